@@ -1,0 +1,3 @@
+#include "core/widgetTable.h"
+
+T_Widget Widget;
