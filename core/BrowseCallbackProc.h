@@ -1,4 +1,5 @@
-// Callback of the folder dialogs: preselects the folder handed in as the dialog's lParam.
+// Callback of the folder dialogs: preselects the process's current directory when the dialog
+// opens. The dialog's application value is not used.
 #pragma once
 #include "platform/win.h"
 

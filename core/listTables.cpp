@@ -19,6 +19,16 @@ void copyText(char (&dst)[N], const char *src) {
 }
 }  // namespace
 
+void makeFakeAudio(T_dbChItem &ch) {
+  ch.audioCount = 1;
+  copyText(ch.audio[1].apid, "0000");
+  ch.audio[1].langId = 255;
+  copyText(ch.audio[1].langName, "UDF");
+  ch.audio[1].dts = 0;
+  ch.audio[1].ac3 = 0;
+  ch.casCount = 0;
+}
+
 void makeFakeChannel(T_dbChItem &ch, int satId, int stpId, int bouId, const char *bouName, int natId) {
   ch.fake = 1;
   ch.satKey = satId;
@@ -38,13 +48,7 @@ void makeFakeChannel(T_dbChItem &ch, int satId, int stpId, int bouId, const char
   copyText(ch.pmtPid, "0200");
   copyText(ch.pcrPid, "0200");
   copyText(ch.txtPid, "0000");
-  ch.audioCount = 1;
-  copyText(ch.audio[1].apid, "0000");
-  ch.audio[1].langId = 255;
-  copyText(ch.audio[1].langName, "UDF");
-  ch.audio[1].dts = 0;
-  ch.audio[1].ac3 = 0;
-  ch.casCount = 0;
+  makeFakeAudio(ch);
   ch.subtitle = 0;
   ch.scrambled = 0;
   ch.locked = 0;

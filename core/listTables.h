@@ -171,3 +171,5 @@ extern T_Report Report;
 
 // The dummy TV channel that separates bouquets; filled as the download and the tree editor make it.
 void makeFakeChannel(T_dbChItem &ch, int satId, int stpId, int bouId, const char *bouName, int natId);
+// The fake channel's one placeholder audio track and no CA system.
+void makeFakeAudio(T_dbChItem &ch);

@@ -1,6 +1,42 @@
+// The program: hands its command line to the entry point, as Windows would, and returns its
+// exit code. With a display the window is shown on it; without one (or with the switch
+// "-headless" or OV_HEADLESS=1) the window runs headless until standard input ends.
 #include <cstdio>
+#include <string>
 
-int main() {
-  std::puts("ostravell: the main window is not built yet.");
-  return 0;
+#include "platform/fltk/fltkHost.h"
+#include "platform/platform.h"
+#include "ui/ConsoleHost.h"
+#include "ui/Ostravell.h"
+
+namespace {
+
+int runWindow(int argc, char **argv) {
+  std::string args;
+  for (int i = 1; i < argc; i++) args += (i > 1 ? " " : "") + std::string(argv[i]);
+  return WinMain(GetModuleHandle(nullptr), nullptr, args.data(), SW_SHOWDEFAULT);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  platform::setCommandLine(argc, argv);
+  if (platform::fltk::displayWanted(argc, argv)) {
+    platform::fltk::FltkHost display;
+    if (display.open()) {
+      platform::setHost(&display);
+      int code = runWindow(argc, argv);
+      // The display goes with main; what the process still destroys must not reach it.
+      platform::setHost(nullptr);
+      return code;
+    }
+  }
+  ConsoleHost console;
+  platform::setHost(&console);
+  std::printf("Ostravell runs without a display; end the input (Ctrl-D) to close it.\n");
+  std::fflush(stdout);
+  int code = runWindow(argc, argv);
+  // The console goes with main; what the process still destroys must not reach it.
+  platform::setHost(nullptr);
+  return code;
 }

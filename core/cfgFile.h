@@ -1,0 +1,35 @@
+// The user configuration file (".cfg", by default "Default.cfg" in the working folder): every
+// choice of the user, read together with the application configuration file.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+#include "core/fnParam.h"
+#include "core/tables.h"
+
+constexpr const char *DEFAULT_CFG_NAME = "Default.cfg";
+// Holds the text of full tables.
+constexpr size_t CFG_TEXT_SIZE = 200000;
+
+// Reads "OVconfig.ovc" in APPDIR and the user configuration file CFGFILE into the tables, and
+// sets the server settings of CFG. False, after an error box, when a file cannot be read.
+bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idxDTT *dtt,
+             T_idxBou *bouIncl, T_idxBou *bouExcl, T_idxCat *cat, T_idxFav *fav,
+             T_idxFav *favExcl, T_idxNat *nat);
+
+// Writes the user configuration file p->cfgFile from the tables of P. On any failure the file
+// that was there stays as it was, and the result is false.
+bool saveCfg(T_FnPARAM *p);
+
+// The user configuration file alone, from an open file: the tables SAT, DTT, FAVEXCL and BOUEXCL
+// from count 0, and the keys the file holds into CFG.
+void readUserCfg(FILE *f, T_cfgStruct *cfg, T_idxSat *sat, T_idxDTT *dtt, T_idxFav *favExcl,
+                 T_idxBou *bouExcl);
+
+// The values a "[SAT]" record of the file starts from; its name and LNB type are left as the
+// record held them.
+void satRecordDefaults(T_satItem &s);
+
+// The text saveCfg writes, into BUF of CFG_TEXT_SIZE bytes; returns its length.
+size_t buildCfgText(char *buf, const T_cfgStruct *cfg, const T_idxSat *sat, const T_idxDTT *dtt,
+                    const T_idxFav *favExcl, const T_idxBou *bouExcl);

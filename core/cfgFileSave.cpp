@@ -1,0 +1,74 @@
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "core/cfgFile.h"
+#include "core/cfgFileKeys.h"
+#include "core/lang.h"
+#include "core/replaceFile.h"
+#include "platform/win.h"
+
+namespace {
+
+const char *const CFG_HEADER[] = {"# Kelvaro Team", "# Ostravell User Application Config",
+                                  "# Non modificare questo file!"};
+// A new file is the user's alone: it holds the receiver's login.
+constexpr mode_t NEW_CFG_FILE_MODE = 0600;
+
+// Records 1..count of a base-1 table, never past CAPACITY.
+template <class Table, class Write>
+void eachRecord(const Table &t, int capacity, Write write) {
+  for (int i = 1; i <= t.count && i <= capacity; i++) write(t.item[i]);
+}
+
+template <class Table>
+void writeRecordBlock(CfgText &out, const char *tag, const char *endTag, const Table &t,
+                      int capacity, RecordLayout layout) {
+  out.line("%s", tag);
+  eachRecord(t, capacity, [&](const auto &rec) { writeRecordLine(out, layout, &rec); });
+  out.line("%s", endTag);
+}
+
+}  // namespace
+
+size_t buildCfgText(char *buf, const T_cfgStruct *cfg, const T_idxSat *sat, const T_idxDTT *dtt,
+                    const T_idxFav *favExcl, const T_idxBou *bouExcl) {
+  CfgText out{buf, CFG_TEXT_SIZE};
+  for (const char *line : CFG_HEADER) out.line("%s", line);
+  out.line("%s", "");
+  for (const CfgKey &key : CFG_KEYS) writeKey(out, key, cfg);
+  out.line("%s", "");
+  out.line("%s", "<SATS>");
+  out.line("%s", "");
+  eachRecord(*sat, SAT_LIMIT, [&](const T_satItem &s) {
+    out.line("%s", "[SAT]");
+    for (const CfgKey &key : SAT_KEYS) writeKey(out, key, &s);
+    out.line("%s", "[/SAT]");
+    out.line("%s", "");
+  });
+  out.line("%s", "</SATS>");
+  out.line("%s", "");
+  writeRecordBlock(out, "[DTT]", "[/DTT]", *dtt, DTT_CAPACITY, DTT_LINE);
+  out.line("%s", "");
+  writeRecordBlock(out, "[FAVI]", "[/FAVI]", *favExcl, FAV_EXCL_LIMIT, FAV_LINE);
+  out.line("%s", "");
+  writeRecordBlock(out, "[BOUI]", "[/BOUI]", *bouExcl, BOU_LIMIT, BOU_LINE);
+  return out.len;
+}
+
+bool saveCfg(T_FnPARAM *p) {
+  std::unique_ptr<char[]> buf(new (std::nothrow) char[CFG_TEXT_SIZE]);
+  if (!buf) {
+    SendMessage(p->Widget->hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(p->MsgLang->errTitle));
+    SendMessage(p->Widget->hStatusBar, SB_SETTEXT, 1,
+                reinterpret_cast<LPARAM>(p->MsgLang->memAllocErr));
+    return false;
+  }
+  size_t len = buildCfgText(buf.get(), p->cfgParam, p->satParam, p->dttParam, p->favEParam,
+                            p->bouEParam);
+  if (!replaceFile(p->cfgFile, buf.get(), len, NEW_CFG_FILE_MODE)) {
+    MessageBox(nullptr, p->MsgLang->cfgOpenErr, p->MsgLang->appError, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  return true;
+}

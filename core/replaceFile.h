@@ -1,0 +1,12 @@
+// Replacing a file whole: the new text goes to a temporary file beside the old one, which a
+// rename then replaces in one step, so a failed or interrupted write never leaves a cut or empty
+// file.
+#pragma once
+#include <sys/types.h>
+
+#include <cstddef>
+
+// Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets
+// NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed and the result is
+// false.
+bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode);

@@ -1,0 +1,79 @@
+#include "core/settings.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char *SETTINGS_FILE = "Settings.ini";
+constexpr const char *ENV_PREFIX = "OV_";
+// Longer lines are no setting of ours; they are dropped whole rather than cut, so that a cut
+// password or address never reaches a login.
+constexpr int MAX_LINE = 1024;
+
+const char *const BLANKS = " \t\r\n";
+
+std::string trimmed(const std::string &s) {
+  size_t b = s.find_first_not_of(BLANKS);
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(BLANKS);
+  return s.substr(b, e - b + 1);
+}
+
+// Reads one line of at most MAX_LINE characters; false at the end of the file. An overlong line
+// is consumed and reported through TOOLONG.
+bool readLine(FILE *f, std::string &line, bool &tooLong) {
+  line.clear();
+  tooLong = false;
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(f)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < MAX_LINE) line.push_back(static_cast<char>(c));
+    else tooLong = true;
+  }
+  return any;
+}
+
+// The value of KEY in the settings file; the last line with the key wins. An empty value counts
+// as no value, so a file can list every key and fill only some.
+std::string fileValue(const char *key) {
+  FILE *f = std::fopen(SETTINGS_FILE, "rb");
+  if (!f) return "";
+  std::string line, value;
+  bool tooLong;
+  while (readLine(f, line, tooLong)) {
+    if (tooLong) continue;
+    std::string t = trimmed(line);
+    if (t.empty() || t[0] == '#' || t[0] == ';') continue;
+    size_t eq = t.find('=');
+    if (eq == std::string::npos) continue;
+    if (trimmed(t.substr(0, eq)) == key) value = trimmed(t.substr(eq + 1));
+  }
+  std::fclose(f);
+  return value;
+}
+
+}  // namespace
+
+std::string setting(const char *key, const char *fallback) {
+  std::string envName = std::string(ENV_PREFIX) + key;
+  const char *env = std::getenv(envName.c_str());
+  if (env && *env) return env;
+  std::string value = fileValue(key);
+  return value.empty() ? fallback : value;
+}
+
+int settingInt(const char *key, int fallback) {
+  std::string value = setting(key);
+  if (value.empty()) return fallback;
+  char *end = nullptr;
+  errno = 0;
+  long n = std::strtol(value.c_str(), &end, 10);
+  if (errno || *end != '\0' || n < INT32_MIN || n > INT32_MAX) return fallback;
+  return static_cast<int>(n);
+}

@@ -1,0 +1,244 @@
+// The download of list type "bouquets as channels": every enabled selection record becomes one
+// list satellite with its transponders and its channels grouped by bouquet, each bouquet run
+// optionally behind a fake channel.
+#include <cstdio>
+#include <string>
+
+#include "core/lang.h"
+#include "download/clauses.h"
+#include "download/download.h"
+#include "download/downloadJob.h"
+#include "download/listRecords.h"
+#include "download/rowIndex.h"
+
+namespace {
+
+constexpr const char *SELECT_CMD = "selectCmd: %s";
+constexpr const char *SELECT_AUDIO = "selectAudio: %s";
+constexpr const char *SELECT_FAV = "selectFav: %s";
+constexpr const char *SELECT_CH_FAV = "selectChFav: %s";
+// Shares of the download bar per phase (99.8 in all; the close sets 100).
+constexpr float SHARE_SATS = 2.1f, SHARE_TPS = 2.1f, SHARE_CHANNELS = 36.6f, SHARE_AUDIO = 25.1f,
+                SHARE_CAS = 24.9f, SHARE_MEMBERS = 6.9f;
+constexpr int CHFAKE_ON = 1;
+constexpr char FLAG_ON = '1';
+
+// Columns of the channel query after those that every channel query holds; the group is the
+// bouquet.
+enum { C_HD = COMMON_CHANNEL_COLUMNS, C_D3, C_NAT_ID, C_UPD_DATE };
+constexpr ChannelColumns CH_COLUMNS{C_HD, C_D3, C_NAT_ID};
+// Columns of the transponder query.
+constexpr TpColumns TP_COLUMNS{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+enum { TP_NAME = 2, TP_CH_NUM = 12 };
+
+template <size_t N>
+void copyText(char (&dst)[N], const char *src) {
+  std::snprintf(dst, N, "%s", src);
+}
+
+float perRow(float share, int sats, uint64_t rows) {
+  return rows ? share / static_cast<float>(sats) / static_cast<float>(rows) : 0;
+}
+
+void showCounters(DownloadJob &j) {
+  const T_Report &r = *j.p->Report;
+  T_Widget *w = j.w();
+  jobLabel(w->hRepSat, "%d", r.satReal);
+  jobLabel(w->hRepTp, "%d", r.tp);
+  jobLabel(w->hRepBou, "%d", r.bou);
+  jobLabel(w->hRepTv, "%d (Fake=%d, Fta=%d, Cod=%d) (HD=%d)(3D=%d)", r.tv + r.tvFake, r.tvFake,
+           r.tvFta, r.tvCod, r.tvHd, r.tv3d);
+  jobLabel(w->hRepRadio, "%d (Fta=%d, Cod=%d)", r.radio, r.radioFta, r.radioCod);
+  jobLabel(w->hRepFavGrp, "%d", r.favGrp);
+  jobLabel(w->hRepFavCh, "%d", r.favCh);
+}
+
+// Step 5. The server fields are cleared, so a satellite the server does not know shows no
+// leftovers of an earlier list.
+void makeListSatellites(DownloadJob &j) {
+  const T_idxSat &sel = *j.p->satParam;
+  for (int i = 1, n = usedCount(sel.count, SAT_SLOTS); i <= n; ++i) {
+    const T_satItem &e = sel.item[i];
+    if (e.enable != 1) continue;
+    T_dbSatItem *s = j.add(*j.p->satDB, CUT_SAT);
+    if (!s) return;
+    *s = T_dbSatItem{};
+    copySelection(*s, e);
+    s->satKey = s->satId = e.satId;
+    copyText(s->name, e.name);
+  }
+}
+
+// Step 6.
+bool readSatelliteRows(DownloadJob &j) {
+  T_dbSat &satDB = *j.p->satDB;
+  for (int i = 1; i <= satDB.count; ++i) {
+    T_dbSatItem &s = satDB.item[i];
+    DbResult r;
+    if (!dbQuery(j.s,
+                 "SELECT substr(sat_name,1,24) sat_name, position, location from Sats where sat_id=" +
+                     std::to_string(s.satKey),
+                 nullptr, r))
+      return false;
+    j.prog.step = perRow(SHARE_SATS, satDB.count, r.rows);
+    while (MYSQL_ROW row = r.next()) {
+      j.p->Report->satReal += 1;
+      fieldText(s.name, row, 0);
+      fieldText(s.satName, row, 0);
+      s.position = fieldInt(row, 1);
+      fieldText(s.location, row, 2);
+      j.prog.tick(j.w());
+    }
+  }
+  jobLabel(j.w()->hRepSat, "%d", j.p->Report->satReal);
+  return true;
+}
+
+// Step 7.
+bool readTransponders(DownloadJob &j) {
+  T_dbSat &satDB = *j.p->satDB;
+  for (int i = 1; i <= satDB.count; ++i) {
+    const T_dbSatItem &s = satDB.item[i];
+    SatClauses c = satClauses(j.cfg(), s.tpFeed, s.tpS2, s.tCfg, "flag_feed");
+    jobStatusf(j.w(), 1, "%s -> Transponders", j.lang()->dbReading);
+    DbResult r;
+    if (!dbQuery(j.s,
+                 "SELECT sat_id, stp_id, tp_name, frequency, polarity, sr, fec, modulation, nid, "
+                 "tid, pilot, bandwidth, ch_num FROM Transponders WHERE sat_id=" +
+                     std::to_string(s.satKey) + " " + c.feed + " " + c.s2 + " ORDER BY frequency",
+                 SELECT_CMD, r))
+      return false;
+    j.prog.step = perRow(SHARE_TPS, satDB.count, r.rows);
+    while (MYSQL_ROW row = r.next()) {
+      if (T_dbTpItem *t = j.add(*j.p->tpDB, CUT_TP)) fillTransponder(*t, row, TP_COLUMNS, TP_NAME, TP_CH_NUM);
+      j.prog.tick(j.w());
+    }
+  }
+  j.p->Report->tp = j.p->tpDB->count;
+  jobLabel(j.w()->hRepTp, "%d", j.p->Report->tp);
+  return true;
+}
+
+std::string channelQuery(const DownloadJob &j, const T_dbSatItem &s, const std::string &bouClause) {
+  ChTypes types = wantedTypes(s.rCfg, s.tCfg);
+  SatClauses c = satClauses(j.cfg(), s.tpFeed, s.tpS2, s.tCfg, "t.flag_feed");
+  return "SELECT c.sat_id, c.stp_id, b.bou_id, substr(b.bou_name,1,20) bou_name, "
+         "c.ch_type, substr(c.ch_name,1,24) ch_name, c.sid, c.vpid, c.pmt_pid, "
+         "c.pcr_pid, c.txt_pid, c.subtitle, c.scrambled, c.locked, "
+         "c.skip, c.dupdpid, c.dupdname, c.dupdsid, c.cat_id, c.hd, c.d3, b.nat_id, c.upd_date "
+         "FROM Channels c, Bouquets b, ChannelBouquet cb, Transponders t "
+         "WHERE c.sat_id=cb.sat_id AND c.sat_id=t.sat_id AND cb.sat_id=" + std::to_string(s.satKey) +
+         " AND c.stp_id=cb.stp_id AND c.stp_id=t.stp_id AND c.sid=cb.sid " + c.feed + " " + c.s2 +
+         " AND b.bou_id=cb.bou_id " + bouClause + " " +
+         excludedCategoryClause(s.catCfg, *j.p->catParam) + " " + c.hd + " " + c.d3 + " " +
+         typeClause(types, j.cfg().gRad) + " ORDER BY b.sort_id, b.bou_id, c.ch_type, cb.sort_id";
+}
+
+// The bouquet run of the last admitted channel.
+struct Run {
+  bool any = false;
+  int bouId = 0, satId = 0;
+  bool startsWith(int bou, int sat) const { return !any || bou != bouId || sat != satId; }
+};
+
+void addChannel(T_dbChItem &ch, MYSQL_ROW row, bool keepLock) {
+  ch.fake = 0;
+  fillChannel(ch, row, CH_COLUMNS, keepLock);
+  fieldText(ch.updDate, row, C_UPD_DATE);
+}
+
+// Step 9: the channel query of each list satellite and the admission of its rows.
+bool readChannels(DownloadJob &j) {
+  const T_cfgStruct &cfg = j.cfg();
+  T_Report &rep = *j.p->Report;
+  T_dbCh &chDB = *j.p->chDB;
+  const T_dbSat &satDB = *j.p->satDB;
+  std::string bouClause = excludedBouquetClause(*j.p->bouEParam);
+  Run last;
+  for (int i = 1; i <= satDB.count; ++i) {
+    const T_dbSatItem &s = satDB.item[i];
+    if (wantedTypes(s.rCfg, s.tCfg) == ChTypes::NONE) continue;
+    jobStatusf(j.w(), 1, "%s -> Channels", j.lang()->dbReading);
+    DbResult r;
+    if (!dbQuery(j.s, channelQuery(j, s, bouClause), SELECT_CMD, r)) return false;
+    j.prog.step = perRow(SHARE_CHANNELS, satDB.count, r.rows);
+    bool keepLock = cfg.gPc != 0 && s.pc != 0;
+    while (MYSQL_ROW row = r.next()) {
+      int satId = fieldInt(row, COL_SAT_ID), bouId = fieldInt(row, COL_GRP_ID);
+      int chType = fieldInt(row, COL_CH_TYPE);
+      bool newRun = last.startsWith(bouId, satId);
+      if (cfg.maxBou != 0 && rep.bou == cfg.maxBou && newRun) break;
+      bool admitted = freeCodedAdmits(s.rCfg, s.tCfg, chType, fieldInt(row, COL_SCRAMBLED)) &&
+                      !limitRefuses(cfg, rep, chType);
+      if (admitted) {
+        bool fake = cfg.chFake == CHFAKE_ON && chDB.count != 0 && newRun && s.tCfg[0] == FLAG_ON &&
+                    (cfg.maxCtv == 0 || rep.tv + rep.tvFake < cfg.maxCtv);
+        // A fake channel never stands without the run behind it.
+        if (chDB.count + (fake ? 2 : 1) > static_cast<int>(std::size(chDB.item)) - 1) {
+          j.cut |= CUT_CH;
+        } else {
+          if (fake) {
+            char bouName[sizeof(T_dbChItem::grpName)];
+            fieldText(bouName, row, COL_GRP_NAME);
+            makeFakeChannel(*j.add(chDB, CUT_CH), satId, fieldInt(row, COL_STP_ID), bouId, bouName,
+                            fieldInt(row, C_NAT_ID));
+            rep.tvFake += 1;
+          }
+          if (newRun) rep.bou += 1;
+          T_dbChItem &ch = *j.add(chDB, CUT_CH);
+          addChannel(ch, row, keepLock);
+          countChannel(rep, ch);
+          last = Run{true, bouId, satId};
+        }
+      }
+      j.prog.tick(j.w());
+    }
+  }
+  jobLabel(j.w()->hRepBou, "%d", rep.bou);
+  jobLabel(j.w()->hRepTv, "%d (Fake=%d, Fta=%d, Cod=%d) (HD=%d)(3D=%d)", rep.tv + rep.tvFake,
+           rep.tvFake, rep.tvFta, rep.tvCod, rep.tvHd, rep.tv3d);
+  jobLabel(j.w()->hRepRadio, "%d (Fta=%d, Cod=%d)", rep.radio, rep.radioFta, rep.radioCod);
+  return true;
+}
+
+// Step 10.
+bool readAudioCas(DownloadJob &j) {
+  const T_dbSat &satDB = *j.p->satDB;
+  jobStatusf(j.w(), 1, "%s -> Channels Audio and Cas Data", j.lang()->dbReading);
+  float sats = static_cast<float>(satDB.count);
+  for (int i = 1; i <= satDB.count; ++i) {
+    int key = satDB.item[i].satKey;
+    if (!gatherAudio(j, key, SHARE_AUDIO / sats, SELECT_AUDIO) || !gatherCas(j, key, SHARE_CAS / sats))
+      return false;
+  }
+  return true;
+}
+
+// Step 13.
+bool readMemberships(DownloadJob &j) {
+  const T_dbSat &satDB = *j.p->satDB;
+  RowIndex channels;
+  if (!startMemberships(j, channels)) return false;
+  for (int i = 1; i <= satDB.count; ++i) {
+    j.prog.step = SHARE_MEMBERS / static_cast<float>(satDB.count);
+    if (!readSatMemberships(j, channels, satDB.item[i].satKey, GROUP_BY_BOUQUET, 0, SELECT_CH_FAV))
+      return false;
+    j.prog.tick(j.w());
+  }
+  return true;
+}
+
+}  // namespace
+
+DWORD WINAPI DownloadDataCh(LPVOID param) {
+  DownloadJob j(param);
+  if (!startJob(j)) return dbFailExit(j.s);
+  showCounters(j);
+  if (!connectJob(j) || !readAllSatTp(j, true)) return dbFailExit(j.s);
+  makeListSatellites(j);
+  if (!readSatelliteRows(j) || !readTransponders(j) || !readChannels(j) || !readAudioCas(j) ||
+      !matchAudioCas(j) || !readFavGroups(j, SELECT_FAV) || !readMemberships(j))
+    return dbFailExit(j.s);
+  listFavGroups(j);
+  return finishJob(j);
+}

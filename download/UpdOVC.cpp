@@ -1,0 +1,259 @@
+#include "download/UpdOVC.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "core/cfgFile.h"
+#include "core/lang.h"
+#include "core/ovcFile.h"
+#include "core/replaceFile.h"
+#include "core/widget.h"
+#include "download/dbServer.h"
+#include "download/jobUi.h"
+#include "download/serverSatZones.h"
+
+namespace {
+
+constexpr const char *UNKNOWN_CATEGORY = "Unknown";
+constexpr const char *SATS_ADDED = "Aggiunti nuovi satelliti!\r\n";
+constexpr const char *ZONES_ADDED = "Aggiunte nuove zone DTT!\r\n";
+
+// What the server offered beyond the tables; the closing box names it.
+enum UpdCut : unsigned {
+  CUT_CATS = 1u << 0, CUT_FAVS = 1u << 1, CUT_BOUS = 1u << 2, CUT_NATS = 1u << 3,
+  CUT_SATS = 1u << 4, CUT_ZONES = 1u << 5, CUT_EXCLUDED = 1u << 6
+};
+struct CutName {
+  unsigned flag;
+  const char *name;
+};
+constexpr CutName LEFT_OUT[] = {
+    {CUT_CATS, "categories"}, {CUT_FAVS, "favourite groups"}, {CUT_BOUS, "bouquets"},
+    {CUT_NATS, "nations"},    {CUT_SATS, "new satellites"},   {CUT_ZONES, "new DVB-T zones"},
+};
+constexpr const char *EXCLUDED_FULL =
+    "New favourite groups could not be excluded: the list of excluded groups is full.";
+
+struct Update {
+  explicit Update(T_FnPARAM *p) : p(p), s(p) {}
+  T_Widget *w() const { return p->Widget; }
+  LangStruct *lang() const { return p->MsgLang; }
+
+  T_FnPARAM *p;
+  DbSession s;
+  unsigned cut = 0;
+  std::string satLine, zoneLine;
+  bool changed = false;
+};
+
+std::string cutNotice(unsigned cut) {
+  std::string notice;
+  for (const CutName &c : LEFT_OUT) {
+    if (!(cut & c.flag)) continue;
+    notice += notice.empty() ? "More than the tables hold; left out: " : ", ";
+    notice += c.name;
+  }
+  if (!notice.empty()) notice += '.';
+  if (cut & CUT_EXCLUDED) {
+    if (!notice.empty()) notice += ' ';
+    notice += EXCLUDED_FULL;
+  }
+  return notice;
+}
+
+// The query of one list, announced in the status bar. RESULT is false when the server gave no
+// result set: that list keeps what it held.
+bool listQuery(Update &u, const char *what, const char *sql, DbResult &r, bool &result) {
+  jobStatusf(u.w(), 1, "%s -> %s", u.lang()->dbReading, what);
+  if (!dbQuery(u.s, sql, nullptr, r)) return false;
+  result = r.res != nullptr;
+  return true;
+}
+
+// The rows of one list into table T from index FIRST on, LIMIT records in all at the most; the
+// rest is noted as CUT. RESULT is false when the server gave no result set: T keeps what it held.
+template <typename Table, typename Fill>
+bool readList(Update &u, const char *what, const char *sql, Table &t, int first, int limit, unsigned cut,
+              bool &result, Fill fill) {
+  DbResult r;
+  if (!listQuery(u, what, sql, r, result)) return false;
+  if (!result) return true;
+  t.count = first;
+  while (MYSQL_ROW row = r.next()) {
+    if (t.count >= limit) {
+      u.cut |= cut;
+      break;
+    }
+    fill(t.item[t.count++], row);
+  }
+  return true;
+}
+
+// Category 0 stands first, whatever the server holds.
+bool readCategories(Update &u) {
+  T_idxCat &cat = *u.p->catParam;
+  bool result;
+  if (!readList(u, "Categories", "SELECT cat_id, cat_name FROM Categories WHERE cat_id != 0 ORDER BY cat_name",
+                cat, 1, CAT_LIMIT, CUT_CATS, result, [](T_catItem &c, MYSQL_ROW row) {
+                  c.catId = fieldInt(row, 0);
+                  fieldText(c.catName, row, 1);
+                }))
+    return false;
+  if (result) {
+    cat.item[0] = T_catItem{};
+    std::snprintf(cat.item[0].catName, sizeof cat.item[0].catName, "%s", UNKNOWN_CATEGORY);
+  }
+  return true;
+}
+
+bool holdsFav(const T_favItem *items, int from, int to, int favId) {
+  for (int i = from; i <= to; ++i)
+    if (items[i].favId == favId) return true;
+  return false;
+}
+
+// A group new on the server starts excluded; one that is excluded already is not listed twice.
+void excludeNewGroups(Update &u) {
+  const T_idxFav &fav = *u.p->favParam;
+  T_idxFav &excl = *u.p->favEParam;
+  for (int i = 0; i < fav.count; ++i) {
+    int excluded = excl.count < FAV_EXCL_LIMIT ? excl.count : FAV_EXCL_LIMIT;
+    if (!fav.item[i].isNew || holdsFav(excl.item, 1, excluded, fav.item[i].favId)) continue;
+    if (excl.count >= FAV_EXCL_LIMIT) {
+      u.cut |= CUT_EXCLUDED;
+      continue;
+    }
+    T_favItem &e = excl.item[++excl.count];
+    e.favId = fav.item[i].favId;
+    std::snprintf(e.favName, sizeof e.favName, "%s", fav.item[i].favName);
+  }
+}
+
+bool readFavourites(Update &u) {
+  T_idxFav before = *u.p->favParam;
+  int knownBefore = before.count < 0 ? 0 : before.count < FAV_LIMIT ? before.count : FAV_LIMIT;
+  bool result;
+  if (!readList(u, "Favorites", "SELECT fav_id, fav_name FROM Favorites WHERE enable='1' ORDER BY sort_id",
+                *u.p->favParam, 0, FAV_LIMIT, CUT_FAVS, result, [&](T_favItem &f, MYSQL_ROW row) {
+                  f.favId = fieldInt(row, 0);
+                  fieldText(f.favName, row, 1);
+                  f.isNew = holdsFav(before.item, 0, knownBefore - 1, f.favId) ? 0 : 1;
+                }))
+    return false;
+  if (result) excludeNewGroups(u);
+  return true;
+}
+
+// From index 0, as the source of the file; the reader takes back BOU_LIMIT bouquets.
+bool readBouquets(Update &u) {
+  bool result;
+  return readList(u, "Bouquets",
+                  "SELECT b.bou_id, b.bou_name, n.nat_id, n.nat_name FROM Bouquets b, Nations n "
+                  "WHERE b.nat_id = n.nat_id ORDER BY bou_name",
+                  *u.p->bouIParam, 0, BOU_LIMIT, CUT_BOUS, result, [](T_bouItem &b, MYSQL_ROW row) {
+                    b.bouId = fieldInt(row, 0);
+                    fieldText(b.bouName, row, 1);
+                    b.natId = fieldInt(row, 2);
+                    fieldText(b.natName, row, 3);
+                  });
+}
+
+bool readNations(Update &u) {
+  bool result;
+  return readList(u, "Nations", "SELECT nat_id, nat_name FROM Nations ORDER BY nat_id", *u.p->natParam, 0,
+                  NAT_LIMIT, CUT_NATS, result, [](T_natItem &n, MYSQL_ROW row) {
+                    n.natId = fieldInt(row, 0);
+                    fieldText(n.natName, row, 1);
+                  });
+}
+
+bool readSatellites(Update &u) {
+  DbResult r;
+  bool result;
+  if (!listQuery(u, "Satellites",
+                 "SELECT sat_id, concat(location,' ',sat_name) FROM Sats where enable='1' and sat_id < 200 "
+                 "ORDER BY sat_id",
+                 r, result))
+    return false;
+  while (MYSQL_ROW row = r.next()) {
+    char name[sizeof(T_satItem::name)];
+    fieldText(name, row, 1);
+    AddResult added = addServerSatellite(*u.p->satParam, fieldInt(row, 0), name);
+    if (added == AddResult::FULL) u.cut |= CUT_SATS;
+    if (added != AddResult::ADDED) continue;
+    u.satLine = SATS_ADDED;
+    u.changed = true;
+  }
+  return true;
+}
+
+bool readZones(Update &u) {
+  DbResult r;
+  bool result;
+  if (!listQuery(u, "DTT Zone",
+                 "SELECT sat_id, sat_name FROM Sats where enable='1' and position=0 and sat_id > 199 "
+                 "ORDER BY sat_id",
+                 r, result))
+    return false;
+  while (MYSQL_ROW row = r.next()) {
+    char name[sizeof(T_dttItem::satName)];
+    fieldText(name, row, 1);
+    AddResult added = addServerZone(*u.p->dttParam, fieldInt(row, 0), name);
+    if (added == AddResult::FULL) u.cut |= CUT_ZONES;
+    if (added != AddResult::ADDED) continue;
+    u.zoneLine = ZONES_ADDED;
+    u.changed = true;
+  }
+  return true;
+}
+
+// The file is replaced whole; a failure leaves the old file and is the run's failure.
+bool writeOvc(Update &u, const char *folder) {
+  std::string path = folder && *folder ? std::string(folder) + "/" + OVC_FILE_NAME : OVC_FILE_NAME;
+  std::string text;
+  try {
+    text = ovcText(*u.p->catParam, *u.p->favParam, *u.p->bouIParam, *u.p->natParam);
+  } catch (const std::bad_alloc &) {
+    jobStatus(u.w(), 0, u.lang()->errTitle);
+    jobStatus(u.w(), 1, u.lang()->memAllocErr);
+    return false;
+  }
+  if (replaceFile(path.c_str(), text.data(), text.size(), OVC_NEW_FILE_MODE)) return true;
+  jobStatus(u.w(), 0, u.lang()->errTitle);
+  jobStatus(u.w(), 1, u.lang()->cfgOpenErr);
+  MessageBox(nullptr, u.lang()->cfgOpenErr, u.lang()->appError, MB_OK | MB_ICONERROR);
+  return false;
+}
+
+void announce(Update &u) {
+  LangStruct *lang = u.lang();
+  jobStatus(u.w(), 0, "");
+  jobStatus(u.w(), 1, lang->appCfgUpdated);
+  std::string text = std::string(lang->appCfgUpdated) + "\r\n\r\n" + u.satLine + u.zoneLine + "\r\n" + u.s.serverMsg;
+  std::string notice = cutNotice(u.cut);
+  if (!notice.empty()) text += "\r\n\r\n" + notice;
+  jobBox(u.w(), text.c_str(), lang->msgTitle, notice.empty() ? MB_ICONINFORMATION : MB_ICONWARNING);
+}
+
+}  // namespace
+
+int updOVC(T_FnPARAM *p, const char *folder) {
+  ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
+  Update u(p);
+  if (!dbConnect(u.s) || !dbMessageRow(u.s)) return dbFailExit(u.s);
+  jobStatus(u.w(), 0, u.lang()->loading);
+  jobStatus(u.w(), 1, u.lang()->dbReading);
+  if (!readCategories(u) || !readFavourites(u) || !readBouquets(u) || !readNations(u) ||
+      !readSatellites(u) || !readZones(u))
+    return dbFailExit(u.s);
+  if (u.changed) {
+    orderZones(*p->dttParam);
+    saveCfg(p);
+  }
+  u.s.close();
+  if (!writeOvc(u, folder)) return dbFailExit(u.s);
+  announce(u);
+  showWidget4Job(p->Widget, p->catParam->count, p->favParam->count, true, p->cfgParam->exportTXT);
+  return 0;
+}

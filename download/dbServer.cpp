@@ -1,0 +1,151 @@
+#include "download/dbServer.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "core/dravikFunc.h"
+#include "core/lang.h"
+#include "core/settings.h"
+#include "core/widget.h"
+#include "download/jobUi.h"
+
+namespace {
+
+// The server stores Windows-1252; the client must neither convert nor reinterpret it.
+constexpr const char *DB_CHARSET = "latin1";
+constexpr const char *SHOW_FORUM_YES = "Y";
+constexpr int SHOW_FORUM_BY_ROW = 1;
+constexpr int SHOW_FORUM_OLD_VERSION = 2;
+
+void failStatus(DbSession &s, const char *prefix, const char *error) {
+  jobStatus(s.p->Widget, 0, s.p->MsgLang->errTitle);
+  if (prefix) jobStatusf(s.p->Widget, 1, prefix, error);
+  else jobStatus(s.p->Widget, 1, error);
+}
+
+std::string quoted(MYSQL *conn, const char *text) {
+  size_t len = std::strlen(text);
+  std::string out(2 * len + 3, '\0');
+  out[0] = '\'';
+  unsigned long n = mysql_real_escape_string(conn, &out[1], text, len);
+  out.resize(n + 1);
+  out += '\'';
+  return out;
+}
+
+}  // namespace
+
+void DbSession::close() {
+  if (conn) mysql_close(conn);
+  conn = nullptr;
+}
+
+DbResult::~DbResult() {
+  if (res) mysql_free_result(res);
+}
+
+MYSQL_ROW DbResult::next() { return res ? mysql_fetch_row(res) : nullptr; }
+
+bool dbConnect(DbSession &s) {
+  const T_cfgStruct *cfg = s.p->cfgParam;
+  unsigned connectTimeout = settingInt("DB_CONNECT_TIMEOUT", DB_CONNECT_TIMEOUT_DEFAULT);
+  unsigned readTimeout = settingInt("DB_READ_TIMEOUT", DB_READ_TIMEOUT_DEFAULT);
+  unsigned port = settingInt("DB_PORT", 0);
+  s.conn = mysql_init(nullptr);
+  if (s.conn) {
+    mysql_options(s.conn, MYSQL_OPT_COMPRESS, nullptr);
+    mysql_options(s.conn, MYSQL_SET_CHARSET_NAME, DB_CHARSET);
+    mysql_options(s.conn, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+    mysql_options(s.conn, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+    mysql_options(s.conn, MYSQL_OPT_WRITE_TIMEOUT, &readTimeout);
+    if (mysql_real_connect(s.conn, cfg->mySqlIP, cfg->mySqlUsr, cfg->mySqlPwd, cfg->mySqlDB, port,
+                           nullptr, 0))
+      return true;
+  }
+  s.close();
+  failStatus(s, nullptr, DB_CONNECT_FAILED);
+  return false;
+}
+
+std::string dbQuotedAppKey(DbSession &s) {
+  std::string key = std::string(s.p->cfgParam->appName) + s.p->cfgParam->appVersion;
+  return quoted(s.conn, key.c_str());
+}
+
+bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out) {
+  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0) {
+    failStatus(s, prefix, mysql_error(s.conn));
+    return false;
+  }
+  out.res = mysql_store_result(s.conn);
+  if (!out.res && mysql_field_count(s.conn) != 0) {
+    failStatus(s, prefix, mysql_error(s.conn));
+    return false;
+  }
+  out.rows = out.res ? mysql_num_rows(out.res) : 0;
+  return true;
+}
+
+bool dbMessageRow(DbSession &s) {
+  T_cfgStruct *cfg = s.p->cfgParam;
+  LangStruct *lang = s.p->MsgLang;
+  DbResult r;
+  if (!dbQuery(s,
+               "SELECT msg, show_forum, plugin_version FROM TeamMsg WHERE in_use = 'Y' "
+               "AND application = " + dbQuotedAppKey(s),
+               nullptr, r))
+    return false;
+  if (r.rows == 0) {
+    jobStatus(s.p->Widget, 0, lang->errTitle);
+    jobStatus(s.p->Widget, 1, lang->opCanceled);
+    cfg->showForum = SHOW_FORUM_OLD_VERSION;
+    jobBox(s.p->Widget, lang->oldVersion, lang->errTitle, MB_ICONERROR);
+    return false;
+  }
+  while (MYSQL_ROW row = r.next()) {
+    fieldText(s.serverMsg, row, 0);
+    TranslateBackSlashn(s.serverMsg);
+    if (row[1] && std::strcmp(row[1], SHOW_FORUM_YES) == 0) cfg->showForum = SHOW_FORUM_BY_ROW;
+    fieldText(cfg->pVer, row, 2);
+  }
+  return true;
+}
+
+void dbUsageCounter(DbSession &s) {
+  std::string key = dbQuotedAppKey(s);
+  DbResult r;
+  std::string sql = "SELECT max(counter) + 1 FROM DravikToolsCounter WHERE application = " + key;
+  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0) return;
+  r.res = mysql_store_result(s.conn);
+  MYSQL_ROW row = r.next();
+  if (!row || !row[0]) return;
+  sql = "UPDATE DravikToolsCounter SET counter = " + std::to_string(fieldInt(row, 0)) +
+        " WHERE application = " + key;
+  mysql_real_query(s.conn, sql.data(), sql.size());
+}
+
+int dbFailExit(DbSession &s) {
+  s.close();
+  showWidget4Job(s.p->Widget, s.p->catParam->count, s.p->favParam->count, false,
+                 s.p->cfgParam->exportTXT);
+  return 1;
+}
+
+int fieldInt(MYSQL_ROW row, int col) {
+  const char *t = row[col];
+  if (!t) return 0;
+  while (*t == ' ' || *t == '\t') ++t;
+  bool negative = *t == '-';
+  if (*t == '-' || *t == '+') ++t;
+  long long n = 0;
+  for (; *t >= '0' && *t <= '9'; ++t) {
+    n = n * 10 + (*t - '0');
+    if (n > INT_MAX) return negative ? INT_MIN : INT_MAX;
+  }
+  return static_cast<int>(negative ? -n : n);
+}
+
+void fieldText(char *dst, size_t size, MYSQL_ROW row, int col) {
+  std::snprintf(dst, size, "%s", row[col] ? row[col] : "");
+}

@@ -1,0 +1,328 @@
+#include "download/downloadJob.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "core/lang.h"
+#include "core/widget.h"
+#include "download/clauses.h"
+#include "download/listRecords.h"
+#include "download/rowIndex.h"
+
+namespace {
+
+constexpr const char *SELECT_CMD = "selectCmd: %s";
+constexpr float SHARE_FAV_GROUPS = 2.1f;
+constexpr TpColumns ALL_TP_COLUMNS{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
+// Columns of the membership query.
+enum { M_SAT_ID, M_STP_ID, M_SID, M_BOU_ID, M_FAV_ID, M_CH_TYPE };
+
+struct CutName {
+  ListCut flag;
+  const char *name;
+};
+constexpr CutName CUT_NAMES[] = {
+    {CUT_SAT, "satellites"},       {CUT_TP, "transponders"},
+    {CUT_CH, "channels"},          {CUT_CHFAV, "favourite memberships"},
+    {CUT_AUDIO, "audio tracks"},   {CUT_CAS, "CA systems"},
+    {CUT_FAV, "favourite groups"}, {CUT_ALLSAT, "server satellites"},
+    {CUT_ALLTP, "server transponders"},
+};
+
+float perRow(float share, uint64_t rows) { return rows ? share / static_cast<float>(rows) : 0; }
+
+// The rows of R into the working table ROWS of SLOTS slots, used 1-based and counted in COUNT,
+// each through FILL; what does not fit is noted as CUT. With a non-zero share each row moves the
+// bar by share / rows; with 0 the rows do not move it.
+template <typename Row, typename Fill>
+void gatherRows(DownloadJob &j, DbResult &r, float share, Row *rows, int &count, int slots, unsigned cut,
+                Fill fill) {
+  if (share) j.prog.step = perRow(share, r.rows);
+  while (MYSQL_ROW row = r.next()) {
+    if (count < slots - 1)
+      fill(rows[++count], row);
+    else
+      j.cut |= cut;
+    if (share) j.prog.tick(j.w());
+  }
+}
+
+bool indexChannels(DownloadJob &j, RowIndex &index) {
+  const T_dbCh &chDB = *j.p->chDB;
+  if (!index.init(chDB.count)) return memoryMissing(j);
+  for (int c = 1; c <= chDB.count; ++c) {
+    const T_dbChItem &ch = chDB.item[c];
+    index.add(c, RowKey(ch.satKey, ch.stpId, ch.grpId, ch.sid));
+  }
+  return true;
+}
+
+bool queryMemberships(DownloadJob &j, int satId, DbResult &r, const char *prefix) {
+  std::string sql =
+      "SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type "
+      "FROM ChannelFavorite cf, Favorites f, Channels c, ChannelBouquet cb "
+      "WHERE cf.sat_id = c.sat_id AND cf.sat_id = cb.sat_id AND cf.sat_id=" + std::to_string(satId) +
+      " AND cf.stp_id = c.stp_id AND cf.stp_id = cb.stp_id AND cf.sid    = c.sid "
+      "AND cf.sid    = cb.sid AND cf.bou_id = cb.bou_id AND cf.fav_id = f.fav_id ";
+  if (j.cfg().testFavorite == 0) sql += "AND f.enable  = '1' ";
+  sql += excludedFavClause(*j.p->favEParam) + " ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id";
+  return dbQuery(j.s, sql, prefix, r);
+}
+
+// One membership row: a chFavDB record for every channel record with its satellite, transponder,
+// GROUP and sid.
+void addMemberships(DownloadJob &j, const RowIndex &index, MYSQL_ROW row, int group) {
+  char sid[sizeof(T_dbChFavItem::sid)];
+  fieldText(sid, row, M_SID);
+  const T_dbCh &chDB = *j.p->chDB;
+  for (int c = index.first(RowKey(fieldInt(row, M_SAT_ID), fieldInt(row, M_STP_ID), group, sid)); c;
+       c = index.next(c)) {
+    T_dbChFavItem *m = j.add(*j.p->chFavDB, CUT_CHFAV);
+    if (!m) return;
+    const T_dbChItem &ch = chDB.item[c];
+    m->satKey = ch.satKey;
+    m->satId = ch.satKey;
+    m->stpId = ch.stpId;
+    m->grpId = ch.grpId;
+    std::memcpy(m->sid, sid, sizeof sid);
+    m->favId = fieldInt(row, M_FAV_ID);
+    m->chIdx = c - 1;
+    m->chType = fieldInt(row, M_CH_TYPE);
+  }
+}
+
+}  // namespace
+
+std::string listCutNotice(unsigned cut) {
+  std::string names;
+  for (const CutName &c : CUT_NAMES)
+    if (cut & c.flag) names += (names.empty() ? "" : ", ") + std::string(c.name);
+  return names.empty() ? "" : "The list was cut: it holds no more " + names + ".";
+}
+
+bool memoryMissing(DownloadJob &j) {
+  jobStatus(j.w(), 0, j.lang()->errTitle);
+  jobStatus(j.w(), 1, j.lang()->memAllocErr);
+  return false;
+}
+
+bool startJob(DownloadJob &j) {
+  T_FnPARAM *p = j.p;
+  ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
+  p->satDB->count = p->tpDB->count = p->chDB->count = p->favDB->count = p->chFavDB->count = 0;
+  *p->Report = T_Report{};
+  j.work.reset(new (std::nothrow) T_workTables);
+  if (!j.work) return memoryMissing(j);
+  j.work->audioCount = j.work->casCount = j.work->favCount = 0;
+  return true;
+}
+
+bool connectJob(DownloadJob &j) { return dbConnect(j.s) && dbMessageRow(j.s); }
+
+bool readAllSatTp(DownloadJob &j, bool satStatus) {
+  T_FnPARAM *p = j.p;
+  jobStatus(j.w(), 0, j.lang()->loading);
+  jobStatus(j.w(), 1, j.lang()->dbReading);
+  jobProgress(j.w(), 0);
+  j.prog = JobProgress{};
+  if (satStatus) jobStatusf(j.w(), 1, "%s -> Satelliti", j.lang()->dbReading);
+  p->AllSatDB->count = p->AllTpDB->count = 0;
+
+  DbResult sats;
+  if (!dbQuery(j.s,
+               "SELECT sat_id, substr(sat_name,1,24) sat_name, location, position "
+               "FROM Sats WHERE enable = '1' AND sat_id < 200",
+               nullptr, sats))
+    return false;
+  while (MYSQL_ROW row = sats.next()) {
+    T_dbAllSatItem *r = j.add(*p->AllSatDB, CUT_ALLSAT);
+    if (!r) break;
+    r->satId = fieldInt(row, 0);
+    fieldText(r->satName, row, 1);
+    fieldText(r->location, row, 2);
+    r->position = fieldInt(row, 3);
+  }
+
+  DbResult tps;
+  if (!dbQuery(j.s,
+               "SELECT t.sat_id, t.stp_id, t.frequency, t.polarity, t.sr, "
+               "t.fec, t.modulation, t.nid, t.tid, t.bandwidth, t.pilot "
+               "FROM Transponders t, Sats s WHERE t.sat_id = s.sat_id AND s.enable = '1' "
+               "AND s.sat_id < 200 ORDER BY t.sat_id, t.frequency",
+               SELECT_CMD, tps))
+    return false;
+  while (MYSQL_ROW row = tps.next()) {
+    T_dbAllTpItem *r = j.add(*p->AllTpDB, CUT_ALLTP);
+    if (!r) break;
+    fillTransponder(*r, row, ALL_TP_COLUMNS);
+  }
+  return true;
+}
+
+bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
+  DbResult r;
+  if (!dbQuery(j.s,
+               "SELECT a.stp_id, a.sid, a.apid, a.lang_id, a.dts, a.ac3, b.lang_name "
+               "FROM ChannelAudio a, Languages b WHERE a.lang_id = b.lang_id "
+               "AND a.sat_id=" + std::to_string(satKey) + " ORDER BY a.stp_id, a.sid, a.sort_id",
+               prefix, r))
+    return false;
+  T_workTables &w = *j.work;
+  gatherRows(j, r, share, w.audio, w.audioCount, AUDIO_ROW_SLOTS, CUT_AUDIO,
+             [&](T_audioRow &a, MYSQL_ROW row) {
+               a.satKey = satKey;
+               a.stpId = fieldInt(row, 0);
+               fieldText(a.sid, row, 1);
+               fieldText(a.apid, row, 2);
+               a.langId = fieldInt(row, 3);
+               a.dts = fieldInt(row, 4);
+               a.ac3 = fieldInt(row, 5);
+               fieldText(a.langName, row, 6);
+             });
+  return true;
+}
+
+bool gatherCas(DownloadJob &j, int satKey, float share) {
+  DbResult r;
+  if (!dbQuery(j.s,
+               "SELECT stp_id, sid, cas_id FROM ChannelCas WHERE sat_id=" + std::to_string(satKey) +
+                   " ORDER BY stp_id, sid",
+               nullptr, r))
+    return false;
+  T_workTables &w = *j.work;
+  gatherRows(j, r, share, w.cas, w.casCount, CAS_ROW_SLOTS, CUT_CAS, [&](T_casRow &c, MYSQL_ROW row) {
+    c.satKey = satKey;
+    c.stpId = fieldInt(row, 0);
+    fieldText(c.sid, row, 1);
+    c.casId = fieldInt(row, 2);
+  });
+  return true;
+}
+
+bool matchAudioCas(DownloadJob &j) {
+  T_workTables &w = *j.work;
+  RowIndex audio, cas;
+  if (!audio.init(w.audioCount) || !cas.init(w.casCount)) return memoryMissing(j);
+  for (int i = 1; i <= w.audioCount; ++i)
+    audio.add(i, RowKey(w.audio[i].satKey, w.audio[i].stpId, 0, w.audio[i].sid));
+  for (int i = 1; i <= w.casCount; ++i)
+    cas.add(i, RowKey(w.cas[i].satKey, w.cas[i].stpId, 0, w.cas[i].sid));
+
+  T_dbCh &chDB = *j.p->chDB;
+  for (int c = 1; c <= chDB.count; ++c) {
+    T_dbChItem &ch = chDB.item[c];
+    ch.audioCount = 0;
+    ch.casCount = 0;
+    if (ch.fake) {
+      makeFakeAudio(ch);
+      continue;
+    }
+    RowKey key(ch.satKey, ch.stpId, 0, ch.sid);
+    for (int i = audio.first(key); i; i = audio.next(i)) {
+      if (ch.audioCount == AUDIO_SLOTS - 1) {
+        j.cut |= CUT_AUDIO;
+        break;
+      }
+      const T_audioRow &a = w.audio[i];
+      T_dbAudio &e = ch.audio[++ch.audioCount];
+      std::memcpy(e.apid, a.apid, sizeof a.apid);
+      e.langId = a.langId;
+      std::memcpy(e.langName, a.langName, sizeof a.langName);
+      e.dts = a.dts;
+      e.ac3 = a.ac3;
+    }
+    for (int i = cas.first(key); i; i = cas.next(i)) {
+      if (ch.casCount == CAS_SLOTS - 1) {
+        j.cut |= CUT_CAS;
+        break;
+      }
+      ch.casId[++ch.casCount] = w.cas[i].casId;
+    }
+  }
+  return true;
+}
+
+bool readFavGroups(DownloadJob &j, const char *prefix) {
+  std::string excluded = excludedFavCondition(*j.p->favEParam);
+  std::string where;
+  if (j.cfg().testFavorite == 0) where = excluded.empty() ? "WHERE enable='1' " : "WHERE enable='1' AND " + excluded + " ";
+  else if (!excluded.empty()) where = "WHERE " + excluded + " ";
+  jobStatusf(j.w(), 1, "%s -> Favorite Groups", j.lang()->dbReading);
+  DbResult r;
+  if (!dbQuery(j.s, "SELECT fav_id, fav_name FROM Favorites " + where + "ORDER BY sort_id", prefix, r))
+    return false;
+  T_workTables &w = *j.work;
+  gatherRows(j, r, SHARE_FAV_GROUPS, w.fav, w.favCount, FAV_ROW_SLOTS, CUT_FAV,
+             [](T_dbFavItem &f, MYSQL_ROW row) {
+               f.favId = fieldInt(row, 0);
+               fieldText(f.favName, row, 1);
+             });
+  return true;
+}
+
+bool startMemberships(DownloadJob &j, RowIndex &index) {
+  if (!indexChannels(j, index)) return false;
+  jobStatusf(j.w(), 1, "%s -> Channels Favorite", j.lang()->dbReading);
+  return true;
+}
+
+bool readSatMemberships(DownloadJob &j, const RowIndex &index, int satId, MemberGroup group,
+                        float share, const char *prefix) {
+  DbResult r;
+  if (!queryMemberships(j, satId, r, prefix)) return false;
+  if (share) j.prog.step = perRow(share, r.rows);
+  int groupCol = group == GROUP_BY_BOUQUET ? M_BOU_ID : M_FAV_ID;
+  while (MYSQL_ROW row = r.next()) {
+    addMemberships(j, index, row, fieldInt(row, groupCol));
+    if (share) j.prog.tick(j.w());
+  }
+  return true;
+}
+
+void listFavGroups(DownloadJob &j) {
+  T_FnPARAM *p = j.p;
+  const T_workTables &w = *j.work;
+  const T_dbChFav &chFavDB = *p->chFavDB;
+  bool hasMembers[FAV_ROW_SLOTS] = {};
+  for (int m = 1; m <= chFavDB.count; ++m)
+    for (int g = 1; g <= w.favCount; ++g)
+      if (w.fav[g].favId == chFavDB.item[m].favId) hasMembers[g] = true;
+  int selectable = p->favParam->count < 0 ? 0 : p->favParam->count < FAV_SLOTS ? p->favParam->count : FAV_SLOTS;
+  for (int g = 1; g <= w.favCount; ++g) {
+    bool selected = j.cfg().testFavorite != 0;
+    for (int f = 0; f < selectable && !selected; ++f) selected = p->favParam->item[f].favId == w.fav[g].favId;
+    if (!hasMembers[g] || !selected) continue;
+    T_dbFavItem *r = j.add(*p->favDB, CUT_FAV);
+    if (r) *r = w.fav[g];
+  }
+  p->Report->favGrp = p->favDB->count;
+  jobLabel(p->Widget->hRepFavGrp, "%d", p->Report->favGrp);
+  p->Report->favCh = chFavDB.count;
+  jobLabel(p->Widget->hRepFavCh, "%d", p->Report->favCh);
+}
+
+int finishJob(DownloadJob &j, const std::string &extra) {
+  T_FnPARAM *p = j.p;
+  dbUsageCounter(j.s);
+  j.s.close();
+  j.work.reset();
+  jobProgress(j.w(), 100);
+  std::string notice = listCutNotice(j.cut);
+  if (!extra.empty()) notice += (notice.empty() ? "" : " ") + extra;
+  char text[1024];
+  if (notice.empty()) {
+    jobStatus(j.w(), 0, "");
+    jobStatus(j.w(), 1, j.lang()->dbReadOk);
+    std::snprintf(text, sizeof text, "%s\r\n\r\n%s", j.lang()->dbReadOk, j.s.serverMsg);
+    jobBox(j.w(), text, j.lang()->msgTitle, MB_ICONINFORMATION);
+  } else {
+    jobStatus(j.w(), 0, j.lang()->warnTitle);
+    jobStatus(j.w(), 1, notice.c_str());
+    std::snprintf(text, sizeof text, "%s\r\n\r\n%s\r\n\r\n%s", j.lang()->dbReadOk, j.s.serverMsg,
+                  notice.c_str());
+    jobBox(j.w(), text, j.lang()->msgTitle, MB_ICONWARNING);
+  }
+  showWidget4Job(p->Widget, p->catParam->count, p->favParam->count, true, p->cfgParam->exportTXT);
+  return 0;
+}

@@ -1,0 +1,104 @@
+// What the three download jobs share: the job state with its working tables, the list-capacity
+// guard, and the steps that every list type runs alike.
+#pragma once
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "download/dbServer.h"
+#include "download/jobUi.h"
+
+struct T_audioRow {
+  int satKey;
+  int stpId;
+  char sid[5];
+  char apid[7];
+  int langId;
+  char langName[8];
+  int dts;
+  int ac3;
+};
+
+struct T_casRow {
+  int satKey;
+  int stpId;
+  char sid[8];
+  int casId;
+};
+
+constexpr int AUDIO_ROW_SLOTS = 60000, CAS_ROW_SLOTS = 60000, FAV_ROW_SLOTS = 48;
+
+// The rows gathered from the server before they are attached to the list; used 1-based.
+struct T_workTables {
+  T_audioRow audio[AUDIO_ROW_SLOTS];
+  int audioCount;
+  T_casRow cas[CAS_ROW_SLOTS];
+  int casCount;
+  T_dbFavItem fav[FAV_ROW_SLOTS];
+  int favCount;
+};
+
+// What did not fit: the list is cut at the capacity and the user is told which part.
+enum ListCut : unsigned {
+  CUT_SAT = 1u << 0, CUT_TP = 1u << 1, CUT_CH = 1u << 2, CUT_CHFAV = 1u << 3,
+  CUT_AUDIO = 1u << 4, CUT_CAS = 1u << 5, CUT_FAV = 1u << 6, CUT_ALLSAT = 1u << 7,
+  CUT_ALLTP = 1u << 8
+};
+// "" when nothing was cut, else a fixed sentence naming the full tables.
+std::string listCutNotice(unsigned cut);
+
+struct DownloadJob {
+  explicit DownloadJob(void *param) : p(static_cast<T_FnPARAM *>(param)), s(p) {}
+  T_Widget *w() const { return p->Widget; }
+  LangStruct *lang() const { return p->MsgLang; }
+  const T_cfgStruct &cfg() const { return *p->cfgParam; }
+  // The next free record of a 1-based table, counted; null (and noted) when the table is full.
+  template <typename Table>
+  auto *add(Table &t, unsigned what) {
+    if (t.count >= static_cast<int>(std::size(t.item)) - 1) {
+      cut |= what;
+      return static_cast<decltype(&t.item[0])>(nullptr);
+    }
+    return &t.item[++t.count];
+  }
+
+  T_FnPARAM *p;
+  DbSession s;
+  std::unique_ptr<T_workTables> work;
+  JobProgress prog;
+  unsigned cut = 0;
+};
+
+// Shows in the status bar that the memory is not there; false, for the step to return.
+bool memoryMissing(DownloadJob &j);
+// Step 1 in part: takes the working tables, greys the inputs, empties the list tables and the
+// counters. False (the job has shown why) when the memory is not there.
+bool startJob(DownloadJob &j);
+// Connection and message row; false after a failure was shown.
+bool connectJob(DownloadJob &j);
+// The loading state, then every enabled satellite and its transponders (AllSatDB, AllTpDB).
+bool readAllSatTp(DownloadJob &j, bool satStatus);
+// Audio and CA rows of one satellite into the working tables, keyed by SATKEY. With a non-zero
+// share each row moves the bar by share / rows; with 0 the rows do not move it.
+bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix);
+bool gatherCas(DownloadJob &j, int satKey, float share);
+// Attaches the gathered rows to the channels (fake channels get their one placeholder track).
+bool matchAudioCas(DownloadJob &j);
+// The favourite groups the server offers, into the working table.
+bool readFavGroups(DownloadJob &j, const char *prefix);
+// The groups that have members and are selected (or all in test mode) into favDB; labels.
+void listFavGroups(DownloadJob &j);
+// Usage counter, close, the closing status and box, inputs restored with the list ready. EXTRA,
+// when not empty, follows what was cut in the closing status and box.
+int finishJob(DownloadJob &j, const std::string &extra = "");
+
+class RowIndex;
+// The channel records by (satKey, stpId, grpId, sid) for the membership rows; announces them.
+bool startMemberships(DownloadJob &j, RowIndex &index);
+// Which column of a membership row names the channel's group in the list.
+enum MemberGroup { GROUP_BY_BOUQUET, GROUP_BY_FAVOURITE };
+// The membership rows of satellite SATID; PREFIX as the job names the query. Each row gives a
+// chFavDB record for every channel record with that satellite, transponder, group and sid. With
+// a non-zero share each row moves the bar by share / rows; with 0 the rows do not move it.
+bool readSatMemberships(DownloadJob &j, const RowIndex &index, int satId, MemberGroup group,
+                        float share, const char *prefix);

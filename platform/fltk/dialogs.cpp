@@ -1,0 +1,218 @@
+#include "platform/fltk/dialogs.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/fl_draw.H>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/fltk/text.h"
+#include "platform/fltk/widgets.h"
+
+namespace platform::fltk {
+
+namespace {
+
+constexpr int TEXT_WIDTH = 420;
+constexpr int ICON_SIZE = 40;
+constexpr int MARGIN = 12;
+constexpr int BUTTON_WIDTH = 80, BUTTON_HEIGHT = 25;
+constexpr UINT DEFAULT_BUTTON_MASK = 0x00000F00;
+constexpr int TEXT_SIZE = 13;
+constexpr int WRAP_SLACK = 8;  // the label box wraps a little sooner than fl_measure
+
+struct Choice {
+  const char *caption;
+  int id;
+};
+
+std::vector<Choice> buttonsOf(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+    case MB_ABORTRETRYIGNORE: return {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
+    case MB_YESNOCANCEL: return {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
+    case MB_YESNO: return {{"&Yes", IDYES}, {"&No", IDNO}};
+    case MB_RETRYCANCEL: return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+    default: return {{"OK", IDOK}};
+  }
+}
+
+// What the close box and Escape answer; 0 where Windows offers no way out but the buttons.
+int closingAnswer(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_OKCANCEL: case MB_YESNOCANCEL: case MB_RETRYCANCEL: return IDCANCEL;
+    default: return 0;
+  }
+}
+
+struct IconLook {
+  UINT flag;
+  const char *symbol;
+  Fl_Color colour;
+};
+const IconLook iconLooks[] = {
+    {MB_ICONERROR, "X", FL_RED},
+    {MB_ICONQUESTION, "?", FL_BLUE},
+    {MB_ICONWARNING, "!", FL_YELLOW},
+    {MB_ICONINFORMATION, "i", FL_BLUE},
+};
+
+std::string folderOf(const std::string &path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string currentFolder() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? buffer : ".";
+}
+
+std::vector<std::string> split(const std::string &text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::string oneLine(const std::string &text) {
+  std::string out;
+  bool inBreak = false;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      if (!inBreak && !out.empty()) out += " - ";
+      inBreak = true;
+    } else {
+      out += c;
+      inBreak = false;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string fileFilter(const std::string &windowsFilter) {
+  std::vector<std::string> parts = split(windowsFilter, '|');
+  std::string out;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::vector<std::string> patterns = split(parts[i + 1], ';');
+    for (std::string &p : patterns)
+      if (p == "*.*") p = "*";
+    std::string pattern = patterns[0];
+    if (patterns.size() > 1) {
+      pattern = "{";
+      for (size_t k = 0; k < patterns.size(); k++) pattern += (k ? "," : "") + patterns[k];
+      pattern += "}";
+    }
+    if (!out.empty()) out += "\n";
+    out += toUtf8(parts[i]) + "\t" + toUtf8(pattern);
+  }
+  return out;
+}
+
+int showMessageBox(const MessageBoxRequest &request, const std::function<void()> &step) {
+  std::string text = labelText(request.text);
+  std::vector<Choice> choices = buttonsOf(request.type);
+  fl_font(ARIAL, TEXT_SIZE);
+  int textWidth = TEXT_WIDTH, textHeight = 0;
+  fl_measure(text.c_str(), textWidth, textHeight, 0);
+  textWidth += WRAP_SLACK;
+  textWidth = std::max(textWidth, (int)choices.size() * (BUTTON_WIDTH + MARGIN));
+  textHeight = std::max(textHeight, ICON_SIZE);
+  int width = 3 * MARGIN + ICON_SIZE + textWidth;
+  int height = 3 * MARGIN + textHeight + BUTTON_HEIGHT;
+
+  int answer = 0;
+  std::string caption = labelText(request.caption);
+  Fl_Double_Window window(width, height, caption.c_str());
+  window.callback([](Fl_Widget *w, void *data) {
+    auto *result = (std::pair<int *, int> *)data;
+    if (result->second) *result->first = result->second;
+  }, nullptr);
+  std::pair<int *, int> closing{&answer, closingAnswer(request.type)};
+  window.user_data(&closing);
+
+  auto *icon = new Fl_Box(MARGIN, MARGIN, ICON_SIZE, ICON_SIZE);
+  for (const IconLook &look : iconLooks) {
+    if ((request.type & MB_ICONMASK) != look.flag) continue;
+    icon->label(look.symbol);
+    icon->box(FL_OVAL_BOX);
+    icon->color(look.colour);
+    icon->labelcolor(look.colour == FL_YELLOW ? FL_BLACK : FL_WHITE);
+    icon->labelfont(FL_HELVETICA_BOLD);
+    icon->labelsize(26);
+  }
+  auto *message = new Fl_Box(2 * MARGIN + ICON_SIZE, MARGIN, textWidth, textHeight);
+  message->copy_label(text.c_str());
+  message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+  message->labelfont(ARIAL);
+  message->labelsize(TEXT_SIZE);
+
+  int defaultIndex = (request.type & DEFAULT_BUTTON_MASK) == MB_DEFBUTTON2 ? 1 : (request.type & DEFAULT_BUTTON_MASK) == MB_DEFBUTTON3 ? 2 : 0;
+  std::vector<std::pair<int *, int>> results;
+  results.reserve(choices.size());
+  int left = width - MARGIN - (int)choices.size() * (BUTTON_WIDTH + MARGIN) + MARGIN;
+  for (size_t i = 0; i < choices.size(); i++) {
+    results.emplace_back(&answer, choices[i].id);
+    auto *button = new Fl_Button(left + (int)i * (BUTTON_WIDTH + MARGIN), height - MARGIN - BUTTON_HEIGHT,
+                                 BUTTON_WIDTH, BUTTON_HEIGHT, choices[i].caption);
+    button->callback([](Fl_Widget *, void *data) {
+      auto *result = (std::pair<int *, int> *)data;
+      *result->first = result->second;
+    }, &results.back());
+    if ((int)i == defaultIndex) {
+      button->shortcut(FL_Enter);
+      button->take_focus();
+    }
+  }
+  window.end();
+  window.set_modal();
+  window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+  window.show();
+  while (answer == 0) step();
+  window.hide();
+  return answer;
+}
+
+PathAnswer showFileDialog(const FileDialogRequest &request) {
+  Fl_Native_File_Chooser chooser;
+  chooser.type(request.save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
+  std::string title = toUtf8(request.title), filter = fileFilter(request.filter);
+  chooser.title(title.c_str());
+  if (!filter.empty()) chooser.filter(filter.c_str());
+  std::string folder = folderOf(request.initialFile);
+  std::string name = request.initialFile.substr(folder.empty() ? 0 : folder.size() + (folder == "/" ? 0 : 1));
+  std::string directory = toUtf8(folder.empty() ? currentFolder() : folder);
+  std::string preset = toUtf8(name);
+  chooser.directory(directory.c_str());
+  if (!preset.empty()) chooser.preset_file(preset.c_str());
+  chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
+  if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
+  return PathAnswer{true, fromUtf8(chooser.filename())};
+}
+
+PathAnswer showFolderDialog(const FolderDialogRequest &request) {
+  Fl_Native_File_Chooser chooser;
+  chooser.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
+  // Windows shows this text inside the dialog; here it is the title, on one line.
+  std::string title = toUtf8(oneLine(request.title));
+  std::string directory = toUtf8(request.preselected.empty() ? currentFolder() : request.preselected);
+  chooser.title(title.c_str());
+  chooser.directory(directory.c_str());
+  chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
+  if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
+  return PathAnswer{true, fromUtf8(chooser.filename())};
+}
+
+}  // namespace platform::fltk

@@ -1,0 +1,186 @@
+#include "platform/fltk/fltkHost.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
+#include <FL/x.H>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "platform/fltk/dialogs.h"
+#include "platform/fltk/mirror.h"
+#include "platform/threadCalls.h"
+
+extern char **environ;
+
+namespace platform::fltk {
+
+namespace {
+
+// How often calls sent from other threads are served while FLTK runs a loop of its own (a
+// pop-up menu, a file chooser).
+constexpr double TICK_SECONDS = 0.03;
+constexpr double MODAL_WAIT_SECONDS = 0.05;
+const Fl_Color TOOLTIP_COLOUR = fl_rgb_color(255, 255, 225);
+
+bool isWebAddress(const std::string &file) {
+  return file.rfind("http://", 0) == 0 || file.rfind("https://", 0) == 0;
+}
+
+bool onPath(const char *program) {
+  const char *path = getenv("PATH");
+  if (!path) return false;
+  std::string list = path;
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(':', start);
+    std::string dir = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
+    struct stat st;
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111)) return true;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool displayWanted(int argc, char **argv) {
+  for (int i = 1; i < argc; i++)
+    if (strcmp(argv[i], "-headless") == 0) return false;
+  const char *headless = getenv("OV_HEADLESS");
+  if (headless && strcmp(headless, "1") == 0) return false;
+  const char *display = getenv("DISPLAY");
+  return display && *display;
+}
+
+FltkHost::FltkHost() = default;
+
+FltkHost::~FltkHost() {
+  if (!opened) return;
+  Fl::remove_timeout(tick, this);
+  mirror.reset();
+  Fl::flush();
+}
+
+bool FltkHost::open() {
+  if (opened) return true;
+  // Fl::open_display ends the process when it fails: ask X first.
+  Display *probe = XOpenDisplay(nullptr);
+  if (!probe) return false;
+  XCloseDisplay(probe);
+  fl_open_display();
+  Fl::lock();  // lets other threads wake the loop with Fl::awake
+  Fl::scheme("gtk+");
+  Fl::visible_focus(0);
+  Fl::set_font(ARIAL, " Arial");
+  Fl::set_font(ARIAL_BOLD, "BArial");
+  Fl_Tooltip::color(TOOLTIP_COLOUR);
+  Fl_Tooltip::textcolor(FL_BLACK);
+  Fl_Tooltip::font(ARIAL);
+  Fl_Tooltip::size(12);
+  uiThread = currentThread();
+  mirror = std::make_unique<Mirror>();
+  Fl::add_timeout(TICK_SECONDS, tick, this);
+  opened = true;
+  sync();
+  return true;
+}
+
+template <class F>
+auto FltkHost::onUiThread(F call) -> decltype(call()) {
+  using Result = decltype(call());
+  if (currentThread() == uiThread) return call();
+  Result result{};
+  runOnThread(uiThread, [&]() -> LRESULT {
+    result = call();
+    return 0;
+  });
+  return result;
+}
+
+void FltkHost::tick(void *self) {
+  auto *host = (FltkHost *)self;
+  if (popupDepth == 0) {
+    serveSentCalls();
+    host->sync();
+  }
+  Fl::repeat_timeout(TICK_SECONDS, tick, self);
+}
+
+void FltkHost::sync() {
+  if (opened) mirror->sync();
+}
+
+Fl_Widget *FltkHost::widgetOf(HWND hwnd) const { return mirror ? mirror->widgetOf(hwnd) : nullptr; }
+
+void FltkHost::modalStep() {
+  serveSentCalls();
+  // A modal loop on Windows hands the thread's posted messages on; the quit message ends the
+  // program's own loop, so it stays for it.
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, WM_QUIT - 1, PM_REMOVE) ||
+         PeekMessageA(&msg, nullptr, WM_QUIT + 1, 0xFFFFFFFF, PM_REMOVE))
+    DispatchMessageA(&msg);
+  sync();
+  Fl::wait(MODAL_WAIT_SECONDS);
+}
+
+int FltkHost::messageBox(const MessageBoxRequest &request) {
+  return onUiThread([&] {
+    sync();
+    return showMessageBox(request, [this] { modalStep(); });
+  });
+}
+
+PathAnswer FltkHost::fileDialog(const FileDialogRequest &request) {
+  return onUiThread([&] {
+    sync();
+    return showFileDialog(request);
+  });
+}
+
+PathAnswer FltkHost::folderDialog(const FolderDialogRequest &request) {
+  return onUiThread([&] {
+    sync();
+    return showFolderDialog(request);
+  });
+}
+
+// Only web addresses are opened, by the desktop's own opener, without a shell between.
+void FltkHost::shellOpen(const ShellRequest &request) {
+  if (!(request.operation.empty() || request.operation == "open") || !isWebAddress(request.file)) return;
+  if (!onPath("xdg-open")) return;
+  std::string file = request.file;
+  char *args[] = {(char *)"xdg-open", file.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, args, environ) != 0) return;
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+}
+
+void FltkHost::waitEvents(int ms) {
+  if (!opened || currentThread() != uiThread) return;
+  sync();
+  Fl::wait(ms / 1000.0);
+  sync();
+}
+
+void FltkHost::wake() {
+  if (opened) Fl::awake();
+}
+
+void FltkHost::modelChanged(HWND hwnd) {
+  if (!opened) return;
+  mirror->markDirty(hwnd);
+  if (currentThread() != uiThread) Fl::awake();
+}
+
+}  // namespace platform::fltk

@@ -1,0 +1,53 @@
+// The display host: the model shown in FLTK windows on an X display. The user's actions on the
+// widgets reach the program through platform/input, as the test driver's do; dialogs are FLTK
+// dialogs on the user-interface thread (the thread that opened the host).
+#pragma once
+#include <memory>
+
+#include <FL/Fl_Widget.H>
+
+#include "platform/host.h"
+
+namespace platform::fltk {
+
+class Mirror;
+
+class FltkHost : public Host {
+ public:
+  FltkHost();
+  ~FltkHost() override;
+  // Opens the display on the calling thread, which becomes the user-interface thread; false
+  // when no display can be opened.
+  bool open();
+
+  int messageBox(const MessageBoxRequest &request) override;
+  PathAnswer fileDialog(const FileDialogRequest &request) override;
+  PathAnswer folderDialog(const FolderDialogRequest &request) override;
+  void shellOpen(const ShellRequest &request) override;
+  void waitEvents(int ms) override;
+  void wake() override;
+  void modelChanged(HWND hwnd) override;
+
+  // Brings the widgets up to date with the model now (the user-interface thread).
+  void sync();
+  // The widget that shows `hwnd`, null when none does.
+  Fl_Widget *widgetOf(HWND hwnd) const;
+
+ private:
+  static void tick(void *self);
+  // Runs `call` on the user-interface thread.
+  template <class F>
+  auto onUiThread(F call) -> decltype(call());
+  // One turn of a modal loop: calls sent from other threads, posted messages, the screen.
+  void modalStep();
+
+  DWORD uiThread = 0;
+  bool opened = false;
+  std::unique_ptr<Mirror> mirror;
+};
+
+// Whether the program should use the display: one is named in DISPLAY, and neither the switch
+// "-headless" nor OV_HEADLESS=1 asks for a run without it.
+bool displayWanted(int argc, char **argv);
+
+}  // namespace platform::fltk

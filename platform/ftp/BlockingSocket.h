@@ -1,0 +1,43 @@
+// A TCP socket whose every wait ends after a time limit, for the FTP client and the telnet client.
+#pragma once
+#include <netinet/in.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace nsSocket {
+
+class CBlockingSocket {
+public:
+  CBlockingSocket() = default;
+  ~CBlockingSocket();
+  CBlockingSocket(const CBlockingSocket &) = delete;
+  CBlockingSocket &operator=(const CBlockingSocket &) = delete;
+
+  // host: an IPv4 address or a name that resolves to one.
+  bool Connect(const std::string &host, unsigned short port, int timeoutMs);
+  // Listens on an ephemeral port of the given local address.
+  bool Listen(const sockaddr_in &local);
+  std::unique_ptr<CBlockingSocket> Accept(int timeoutMs);
+  bool LocalAddress(sockaddr_in &out) const;
+  bool SendAll(const char *data, size_t length);
+  // > 0 bytes read, 0 when the peer closed, -1 on an error or when nothing came within the limit.
+  long Receive(char *buffer, size_t size, int timeoutMs);
+  void Close();
+  bool IsOpen() const { return fd >= 0; }
+  bool TimedOut() const { return timedOut; }
+  const std::string &LastError() const { return lastError; }
+
+private:
+  bool waitFor(short events, int timeoutMs);
+  bool fail(const char *what);
+
+  int fd = -1;
+  bool timedOut = false;
+  std::string lastError;
+};
+
+std::unique_ptr<CBlockingSocket> CreateDefaultBlockingSocketInstance();
+
+} // namespace nsSocket

@@ -1,0 +1,78 @@
+// Our FTP client (RFC 959): login, logout, delete, store and retrieve, name list and list, in
+// active or passive mode, with notifications of every command, reply, finished file and internal
+// error to the attached observers, on the calling thread.
+#pragma once
+#include "platform/ftp/BlockingSocket.h"
+#include "platform/ftp/FTPTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nsFTP {
+
+class CFTPClient {
+public:
+  class CNotification {
+  public:
+    virtual void OnInternalError(const std::string &message, const std::string &file, unsigned long line) {}
+    virtual void OnBeginReceivingData() {}
+    virtual void OnEndReceivingData(long received) {}
+    virtual void OnBytesReceived(const std::vector<char> &buffer, long received) {}
+    virtual void OnBytesSent(const std::vector<char> &buffer, long sent) {}
+    virtual void OnPreReceiveFile(const std::string &source, const std::string &target, long size) {}
+    virtual void OnPreSendFile(const std::string &source, const std::string &target, long size) {}
+    virtual void OnPostReceiveFile(const std::string &source, const std::string &target, long size) {}
+    virtual void OnPostSendFile(const std::string &source, const std::string &target, long size) {}
+    virtual void OnSendCommand(const std::string &command) {}
+    virtual void OnResponse(const CReply &reply) {}
+
+  protected:
+    ~CNotification() = default;
+  };
+
+  // timeoutSec bounds every wait of the session; bufferSize is the size of the data chunks.
+  CFTPClient(std::unique_ptr<nsSocket::CBlockingSocket> socket, unsigned int timeoutSec,
+             unsigned int bufferSize, unsigned int responseWait);
+  ~CFTPClient();
+  CFTPClient(const CFTPClient &) = delete;
+  CFTPClient &operator=(const CFTPClient &) = delete;
+
+  void AttachObserver(CNotification *observer);
+
+  bool Login(const CLogonInfo &logon);
+  void Logout();
+  bool IsConnected() const;
+  bool Delete(const std::string &remoteFile);
+  bool RepresentationType(const CRepresentation &type, unsigned int size = 0);
+  bool UploadFile(const std::string &localFile, const std::string &remoteFile, bool storeUnique,
+                  const CRepresentation &type, bool passive);
+  bool DownloadFile(const std::string &remoteFile, const std::string &localFile,
+                    const CRepresentation &type, bool passive);
+  bool NameList(const std::string &path, std::vector<std::string> &names, bool passive);
+  bool List(const std::string &path, std::vector<std::string> &lines, bool passive);
+  bool List(const std::string &path, std::vector<CFTPFileStatus> &entries, bool passive);
+
+private:
+  class DataChannel;
+
+  bool sendCommand(const std::string &command, CReply &reply);
+  bool readReply(CReply &reply);
+  bool readLine(std::string &line);
+  bool internalError(const std::string &message, const char *file, unsigned long line);
+  bool openData(DataChannel &data, bool passive);
+  bool startTransfer(DataChannel &data, const std::string &command, bool passive);
+  bool finishTransfer(bool dataOk);
+  bool listLines(const std::string &command, std::vector<std::string> &lines, bool passive);
+  void closeControl();
+
+  std::unique_ptr<nsSocket::CBlockingSocket> control;
+  std::vector<CNotification *> observers;
+  int timeoutMs;
+  size_t bufferSize;
+  std::string pending;
+  bool typeKnown = false;
+  CRepresentation currentType{CRepresentation::Image};
+};
+
+} // namespace nsFTP

@@ -1,0 +1,66 @@
+// The values that travel through an FTP session: logon data, representation type, replies and
+// the entries of a folder listing.
+#pragma once
+#include <string>
+
+namespace nsFTP {
+
+class CLogonInfo {
+public:
+  CLogonInfo(const std::string &host, unsigned short port, const std::string &user,
+             const std::string &password, const std::string &account)
+      : host(host), port(port), user(user), password(password), account(account) {}
+  const std::string &Hostname() const { return host; }
+  unsigned short Hostport() const { return port; }
+  const std::string &Username() const { return user; }
+  const std::string &Password() const { return password; }
+  const std::string &Account() const { return account; }
+
+private:
+  std::string host;
+  unsigned short port;
+  std::string user;
+  std::string password;
+  std::string account;
+};
+
+class CRepresentation {
+public:
+  enum Type { ASCII, Image };
+  explicit CRepresentation(Type type) : type(type) {}
+  Type RepresentationType() const { return type; }
+  // The argument of the TYPE command.
+  const char *Code() const { return type == ASCII ? "A" : "I"; }
+  bool operator==(const CRepresentation &) const = default;
+
+private:
+  Type type;
+};
+
+// One server reply: its three-digit code and its whole text, lines joined by CR LF.
+class CReply {
+public:
+  CReply() = default;
+  explicit CReply(const std::string &text) : text(text) {}
+  const std::string &Value() const { return text; }
+  std::string Code() const { return text.substr(0, 3); }
+  bool Positive() const { return !text.empty() && (text[0] == '1' || text[0] == '2' || text[0] == '3'); }
+  bool Preliminary() const { return !text.empty() && text[0] == '1'; }
+  bool Completion() const { return !text.empty() && text[0] == '2'; }
+  bool Intermediate() const { return !text.empty() && text[0] == '3'; }
+
+private:
+  std::string text;
+};
+
+// One entry of a LIST reply; only the name is taken from the line.
+class CFTPFileStatus {
+public:
+  explicit CFTPFileStatus(const std::string &listLine);
+  const std::string &Name() const { return name; }
+
+private:
+  std::string name;
+};
+
+} // namespace nsFTP

@@ -1,0 +1,265 @@
+// Per-thread message queues: posted messages, the quit flag and the calls sent from other
+// threads.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "platform/host.h"
+#include "platform/model.h"
+#include "platform/threadCalls.h"
+
+namespace platform {
+
+namespace {
+
+struct ThreadQueue;
+
+struct SentCall {
+  std::function<LRESULT()> call;
+  std::shared_ptr<ThreadQueue> sender;
+  LRESULT result = 0;
+  bool done = false;
+};
+
+struct ThreadQueue {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<MSG> posted;
+  std::deque<std::shared_ptr<SentCall>> sent;
+  bool quit = false;
+  int quitCode = 0;
+};
+
+// The queues live as long as the process: windows may still be destroyed by static destructors.
+std::mutex queuesMutex;
+std::map<DWORD, std::shared_ptr<ThreadQueue>> &queues() {
+  static auto *map = new std::map<DWORD, std::shared_ptr<ThreadQueue>>;
+  return *map;
+}
+// One lock for the completion of every sent call: few calls are in flight at once.
+std::mutex doneMutex;
+
+std::shared_ptr<ThreadQueue> queueOf(DWORD thread) {
+  std::lock_guard<std::mutex> lock(queuesMutex);
+  std::shared_ptr<ThreadQueue> &q = queues()[thread];
+  if (!q) q = std::make_shared<ThreadQueue>();
+  return q;
+}
+
+void finish(const std::shared_ptr<SentCall> &call, LRESULT result) {
+  {
+    std::lock_guard<std::mutex> lock(doneMutex);
+    call->result = result;
+    call->done = true;
+  }
+  // The sender waits on its own queue, so it can serve calls sent to it meanwhile.
+  std::lock_guard<std::mutex> lock(call->sender->mutex);
+  call->sender->wake.notify_all();
+}
+
+bool matches(const MSG &m, HWND hwnd, UINT low, UINT high) {
+  if (hwnd && m.hwnd != hwnd) return false;
+  if (low == 0 && high == 0) return true;
+  return m.message >= low && m.message <= high;
+}
+
+}  // namespace
+
+namespace {
+std::atomic<DWORD> nextThreadId{1};
+thread_local DWORD threadId = 0;
+}  // namespace
+
+DWORD newThreadId() { return nextThreadId++; }
+
+void adoptThreadId(DWORD id) { threadId = id; }
+
+DWORD currentThread() {
+  if (!threadId) threadId = newThreadId();
+  return threadId;
+}
+
+bool serveSentCalls() {
+  std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  bool any = false;
+  for (;;) {
+    std::shared_ptr<SentCall> call;
+    {
+      std::lock_guard<std::mutex> lock(q->mutex);
+      if (q->sent.empty()) return any;
+      call = q->sent.front();
+      q->sent.pop_front();
+    }
+    any = true;
+    finish(call, call->call());
+  }
+}
+
+LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call) {
+  if (thread == currentThread()) return call();
+  std::shared_ptr<ThreadQueue> own = queueOf(currentThread());
+  auto sent = std::make_shared<SentCall>();
+  sent->call = std::move(call);
+  sent->sender = own;
+  std::shared_ptr<ThreadQueue> target = queueOf(thread);
+  {
+    std::lock_guard<std::mutex> lock(target->mutex);
+    target->sent.push_back(sent);
+  }
+  target->wake.notify_all();
+  host().wake();
+  for (;;) {
+    serveSentCalls();
+    std::unique_lock<std::mutex> lock(own->mutex);
+    if (!own->sent.empty()) continue;
+    {
+      std::lock_guard<std::mutex> doneLock(doneMutex);
+      if (sent->done) return sent->result;
+    }
+    own->wake.wait_for(lock, std::chrono::milliseconds(20));
+  }
+}
+
+LRESULT runOnOwner(HWND hwnd, std::function<LRESULT()> call) {
+  std::shared_ptr<Window> w = findWindow(hwnd);
+  if (!w) return 0;
+  return runOnThread(w->thread, std::move(call));
+}
+
+bool ownsWindow(HWND hwnd) {
+  std::shared_ptr<Window> w = findWindow(hwnd);
+  return w && w->thread == currentThread();
+}
+
+void waitForWork(int ms) {
+  std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  host().waitEvents(ms);
+  std::unique_lock<std::mutex> lock(q->mutex);
+  if (!q->posted.empty() || !q->sent.empty() || q->quit) return;
+  q->wake.wait_for(lock, std::chrono::milliseconds(ms));
+}
+
+void clearQueues() {
+  std::vector<std::shared_ptr<SentCall>> pending;
+  {
+    std::lock_guard<std::mutex> lock(queuesMutex);
+    for (auto &entry : queues()) {
+      std::lock_guard<std::mutex> qlock(entry.second->mutex);
+      entry.second->posted.clear();
+      entry.second->quit = false;
+      for (auto &call : entry.second->sent) pending.push_back(call);
+      entry.second->sent.clear();
+    }
+  }
+  for (auto &call : pending) finish(call, 0);
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+BOOL PostThreadMessageA(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<ThreadQueue> q = queueOf(threadId);
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    MSG m{};
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = GetTickCount();
+    q->posted.push_back(m);
+  }
+  q->wake.notify_all();
+  host().wake();
+  return TRUE;
+}
+
+BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  DWORD thread = currentThread();
+  if (hwnd) {
+    std::shared_ptr<Window> w = findWindow(hwnd);
+    if (!w) return FALSE;
+    thread = w->thread;
+  }
+  std::shared_ptr<ThreadQueue> q = queueOf(thread);
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    MSG m{};
+    m.hwnd = hwnd;
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = GetTickCount();
+    q->posted.push_back(m);
+  }
+  q->wake.notify_all();
+  host().wake();
+  return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+  std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    q->quit = true;
+    q->quitCode = exitCode;
+  }
+  q->wake.notify_all();
+}
+
+BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
+  serveSentCalls();
+  std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  std::lock_guard<std::mutex> lock(q->mutex);
+  for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
+    if (!matches(*it, hwnd, filterMin, filterMax)) continue;
+    if (msg) *msg = *it;
+    if (removeMsg & PM_REMOVE) q->posted.erase(it);
+    return TRUE;
+  }
+  if (q->quit && matches(MSG{nullptr, WM_QUIT, 0, 0, 0, {}}, nullptr, filterMin, filterMax)) {
+    if (msg) *msg = MSG{nullptr, WM_QUIT, (WPARAM)q->quitCode, 0, GetTickCount(), {}};
+    if (removeMsg & PM_REMOVE) q->quit = false;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+  MSG m{};
+  while (!PeekMessageA(&m, hwnd, filterMin, filterMax, PM_REMOVE)) waitForWork(50);
+  if (msg) *msg = m;
+  return m.message != WM_QUIT;
+}
+
+BOOL WaitMessage() {
+  waitForWork(50);
+  return TRUE;
+}
+
+BOOL TranslateMessage(const MSG *) { return FALSE; }
+
+LRESULT DispatchMessageA(const MSG *msg) {
+  if (!msg || !msg->hwnd) return 0;
+  return callWindowProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<Window> w = findWindow(hwnd);
+  if (!w) return 0;
+  if (w->thread == currentThread()) return callWindowProc(hwnd, msg, wParam, lParam);
+  return runOnThread(w->thread, [=] { return callWindowProc(hwnd, msg, wParam, lParam); });
+}
+
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return SendMessageA(GetDlgItem(dialog, id), msg, wParam, lParam);
+}
+
+LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return proc ? proc(hwnd, msg, wParam, lParam) : 0;
+}
+
+BOOL InSendMessage() { return FALSE; }

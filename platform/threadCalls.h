@@ -1,0 +1,32 @@
+// Calls carried to the thread that owns a window: SendMessage from another thread, and the
+// dialogs and window changes asked for on job threads. The owner serves them inside GetMessage,
+// PeekMessage, modal loops and its own cross-thread calls; each sender's calls run in order.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/win.h"
+
+namespace platform {
+
+DWORD currentThread();
+// A thread id for a thread about to start, which takes it with adoptThreadId.
+DWORD newThreadId();
+void adoptThreadId(DWORD id);
+
+// Runs `call` on `thread` and returns its result; on the current thread it runs at once.
+LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call);
+
+// Runs `call` on the thread that owns `hwnd`; 0 when the window does not exist.
+LRESULT runOnOwner(HWND hwnd, std::function<LRESULT()> call);
+
+// Whether the current thread owns `hwnd` (false for a handle that names no window).
+bool ownsWindow(HWND hwnd);
+
+// Serves the calls queued for the current thread; true when at least one ran.
+bool serveSentCalls();
+
+// Waits at most `ms` for a posted message or a queued call for the current thread.
+void waitForWork(int ms);
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# A throwaway MariaDB server for the tests, the demo and the benchmarks: its own data folder,
+# port and socket on 127.0.0.1, never a system service.
+#
+#   scripts/db.sh start [FILE...]  start the server (a leftover one of the same instance is
+#                               replaced), create the list account, load the schema and the data
+#                               files (default db/seed.sql); prints the OV_DB_* lines on stdout
+#   scripts/db.sh load FILE...  empty the database and load the schema and the given data files
+#                               (SQL, or an executable that prints SQL, e.g. db/generate)
+#   scripts/db.sh env           print the OV_DB_* lines of the running server
+#   scripts/db.sh admin         run the SQL on stdin as the server's administrator (batch output)
+#   scripts/db.sh stop          stop the server and remove its folder
+#
+# OV_DB_INSTANCE names the instance (default "test"), so the demo, the tests and the benchmark
+# can run side by side; the folder also depends on the work tree, so two checkouts never share one.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+instance="${OV_DB_INSTANCE:-test}"
+tag="$(printf '%s' "$repo" | cksum | cut -d' ' -f1)"
+dir="${TMPDIR:-/tmp}/ov-db-${instance}-${tag}"
+db_name=ovdb
+db_user=ovlist
+# The list tables the account may read; it may also update the usage counter.
+list_tables=(TeamMsg Sats Transponders Channels Bouquets ChannelBouquet ChannelAudio Languages
+             ChannelCas Favorites ChannelFavorite Categories Nations)
+counter_table=DravikToolsCounter
+
+log() { echo "db.sh: $*" >&2; }
+
+# The administrator is the system user that runs this script, authenticated by the socket.
+admin_user="$(id -un)"
+as_admin() { mariadb --no-defaults --socket="$dir/sock" -u "$admin_user" "$@"; }
+
+# Only a server of this instance counts: a recycled pid of another process is left alone.
+running() {
+  [[ -f "$dir/pid" ]] && tr '\0' ' ' < "/proc/$(cat "$dir/pid")/cmdline" 2>/dev/null | grep -q -- "--datadir=$dir/data"
+}
+
+stop_server() {
+  if running; then
+    local pid
+    pid="$(cat "$dir/pid")"
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$dir"
+}
+
+free_port() {
+  local p
+  for p in $(seq "$1" $(($1 + 200))); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null || { echo "$p"; return; }
+  done
+  log "no free port from $1"; exit 1
+}
+
+print_env() {
+  echo "OV_DB_HOST=127.0.0.1"
+  echo "OV_DB_PORT=$(cat "$dir/port")"
+  echo "OV_DB_USER=$db_user"
+  echo "OV_DB_PASSWORD=$(cat "$dir/password")"
+  echo "OV_DB_NAME=$db_name"
+}
+
+# Schema and data into a fresh database, then a copy that lacks the audio table (for the tests of
+# a failing query), and the account's rights on both.
+load() {
+  local f
+  {
+    echo "DROP DATABASE IF EXISTS $db_name; CREATE DATABASE $db_name CHARACTER SET latin1;"
+    echo "USE $db_name;"
+    cat "$repo/db/schema.sql"
+    for f in "$@"; do
+      if [[ -x "$f" && "$f" != *.sql ]]; then "$f"; else cat "$f"; fi
+      echo
+    done
+    echo "DROP DATABASE IF EXISTS ${db_name}_noaudio; CREATE DATABASE ${db_name}_noaudio CHARACTER SET latin1;"
+    for t in "${list_tables[@]}" "$counter_table"; do
+      [[ "$t" == ChannelAudio ]] && continue
+      echo "CREATE TABLE ${db_name}_noaudio.$t LIKE $db_name.$t;"
+      echo "INSERT INTO ${db_name}_noaudio.$t SELECT * FROM $db_name.$t;"
+    done
+    for d in "$db_name" "${db_name}_noaudio"; do
+      for t in "${list_tables[@]}"; do
+        [[ "$d" != "$db_name" && "$t" == ChannelAudio ]] && continue
+        echo "GRANT SELECT ON $d.$t TO '$db_user'@'127.0.0.1';"
+      done
+      echo "GRANT SELECT, UPDATE ON $d.$counter_table TO '$db_user'@'127.0.0.1';"
+    done
+  } | as_admin
+}
+
+start() {
+  stop_server
+  mkdir -p "$dir"
+  local install_as=(--auth-root-socket-user="$admin_user")
+  [[ "$(id -u)" == 0 ]] && install_as=(--user=root)
+  mariadb-install-db --no-defaults --datadir="$dir/data" "${install_as[@]}" --skip-test-db \
+    --auth-root-authentication-method=socket >"$dir/install.log" 2>&1 ||
+    { cat "$dir/install.log" >&2; exit 1; }
+  local run_as=() pid attempt
+  [[ "$(id -u)" == 0 ]] && run_as=(--user=root)
+  # Another server may take the chosen port before ours binds it: then try the next free one.
+  for attempt in 1 2 3; do
+    free_port $((33306 + (attempt - 1) * 7)) > "$dir/port"
+    mariadbd --no-defaults --datadir="$dir/data" "${run_as[@]}" \
+      --socket="$dir/sock" --port="$(cat "$dir/port")" --bind-address=127.0.0.1 \
+      --pid-file="$dir/pid" --log-error="$dir/error.log" --skip-name-resolve --skip-log-bin \
+      --character-set-server=latin1 --collation-server=latin1_swedish_ci \
+      --innodb-buffer-pool-size=128M --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 \
+      </dev/null >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 200); do
+      as_admin -e 'SELECT 1' >/dev/null 2>&1 && break 2
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && break
+  done
+  as_admin -e 'SELECT 1' >/dev/null 2>&1 || { cat "$dir/error.log" >&2; log "server did not start"; exit 1; }
+  echo "$pid" > "$dir/pid"
+  head -c 18 /dev/urandom | base64 | tr -d '/+=' > "$dir/password"
+  chmod 600 "$dir/password"
+  as_admin -e "CREATE USER '$db_user'@'127.0.0.1' IDENTIFIED BY '$(cat "$dir/password")';"
+  (($#)) || set -- "$repo/db/seed.sql"
+  load "$@"
+  print_env
+}
+
+case "${1:-}" in
+  start) shift; start "$@" ;;
+  load)
+    shift
+    running || { log "no server running for instance $instance"; exit 1; }
+    (($#)) || set -- "$repo/db/seed.sql"
+    load "$@"
+    ;;
+  env) running && print_env ;;
+  admin)
+    running || { log "no server running for instance $instance"; exit 1; }
+    as_admin --batch "$db_name"
+    ;;
+  stop) stop_server ;;
+  *) echo "usage: $0 start [FILE...]|load FILE...|env|admin|stop" >&2; exit 2 ;;
+esac

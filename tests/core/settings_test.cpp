@@ -1,0 +1,79 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "cfgFileTestUtil.h"
+#include "core/cfgFile.h"
+#include "core/ovcFile.h"
+
+using namespace cfgtest;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  InDir in{dir.path()};
+  ClearedEnv env{"OV_DB_HOST", "OV_DB_PORT",    "OV_DB_USER",   "OV_DB_PASSWORD",
+                 "OV_DB_NAME", "OV_FORUM_URL1", "OV_FORUM_URL2"};
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, ReadsKeyValueLinesAndTheEnvironmentOverrides) {
+  writeAll("Settings.ini",
+           "# demo server\r\n"
+           "DB_HOST = 127.0.0.1 \r\n"
+           "DB_PORT=3307\n"
+           "DB_USER=\n"
+           "DB_NAME=first\n"
+           "DB_NAME=second\n"
+           "DB_PASSWORD=p=w d\n"
+           "no sign here\n"
+           "FORUM_URL1=" + std::string(2000, 'x') + "\n");
+  EXPECT_EQ(setting("DB_HOST"), "127.0.0.1");
+  EXPECT_EQ(settingInt("DB_PORT", 3306), 3307);
+  EXPECT_EQ(setting("DB_USER", "fallback"), "fallback");  // an empty value is no value
+  EXPECT_EQ(setting("DB_NAME"), "second");
+  EXPECT_EQ(setting("DB_PASSWORD"), "p=w d");
+  EXPECT_EQ(setting("FORUM_URL1"), "");  // overlong lines are dropped whole
+  EXPECT_EQ(setting("MISSING", "x"), "x");
+
+  setenv("OV_DB_HOST", "db.example.test", 1);
+  setenv("OV_DB_PORT", "not a number", 1);
+  EXPECT_EQ(setting("DB_HOST"), "db.example.test");
+  EXPECT_EQ(settingInt("DB_PORT", 3306), 3306);
+}
+
+TEST_F(SettingsTest, WithoutAFileEverySettingFallsBack) {
+  EXPECT_EQ(setting("DB_HOST"), "");
+  EXPECT_EQ(settingInt("TELNET_PORT", 23), 23);
+}
+
+TEST_F(SettingsTest, EveryLoadSetsTheServerFieldsFromTheSettings) {
+  writeAll(OVC_FILE_NAME, "[NAT]\r\n[/NAT]\r\n");
+  writeAll(DEFAULT_CFG_NAME, "LANG=2\r\n");
+  writeAll("Settings.ini", "DB_HOST=127.0.0.1\nDB_USER=ov\nDB_PASSWORD=secret\nDB_NAME=ovdb\n"
+                           "FORUM_URL1=http://forum.invalid/\n");
+  setenv("OV_FORUM_URL2", "http://other.invalid/", 1);
+  auto t = newTables();
+  std::strcpy(t->cfg.mySqlPwd, "old");
+  std::string cfg = DEFAULT_CFG_NAME, appDir = ".";
+  auto load = [&] {
+    return loadCfg(cfg.data(), appDir.data(), &t->cfg, &t->sat, &t->dtt, &t->bouI, &t->bouE,
+                   &t->cat, &t->fav, &t->favE, &t->nat);
+  };
+  ASSERT_TRUE(load());
+  EXPECT_STREQ(t->cfg.mySqlIP, "127.0.0.1");
+  EXPECT_STREQ(t->cfg.mySqlUsr, "ov");
+  EXPECT_STREQ(t->cfg.mySqlPwd, "secret");
+  EXPECT_STREQ(t->cfg.mySqlDB, "ovdb");
+  EXPECT_STREQ(t->cfg.forumUrl1, "http://forum.invalid/");
+  EXPECT_STREQ(t->cfg.forumUrl2, "http://other.invalid/");
+
+  std::remove("Settings.ini");
+  ASSERT_TRUE(load());  // no settings file: the fields are empty, the load still succeeds
+  EXPECT_STREQ(t->cfg.mySqlIP, "");
+  EXPECT_STREQ(t->cfg.mySqlPwd, "");
+}

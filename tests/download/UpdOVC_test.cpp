@@ -1,0 +1,276 @@
+// The application configuration update against the test server: the lists it replaces, the
+// satellites and zones it adds, the user configuration it saves, the file it writes and the box
+// it shows; the limits of the tables on a database of its own; the failures.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/cfgFile.h"
+#include "core/codes.h"
+#include "core/lang.h"
+#include "core/ovcFile.h"
+#include "download/UpdOVC.h"
+#include "download/dbServer.h"
+#include "groupListFixture.h"
+#include "platform/headlessHost.h"
+
+namespace {
+
+constexpr const char *SERVER_MSG = "Lista aggiornata al 01/12/2026 - 100% canali verificati.\r\nBuona visione!";
+
+class UpdOVCTest : public GroupListTest {
+ protected:
+  void SetUp() override {
+    GroupListTest::SetUp();
+    if (IsSkipped()) return;
+    char d[] = "/tmp/updOVCXXXXXX";
+    dir = mkdtemp(d);
+    std::snprintf(cfgPath, sizeof cfgPath, "%s/Default.cfg", dir.c_str());
+    p.cfgFile = cfgPath;
+    satParam = T_idxSat{};
+    dttParam = T_idxDTT{};
+    bouIParam = T_idxBou{};
+    natParam = T_idxNat{};
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::system(("rm -rf " + dir).c_str());
+    GroupListTest::TearDown();
+  }
+
+  int update(const char *folder = nullptr) {
+    platform::headless().clear();
+    platform::headless().answerMessageBox("", IDOK);
+    return updOVC(&p, folder ? folder : dir.c_str());
+  }
+  void addSat(int id, int type = SATTYPE_SAT) {
+    T_satItem &s = satParam.item[++satParam.count];
+    s = T_satItem{};
+    s.type = type;
+    s.satId = id;
+  }
+  void addZone(int id, const char *name) {
+    T_dttItem &z = dttParam.item[++dttParam.count];
+    z = T_dttItem{id, {}, 0};
+    std::snprintf(z.satName, sizeof z.satName, "%s", name);
+  }
+  void setFavourites(T_idxFav &t, int base, const std::vector<int> &favIds) {
+    t = T_idxFav{};
+    for (int id : favIds) t.item[base + t.count++].favId = id;
+  }
+  std::vector<int> satIds() const {
+    std::vector<int> out;
+    for (int i = 1; i <= satParam.count; ++i) out.push_back(satParam.item[i].satId);
+    return out;
+  }
+  std::vector<int> zoneIds() const {
+    std::vector<int> out;
+    for (int i = 1; i <= dttParam.count; ++i) out.push_back(dttParam.item[i].satId);
+    return out;
+  }
+  std::vector<int> sqlInts(const std::string &sql) {
+    std::vector<int> out;
+    EXPECT_EQ(mysql_query(own, sql.c_str()), 0) << mysql_error(own);
+    MYSQL_RES *res = mysql_store_result(own);
+    while (MYSQL_ROW row = mysql_fetch_row(res)) out.push_back(std::atoi(row[0]));
+    mysql_free_result(res);
+    return out;
+  }
+  bool exists(const std::string &path) const { return access(path.c_str(), F_OK) == 0; }
+  // The application configuration file as the configuration reader takes it back.
+  void readFile(T_idxCat &cat, T_idxFav &fav, T_idxBou &bou, T_idxNat &nat) const {
+    FILE *f = std::fopen((dir + "/OVconfig.ovc").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    readOvc(f, &cat, &fav, &bou, &nat);
+    std::fclose(f);
+  }
+
+  std::string dir;
+  char cfgPath[300] = "";
+};
+
+}  // namespace
+
+TEST_F(UpdOVCTest, AddsWhatTheServerOffersAndWritesTheFile) {
+  for (int id : {130, 192, 28}) addSat(id);
+  addSat(200, SATTYPE_DTT);
+  addZone(200, "DVB-T Italia");
+  addZone(201, "Torino");
+  addZone(300, "TNT France");
+  dttParam.item[2].selected = 1;
+  setFavourites(favParam, 0, {1, 2, 4});
+  setFavourites(favEParam, 1, {4});
+
+  ASSERT_EQ(update(), 0) << status(1);
+
+  // New satellites in front of the DVB-T record, disabled, by server id.
+  EXPECT_EQ(satIds(), (std::vector<int>{130, 192, 28, 30, 70, 160, 200}));
+  EXPECT_STREQ(satParam.item[4].name, "30.0W Hispasat 30W-5/30W-6");
+  EXPECT_EQ(satParam.item[4].enable, 0);
+  EXPECT_EQ(satParam.item[4].lnb, LNB_UNIVERSAL);
+  EXPECT_EQ(satParam.item[7].type, SATTYPE_DTT);
+  // Zones: 200, its regions by name, 300, its regions by name.
+  EXPECT_EQ(zoneIds(), (std::vector<int>{200, 202, 201, 300, 301}));
+  EXPECT_EQ(dttParam.item[3].selected, 1);
+  // "Unknown" first, then the server's categories by name.
+  ASSERT_GT(catParam.count, 1);
+  EXPECT_EQ(catParam.item[0].catId, 0);
+  EXPECT_STREQ(catParam.item[0].catName, "Unknown");
+  std::vector<int> cats;
+  for (int i = 1; i < catParam.count; ++i) cats.push_back(catParam.item[i].catId);
+  EXPECT_EQ(cats, sqlInts("SELECT cat_id FROM Categories WHERE cat_id != 0 ORDER BY cat_name"));
+  // Groups in the server's order; the new ones start excluded, a dropped one stays excluded.
+  ASSERT_EQ(favParam.count, 4);
+  std::vector<int> favs, fresh, excluded;
+  for (int i = 0; i < favParam.count; ++i) favs.push_back(favParam.item[i].favId), fresh.push_back(favParam.item[i].isNew);
+  for (int i = 1; i <= favEParam.count; ++i) excluded.push_back(favEParam.item[i].favId);
+  EXPECT_EQ(favs, (std::vector<int>{2, 1, 3, 5}));
+  EXPECT_EQ(fresh, (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_EQ(excluded, (std::vector<int>{4, 3, 5}));
+  EXPECT_STREQ(favEParam.item[2].favName, "Notizie");
+  EXPECT_EQ(bouIParam.count, sqlInt("SELECT count(*) FROM Bouquets b JOIN Nations n ON n.nat_id = b.nat_id"));
+  EXPECT_EQ(natParam.count, sqlInt("SELECT count(*) FROM Nations"));
+  EXPECT_EQ(natParam.item[0].natId, 1);
+
+  // The user configuration was saved with the new satellites and zones.
+  FILE *f = std::fopen(cfgPath, "rb");
+  ASSERT_NE(f, nullptr);
+  T_cfgStruct cfg{};
+  T_idxSat sat{};
+  T_idxDTT dtt{};
+  T_idxFav favE{};
+  T_idxBou bouE{};
+  readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE);
+  std::fclose(f);
+  EXPECT_EQ(sat.count, 7);
+  EXPECT_EQ(dtt.count, 5);
+
+  T_idxCat fileCat{};
+  T_idxFav fileFav{};
+  T_idxBou fileBou{};
+  T_idxNat fileNat{};
+  readFile(fileCat, fileFav, fileBou, fileNat);
+  EXPECT_EQ(fileCat.count, catParam.count);
+  EXPECT_STREQ(fileCat.item[0].catName, "Unknown");
+  EXPECT_EQ(fileFav.count, 4);
+  EXPECT_EQ(fileBou.count, bouIParam.count);
+  EXPECT_EQ(fileBou.item[1].bouId, bouIParam.item[0].bouId);
+  EXPECT_EQ(fileNat.count, natParam.count);
+
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, std::string(MsgLang.appCfgUpdated) + "\r\n\r\nAggiunti nuovi satelliti!\r\n" +
+                                 "Aggiunte nuove zone DTT!\r\n\r\n" + SERVER_MSG);
+  EXPECT_EQ(boxes()[0].caption, MsgLang.msgTitle);
+  EXPECT_EQ(boxes()[0].owner, Widget.hMainWnd);
+  EXPECT_EQ(status(1), MsgLang.appCfgUpdated);
+  EXPECT_TRUE(listReady());
+}
+
+TEST_F(UpdOVCTest, RunThatAddsNothingKeepsTheUserTablesAndStillWritesTheFile) {
+  for (int id : {28, 30, 70, 130, 160, 192}) addSat(id);
+  addSat(201, SATTYPE_DTT);
+  addZone(300, "TNT France");
+  addZone(301, "Paris");
+  addZone(200, "DVB-T Italia");
+  addZone(202, "Bari");
+  addZone(201, "Torino");
+  T_idxSat satBefore = satParam;
+  std::vector<int> zonesBefore = zoneIds();
+
+  ASSERT_EQ(update(), 0) << status(1);
+  EXPECT_EQ(std::memcmp(&satBefore, &satParam, sizeof satParam), 0);
+  EXPECT_EQ(zoneIds(), zonesBefore);
+  EXPECT_FALSE(exists(cfgPath));
+  EXPECT_TRUE(exists(dir + "/OVconfig.ovc"));
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, std::string(MsgLang.appCfgUpdated) + "\r\n\r\n\r\n" + SERVER_MSG);
+}
+
+TEST_F(UpdOVCTest, SatellitePageTakesSixtyRows) {
+  for (int i = 1; i <= SAT_LIMIT - 2; ++i) addSat(300 + i);
+  addSat(200, SATTYPE_DTT);
+  ASSERT_EQ(update(), 0) << status(1);
+  ASSERT_EQ(satParam.count, SAT_LIMIT);
+  EXPECT_EQ(satParam.item[SAT_LIMIT - 1].satId, 28);
+  EXPECT_EQ(satParam.item[SAT_LIMIT].type, SATTYPE_DTT);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].text.find("Aggiunti nuovi satelliti!"), std::string::npos);
+  EXPECT_NE(boxes()[0].text.find("left out: new satellites"), std::string::npos) << boxes()[0].text;
+
+  T_idxSat full = satParam;
+  ASSERT_EQ(update(), 0);
+  EXPECT_EQ(std::memcmp(&full, &satParam, sizeof satParam), 0);
+  EXPECT_EQ(boxes()[0].text.find("Aggiunti nuovi satelliti!"), std::string::npos);
+}
+
+TEST_F(UpdOVCTest, ServerListsLargerThanTheTablesAreCutAndTold) {
+  useOwnDatabase();
+  favParam = T_idxFav{};
+  ASSERT_EQ(update(), 0) << status(1);
+  EXPECT_EQ(catParam.count, CAT_LIMIT);
+  EXPECT_EQ(favParam.count, FAV_LIMIT);
+  EXPECT_EQ(favEParam.count, FAV_EXCL_LIMIT);
+  EXPECT_EQ(bouIParam.count, BOU_LIMIT);
+  EXPECT_EQ(natParam.count, NAT_LIMIT);
+  T_idxCat fileCat{};
+  T_idxFav fileFav{};
+  T_idxBou fileBou{};
+  T_idxNat fileNat{};
+  readFile(fileCat, fileFav, fileBou, fileNat);
+  EXPECT_EQ(fileCat.count, CAT_LIMIT);
+  EXPECT_EQ(fileFav.count, FAV_LIMIT);
+  EXPECT_EQ(fileBou.count, BOU_LIMIT);
+  EXPECT_EQ(fileNat.count, NAT_LIMIT);
+  ASSERT_EQ(boxes().size(), 1u);
+  std::string text = boxes()[0].text;
+  EXPECT_NE(text.find("left out: categories, favourite groups, bouquets, nations."), std::string::npos) << text;
+  EXPECT_NE(text.find("New favourite groups could not be excluded"), std::string::npos) << text;
+  EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+}
+
+TEST_F(UpdOVCTest, FileThatCannotBeWrittenIsAFailureAndNoSuccessIsShown) {
+  std::string missing = dir + "/missing";
+  ASSERT_EQ(update(missing.c_str()), 1);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].owner, nullptr);
+  EXPECT_EQ(boxes()[0].text, MsgLang.cfgOpenErr);
+  EXPECT_EQ(boxes()[0].caption, MsgLang.appError);
+  EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+  EXPECT_FALSE(listReady());
+
+  // What stands at the file's place is left as it was, and no temporary file stays behind.
+  std::string target = dir + "/OVconfig.ovc";
+  ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((target + "/kept").c_str(), 0755), 0);
+  ASSERT_EQ(update(), 1);
+  EXPECT_TRUE(exists(target + "/kept"));
+  EXPECT_NE(std::system(("ls " + dir + " | grep -q 'OVconfig.ovc.'").c_str()), 0);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, MsgLang.cfgOpenErr);
+}
+
+TEST_F(UpdOVCTest, ServerFailuresLeaveTablesAndFileAlone) {
+  addSat(130);
+  catParam.count = 1;
+  std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "no_such_database");
+  EXPECT_EQ(update(), 1);
+  EXPECT_EQ(status(1), DB_CONNECT_FAILED);
+  EXPECT_EQ(satParam.count, 1);
+  EXPECT_EQ(catParam.count, 1);
+  EXPECT_FALSE(exists(dir + "/OVconfig.ovc"));
+  EXPECT_FALSE(listReady());
+
+  std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "%s", std::getenv("OV_DB_NAME"));
+  std::strcpy(cfgParam.appVersion, "2.3");
+  EXPECT_EQ(update(), 1);
+  EXPECT_EQ(status(1), MsgLang.opCanceled);
+  EXPECT_EQ(cfgParam.showForum, 2);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, MsgLang.oldVersion);
+  EXPECT_EQ(catParam.count, 1);
+  EXPECT_FALSE(exists(dir + "/OVconfig.ovc"));
+}

@@ -1,0 +1,180 @@
+// The server session: connection failures, time-outs, the message row and version gate, a
+// failing query, the usage counter, and what each leaves on the screen.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/lang.h"
+#include "dbFixture.h"
+#include "download/dbServer.h"
+#include "platform/headlessHost.h"
+
+namespace {
+
+// A listening socket on loopback that never answers, or (closed) a port where nothing listens.
+class LoopbackPort {
+ public:
+  explicit LoopbackPort(bool listening) {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len);
+    port = ntohs(a.sin_port);
+    if (listening) listen(fd, 4);
+    else close();
+  }
+  ~LoopbackPort() { close(); }
+  void close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  int port = 0;
+
+ private:
+  int fd = -1;
+};
+
+// Sets an environment variable for one test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char *name, const std::string &value) : name(name) {
+    const char *old = std::getenv(name);
+    had = old != nullptr;
+    if (had) before = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (had) setenv(name, before.c_str(), 1);
+    else unsetenv(name);
+  }
+
+ private:
+  const char *name;
+  bool had = false;
+  std::string before;
+};
+
+}  // namespace
+
+class DbFailureTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (IsSkipped()) return;
+    select({{130}});
+    // What an earlier download left is emptied at the start whatever follows.
+    satDB.count = chDB.count = 5;
+    Report.tv = 7;
+  }
+  void expectFailedWith(const std::string &text) {
+    EXPECT_EQ(status(0), MsgLang.errTitle);
+    EXPECT_EQ(status(1), text);
+    EXPECT_FALSE(listReady());
+    EXPECT_TRUE(IsWindowEnabled(Widget.hDownload));
+    EXPECT_EQ(chDB.count, 0);
+    EXPECT_EQ(Report.tv, 0);
+  }
+};
+
+TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedText) {
+  LoopbackPort closed(false);
+  struct {
+    const char *name;
+    std::string port, password, database;
+  } cases[] = {
+      {"server down", std::to_string(closed.port), cfgParam.mySqlPwd, cfgParam.mySqlDB},
+      {"wrong password", std::getenv("OV_DB_PORT"), "not-the-password", cfgParam.mySqlDB},
+      {"unknown database", std::getenv("OV_DB_PORT"), cfgParam.mySqlPwd, "no_such_db"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv port("OV_DB_PORT", c.port);
+    std::snprintf(cfgParam.mySqlPwd, sizeof cfgParam.mySqlPwd, "%s", c.password.c_str());
+    std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "%s", c.database.c_str());
+    platform::headless().clear();
+    EXPECT_EQ(runJob(), 1);
+    expectFailedWith(DB_CONNECT_FAILED);
+    EXPECT_TRUE(boxes().empty());
+  }
+}
+
+TEST_F(DbFailureTest, SilentServerEndsTheJobWithinTheTimeout) {
+  LoopbackPort silent(true);
+  ScopedEnv port("OV_DB_PORT", std::to_string(silent.port));
+  ScopedEnv connectTimeout("OV_DB_CONNECT_TIMEOUT", "1");
+  ScopedEnv readTimeout("OV_DB_READ_TIMEOUT", "1");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(runJob(), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  expectFailedWith(DB_CONNECT_FAILED);
+}
+
+TEST_F(DbFailureTest, FailingQueryShowsTheClientErrorBehindItsName) {
+  std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "%s_noaudio", std::getenv("OV_DB_NAME"));
+  EXPECT_EQ(runJob(), 1);
+  EXPECT_EQ(status(0), MsgLang.errTitle);
+  EXPECT_EQ(status(1).rfind("selectAudio: ", 0), 0u) << status(1);
+  EXPECT_NE(status(1).find("ChannelAudio"), std::string::npos) << status(1);
+  EXPECT_FALSE(listReady());
+  EXPECT_GT(chDB.count, 0);  // what was read so far stays
+}
+
+TEST_F(DbFailureTest, VersionGateStopsAVersionWithoutMessageRow) {
+  // 2.3 has a row that is no longer in use; the key with a quote must not widen the query.
+  for (const char *version : {"9.9", "2.3", "2.5' OR '1'='1"}) {
+    SCOPED_TRACE(version);
+    std::snprintf(cfgParam.appVersion, sizeof cfgParam.appVersion, "%s", version);
+    cfgParam.showForum = 0;
+    platform::headless().clear();
+    platform::headless().answerMessageBox("", IDOK);
+    EXPECT_EQ(runJob(), 1);
+    expectFailedWith(MsgLang.opCanceled);
+    EXPECT_EQ(cfgParam.showForum, 2);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, MsgLang.oldVersion);
+    EXPECT_EQ(boxes()[0].caption, MsgLang.errTitle);
+    EXPECT_EQ(boxes()[0].type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(satDB.count, 0);
+  }
+}
+
+TEST_F(DbTest, OlderVersionInUseIsServedWithItsOwnMessage) {
+  std::strcpy(cfgParam.appVersion, "2.4");
+  select({{28}});
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(cfgParam.showForum, 1);  // its row says "Y"
+  EXPECT_STREQ(cfgParam.pVer, "1.3.0");
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].text.find("non \xE8 pi\xF9 supportata"), std::string::npos);  // Windows-1252
+}
+
+TEST_F(DbTest, EachDownloadCountsOnceForItsApplication) {
+  std::strcpy(cfgParam.appVersion, "2.5c");  // a key of this test alone
+  select({{28}});
+  const std::string counter = "SELECT counter FROM DravikToolsCounter WHERE application = ";
+  long long before = sqlInt(counter + "'Ostravell2.5c'");
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(sqlInt(counter + "'Ostravell2.5c'"), before + 1);
+  EXPECT_EQ(sqlInt(counter + "'Ostravell2.5d'"), 7);
+}
+
+TEST(FieldReading, NumbersAreLeadingDigitsAndNullsAreEmpty) {
+  const char *values[] = {"12345", "27500abc", "abc", nullptr, "-7", " 42", "99999999999", ""};
+  MYSQL_ROW row = const_cast<MYSQL_ROW>(values);
+  int expected[] = {12345, 27500, 0, 0, -7, 42, 2147483647, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(fieldInt(row, i), expected[i]) << i;
+  char small[5];
+  fieldText(small, row, 0);
+  EXPECT_STREQ(small, "1234");
+  fieldText(small, row, 3);
+  EXPECT_STREQ(small, "");
+}

@@ -1,0 +1,104 @@
+#include "groupListFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <set>
+
+#include "core/lang.h"
+#include "ownDatabase.h"
+#include "platform/headlessHost.h"
+
+namespace {
+
+constexpr const char *EXTRA_ROWS = "tests/download/data/groupLists.sql";
+
+}  // namespace
+
+void GroupListTest::TearDown() {
+  if (!ownDb.empty()) runAdminSql("DROP DATABASE IF EXISTS " + ownDb + ";\n");
+  DbTest::TearDown();
+}
+
+int GroupListTest::runList(Job job) {
+  platform::headless().clear();
+  platform::headless().answerMessageBox("", IDOK);
+  return static_cast<int>(job(&p));
+}
+
+void GroupListTest::useOwnDatabase() {
+  const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
+  // Short enough for the connection setting: the suite and a digest of the test's name.
+  char digest[17];
+  std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(t->name()));
+  std::string name = std::string("ovt_") + t->test_suite_name() + "_" + digest;
+  std::string error = makeOwnDatabase(name, EXTRA_ROWS);
+  ASSERT_EQ(error, "");
+  ownDb = name;
+  std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "%s", name.c_str());
+  ASSERT_EQ(mysql_select_db(own, name.c_str()), 0) << mysql_error(own);
+}
+
+const T_dbSatItem *GroupListTest::listSat(int key) const {
+  for (int i = 1; i <= satDB.count; ++i)
+    if (satDB.item[i].satKey == key) return &satDB.item[i];
+  return nullptr;
+}
+
+std::vector<int> GroupListTest::channelsOf(int key) const {
+  std::vector<int> out;
+  for (int i = 1; i <= chDB.count; ++i)
+    if (chDB.item[i].satKey == key) out.push_back(i);
+  return out;
+}
+
+std::vector<int> GroupListTest::groupsOf(int satId) const {
+  std::vector<int> out;
+  for (int i = 1; i <= satDB.count; ++i)
+    if (satDB.item[i].satId == satId) out.push_back(satDB.item[i].grpId);
+  return out;
+}
+
+void GroupListTest::expectBareClientErrorWithoutAudio(Job job) {
+  select({{130}});
+  std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "%s_noaudio", std::getenv("OV_DB_NAME"));
+  EXPECT_EQ(runList(job), 1);
+  EXPECT_EQ(status(0), MsgLang.errTitle);
+  EXPECT_NE(status(1).find("ChannelAudio"), std::string::npos) << status(1);
+  EXPECT_EQ(status(1).rfind("select", 0), std::string::npos) << status(1);
+  EXPECT_FALSE(listReady());
+}
+
+void GroupListTest::expectKeysAndJoins() const {
+  std::set<int> keys;
+  for (int i = 1; i <= satDB.count; ++i) {
+    const T_dbSatItem &s = satDB.item[i];
+    EXPECT_EQ(s.satKey, s.satId * 1000 + s.grpId) << i;
+    EXPECT_TRUE(keys.insert(s.satKey).second) << "two list satellites with key " << s.satKey;
+  }
+  std::set<std::pair<int, int>> tps;
+  for (int i = 1; i <= tpDB.count; ++i) {
+    const T_dbTpItem &t = tpDB.item[i];
+    EXPECT_EQ(t.satKey, t.satId * 1000 + t.grpId) << i;
+    EXPECT_TRUE(keys.count(t.satKey)) << "transponder " << i << " without its list satellite";
+    EXPECT_TRUE(tps.insert({t.satKey, t.stpId}).second) << "transponder " << i << " twice";
+  }
+  for (int i = 1; i <= chDB.count; ++i) {
+    const T_dbChItem &c = chDB.item[i];
+    EXPECT_EQ(c.fake, 0) << i;
+    EXPECT_EQ(c.satKey, c.satId * 1000 + c.grpId) << i;
+    EXPECT_TRUE(tps.count({c.satKey, c.stpId})) << "channel " << i << " without its transponder";
+  }
+  for (int i = 1; i <= chFavDB.count; ++i) {
+    const T_dbChFavItem &m = chFavDB.item[i];
+    ASSERT_GE(m.chIdx, 0);
+    ASSERT_LT(m.chIdx, chDB.count);
+    const T_dbChItem &c = chDB.item[m.chIdx + 1];
+    EXPECT_EQ(m.satKey, c.satKey) << i;
+    EXPECT_EQ(m.satId, c.satId) << i;
+    EXPECT_EQ(m.stpId, c.stpId) << i;
+    EXPECT_EQ(m.grpId, c.grpId) << i;
+    EXPECT_STREQ(m.sid, c.sid) << i;
+  }
+}

@@ -1,0 +1,35 @@
+// The download jobs of the list types "bouquets as satellites" and "favourites as satellites"
+// against the test server: the seed data of the shared database, or a database of the test's own
+// that adds tests/download/data/groupLists.sql.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dbFixture.h"
+#include "platform/win.h"
+
+class GroupListTest : public DbTest {
+ protected:
+  using Job = DWORD(WINAPI *)(LPVOID);
+  void TearDown() override;
+
+  // Runs JOB on this thread and answers its closing box.
+  int runList(Job job);
+  // Moves the job and the counting connection to a database made for this test alone.
+  void useOwnDatabase();
+
+  // The list satellite with KEY, or null.
+  const T_dbSatItem *listSat(int key) const;
+  // The chDB indexes of the channels of list satellite KEY.
+  std::vector<int> channelsOf(int key) const;
+  // The groups of the list satellites of satellite SATID, in list order.
+  std::vector<int> groupsOf(int satId) const;
+  // Every record of satDB, tpDB, chDB and chFavDB carries the key satellite id x 1000 + group id,
+  // and every channel, transponder and membership reaches its list satellite.
+  void expectKeysAndJoins() const;
+  // JOB on satellite 130 of a copy of the database that lacks the audio table fails with the
+  // client's own error text and leaves the list not ready.
+  void expectBareClientErrorWithoutAudio(Job job);
+
+  std::string ownDb;
+};

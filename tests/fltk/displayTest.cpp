@@ -1,0 +1,52 @@
+#include "displayTest.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/platform.h"
+// Xlib's macros (None, Status, ...) after every header that could use the names.
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+namespace {
+constexpr int SETTLE_TURNS = 5;
+constexpr int TURN_MS = 10;
+}  // namespace
+
+xsession::PrivateX *DisplayTest::server = nullptr;
+
+void DisplayTest::SetUpTestSuite() { server = new xsession::PrivateX; }
+
+void DisplayTest::TearDownTestSuite() {
+  if (fl_display) fl_close_display();
+  delete server;
+  server = nullptr;
+}
+
+void DisplayTest::SetUp() {
+  ASSERT_TRUE(x.running()) << "no Xvfb could be started";
+  setenv("DISPLAY", x.name().c_str(), 1);
+  ASSERT_TRUE(host.open());
+  platform::setHost(&host);
+}
+
+void DisplayTest::TearDown() { platform::setHost(nullptr); }
+
+bool DisplayTest::loopUntil(const std::function<bool()> &done, int timeoutMs) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    ui.pump();
+    host.waitEvents(TURN_MS);
+  }
+  return true;
+}
+
+void DisplayTest::settle() {
+  for (int i = 0; i < SETTLE_TURNS; i++) {
+    ui.pump();
+    host.waitEvents(TURN_MS);
+  }
+  Fl::flush();
+  XSync(fl_display, False);
+}

@@ -1,0 +1,29 @@
+// A fixture for tests on a real display: its own X server, the display host in place of the
+// headless one, and the message loop run as the program runs it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/fltk/fltkHost.h"
+#include "platform/testing/driver.h"
+#include "xSession.h"
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  // One X server for the tests of a process: FLTK keeps its connection to the first one.
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+  // Runs the loop until `done` holds; false after `timeoutMs`.
+  bool loopUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+  // Lets what was changed reach the screen.
+  void settle();
+
+  static xsession::PrivateX *server;
+  xsession::PrivateX &x = *server;
+  xsession::WorkFolder work;
+  uitest::Driver ui;
+  platform::fltk::FltkHost host;
+};

@@ -1,0 +1,162 @@
+#include "xSession.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace xsession {
+
+namespace {
+
+constexpr int FIRST_DISPLAY = 90, LAST_DISPLAY = 190;
+constexpr int START_POLLS = 100, POLL_MS = 50;
+
+XEvent buttonEvent(Fl_Window *window, int type, int x, int y) {
+  XEvent e{};
+  e.xbutton.type = type;
+  e.xbutton.display = fl_display;
+  e.xbutton.window = fl_xid(window);
+  e.xbutton.root = RootWindow(fl_display, fl_screen);
+  e.xbutton.x = x;
+  e.xbutton.y = y;
+  e.xbutton.x_root = window->x_root() + x;
+  e.xbutton.y_root = window->y_root() + y;
+  e.xbutton.button = Button1;
+  e.xbutton.state = type == ButtonPress ? 0 : Button1Mask;
+  e.xbutton.same_screen = True;
+  return e;
+}
+
+void send(XEvent e, long mask) { XSendEvent(fl_display, e.xany.window, True, mask, &e); }
+
+}  // namespace
+
+PrivateX::PrivateX() {
+  for (int n = FIRST_DISPLAY + getpid() % 50; n <= LAST_DISPLAY; n++) {
+    if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      continue;
+    if (start(n)) return;
+  }
+}
+
+PrivateX::~PrivateX() {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+bool PrivateX::start(int n) {
+  std::string name = ":" + std::to_string(n);
+  pid_t child = fork();
+  if (child == 0) {
+    // The server goes with the test process, however that ends.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 1);
+    dup2(devNull, 2);
+    execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", (char *)nullptr);
+    _exit(127);
+  }
+  for (int i = 0; i < START_POLLS; i++) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+    if (waitpid(child, nullptr, WNOHANG) == child) return false;
+    if (Display *d = XOpenDisplay(name.c_str())) {
+      XCloseDisplay(d);
+      pid = child;
+      display = name;
+      return true;
+    }
+  }
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+  return false;
+}
+
+WorkFolder::WorkFolder() {
+  char pattern[] = "/tmp/ov-fltk-XXXXXX";
+  dir = mkdtemp(pattern);
+  const fs::path data = fs::path(OV_SOURCE_DIR) / "tests/ui/data";
+  for (const char *name : {"Default.cfg", "OVconfig.ovc", "Settings.ini"}) fs::copy_file(data / name, dir / name);
+  fs::copy_file(fs::path(OV_SOURCE_DIR) / "scripts/run-defaults/Ostravell.icl", dir / "Ostravell.icl");
+  fs::current_path(dir);
+}
+
+WorkFolder::~WorkFolder() {
+  std::error_code ec;
+  fs::current_path("/", ec);
+  fs::remove_all(dir, ec);
+}
+
+void clickAt(Fl_Window *window, int x, int y) {
+  send(buttonEvent(window, ButtonPress, x, y), ButtonPressMask);
+  send(buttonEvent(window, ButtonRelease, x, y), ButtonReleaseMask);
+  XFlush(fl_display);
+}
+
+void pressAt(Fl_Window *window, int x, int y) {
+  send(buttonEvent(window, ButtonPress, x, y), ButtonPressMask);
+  XFlush(fl_display);
+}
+
+void moveTo(Fl_Window *window, int x, int y) {
+  XEvent motion = buttonEvent(window, MotionNotify, x, y);
+  motion.xmotion.state = Button1Mask;
+  motion.xmotion.is_hint = NotifyNormal;
+  motion.xmotion.same_screen = True;
+  send(motion, PointerMotionMask | Button1MotionMask);
+  XFlush(fl_display);
+}
+
+void releaseAt(Fl_Window *window, int x, int y) {
+  send(buttonEvent(window, ButtonRelease, x, y), ButtonReleaseMask);
+  XFlush(fl_display);
+}
+
+void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers) {
+  XEvent e{};
+  e.xkey.type = KeyPress;
+  e.xkey.display = fl_display;
+  e.xkey.window = fl_xid(window);
+  e.xkey.root = RootWindow(fl_display, fl_screen);
+  e.xkey.x = e.xkey.y = 1;
+  e.xkey.state = modifiers;
+  e.xkey.keycode = XKeysymToKeycode(fl_display, keysym);
+  e.xkey.same_screen = True;
+  send(e, KeyPressMask);
+  e.xkey.type = KeyRelease;
+  send(e, KeyReleaseMask);
+  XFlush(fl_display);
+}
+
+fs::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name) {
+  fs::path folder = fs::path(OV_BINARY_DIR) / "screenshots";
+  fs::create_directories(folder);
+  fs::path file = folder / (name + ".png");
+  char id[32];
+  snprintf(id, sizeof id, "0x%lx", (unsigned long)fl_xid(window));
+  std::string command = "import -display " + x.name() + " -window " + id + " '" + file.string() + "'";
+  if (std::system(command.c_str()) != 0) return fs::path();
+  return file;
+}
+
+std::pair<int, int> pngSize(const fs::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read((char *)header, sizeof header);
+  if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+  auto big = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  return {big(16), big(20)};
+}
+
+}  // namespace xsession

@@ -1,0 +1,52 @@
+// What the display tests share: an X server of their own, the user's mouse and keys as the X
+// server delivers them, screenshots and a working folder with the fixture configuration.
+#pragma once
+#include <FL/Fl_Window.H>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace xsession {
+
+// Xvfb on a display number nobody uses, stopped with the object.
+class PrivateX {
+ public:
+  PrivateX();
+  ~PrivateX();
+  bool running() const { return pid > 0; }
+  const std::string &name() const { return display; }
+
+ private:
+  bool start(int n);
+  int pid = 0;
+  std::string display;
+};
+
+// A working folder with the fixture configuration and the icon library, made current.
+class WorkFolder {
+ public:
+  WorkFolder();
+  ~WorkFolder();
+
+ private:
+  std::filesystem::path dir;
+};
+
+// A press and release of the left button at a point of the window.
+void clickAt(Fl_Window *window, int x, int y);
+// The steps of a drag; the loop must run between them, as it does while a user drags (FLTK
+// takes the pointer's moves together when it handles its events).
+void pressAt(Fl_Window *window, int x, int y);
+void moveTo(Fl_Window *window, int x, int y);
+void releaseAt(Fl_Window *window, int x, int y);
+// A key (an X keysym) pressed and released, with modifier bits (ControlMask, ...).
+void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers = 0);
+const unsigned CONTROL = 1 << 2;
+
+// Saves the window as OV_BINARY_DIR/screenshots/NAME.png; returns the file.
+std::filesystem::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name);
+// Width and height from a PNG file's header; zero when it is none.
+std::pair<int, int> pngSize(const std::filesystem::path &file);
+
+}  // namespace xsession

@@ -1,0 +1,125 @@
+// SendMessage from other threads runs on the UI thread, in order, while the UI thread pumps,
+// shows a modal box or is itself sending.
+#include <atomic>
+#include <thread>
+
+#include "fixture.h"
+#include "platform/threadCalls.h"
+
+namespace {
+
+constexpr UINT WM_PROBE = WM_USER + 7;
+
+class CrossThreadTest : public LayerTest {
+ protected:
+  void SetUp() override {
+    LayerTest::SetUp();
+    uiThread = GetCurrentThreadId();
+    rec::hook = [this](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT *result) {
+      if (msg != WM_PROBE) return false;
+      servedOnUiThread = servedOnUiThread && GetCurrentThreadId() == uiThread;
+      order.push_back((int)wParam);
+      *result = (LRESULT)wParam * 10;
+      return true;
+    };
+  }
+
+  DWORD uiThread = 0;
+  std::atomic<bool> servedOnUiThread{true};
+  std::vector<int> order;
+};
+
+TEST_F(CrossThreadTest, WorkerSendIsServedByTheUiLoopInOrder) {
+  std::atomic<int> results{0};
+  std::thread worker([&] {
+    for (int i = 1; i <= 20; i++) results += (int)SendMessageA(main, WM_PROBE, (WPARAM)i, 0);
+  });
+  ui.pumpUntil([&] { return order.size() == 20; }, 5000, "twenty probes");
+  worker.join();
+  EXPECT_TRUE(servedOnUiThread);
+  EXPECT_EQ(results, 10 * (20 * 21 / 2));
+  for (int i = 0; i < 20; i++) EXPECT_EQ(order[i], i + 1);
+}
+
+TEST_F(CrossThreadTest, SendWaitsUntilTheUiThreadServesIt) {
+  std::atomic<bool> returned{false};
+  std::thread worker([&] {
+    SendMessageA(main, WM_PROBE, 1, 0);
+    returned = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(returned);  // nobody pumps yet
+  ui.pumpUntil([&] { return returned.load(); }, 5000, "the send to return");
+  worker.join();
+  EXPECT_EQ(order, std::vector<int>{1});
+}
+
+TEST_F(CrossThreadTest, GetMessageServesSendsAndEndsOnQuit) {
+  std::thread worker([&] {
+    SendMessageA(main, WM_PROBE, 5, 0);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+  });
+  rec::hook = [this, inner = rec::hook](HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT *r) {
+    if (msg == WM_DESTROY) PostQuitMessage(3);
+    return inner(h, msg, w, l, r);
+  };
+  MSG msg;
+  int loops = 0;
+  while (GetMessageA(&msg, nullptr, 0, 0)) {
+    DispatchMessageA(&msg);
+    loops++;
+  }
+  worker.join();
+  EXPECT_EQ(msg.message, WM_QUIT);
+  EXPECT_EQ(msg.wParam, 3u);
+  EXPECT_EQ(order, std::vector<int>{5});
+  EXPECT_FALSE(IsWindow(main));
+}
+
+TEST_F(CrossThreadTest, ServedWhileAModalMessageBoxIsUp) {
+  std::atomic<bool> sent{false};
+  std::thread worker;
+  ui.answerMessageBox("Busy", [&](const platform::MessageBoxRequest &) {
+    worker = std::thread([&] {
+      SendMessageA(main, WM_PROBE, 9, 0);
+      sent = true;
+    });
+    // The box's own loop: pumps until the worker's call was served.
+    ui.pumpUntil([&] { return sent.load(); }, 5000, "the send during the box");
+    return IDOK;
+  });
+  EXPECT_EQ(MessageBoxA(main, "working", "Busy", MB_OK), IDOK);
+  worker.join();
+  EXPECT_EQ(order, std::vector<int>{9});
+}
+
+HWND mainForWorker = nullptr;
+
+// The worker window's procedure: while answering the UI thread, it sends to the UI thread.
+LRESULT workerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PROBE) return SendMessageA(mainForWorker, WM_PROBE, wParam + 1, 0) + 1;
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(CrossThreadTest, ServedWhileTheUiThreadItselfSends) {
+  mainForWorker = main;
+  std::atomic<HWND> workerWindow{nullptr};
+  std::atomic<bool> stop{false};
+  std::thread worker([&] {
+    HWND own = CreateWindowExA(0, WC_STATIC, "worker", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtrA(own, GWLP_WNDPROC, (LONG_PTR)workerProc);
+    workerWindow = own;
+    while (!stop) {
+      platform::serveSentCalls();
+      platform::waitForWork(5);
+    }
+    DestroyWindow(own);
+  });
+  ui.pumpUntil([&] { return workerWindow.load() != nullptr; }, 5000, "the worker's window");
+  EXPECT_EQ(SendMessageA(workerWindow, WM_PROBE, 1, 0), 21);
+  stop = true;
+  worker.join();
+  EXPECT_EQ(order, std::vector<int>{2});
+}
+
+}  // namespace

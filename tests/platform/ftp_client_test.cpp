@@ -1,0 +1,183 @@
+#include "platform/ftp/FTPClient.h"
+#include "tests/platform/ftp_server.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using nsFTP::CFTPClient;
+using nsFTP::CRepresentation;
+
+namespace {
+
+struct Recorder : CFTPClient::CNotification {
+  std::vector<std::string> events;
+  void OnInternalError(const std::string &m, const std::string &, unsigned long) override { events.push_back("error: " + m); }
+  void OnSendCommand(const std::string &c) override { events.push_back("cmd: " + c); }
+  void OnResponse(const nsFTP::CReply &r) override { events.push_back("reply: " + r.Value()); }
+  void OnPostSendFile(const std::string &s, const std::string &t, long n) override {
+    events.push_back("sent: " + s + " " + t + " " + std::to_string(n));
+  }
+  void OnPostReceiveFile(const std::string &s, const std::string &t, long n) override {
+    events.push_back("received: " + s + " " + t + " " + std::to_string(n));
+  }
+  bool has(const std::string &prefix) const {
+    return std::any_of(events.begin(), events.end(), [&](const std::string &e) { return e.rfind(prefix, 0) == 0; });
+  }
+};
+
+class FtpClientTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_GT(server.port, 0) << "the loopback FTP server did not start";
+    char dir[] = "/tmp/ov-ftp-local-XXXXXX";
+    local = ::mkdtemp(dir);
+    client.AttachObserver(&log);
+  }
+  void TearDown() override { std::filesystem::remove_all(local); }
+
+  bool login(const std::string &password = FtpServerProcess::password) {
+    return client.Login(nsFTP::CLogonInfo("127.0.0.1", static_cast<unsigned short>(server.port),
+                                          FtpServerProcess::user, password, ""));
+  }
+  std::string localFile(const std::string &name, const std::string &bytes) {
+    std::string p = local + "/" + name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+
+  FtpServerProcess server;
+  std::string local;
+  Recorder log;
+  CFTPClient client{nsSocket::CreateDefaultBlockingSocketInstance(), 10, 2048, 0};
+  const CRepresentation image{CRepresentation::Image};
+};
+
+TEST_F(FtpClientTest, LoginReportsGreetingCommandsAndRepliesThenLogoutQuits) {
+  ASSERT_TRUE(login());
+  EXPECT_TRUE(client.IsConnected());
+  client.Logout();
+  EXPECT_FALSE(client.IsConnected());
+  std::vector<std::string> expected = {"reply: 220 Test receiver FTP server ready.",
+                                       "cmd: USER receiver",
+                                       "reply: 331 Username ok, send password.",
+                                       std::string("cmd: PASS ") + FtpServerProcess::password,
+                                       "reply: 230 Login successful.",
+                                       "cmd: QUIT",
+                                       "reply: 221 Goodbye."};
+  EXPECT_EQ(log.events, expected);
+  client.Logout(); // harmless when closed
+}
+
+TEST_F(FtpClientTest, RefusedPasswordFailsTheLogin) {
+  EXPECT_FALSE(login("wrong"));
+  EXPECT_TRUE(log.has("reply: 530"));
+  client.Logout();
+}
+
+TEST_F(FtpClientTest, NoServerIsAnInternalError) {
+  server.stop();
+  EXPECT_FALSE(login());
+  EXPECT_TRUE(log.has("error: cannot connect to 127.0.0.1:"));
+  EXPECT_FALSE(client.Delete("/x")) << "commands without a session fail";
+  EXPECT_TRUE(log.has("error: not connected"));
+}
+
+TEST_F(FtpClientTest, MultiLineGreetingIsOneReply) {
+  FtpServerProcess longBanner(0, std::string(80, 'B'));
+  ASSERT_TRUE(client.Login(nsFTP::CLogonInfo("127.0.0.1", static_cast<unsigned short>(longBanner.port),
+                                             FtpServerProcess::user, FtpServerProcess::password, "")));
+  EXPECT_EQ(log.events.front(), "reply: 220-" + std::string(80, 'B') + "\r\n220 ");
+}
+
+TEST_F(FtpClientTest, ActiveStoreReplacesTheRemoteFileAndReportsIt) {
+  server.write("/etc/enigma2/lamedb", "old");
+  std::string bytes(70000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+  std::string src = localFile("lamedb", bytes);
+  ASSERT_TRUE(login());
+  EXPECT_TRUE(client.Delete("/etc/enigma2/lamedb"));
+  EXPECT_TRUE(client.UploadFile(src, "/etc/enigma2/lamedb", false, image, false));
+  EXPECT_EQ(server.read("/etc/enigma2/lamedb"), bytes);
+  EXPECT_TRUE(log.has("cmd: TYPE I"));
+  EXPECT_TRUE(log.has("cmd: PORT 127,0,0,1,"));
+  EXPECT_TRUE(log.has("sent: " + src + " /etc/enigma2/lamedb 70000"));
+}
+
+TEST_F(FtpClientTest, FailedSingleOperationsReportFalse) {
+  ASSERT_TRUE(login());
+  EXPECT_FALSE(client.Delete("/missing"));
+  EXPECT_TRUE(log.has("reply: 550"));
+  EXPECT_FALSE(client.UploadFile(local + "/absent", "/absent", false, image, false));
+  EXPECT_TRUE(log.has("error: cannot open the local file"));
+  EXPECT_FALSE(client.UploadFile(localFile("a", "x"), "/no/such/folder/a", false, image, false));
+  EXPECT_FALSE(log.has("sent: "));
+  EXPECT_TRUE(client.IsConnected()) << "a refused store keeps the session";
+}
+
+TEST_F(FtpClientTest, RetrieveInBothModesAndTheListings) {
+  server.write("/var/tuxbox/config/zapit/services.xml", "<zapit/>");
+  server.write("/var/tuxbox/config/zapit/bouquets.xml", "<b/>");
+  ASSERT_TRUE(login());
+  for (bool passive : {false, true}) {
+    std::string target = local + (passive ? "/p.xml" : "/a.xml");
+    EXPECT_TRUE(client.DownloadFile("/var/tuxbox/config/zapit/services.xml", target, image, passive));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<zapit/>");
+  }
+  EXPECT_TRUE(log.has("received: /var/tuxbox/config/zapit/services.xml " + local + "/a.xml 8"));
+
+  std::vector<std::string> names;
+  EXPECT_TRUE(client.NameList("/var/tuxbox/config/zapit/", names, false));
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(names[0]).filename(), "bouquets.xml");
+
+  std::vector<nsFTP::CFTPFileStatus> entries;
+  EXPECT_TRUE(client.List("/var/tuxbox/config/zapit/", entries, false));
+  std::vector<std::string> listed;
+  for (const auto &e : entries) listed.push_back(e.Name());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"bouquets.xml", "services.xml"}));
+
+  std::string keep = localFile("keep", "mine");
+  EXPECT_FALSE(client.DownloadFile("/missing", keep, image, false));
+  std::ifstream in(keep);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine") << "a refused retrieve keeps the local file";
+}
+
+TEST_F(FtpClientTest, RepresentationTypeIsSentOnlyOnChange) {
+  ASSERT_TRUE(login());
+  EXPECT_TRUE(client.RepresentationType(CRepresentation(CRepresentation::ASCII)));
+  EXPECT_TRUE(log.has("cmd: TYPE A"));
+  std::string src = localFile("f", "data");
+  EXPECT_TRUE(client.UploadFile(src, "/f", false, image, false));
+  EXPECT_TRUE(client.UploadFile(src, "/g", false, image, false));
+  EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "cmd: TYPE I"), 1);
+}
+
+TEST_F(FtpClientTest, ServerGoneDuringStoreFailsTheStore) {
+  FtpServerProcess leaving(1);
+  ASSERT_TRUE(client.Login(nsFTP::CLogonInfo("127.0.0.1", static_cast<unsigned short>(leaving.port),
+                                             FtpServerProcess::user, FtpServerProcess::password, "")));
+  std::string src = localFile("lamedb", "list");
+  EXPECT_TRUE(client.UploadFile(src, "/lamedb", false, image, false));
+  EXPECT_FALSE(client.UploadFile(src, "/bouquets.tv", false, image, false));
+  EXPECT_TRUE(log.has("error: no reply from the server"));
+  EXPECT_FALSE(client.IsConnected());
+  client.Logout();
+}
+
+TEST(FtpFileStatus, NameIsTheRestAfterEightFields) {
+  struct Case { const char *line, *name; } cases[] = {
+      {"-rw-r--r--   1 root     root         1234 Dec 14 17:00 lamedb", "lamedb"},
+      {"-rw-r--r--   1 root root 1 Jan  1  2020 name with blanks.tv", "name with blanks.tv"},
+      {"lrwxrwxrwx   1 root root 4 Jan  1 00:00 link -> target", "link"},
+      {"odd", "odd"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(nsFTP::CFTPFileStatus(c.line).Name(), c.name) << c.line;
+}
+
+} // namespace

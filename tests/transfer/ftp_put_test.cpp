@@ -1,0 +1,367 @@
+#include "tests/platform/ftp_server.h"
+#include "tests/transfer/telnet_peer.h"
+#include "tests/transfer/transfer_ui.h"
+#include "transfer/FtpPut.h"
+#include "transfer/urlEncode.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int IDC_ARROW_ID = 32512;
+
+// The names of every receiver family's list files, and names that no family takes.
+const char *const listFiles[] = {
+    "all_channel.dat", "antenna_list.dat", "DVBS.dat", "DVBTa.dat",                         // AZbox
+    "satellites.xml", "terrestrial.xml", "blacklist", "bouquets.radio", "bouquets.tv",     // Enigma2
+    "lamedb", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",                           // Enigma1 and 2
+    "bouquets.xml", "services.xml", "ubouquets.xml",                                        // Neutrino
+    "bouquets", "services", "services.locked", "userbouquets.radio.epl", "userbouquets.tv.epl", // Enigma1
+    "Ostravell.log", "lamedb.log", "notes.log.txt", "userbouquet.dbe100.tv", "userbouquet.dbe5.tv"};
+
+const char *const receiverTree[] = {"/DISK2",
+                                    "/etc/enigma2",
+                                    "/etc/tuxbox",
+                                    "/var/usr/local/share/enigma2/defaults",
+                                    "/var/tuxbox/config/zapit",
+                                    "/var/tuxbox/config/enigma",
+                                    "/var/etc",
+                                    "/tmp"};
+
+const std::string e2Closing = std::string(18, ' ') + "Channel List Reloading...";
+const std::string rebootClosing = std::string(25, ' ') + "STB Rebooting...";
+const std::vector<std::string> e2Commands = {
+    "wget \"http://127.0.0.1/web/message?text=Reload%20Channel%20List.&type=1&timeout=3\" -q -O /dev/null",
+    "wget \"http://127.0.0.1/web/servicelistreload?mode=0\" -q -O /dev/null",
+    "wget \"http://127.0.0.1/web/message?text=Channel%20List%20Reloaded!&type=2&timeout=10\" -q -O /dev/null",
+    "exit"};
+
+class FtpPutTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char dir[] = "/tmp/ov-put-local-XXXXXX";
+    local = ::mkdtemp(dir);
+    ::setenv("OV_TELNET_TIMEOUT", "1", 1);
+    std::strcpy(ui.cfg.ip, "127.0.0.1");
+    std::strcpy(ui.cfg.usr, FtpServerProcess::user);
+    std::strcpy(ui.cfg.pwd, FtpServerProcess::password);
+    SetWindowText(ui.widget.hSettingsDir, local.c_str());
+  }
+  void TearDown() override { fs::remove_all(local); }
+
+  void startServer(int stopAfterStores = 0) {
+    server = std::make_unique<FtpServerProcess>(stopAfterStores);
+    ASSERT_GT(server->port, 0);
+    ::setenv("OV_FTP_PORT", std::to_string(server->port).c_str(), 1);
+    for (const char *d : receiverTree) fs::create_directories(server->path(d));
+  }
+  void startPeer(TelnetPeer::Mode mode) {
+    peer = std::make_unique<TelnetPeer>(mode);
+    ::setenv("OV_TELNET_PORT", std::to_string(peer->port).c_str(), 1);
+  }
+  void writeListFolder() { writeListFolder(local, "new "); }
+  void writeListFolder(const std::string &folder, const std::string &mark) {
+    for (const char *name : listFiles) std::ofstream(folder + "/" + name) << mark << name;
+    // A folder named like a list file is no list file.
+    fs::create_directory(folder + "/userbouquet.dbe42.tv");
+  }
+  // Every regular file of the receiver's tree with its content.
+  std::map<std::string, std::string> receiverFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto &e : fs::recursive_directory_iterator(server->root))
+      if (e.is_regular_file()) {
+        std::string remote = e.path().string().substr(server->root.size());
+        files[remote] = server->read(remote);
+      }
+    return files;
+  }
+  void expectButtonBackAndArrow() {
+    EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
+    EXPECT_EQ(ui.cursor(), IDC_ARROW_ID);
+  }
+  void expectNoPasswordInLog() {
+    std::string log = ui.log();
+    EXPECT_EQ(log.find(FtpServerProcess::password), std::string::npos) << log;
+    EXPECT_EQ(log.find(urlEncode(FtpServerProcess::password)), std::string::npos) << log;
+  }
+
+  TransferUi ui;
+  std::string local;
+  std::unique_ptr<FtpServerProcess> server;
+  std::unique_ptr<TelnetPeer> peer;
+};
+
+struct FamilyCase {
+  const char *name;
+  const char *configured;     // the receiver folder as typed on the FTP page
+  std::map<std::string, std::string> uploaded; // remote path -> local name
+  std::vector<std::string> commands;           // what the telnet peer must record
+  const char *closing;
+  bool asksReboot;
+};
+
+void PrintTo(const FamilyCase &c, std::ostream *os) { *os << c.name; }
+
+std::map<std::string, std::string> inFolder(const std::string &folder, std::initializer_list<const char *> names) {
+  std::map<std::string, std::string> m;
+  for (const char *n : names) m[folder + n] = n;
+  return m;
+}
+
+std::map<std::string, std::string> merged(std::map<std::string, std::string> a, const std::map<std::string, std::string> &b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+class FtpPutFamily : public FtpPutTest, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(FtpPutFamily, ListFolderLandsInPlaceAndTheReceiverReloads) {
+  const FamilyCase &c = GetParam();
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  writeListFolder();
+  std::strcpy(ui.cfg.path, c.configured);
+  if (c.asksReboot) ui.driver.answerMessageBox("Do you want to reboot the STB", IDYES);
+
+  EXPECT_EQ(ui.run(FtpPut), 0u);
+
+  std::map<std::string, std::string> expected;
+  for (const auto &[remote, name] : c.uploaded) expected[remote] = std::string("new ") + name;
+  EXPECT_EQ(receiverFiles(), expected);
+  EXPECT_EQ(peer->commands(), c.commands);
+  EXPECT_EQ(peer->user(), FtpServerProcess::user);
+  EXPECT_EQ(peer->password(), FtpServerProcess::password);
+  EXPECT_STREQ(ui.cfg.path, c.configured) << "the configured folder is left as typed";
+
+  std::string log = ui.log();
+  EXPECT_EQ(log.rfind("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...\r\n==>  220 Test receiver FTP server ready. ", 0), 0u) << log;
+  EXPECT_NE(log.find(std::string("\r\n<==  USER ") + FtpServerProcess::user + " \r\n==>  331 "), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n==>  230 Login successful. "), std::string::npos) << log;
+  for (const auto &[remote, name] : c.uploaded) {
+    EXPECT_NE(log.find("\r\n<==  DELE " + remote + " \r\n==>  550 "), std::string::npos) << remote;
+    EXPECT_NE(log.find("\r\n<==  STOR " + remote + " \r\n==>  1"), std::string::npos) << remote;
+    EXPECT_NE(log.find("\r\n==>  226 Transfer complete. \r\nFTP:  " + local + "/" + name + " " + remote), std::string::npos)
+        << remote;
+  }
+  EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n  File Transfer completed! "), std::string::npos) << log;
+  EXPECT_NE(log.find("\t" + std::string(c.closing) + "\r\n\t" + std::string(22, ' ') + "End Telnet Session."), std::string::npos) << log;
+  for (const std::string &command : c.commands) {
+    std::string shown = command;
+    size_t at = shown.find(urlEncode(FtpServerProcess::password));
+    if (at != std::string::npos) shown.replace(at, urlEncode(FtpServerProcess::password).size(), "********");
+    EXPECT_NE(log.find(shown + "\r\n"), std::string::npos) << "echo of " << shown;
+  }
+  expectNoPasswordInLog();
+  EXPECT_EQ(ui.status(0), "Message");
+  EXPECT_EQ(ui.status(1), "File transfer completed.");
+  expectButtonBackAndArrow();
+}
+
+std::vector<std::string> enigma1Commands() {
+  const std::string login = std::string("\"http://") + FtpServerProcess::user + ":" + urlEncode(FtpServerProcess::password) + "@localhost";
+  return {"wget -P /var/bin/ " + login + "/cgi-bin/xmessage?caption=Loading%20..&body=Reload%20Channel%20List.&timeout=10\" -q -O /dev/null",
+          "wget -P /var/bin/ " + login + "/cgi-bin/reloadNetworks\" -q -O /dev/null",
+          "wget -P /var/tuxbox/config/enigma/ " + login + "/cgi-bin/reloadSettings\" -q -O /dev/null",
+          "wget -P /var/tuxbox/config/enigma/ " + login + "/cgi-bin/reloadUserBouquets\" -q -O /dev/null",
+          "wget -P /var/bin/ " + login + "/cgi-bin/xmessage?caption=Press%20EXIT&body=Channel%20List%20Reloaded!&timeout=10\" -q -O /dev/null",
+          "exit"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FtpPutFamily,
+    ::testing::Values(
+        // Typed without its slash: the job adds it for itself.
+        FamilyCase{"Enigma2", "/etc/enigma2",
+                   merged(inFolder("/etc/tuxbox/", {"satellites.xml", "terrestrial.xml"}),
+                          inFolder("/etc/enigma2/", {"blacklist", "bouquets.radio", "bouquets.tv", "lamedb",
+                                                     "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"})),
+                   e2Commands, e2Closing.c_str(), false},
+        FamilyCase{"Enigma2Defaults", "/var/usr/local/share/enigma2/defaults/",
+                   inFolder("/var/usr/local/share/enigma2/defaults/",
+                            {"satellites.xml", "terrestrial.xml", "blacklist", "bouquets.radio", "bouquets.tv", "lamedb",
+                             "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"}),
+                   e2Commands, e2Closing.c_str(), false},
+        FamilyCase{"Neutrino", "/var/tuxbox/config/zapit/",
+                   merged(inFolder("/var/tuxbox/config/", {"satellites.xml"}),
+                          inFolder("/var/tuxbox/config/zapit/", {"bouquets.xml", "services.xml", "ubouquets.xml"})),
+                   {"pzapit -c", "wget http://127.0.0.1/control/message?popup=\"Channel%20List%20Reloaded!\" -q -O /dev/null", "exit"},
+                   e2Closing.c_str(), false},
+        FamilyCase{"Enigma1", "/var/tuxbox/config/enigma/",
+                   merged(inFolder("/var/etc/", {"satellites.xml"}),
+                          inFolder("/var/tuxbox/config/enigma/",
+                                   {"bouquets", "services", "services.locked", "userbouquets.radio.epl",
+                                    "userbouquets.tv.epl", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"})),
+                   enigma1Commands(), e2Closing.c_str(), false},
+        FamilyCase{"AZbox", "/DISK2/", inFolder("/DISK2/", {"all_channel.dat", "antenna_list.dat", "DVBS.dat", "DVBTa.dat"}),
+                   {"vfd_display -td210 REBOOT", "exit"}, rebootClosing.c_str(), true}),
+    [](const ::testing::TestParamInfo<FamilyCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FtpPutTest, RebootIsAskedAfterTheUploadAndNoSendsNothing) {
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/DISK2/");
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDNO);
+  EXPECT_EQ(ui.run(FtpPut), 0u);
+  auto boxes = ui.driver.messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].owner, ui.widget.hMainWnd);
+  EXPECT_EQ(boxes[0].text, "File transfer completed.\r\n\r\nDo you want to reboot the STB to make operational changes?");
+  EXPECT_EQ(boxes[0].caption, "Message");
+  EXPECT_EQ(boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(receiverFiles().size(), 4u);
+  EXPECT_FALSE(peer->connected());
+  expectButtonBackAndArrow();
+}
+
+TEST_F(FtpPutTest, UnmanagedReceiverFolderSendsNothingAndOffersAReboot) {
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/tmp/");
+  ui.driver.answerMessageBox("Path not managed.", IDOK);
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDYES);
+  EXPECT_EQ(ui.run(FtpPut), 0u);
+  auto boxes = ui.driver.messageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Path not managed.");
+  EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONWARNING);
+  EXPECT_TRUE(receiverFiles().empty());
+  EXPECT_NE(ui.log().find("File Transfer completed!"), std::string::npos);
+  EXPECT_EQ(peer->commands(), (std::vector<std::string>{"reboot", "exit"}));
+  expectButtonBackAndArrow();
+}
+
+TEST_F(FtpPutTest, EmptyListFolderStillReloads) {
+  startServer();
+  startPeer(TelnetPeer::Mode::LongGreeting);
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  EXPECT_EQ(ui.run(FtpPut), 0u);
+  EXPECT_TRUE(receiverFiles().empty());
+  EXPECT_EQ(peer->commands(), e2Commands);
+}
+
+TEST_F(FtpPutTest, RefusedLoginFailsTheJobWithoutTouchingTheReceiver) {
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  writeListFolder();
+  server->write("/etc/enigma2/lamedb", "old");
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  std::strcpy(ui.cfg.pwd, "wrong");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  std::string log = ui.log();
+  EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n==>  530 "), std::string::npos) << log;
+  EXPECT_EQ(log.find("wrong"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n\r\n Connection error; terminating "), std::string::npos) << log;
+  EXPECT_EQ(log.find("File Transfer completed!"), std::string::npos);
+  auto boxes = ui.driver.messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Warning");
+  EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
+  EXPECT_EQ(ui.status(0), "Warning");
+  EXPECT_EQ(ui.status(1), "File transfer failed.");
+  EXPECT_EQ(server->read("/etc/enigma2/lamedb"), "old");
+  EXPECT_FALSE(peer->connected()) << "no reload after a failed login";
+  expectButtonBackAndArrow();
+}
+
+TEST_F(FtpPutTest, ServerGoneMidUploadFailsTheJobWithoutReload) {
+  startServer(1);
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  std::string log = ui.log();
+  EXPECT_NE(log.find("\r\nerror: no reply from the server"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n\r\n Upload failure; terminating "), std::string::npos) << log;
+  EXPECT_EQ(log.find("File Transfer completed!"), std::string::npos) << log;
+  EXPECT_EQ(ui.status(1), "File transfer failed.");
+  EXPECT_EQ(receiverFiles().size(), 1u) << "the first store landed before the server left";
+  EXPECT_FALSE(peer->connected());
+  expectButtonBackAndArrow();
+}
+
+TEST_F(FtpPutTest, SilentTelnetReceiverEndsTheJobWithAnError) {
+  startServer();
+  startPeer(TelnetPeer::Mode::Silent);
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(receiverFiles().size(), 8u) << "the upload itself completed";
+  EXPECT_NE(ui.log().find("[The receiver does not answer"), std::string::npos) << ui.log();
+  EXPECT_TRUE(peer->connected());
+  expectButtonBackAndArrow();
+}
+
+TEST_F(FtpPutTest, MissingLocalFolderFailsAfterLogin) {
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  SetWindowText(ui.widget.hSettingsDir, (local + "/absent").c_str());
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  std::string log = ui.log();
+  EXPECT_NE(log.find("\r\n\r\n opendir() failure; terminating \r\n<==  QUIT "), std::string::npos) << log;
+  EXPECT_FALSE(peer->connected());
+  expectButtonBackAndArrow();
+}
+
+// Two uploads at once, each with its own list folder and receiver folder, sharing the log: each
+// job's files go only where its own receiver folder says.
+TEST_F(FtpPutTest, TwoUploadsAtOnceKeepTheirOwnFolders) {
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  const std::string other = local + "/other";
+  fs::create_directory(other);
+  writeListFolder(local, "A ");
+  writeListFolder(other, "B ");
+  std::strcpy(ui.cfg.path, "/DISK2/");
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDNO);
+
+  T_cfgStruct cfgB = ui.cfg;
+  std::strcpy(cfgB.path, "/etc/enigma2/");
+  T_Widget widgetB = ui.widget;
+  widgetB.hSettingsDir = CreateWindowEx(0, "EDIT", other.c_str(), WS_CHILD, 0, 0, 400, 20, ui.widget.hMainWnd, nullptr,
+                                        nullptr, nullptr);
+  widgetB.hFtpPut = CreateWindowEx(0, "BUTTON", "PC => STB", WS_CHILD | WS_DISABLED, 0, 0, 80, 20, ui.widget.hMainWnd,
+                                   nullptr, nullptr, nullptr);
+  T_FnPARAM paramB = ui.param;
+  paramB.cfgParam = &cfgB;
+  paramB.Widget = &widgetB;
+
+  std::atomic<int> running{2};
+  DWORD codeB = 99;
+  std::thread b([&] {
+    codeB = FtpPut(&paramB);
+    --running;
+  });
+  EXPECT_EQ(ui.run(FtpPut), 0u) << ui.log();
+  ui.driver.pumpUntil([&] { return running == 1; }, 30000, "the end of the second job");
+  b.join();
+  EXPECT_EQ(codeB, 0u);
+
+  for (const auto &[remote, content] : receiverFiles()) {
+    const char *expected = remote.rfind("/DISK2/", 0) == 0 ? "A " : "B ";
+    EXPECT_EQ(content.substr(0, 2), expected) << remote;
+  }
+  EXPECT_EQ(receiverFiles().size(), 4u + 8u);
+  EXPECT_EQ(peer->commands(), e2Commands);
+  EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
+  EXPECT_TRUE(ui.driver.isEnabled(widgetB.hFtpPut));
+}
+
+} // namespace

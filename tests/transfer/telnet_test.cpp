@@ -1,0 +1,125 @@
+#include "tests/transfer/telnet_peer.h"
+#include "tests/transfer/transfer_ui.h"
+#include "transfer/FtpLog.h"
+#include "transfer/ReceiverFolders.h"
+#include "transfer/Telnet.h"
+#include "transfer/urlEncode.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+const std::string stars(60, '*');
+const std::string closing = std::string(18, ' ') + "Channel List Reloading...";
+
+std::string banner(const std::string &first, const std::string &second) {
+  return "\r\n\r\n\t" + stars + "\r\n\t" + first + "\r\n\t" + second + "\r\n\t" + stars + "\r\n";
+}
+
+size_t count(const std::string &text, const std::string &part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class TelnetTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    edFtpLog = ui.widget.hFtpLog;
+    ::setenv("OV_TELNET_TIMEOUT", "1", 1);
+    std::strcpy(job.strHostname, "127.0.0.1");
+    std::strcpy(job.strUsername, "root");
+    std::strcpy(job.strPassword, password);
+  }
+  int session(TelnetPeer &peer, std::initializer_list<const char *> commands) {
+    job.cmdIndex = 0;
+    for (const char *c : commands) std::strcpy(job.cmd[job.cmdIndex++], c);
+    ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
+    return execTelnetCmd(job, closing.c_str());
+  }
+
+  static constexpr const char *password = "dm$8@x";
+  TransferUi ui;
+  T_FtpJob job{};
+};
+
+TEST_F(TelnetTest, GreetingIsAnsweredOnlyWhenItStandsAlone) {
+  struct Case { TelnetPeer::Mode mode; std::string answer; } cases[] = {
+      {TelnetPeer::Mode::ShortGreeting,
+       std::string("\xFF\xFC\x01\xFF\xFC\x1F\xFF\xFD\x01\xFF\xFD\x03\xFF\xFB\x03\xFF\xFD\x01", 18)},
+      {TelnetPeer::Mode::LongGreeting,
+       std::string("\xFF\xFC\x01\xFF\xFC\x1F\xFF\xFC\x21\xFF\xFD\x01\xFF\xFD\x03\xFF\xFB\x03\xFF\xFD\x01", 21)},
+      {TelnetPeer::Mode::GreetingWithPrompt, ""},
+  };
+  for (const Case &c : cases) {
+    TelnetPeer peer(c.mode);
+    EXPECT_EQ(session(peer, {"echo one", "exit"}), 0);
+    EXPECT_EQ(peer.negotiation(), c.answer);
+    EXPECT_EQ(peer.user(), "root") << "the login goes on whatever the greeting";
+    EXPECT_EQ(peer.password(), password);
+    EXPECT_EQ(peer.commands(), (std::vector<std::string>{"echo one", "exit"}));
+  }
+}
+
+TEST_F(TelnetTest, SessionIsEchoedBetweenTheBanners) {
+  TelnetPeer peer(TelnetPeer::Mode::ShortGreeting);
+  SetWindowText(ui.widget.hFtpLog, "before");
+  EXPECT_EQ(session(peer, {"ls", "exit"}), 0);
+  EXPECT_EQ(ui.log(), "before" + banner(std::string(24, ' ') + "Begin Telnet Session.", std::string(29, ' ') + "Please Wait...") +
+                          "login: Password: \r\nWelcome\r\n# ls\r\n# exit\r\n" +
+                          banner(closing, std::string(22, ' ') + "End Telnet Session."));
+}
+
+TEST_F(TelnetTest, UnreachableReceiverLogsSocketErrorAndNoBanner) {
+  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(probe, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(probe, reinterpret_cast<sockaddr *>(&addr), &len);
+  ::close(probe); // nobody listens there now
+  ::setenv("OV_TELNET_PORT", std::to_string(ntohs(addr.sin_port)).c_str(), 1);
+  std::strcpy(job.cmd[0], "exit");
+  job.cmdIndex = 1;
+  EXPECT_EQ(execTelnetCmd(job, closing.c_str()), 1);
+  EXPECT_EQ(ui.log(), "\r\n\r\nError: SOCKET_ERROR\r\n\r\n");
+
+  // A name is never looked up: only a dotted IPv4 address is an address.
+  TelnetPeer peer(TelnetPeer::Mode::ShortGreeting);
+  SetWindowText(ui.widget.hFtpLog, "");
+  std::strcpy(job.strHostname, "localhost");
+  EXPECT_EQ(session(peer, {"exit"}), 1);
+  EXPECT_EQ(ui.log(), "\r\n\r\nError: SOCKET_ERROR\r\n\r\n");
+  EXPECT_FALSE(peer.connected());
+}
+
+TEST_F(TelnetTest, PasswordEchoedInCommandsIsMaskedEvenWhenSplitAcrossReads) {
+  T_FtpJob e1 = job;
+  ASSERT_TRUE(fillReloadCommands(receiverReload(findReceiverFolder("/var/tuxbox/config/enigma/")), e1));
+  TelnetPeer peer(TelnetPeer::Mode::SplitEcho, urlEncode(password));
+  ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
+  EXPECT_EQ(execTelnetCmd(e1, closing.c_str()), 0);
+  ASSERT_EQ(peer.commands().size(), 6u);
+  EXPECT_NE(peer.commands()[0].find("root:" + urlEncode(password) + "@localhost"), std::string::npos);
+  std::string log = ui.log();
+  EXPECT_EQ(log.find(password), std::string::npos) << log;
+  EXPECT_EQ(log.find(urlEncode(password)), std::string::npos) << log;
+  EXPECT_EQ(count(log, "root:********@localhost"), 5u) << log;
+}
+
+TEST_F(TelnetTest, SilentReceiverEndsTheSessionWithAnError) {
+  TelnetPeer peer(TelnetPeer::Mode::Silent);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(session(peer, {"reboot", "exit"}), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  std::string log = ui.log();
+  EXPECT_NE(log.find("\r\n[The receiver does not answer"), std::string::npos) << log;
+  EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
+  EXPECT_EQ(peer.commands(), std::vector<std::string>{}) << "nothing typed into a silent session";
+}
+
+} // namespace

@@ -1,0 +1,549 @@
+// The command handler: numeric edits, the FTP page's fields, presets and address filter, the
+// general filters, the language and the menu items that open, save and leave a configuration.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "core/codes.h"
+#include "core/lang.h"
+#include "core/tables.h"
+#include "core/widgetTable.h"
+#include "mainWindowFixture.h"
+#include "ui/commandIds.h"
+#include "ui/uiGlobals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+TEST(Commands, NumericEditsStoreValuesInRangeOnly) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    struct Row {
+      CppCntrl CppWnd::*edit;
+      std::function<int()> field;
+      Page page;
+      const char *typed;
+      int stored;
+      const char *negative;  // null: the edit is too short for a sign and a digit
+    } rows[] = {
+        {&CppWnd::latDeg, [] { return cfgParam.latDeg; }, PAGE_SAT_SETUP, "47", 47, "-5"},
+        {&CppWnd::latDec, [] { return cfgParam.latDec; }, PAGE_SAT_SETUP, "8", 8, nullptr},
+        {&CppWnd::longDeg, [] { return cfgParam.longDeg; }, PAGE_SAT_SETUP, "12", 12, "-5"},
+        {&CppWnd::longDec, [] { return cfgParam.longDec; }, PAGE_SAT_SETUP, "3", 3, nullptr},
+        {&CppWnd::maxBou, [] { return cfgParam.maxBou; }, PAGE_GENERAL, "999", 999, "-5"},
+        {&CppWnd::maxCtv, [] { return cfgParam.maxCtv; }, PAGE_GENERAL, "99999", 99999, "-5"},
+        {&CppWnd::maxCra, [] { return cfgParam.maxCra; }, PAGE_GENERAL, "0", 0, "-5"},
+    };
+    for (const Row &r : rows) {
+      const CppCntrl &edit = w.app.*r.edit;
+      SCOPED_TRACE(GetDlgCtrlID(edit.hwnd));
+      w.page(r.page);
+      w.listReady();
+      w.typeInto(edit, r.typed);
+      EXPECT_EQ(r.field(), r.stored);
+      EXPECT_FALSE(w.listValid());
+      EXPECT_TRUE(Widget.cfgModified);
+
+      if (r.negative) {
+        w.listReady();
+        w.pasteInto(edit, r.negative);
+        EXPECT_EQ(r.field(), r.stored) << "a negative value is not stored";
+        EXPECT_EQ(w.text(edit), r.negative) << "the edit keeps what was typed";
+        EXPECT_FALSE(w.listValid()) << "the list is invalidated all the same";
+      }
+      w.pasteInto(edit, "x");
+      EXPECT_EQ(r.field(), 0) << "text without leading digits counts as 0";
+    }
+  });
+}
+
+TEST(Commands, PositionerEditInvalidatesOnlyWhenStored) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.click(w.app.satButton[2]);
+    w.listReady();
+    w.typeInto(w.app.posId, "123");
+    EXPECT_EQ(satParam.item[2].posId, 123);
+    EXPECT_EQ(satParam.item[1].posId, 0);
+    EXPECT_FALSE(w.listValid());
+
+    w.listReady();
+    w.pasteInto(w.app.posId, "-7");
+    EXPECT_EQ(satParam.item[2].posId, 123);
+    EXPECT_TRUE(w.listValid()) << "a refused positioner keeps the list";
+  });
+}
+
+TEST(Commands, AddressFilterKeepsDigitsAndThreeDots) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_FTP);
+    HWND ip = w.app.ip.hwnd;
+    ASSERT_TRUE(w.ui.clearAndType(ip, "1.2.3.4.5"));
+    EXPECT_EQ(w.ui.text(ip), "1.2.3.45") << "a typed fourth dot is refused, the 5 stays";
+    ASSERT_TRUE(w.ui.clearAndType(ip, ""));
+    ASSERT_TRUE(w.ui.paste(ip, "1.2.3.4.5"));
+    EXPECT_EQ(w.ui.text(ip), "1.2.3.4") << "pasted, everything from the fourth dot goes";
+    ASSERT_TRUE(w.ui.type(ip, "x"));
+    EXPECT_EQ(w.ui.text(ip), "1.2.3.4");
+    ASSERT_TRUE(w.ui.clearAndType(ip, "10a.0b.0.1"));
+    EXPECT_EQ(w.ui.text(ip), "10.0.0.1");
+    w.listReady();
+    w.leave();
+    EXPECT_STREQ(cfgParam.ip, "10.0.0.1");
+    EXPECT_TRUE(Widget.cfgModified);
+    EXPECT_TRUE(w.listValid()) << "the FTP page's fields leave the list valid";
+  });
+}
+
+TEST(Commands, LoginFieldsAreStoredOnLeaving) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_FTP);
+    struct Row {
+      CppCntrl CppWnd::*edit;
+      const char *field;
+    } rows[] = {{&CppWnd::usr, cfgParam.usr}, {&CppWnd::pwd, cfgParam.pwd},
+                {&CppWnd::path, cfgParam.path}};
+    for (const Row &r : rows) {
+      w.listReady();
+      w.typeInto(w.app.*r.edit, "/typed/");
+      EXPECT_STREQ(r.field, "/typed/");
+      EXPECT_TRUE(Widget.cfgModified);
+      EXPECT_TRUE(w.listValid());
+    }
+  });
+}
+
+TEST(Commands, PresetsFillTheLoginFromTheSettings) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_FTP);
+    struct Row {
+      int entry;
+      const char *password;
+      const char *folder;
+      bool plugin;  // with the Enigma2 format checked
+    } rows[] = {
+        {1, "test-azbox", "/DISK2/", false},
+        {2, "test-enigma", "/var/tuxbox/config/enigma/", false},
+        {3, "test-enigma", "/etc/enigma2/", true},
+        {4, "test-enigma", "/var/usr/local/share/enigma2/defaults/", false},
+        {5, "test-neutrino", "/var/tuxbox/config/zapit/", false},
+    };
+    for (const Row &r : rows) {
+      SCOPED_TRACE(r.entry);
+      w.listReady();
+      ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, r.entry));
+      EXPECT_EQ(w.text(w.app.usr), "root");
+      EXPECT_EQ(w.text(w.app.pwd), r.password);
+      EXPECT_EQ(w.text(w.app.path), r.folder);
+      EXPECT_STREQ(cfgParam.usr, "root");
+      EXPECT_STREQ(cfgParam.pwd, r.password);
+      EXPECT_STREQ(cfgParam.path, r.folder);
+      EXPECT_EQ(w.enabled(w.app.sendCfg), r.plugin);
+      EXPECT_EQ(w.enabled(w.app.install), r.plugin);
+      EXPECT_FALSE(w.listValid());
+    }
+    // "-- Preset --" keeps the texts but still stores them.
+    ASSERT_TRUE(w.ui.clearAndType(w.app.usr.hwnd, "admin"));
+    w.listReady();
+    ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 0));
+    EXPECT_EQ(w.text(w.app.usr), "admin");
+    EXPECT_STREQ(cfgParam.usr, "admin");
+    EXPECT_FALSE(w.listValid());
+  });
+}
+
+TEST(Commands, PluginButtonsNeedEnigma2AndItsExactFolder) {
+  inFreshProcess([] {
+    MainWindow w;  // the fixture: Enigma2 and /etc/enigma2/
+    ASSERT_NE(w.main, nullptr);
+    EXPECT_TRUE(w.enabled(w.app.sendCfg));
+    w.page(PAGE_FTP);
+    w.typeInto(w.app.path, "/etc/enigma2");
+    EXPECT_FALSE(w.enabled(w.app.sendCfg));
+    EXPECT_FALSE(w.enabled(w.app.install));
+    w.typeInto(w.app.path, "/etc/enigma2/");
+    EXPECT_TRUE(w.enabled(w.app.sendCfg));
+    EXPECT_TRUE(w.enabled(w.app.install));
+    w.page(PAGE_GENERATE);
+    w.click(w.app.file[FMT_ENIGMA1]);
+    EXPECT_FALSE(w.enabled(w.app.sendCfg));
+    EXPECT_FALSE(w.enabled(w.app.install));
+  });
+}
+
+TEST(Commands, FolderEditsListTheFolderAndOfferItsTransfer) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    fs::path folder = fs::path(w.dir.path()) / "list";
+    fs::create_directory(folder);
+    std::ofstream(folder / "lamedb") << "x";
+    std::ofstream(folder / "bouquets.tv") << "x";
+    w.page(PAGE_FTP);
+    EXPECT_FALSE(w.enabled(w.app.ftpPut));
+    w.listReady();
+    w.typeInto(w.app.settingsDir, folder.string());
+    EXPECT_STREQ(Widget.settingsDir, folder.c_str());
+    auto items = w.ui.items(w.app.fileList.hwnd);
+    EXPECT_NE(std::find(items.begin(), items.end(), "lamedb"), items.end()) << ::testing::PrintToString(items);
+    EXPECT_TRUE(w.enabled(w.app.ftpPut));
+    EXPECT_TRUE(w.listValid());
+
+    // Picking a file name in the list invalidates the downloaded list.
+    ASSERT_TRUE(w.ui.choose(w.app.fileList.hwnd, 0));
+    EXPECT_FALSE(w.listValid());
+
+    w.typeInto(w.app.settingsDir, "");
+    EXPECT_FALSE(w.enabled(w.app.ftpPut));
+    EXPECT_EQ(w.ui.items(w.app.fileList.hwnd), items) << "an empty folder leaves the list";
+
+    // The other direction shows the backup folder and its button.
+    w.click(w.app.direction[1]);
+    EXPECT_TRUE(w.ui.isVisible(w.app.backupDir.hwnd));
+    EXPECT_FALSE(w.ui.isVisible(w.app.settingsDir.hwnd));
+    EXPECT_EQ(w.text(w.app.ftpInfo), MsgLang.ftpGetDesc);
+    w.typeInto(w.app.backupDir, folder.string());
+    EXPECT_STREQ(Widget.backupDir, folder.c_str());
+    EXPECT_TRUE(w.enabled(w.app.ftpGet));
+    w.click(w.app.direction[0]);
+    EXPECT_TRUE(w.ui.isVisible(w.app.settingsDir.hwnd));
+    EXPECT_EQ(w.text(w.app.ftpInfo), MsgLang.ftpPutDesc);
+  });
+}
+
+TEST(Commands, FolderDialogFillsTheFolderOrChangesNothing) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    fs::path folder = fs::path(w.dir.path()) / "chosen";
+    fs::create_directory(folder);
+    std::ofstream(folder / "services") << "x";
+    w.page(PAGE_FTP);
+    w.ui.cancelFolderDialog();
+    w.click(w.app.settingsOpen);
+    EXPECT_EQ(w.text(w.app.settingsDir), "");
+    EXPECT_FALSE(w.enabled(w.app.ftpPut));
+
+    w.ui.answerFolderDialog(folder.string());
+    w.click(w.app.settingsOpen);
+    EXPECT_EQ(w.text(w.app.settingsDir), folder.string());
+    EXPECT_STREQ(Widget.settingsDir, folder.c_str());
+    EXPECT_TRUE(w.enabled(w.app.ftpPut));
+    auto dialogs = w.ui.folderDialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].title, "Kelvaro TEAM\n\nChoose Source Folder:");
+    EXPECT_TRUE(dialogs[1].flags & BIF_NONEWFOLDERBUTTON);
+    EXPECT_TRUE(dialogs[1].flags & BIF_RETURNONLYFSDIRS);
+    EXPECT_EQ(dialogs[1].owner, w.main);
+  });
+}
+
+TEST(Commands, GeneralFiltersStoreTheirFlags) {
+  inFreshProcess([] {
+    MainWindow w;  // the fixture: HD 1, 3D 0, radio 1, feeds 0, DVB-S2 1, parental 0
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_GENERAL);
+    struct Row {
+      CppCntrl CppWnd::*box;
+      int T_cfgStruct::*field;
+    } rows[] = {
+        {&CppWnd::chFake, &T_cfgStruct::chFake}, {&CppWnd::gRad, &T_cfgStruct::gRad},
+        {&CppWnd::gTpOf, &T_cfgStruct::tpOf},    {&CppWnd::gPc, &T_cfgStruct::gPc},
+        {&CppWnd::gHd, &T_cfgStruct::gHd},       {&CppWnd::g3d, &T_cfgStruct::g3d},
+    };
+    for (const Row &r : rows) {
+      for (int pass = 0; pass < 2; pass++) {
+        w.listReady();
+        w.click(w.app.*r.box);
+        EXPECT_EQ(cfgParam.*r.field, w.checked(w.app.*r.box) ? 1 : 0);
+        EXPECT_FALSE(w.listValid());
+      }
+    }
+    // Without DVB-S2 there is no HD nor 3D.
+    w.click(w.app.gTpS2);
+    EXPECT_EQ(cfgParam.tpS2, 0);
+    EXPECT_EQ(cfgParam.gHd, 0);
+    EXPECT_EQ(cfgParam.g3d, 0);
+    EXPECT_FALSE(w.checked(w.app.gHd));
+    w.click(w.app.gHd);
+    EXPECT_FALSE(w.checked(w.app.gHd));
+    EXPECT_EQ(cfgParam.gHd, 0);
+    w.click(w.app.g3d);
+    EXPECT_FALSE(w.checked(w.app.g3d));
+    EXPECT_EQ(cfgParam.g3d, 0);
+    w.click(w.app.gTpS2);
+    EXPECT_EQ(cfgParam.tpS2 + cfgParam.gHd + cfgParam.g3d, 3);
+    EXPECT_TRUE(w.checked(w.app.gHd) && w.checked(w.app.g3d));
+  });
+}
+
+TEST(Commands, ListTypeRadiosOfferFakeChannelsForBouquetsAsChannelsOnly) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_GENERAL);
+    for (int type : {LIST_BOU_AS_SAT, LIST_FAV_AS_SAT, LIST_BOU_AS_CH}) {
+      w.listReady();
+      w.click(w.app.listType[type]);
+      EXPECT_EQ(cfgParam.list, type);
+      EXPECT_EQ(w.enabled(w.app.chFake), type == LIST_BOU_AS_CH);
+      EXPECT_FALSE(w.listValid());
+    }
+  });
+}
+
+TEST(Commands, FavouriteBoxesRebuildTheExcludedGroups) {
+  inFreshProcess([] {
+    MainWindow w;  // ten groups, "Sport" excluded
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_GENERAL);
+    w.listReady();
+    w.click(w.app.favCheck[0]);  // News
+    ASSERT_EQ(favEParam.count, 2);
+    EXPECT_STREQ(favEParam.item[1].favName, "News");
+    EXPECT_STREQ(favEParam.item[2].favName, "Sport");
+    EXPECT_EQ(w.text(w.app.favGroup), " Favorites (8) ");
+    EXPECT_FALSE(w.listValid());
+    w.click(w.app.favAll);
+    EXPECT_EQ(favEParam.count, 0);
+    EXPECT_EQ(w.text(w.app.favGroup), " Favorites (10) ");
+    w.click(w.app.favNone);
+    EXPECT_EQ(favEParam.count, 10);
+    EXPECT_EQ(favEParam.item[10].favId, 10);
+    EXPECT_EQ(w.text(w.app.favGroup), " Favorites (0) ");
+  });
+}
+
+// The excluded table holds 47 groups: with 48 groups the last one cannot be left out, and its box
+// stays ticked.
+TEST(Commands, UntickingAllOfFortyEightGroupsKeepsTheExcludedTableInBounds) {
+  inFreshProcess([] {
+    WorkDir dir;
+    dir.writeOvc(5, FAV_LIMIT);
+    uitest::Driver ui;
+    setArgs({"ostravell"});
+    HWND main = startMainWindow();
+    ASSERT_NE(main, nullptr);
+    ui.chooseTab(Widget.hTabCtrl, PAGE_GENERAL);
+    ui.click(App.favNone.hwnd);
+    // A 48th record would land on the count itself.
+    EXPECT_EQ(favEParam.count, FAV_EXCL_LIMIT);
+    EXPECT_EQ(favEParam.item[FAV_EXCL_LIMIT].favId, FAV_EXCL_LIMIT);
+    EXPECT_TRUE(ui.isChecked(App.favCheck[FAV_LIMIT - 1].hwnd));
+    EXPECT_EQ(ui.text(App.favGroup.hwnd), " Favorites (1) ");
+    ui.click(App.favCheck[FAV_LIMIT - 1].hwnd);  // unticking it again is refused again
+    EXPECT_EQ(favEParam.count, FAV_EXCL_LIMIT);
+    EXPECT_TRUE(ui.isChecked(App.favCheck[FAV_LIMIT - 1].hwnd));
+  });
+}
+
+TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
+      w.listReady();
+      ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
+      EXPECT_EQ(cfgParam.lang, lang);
+      EXPECT_TRUE(w.ui.menuChecked(w.main, LANG_MENU_FIRST + lang - 1));
+      EXPECT_EQ(w.text(w.app.satGroup), MsgLang.satellitesCap);
+      EXPECT_TRUE(Widget.cfgModified);
+      EXPECT_TRUE(w.listValid());
+    }
+  });
+}
+
+TEST(Commands, HemisphereAndGenerateChoicesMarkModifiedOnly) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.listReady();
+    w.click(w.app.westEast[0]);
+    EXPECT_EQ(cfgParam.longWE, 0);
+    w.click(w.app.westEast[1]);
+    EXPECT_EQ(cfgParam.longWE, 1);
+    EXPECT_TRUE(Widget.cfgModified);
+    EXPECT_TRUE(w.listValid());
+
+    w.page(PAGE_GENERATE);
+    w.listReady();
+    w.click(w.app.logFile);
+    EXPECT_EQ(cfgParam.logFile, w.checked(w.app.logFile) ? 1 : 0);
+    EXPECT_TRUE(Widget.cfgModified);
+    EXPECT_TRUE(w.listValid());
+  });
+}
+
+TEST(Commands, DisclaimerAndForum) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.ui.answerMessageBox("Disclaimer", IDOK);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_DISCLAIMER));
+    auto boxes = w.ui.messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    std::string expected = std::string(cfgParam.appName) + " Version " + cfgParam.appVersion +
+                           "\r\n\r\n" + MsgLang.disclaimer1 + MsgLang.disclaimer2 +
+                           MsgLang.disclaimer3 + MsgLang.disclaimer4 + MsgLang.disclaimer5 +
+                           MsgLang.disclaimer6;
+    EXPECT_EQ(boxes[0].text, expected);
+    EXPECT_EQ(boxes[0].owner, w.main);
+    EXPECT_EQ(boxes[0].type, (UINT)MB_OK);
+
+    strcpy(cfgParam.forumUrl1, "https://forum.example/one");
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_FORUM));
+    auto shell = w.ui.shellRequests();
+    ASSERT_EQ(shell.size(), 1u);
+    EXPECT_EQ(shell[0].file, "https://forum.example/one");
+    EXPECT_EQ(shell[0].operation, "open");
+  });
+}
+
+TEST(Commands, SaveCfgStoresTheEditStillBeingTyped) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_GENERAL);
+    ASSERT_TRUE(w.ui.clearAndType(w.app.maxBou.hwnd, "42"));  // the focus stays in the edit
+    std::string saved = w.dir.path() + "/Saved.cfg";
+    w.ui.answerFileDialog(saved);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_SAVE_CFG));
+    EXPECT_EQ(cfgParam.maxBou, 42);
+    EXPECT_NE(fileText(saved).find("MAXBOU=042"), std::string::npos) << fileText(saved);
+    EXPECT_FALSE(Widget.cfgModified);
+    EXPECT_STREQ(cfgFile, saved.c_str());
+    EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 0), "Saved...");
+    EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 1), saved);
+    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + saved), std::string::npos);
+    auto dialogs = w.ui.fileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].defaultExtension, "cfg");
+    EXPECT_EQ(dialogs[0].filter, "Cfg Files (*.cfg)|*.cfg|All Files (*.*)|*.*");
+    EXPECT_TRUE(dialogs[0].flags & OFN_OVERWRITEPROMPT);
+  });
+}
+
+TEST(Commands, SaveCfgCancelledChangesNothing) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    std::string before = cfgFile;
+    Widget.cfgModified = true;
+    w.ui.cancelFileDialog();
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_SAVE_CFG));
+    EXPECT_EQ(cfgFile, before);
+    EXPECT_TRUE(Widget.cfgModified);
+    EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 0), "");
+  });
+}
+
+TEST(Commands, ExitAsksWhenAnEditHoldsAnUnstoredValue) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.page(PAGE_FTP);
+    ASSERT_TRUE(w.ui.clearAndType(w.app.usr.hwnd, "someone"));
+    ASSERT_FALSE(Widget.cfgModified);
+    w.ui.answerMessageBox("Exit without saving?", IDNO);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_EXIT));
+    EXPECT_TRUE(IsWindow(w.main));
+    EXPECT_STREQ(cfgParam.usr, "someone");
+    EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
+  });
+}
+
+TEST(Commands, OpenCfgCancelledKeepsTheChangesMarked) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    std::string before = cfgFile;
+    Widget.cfgModified = true;
+    w.ui.answerMessageBox("Exit without saving?", IDYES);
+    w.ui.cancelFileDialog();
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_OPEN_CFG));
+    EXPECT_TRUE(Widget.cfgModified) << "nothing was loaded, the changes are still unsaved";
+    EXPECT_EQ(cfgFile, before);
+    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + before), std::string::npos);
+
+    // No: nothing is asked of the file dialog.
+    w.ui.answerMessageBox("Exit without saving?", IDNO);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_OPEN_CFG));
+    EXPECT_EQ(w.ui.fileDialogs().size(), 1u);
+  });
+}
+
+TEST(Commands, OpenCfgLoadsTheFileAndForgetsTheCurrentSatellite) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    std::string other = w.dir.path() + "/Other.cfg";
+    fs::copy_file(w.dir.path() + "/Default.cfg", other);
+    w.click(w.app.satButton[2]);
+    ASSERT_EQ(currSatBtn, 2);
+    cfgParam.maxBou = 1;
+    w.ui.answerFileDialog(other);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_OPEN_CFG));
+    EXPECT_STREQ(cfgFile, other.c_str());
+    EXPECT_EQ(cfgParam.maxBou, 10);
+    EXPECT_EQ(currSatBtn, 0);
+    EXPECT_FALSE(Widget.cfgModified);
+    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + other), std::string::npos);
+    auto dialogs = w.ui.fileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_FALSE(dialogs[0].save);
+    EXPECT_TRUE(dialogs[0].flags & OFN_FILEMUSTEXIST);
+    // With no record current, "Move Up" writes nothing.
+    satParam.item[0].satId = -1;
+    SendMessage(w.main, WM_COMMAND, MAKEWPARAM(ID_MOVE_UP, BN_CLICKED), (LPARAM)w.app.moveUp.hwnd);
+    EXPECT_EQ(satParam.item[0].satId, -1);
+    EXPECT_EQ(satParam.item[1].satId, 130);
+  });
+}
+
+// The update runs on the user-interface thread, then saves and reloads the configuration; the
+// reloaded table may have new records, so no record stays current.
+TEST(Commands, UpdateApplicationCfgSavesReloadsAndForgetsTheCurrentSatellite) {
+  if (!std::getenv("OV_DB_HOST") || !*std::getenv("OV_DB_HOST"))
+    GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    w.click(w.app.satButton[2]);
+    std::string title = windowText(w.main);
+    Widget.cfgModified = true;
+    w.ui.answerMessageBox(MsgLang.appCfgUpdated, IDOK);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_UPDATE_APP_CFG));
+    EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
+    EXPECT_EQ(currSatBtn, 0);
+    EXPECT_TRUE(Widget.cfgModified) << "the update leaves the flag as it was";
+    EXPECT_EQ(windowText(w.main), title);
+    EXPECT_NE(fileText(w.dir.path() + "/OVconfig.ovc").find("[BOU]"), std::string::npos);
+    EXPECT_GT(satParam.count, 3) << "the server's satellites were added and reloaded";
+    EXPECT_EQ(w.ui.items(w.app.lnb.hwnd).size(), 4u);
+  });
+}

@@ -1,0 +1,234 @@
+// Starting jobs: the selection check of "Download Data", the parameter block and its thread, the
+// refusals (no writer in this build, a value a hand-edited file made up, a list job running), a
+// download and a writer against the test database, and an upload to a loopback FTP server.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/codes.h"
+#include "core/lang.h"
+#include "core/listTables.h"
+#include "core/tables.h"
+#include "core/widgetTable.h"
+#include "mainWindowFixture.h"
+#include "tests/platform/ftp_server.h"
+#include "ui/commandIds.h"
+#include "ui/jobStart.h"
+#include "ui/treeGlobals.h"
+#include "ui/uiGlobals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *env(const char *name) {
+  const char *v = std::getenv(name);
+  return v ? v : "";
+}
+
+// Every table slot of a job's block; slot 0 only for the jobs that send the configuration.
+void expectJobBlock(const T_FnPARAM *p, bool withCfgFile) {
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->cfgFile, withCfgFile ? cfgFile : nullptr);
+  EXPECT_EQ(p->cfgParam, &cfgParam);
+  EXPECT_EQ(p->satParam, &satParam);
+  EXPECT_EQ(p->dttParam, &dttParam);
+  EXPECT_EQ(p->bouIParam, &bouIParam);
+  EXPECT_EQ(p->bouEParam, &bouEParam);
+  EXPECT_EQ(p->catParam, &catParam);
+  EXPECT_EQ(p->favParam, &favParam);
+  EXPECT_EQ(p->favEParam, &favEParam);
+  EXPECT_EQ(p->natParam, &natParam);
+  EXPECT_EQ(p->MsgLang, &MsgLang);
+  EXPECT_EQ(p->satDB, &satDB);
+  EXPECT_EQ(p->tpDB, &tpDB);
+  EXPECT_EQ(p->chDB, &chDB);
+  EXPECT_EQ(p->favDB, &favDB);
+  EXPECT_EQ(p->chFavDB, &chFavDB);
+  EXPECT_EQ(p->Report, &Report);
+  EXPECT_EQ(p->Widget, &Widget);
+  EXPECT_EQ(p->AllSatDB, &AllSatDB);
+  EXPECT_EQ(p->AllTpDB, &AllTpDB);
+}
+
+void send(HWND main, int id, const CppCntrl &c) {
+  SendMessage(main, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)c.hwnd);
+}
+
+HTREEITEM addTreeItem() {
+  TVINSERTSTRUCT is{};
+  is.hParent = TVI_ROOT;
+  is.hInsertAfter = TVI_LAST;
+  is.item.mask = TVIF_TEXT;
+  is.item.pszText = (LPSTR) "kept";
+  return TreeView_InsertItem(hTreeView, &is);
+}
+
+}  // namespace
+
+TEST(Jobs, DownloadWithoutASelectedSatelliteOnlyWarns) {
+  inFreshProcess([] {
+    MainWindow w(CfgKeys{{"ENABLE", "0"}});
+    ASSERT_NE(w.main, nullptr);
+    addTreeItem();
+    w.page(PAGE_GENERATE);
+    w.ui.answerMessageBox(MsgLang.selectOneSat, IDOK);
+    ASSERT_TRUE(w.click(w.app.download));
+    auto boxes = w.ui.messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, MsgLang.warnTitle);
+    EXPECT_EQ(boxes[0].owner, w.main);
+    EXPECT_EQ(boxes[0].type & MB_ICONMASK, (UINT)MB_ICONWARNING);
+    EXPECT_EQ(pFnData, nullptr) << "no job started";
+    EXPECT_EQ(w.ui.treeRows(hTreeView).size(), 1u) << "the tree keeps its items";
+  });
+}
+
+TEST(Jobs, ValuesOutsideTheirRangeStartNothingAndSaySo) {
+  struct Case {
+    const char *key, *value;
+    int button;
+    const char *says;
+  } cases[] = {
+      {"LIST", "7", ID_DOWNLOAD, "list type 7"},
+      {"LIST", "3", ID_DOWNLOAD, "list type 3"},
+      {"FILE", "45", ID_GENERATE, "output format 45"},
+  };
+  for (const Case &c : cases) {
+    inFreshProcess([&c] {
+      MainWindow w(CfgKeys{{c.key, c.value}});
+      ASSERT_NE(w.main, nullptr);
+      w.ui.answerMessageBox(c.says, IDOK);
+      send(w.main, c.button, c.button == ID_DOWNLOAD ? w.app.download : w.app.generate);
+      auto boxes = w.ui.messageBoxes();
+      ASSERT_EQ(boxes.size(), 1u) << c.says;
+      EXPECT_NE(boxes[0].text.find(c.says), std::string::npos) << boxes[0].text;
+      EXPECT_EQ(pFnData, nullptr);
+      EXPECT_FALSE(listJobRunning());
+    });
+  }
+}
+
+TEST(Jobs, JobsThisBuildDoesNotHaveShowWhyAndStartNothing) {
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    // A writer not in this build, the download of the FTP page and the plug-in jobs.
+    cfgParam.file = FMT_SPARK;
+    struct Row {
+      int id;
+      const CppCntrl *button;
+    } rows[] = {{ID_GENERATE, &w.app.generate},
+                {ID_FTP_GET, &w.app.ftpGet},
+                {ID_SEND_CFG, &w.app.sendCfg},
+                {ID_INSTALL, &w.app.install}};
+    for (const Row &r : rows) {
+      w.ui.answerMessageBox(r.id == ID_GENERATE ? FORMAT_NOT_AVAILABLE_TEXT : JOB_NOT_AVAILABLE_TEXT,
+                            IDOK);
+      send(w.main, r.id, *r.button);
+      EXPECT_EQ(pFnData, nullptr) << r.id;
+    }
+    EXPECT_EQ(w.ui.messageBoxes().size(), 4u);
+    EXPECT_TRUE(w.enabled(w.app.sendCfg)) << "a refused transfer leaves its button";
+  });
+}
+
+// A download against the test database runs on a thread of its own with a block of its own; while
+// it runs no second download or writer starts; then "Generate File" starts the Enigma2 writer.
+TEST(Jobs, DownloadAndWriterRunOnTheirOwnThreadsOneAtATime) {
+  if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
+  inFreshProcess([] {
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    ASSERT_STREQ(cfgParam.mySqlIP, env("OV_DB_HOST"));
+    addTreeItem();
+    SendMessage(w.app.hProgGen, PBM_SETPOS, 40, 0);
+    w.page(PAGE_GENERATE);
+    T_FnPARAM *firstBlock = nullptr;
+    bool refused = false;
+    // The job's closing box: meanwhile both buttons are pressed once more.
+    w.ui.answerMessageBox("", [&](const platform::MessageBoxRequest &) {
+      firstBlock = pFnData;
+      refused = listJobRunning();
+      send(w.main, ID_DOWNLOAD, w.app.download);
+      send(w.main, ID_GENERATE, w.app.generate);
+      // Nor may another configuration replace the tables the job reads.
+      SendMessage(w.main, WM_COMMAND, MAKEWPARAM(ID_OPEN_CFG, 0), 0);
+      return IDOK;
+    });
+    for (int i = 0; i < 3; i++) w.ui.answerMessageBox(JOB_RUNNING_TEXT, IDOK);
+    ASSERT_TRUE(w.click(w.app.download));
+    EXPECT_NE(dwThreadId, GetCurrentThreadId());
+    EXPECT_TRUE(w.ui.treeRows(hTreeView).empty()) << "the tree is cleared first";
+    EXPECT_EQ(w.ui.progress(w.app.hProgGen), 0);
+    expectJobBlock(pFnData, false);
+    ASSERT_TRUE(w.ui.pumpUntil([] { return !listJobRunning(); }, 20000, "the download's end"));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(pFnData, firstBlock) << "the refused clicks made no block";
+    auto boxes = w.ui.messageBoxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].text, JOB_RUNNING_TEXT);
+    EXPECT_TRUE(w.ui.fileDialogs().empty());
+    EXPECT_GT(satDB.count, 0);
+    EXPECT_GT(Report.tv, 0);
+    ASSERT_TRUE(w.enabled(w.app.generate)) << w.ui.dump();
+
+    // The Enigma2 writer of the fixture's format asks for its folder; cancelled, it ends.
+    w.ui.cancelFolderDialog();
+    ASSERT_TRUE(w.click(w.app.generate));
+    EXPECT_NE(pFnData, firstBlock);
+    expectJobBlock(pFnData, false);
+    ASSERT_TRUE(w.ui.pumpUntil([] { return !listJobRunning(); }, 20000, "the writer's end"));
+    EXPECT_EQ(w.ui.folderDialogs().size(), 1u);
+  });
+}
+
+// The DVB-T zone alone is a list: the check passes and the download of the list type starts.
+TEST(Jobs, DvbTRecordAloneIsASelection) {
+  if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
+  inFreshProcess([] {
+    MainWindow w(CfgKeys{{"ENABLE", "0"}});
+    ASSERT_NE(w.main, nullptr);
+    w.click(w.app.satCheck[3]);
+    w.page(PAGE_GENERATE);
+    for (int i = 0; i < 3; i++) w.ui.answerMessageBox("", IDOK);
+    ASSERT_TRUE(w.click(w.app.download));
+    expectJobBlock(pFnData, false);
+    ASSERT_TRUE(w.ui.pumpUntil([] { return !listJobRunning(); }, 20000, "the download's end"));
+    EXPECT_EQ(w.ui.messageBoxes().size(), 1u) << "only the job's own closing box";
+    EXPECT_NE(w.ui.messageBoxes()[0].text, MsgLang.selectOneSat);
+  });
+}
+
+TEST(Jobs, UploadRunsOnItsThreadAndGivesItsButtonBack) {
+  inFreshProcess([] {
+    FtpServerProcess server;
+    ASSERT_GT(server.port, 0);
+    fs::create_directories(server.path("/etc/enigma2"));
+    setenv("OV_FTP_PORT", std::to_string(server.port).c_str(), 1);
+    setenv("OV_TELNET_PORT", "1", 1);  // no telnet peer: the reload fails, the upload stands
+    setenv("OV_TELNET_TIMEOUT", "1", 1);
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    fs::path folder = fs::path(w.dir.path()) / "list";
+    fs::create_directory(folder);
+    std::ofstream(folder / "lamedb") << "the list";
+    w.page(PAGE_FTP);
+    w.typeInto(w.app.ip, "127.0.0.1");
+    w.typeInto(w.app.usr, FtpServerProcess::user);
+    w.typeInto(w.app.pwd, FtpServerProcess::password);
+    w.typeInto(w.app.settingsDir, folder.string());
+    ASSERT_TRUE(w.enabled(w.app.ftpPut));
+    w.ui.answerMessageBox("", IDNO);
+    ASSERT_TRUE(w.click(w.app.ftpPut));
+    EXPECT_NE(dwThreadId, GetCurrentThreadId());
+    expectJobBlock(pFnData, false);
+    EXPECT_FALSE(listJobRunning()) << "a transfer is no list job";
+    ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(w.app.ftpPut); },
+                               20000, "the upload's end"));
+    EXPECT_EQ(server.read("/etc/enigma2/lamedb"), "the list");
+  });
+}

@@ -1,0 +1,294 @@
+// Start-up of the main window from the fixture configuration: the frame, the menus, the title,
+// the failures that end the start, the command-line modes and the tooltips.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/tables.h"
+#include "core/widgetTable.h"
+#include "platform/model.h"
+#include "platform/platform.h"
+#include "ui/Ostravell.h"
+#include "ui/uiGlobals.h"
+#include "platform/testing/driver.h"
+#include "uiTestSupport.h"
+
+namespace {
+
+std::vector<std::string> boxTexts(const uitest::Driver &ui) {
+  std::vector<std::string> texts;
+  for (const auto &box : ui.messageBoxes()) texts.push_back(box.caption + ": " + box.text);
+  return texts;
+}
+
+}  // namespace
+
+TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
+  inFreshProcess([] {
+    WorkDir dir;
+    uitest::Driver ui;
+    setArgs({"ostravell"});
+    HWND main = startMainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(ui.messageBoxes().empty());
+
+    EXPECT_STREQ(cfgParam.appName, "Ostravell");
+    EXPECT_STREQ(cfgParam.appVersion, "2.5");
+    EXPECT_EQ(std::string(cfgFile), dir.path() + "/Default.cfg");
+    EXPECT_EQ(std::string(icoFile), dir.path() + "/Ostravell.icl");
+    EXPECT_EQ(windowText(main), "Ostravell2.5 - Kelvaro TEAM - " + dir.path() + "/Default.cfg");
+
+    RECT r;
+    GetWindowRect(main, &r);
+    EXPECT_EQ(r.left, platform::SCREEN_WIDTH / 10);
+    EXPECT_EQ(r.top, platform::SCREEN_HEIGHT / 12);
+    EXPECT_EQ(r.right - r.left, 931);
+    EXPECT_EQ(r.bottom - r.top, 645);
+    DWORD style = (DWORD)GetWindowLong(main, GWL_STYLE);
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+              (DWORD)(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0u) << "the window must keep its size";
+    EXPECT_TRUE(IsWindowVisible(main));
+
+    EXPECT_EQ(Widget.hMainWnd, main);
+    ASSERT_NE(Widget.hTabCtrl, nullptr);
+    const char *pages[] = {"Satelliti - Setup",     "Satelliti - Search Filter",
+                           "General Search Filter", "Download and Generate",
+                           "List Preview / Editor", "FTP Function"};
+    ASSERT_EQ(TabCtrl_GetItemCount(Widget.hTabCtrl), 6);
+    for (int i = 0; i < 6; i++) {
+      char text[64] = "";
+      TCITEM item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = text;
+      item.cchTextMax = sizeof text;
+      TabCtrl_GetItem(Widget.hTabCtrl, i, &item);
+      EXPECT_STREQ(text, pages[i]);
+    }
+
+    EXPECT_EQ(GetDlgCtrlID(Widget.hStatusBar), 160);
+    int parts[4] = {};
+    ASSERT_EQ(SendMessage(Widget.hStatusBar, SB_GETPARTS, 4, (LPARAM)parts), 2);
+    EXPECT_EQ(parts[0], 80);
+    EXPECT_EQ(parts[1], -1);
+
+    struct {
+      HWND bar;
+      int id, top;
+    } bars[] = {{Widget.hProgDown, 171, 77}, {Widget.hProgGen, 172, 307}};
+    for (auto &b : bars) {
+      EXPECT_EQ(GetDlgCtrlID(b.bar), b.id);
+      EXPECT_FALSE(IsWindowVisible(b.bar)) << b.id << " belongs to page 3 only";
+      GetWindowRect(b.bar, &r);
+      POINT p{r.left, r.top};
+      ScreenToClient(main, &p);
+      EXPECT_EQ(p.x, 181);
+      EXPECT_EQ(p.y, b.top);
+      EXPECT_EQ(r.right - r.left, 545);
+      EXPECT_EQ(r.bottom - r.top, 15);
+    }
+
+    EXPECT_EQ(Widget.hTreeView, hTreeView);
+    EXPECT_EQ(TreeView_GetBkColor(hTreeView), bgc);
+    EXPECT_EQ(TreeView_GetImageList(hTreeView, TVSIL_NORMAL), hImages);
+    EXPECT_EQ(platform::imageListCount(hImages), 12);
+    HICON windowIcon = (HICON)GetClassLongPtr(main, GCLP_HICON);
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(platform::iconPixels(windowIcon, &w, &h, &pixels));
+    EXPECT_EQ(w, 16);
+
+    EXPECT_FALSE(Widget.cfgModified);
+    EXPECT_EQ(currTab, 0);
+  });
+}
+
+TEST(StartUp, BuildsTheMenus) {
+  inFreshProcess([] {
+    WorkDir dir;
+    uitest::Driver ui;
+    setArgs({"ostravell"});
+    HWND main = startMainWindow();
+    ASSERT_NE(main, nullptr);
+    std::vector<platform::MenuItem> bar = platform::menuItems(GetMenu(main));
+    ASSERT_EQ(bar.size(), 4u);
+    EXPECT_EQ(bar[0].text, "File");
+    EXPECT_EQ(bar[1].text, "Language");
+    EXPECT_EQ(bar[2].text, "Forum");
+    EXPECT_EQ(bar[3].text, "Disclaimer");
+    EXPECT_EQ(bar[3].id, 120u);
+    EXPECT_EQ(bar[3].popup, nullptr);
+
+    struct Expected {
+      UINT_PTR id;
+      const char *text;  // null: separator
+    };
+    auto check = [](HMENU menu, std::vector<Expected> expected) {
+      std::vector<platform::MenuItem> items = platform::menuItems(menu);
+      ASSERT_EQ(items.size(), expected.size());
+      for (size_t i = 0; i < items.size(); i++) {
+        if (expected[i].text == nullptr) {
+          EXPECT_TRUE(items[i].flags & MF_SEPARATOR) << "item " << i;
+          continue;
+        }
+        EXPECT_EQ(items[i].id, expected[i].id);
+        EXPECT_EQ(items[i].text, expected[i].text);
+      }
+    };
+    check(bar[0].popup, {{105, "Open Cfg"}, {110, "Save Cfg"}, {0, nullptr},
+                         {115, "Update Application Cfg"}, {0, nullptr}, {100, "Exit"}});
+    check(bar[1].popup, {{200, "Italian"}, {201, "English"}, {202, "French"},
+                         {203, "Deutsch"}, {204, "Spanish"}, {205, "Catala"}});
+    check(bar[2].popup, {{130, "Kelvaro Forum"}});
+    EXPECT_EQ(GetMenuState(bar[1].popup, 201, MF_BYCOMMAND) & MF_CHECKED, (UINT)MF_CHECKED)
+        << "the configured language (English) is ticked";
+  });
+}
+
+TEST(StartUp, RunsWithoutIconsWhenTheIconLibraryIsMissing) {
+  inFreshProcess([] {
+    WorkDir dir;
+    dir.remove("Ostravell.icl");
+    uitest::Driver ui;
+    setArgs({"ostravell"});
+    HWND main = startMainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(ui.messageBoxes().empty());
+    EXPECT_EQ(platform::imageListCount(hImages), 0);
+    EXPECT_EQ((HICON)GetClassLongPtr(main, GCLP_HICON), nullptr);
+  });
+}
+
+// A language id outside 1 to 6 ends the start with one box of the window and the frame's own.
+TEST(StartUp, UnknownLanguageEndsTheStartWithExitCodeZero) {
+  for (const char *lang : {"0", "7"}) {
+    inFreshProcess([lang] {
+      WorkDir dir;
+      dir.setCfgKey("LANG", lang);
+      uitest::Driver ui;
+      ui.answerMessageBox("Language ID unknow", IDOK);
+      ui.answerMessageBox("Failed to create wnd", IDOK);
+      setArgs({"ostravell"});
+      EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 0);
+      std::vector<platform::MessageBoxRequest> boxes = ui.messageBoxes();
+      ASSERT_EQ(boxes.size(), 2u) << "LANG=" << lang;
+      EXPECT_EQ(boxes[0].text, "Language ID unknow\n\rError in configuration file.");
+      EXPECT_EQ(boxes[0].caption, "Application cfg Error!");
+      EXPECT_EQ(boxes[0].type & MB_ICONMASK, (UINT)MB_ICONERROR);
+      EXPECT_EQ(boxes[1].text, "Failed to create wnd");
+      EXPECT_EQ(boxes[1].caption, "ERROR");
+      EXPECT_EQ(boxes[1].owner, nullptr);
+      EXPECT_TRUE(platform::topLevelWindows().empty()) << "no window is left after the failure";
+    });
+  }
+}
+
+TEST(StartUp, UnreadableConfigurationEndsTheStart) {
+  inFreshProcess([] {
+    WorkDir dir;
+    dir.remove("OVconfig.ovc");
+    uitest::Driver ui;
+    ui.answerMessageBox("", IDOK);
+    ui.answerMessageBox("Error in loadCfg", IDOK);
+    ui.answerMessageBox("Failed to create wnd", IDOK);
+    setArgs({"ostravell"});
+    EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 0);
+    std::vector<std::string> texts = boxTexts(ui);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "Application Error!: OnCreate()\n\rError in loadCfg().");
+    EXPECT_EQ(texts[2], "ERROR: Failed to create wnd");
+  });
+}
+
+TEST(StartUp, ClassThatCannotBeRegisteredEndsTheStart) {
+  inFreshProcess([] {
+    WorkDir dir;
+    uitest::Driver ui;
+    ui.answerMessageBox("Failed to register wnd class", IDOK);
+    WNDCLASSEX taken{};
+    taken.cbSize = sizeof taken;
+    taken.lpfnWndProc = DefWindowProc;
+    taken.hInstance = GetModuleHandle(nullptr);
+    taken.lpszClassName = "WND_CLASS_NAME";
+    ASSERT_TRUE(RegisterClassEx(&taken));
+    setArgs({"ostravell"});
+    EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 0);
+    ASSERT_EQ(ui.messageBoxes().size(), 1u);
+    EXPECT_EQ(ui.messageBoxes()[0].caption, "ERROR");
+  });
+}
+
+TEST(StartUp, CommandLineModes) {
+  struct Case {
+    std::vector<std::string> args;
+    int testFavorite, exportTXT;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {{"ostravell"}, 0, 0, {}},
+      {{"ostravell", "-exportTXT", "-exportTXT", "-EXPORTTXT"},
+       0,
+       1,
+       {"Warning: Mode \"Export TXT\" activated.", "Warning: Mode \"Export TXT\" activated."}},
+      {{"ostravell", "-testFavorite", "-exportTXT"},
+       1,
+       1,
+       {"Warning: Methods of testing new favorite groups enabled.",
+        "Warning: Mode \"Export TXT\" activated."}},
+      {{"ostravell", "-exportTXTx", "exportTXT", "-testfavorite"}, 0, 0, {}},
+  };
+  for (const Case &c : cases) {
+    inFreshProcess([&c] {
+      WorkDir dir;
+      uitest::Driver ui;
+      for (size_t i = 0; i < c.boxes.size(); i++) ui.answerMessageBox("", IDOK);
+      setArgs(c.args);
+      ASSERT_NE(startMainWindow(), nullptr);
+      EXPECT_EQ(cfgParam.testFavorite, c.testFavorite);
+      EXPECT_EQ(cfgParam.exportTXT, c.exportTXT);
+      EXPECT_EQ(boxTexts(ui), c.boxes);
+      for (const auto &box : ui.messageBoxes()) {
+        EXPECT_EQ(box.owner, App.hMainWnd);
+        EXPECT_EQ(box.type & MB_ICONMASK, (UINT)MB_ICONINFORMATION);
+      }
+    });
+  }
+}
+
+TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
+  inFreshProcess([] {
+    WorkDir dir;
+    uitest::Driver ui;
+    setArgs({"ostravell"});
+    HWND main = startMainWindow();
+    ASSERT_NE(main, nullptr);
+    ShowWindow(main, SW_HIDE);
+    ShowWindow(main, SW_SHOW);
+
+    std::vector<platform::ToolTip> tips = platform::toolTips();
+    ASSERT_EQ(tips.size(), 30u) << "each showing must not add the tools again";
+    HWND tipWindow = tips[0].toolTipWindow;
+    EXPECT_EQ(platform::toolTipMaxWidth(tipWindow), 290);
+    auto tipOf = [&](int id) -> std::string {
+      for (const auto &t : tips)
+        if ((HWND)t.id == GetDlgItem(main, id)) return t.text;
+      return "(none)";
+    };
+    for (const auto &t : tips) {
+      EXPECT_EQ(t.toolTipWindow, tipWindow);
+      EXPECT_EQ(t.owner, main);
+      EXPECT_EQ(t.flags & (TTF_IDISHWND | TTF_SUBCLASS), (UINT)(TTF_IDISHWND | TTF_SUBCLASS));
+    }
+    EXPECT_EQ(tipOf(824), "Clarke Tech: HD3100, HD5000-S");
+    EXPECT_EQ(tipOf(828), tipOf(842)) << "both AZbox generations share one text";
+    EXPECT_EQ(tipOf(851), "Export TXT(csv)");
+    EXPECT_EQ(tipOf(826), "(none)");
+    EXPECT_EQ(tipOf(827), "(none)");
+    EXPECT_EQ(tipOf(988), "Username = root");
+    EXPECT_EQ(ui.tooltip(GetDlgItem(main, 988)), "Username = root");
+    EXPECT_EQ(tipOf(989),
+              "Nemesis, Black Hole, Dream Elite = test-enigma\r\nVu+ = (no pwd)\r\n"
+              "AZBox = test-azbox\r\nCoolstream = test-neutrino\r\nBluePeerCrew = (no pwd)\r\n"
+              "EGAMI = (no pwd)");
+  });
+}

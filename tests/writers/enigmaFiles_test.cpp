@@ -1,0 +1,238 @@
+// The worked lines of the Enigma files and the cases around them.
+#include <gtest/gtest.h>
+
+#include "core/codes.h"
+#include "tests/writers/enigmaSample.h"
+#include "tests/writers/sampleList.h"
+
+namespace {
+
+std::string text(const OutBuf &b) { return std::string(b.data() ? b.data() : "", b.size()); }
+
+std::string serviceDb(const T_EnigmaForm &form = enigma2Form, int zoneKey = 0) {
+  T_EnigmaList list = sampleEnigmaList(form, zoneKey);
+  OutBuf out;
+  buildServiceDb(out, list);
+  return text(out);
+}
+
+class EnigmaFiles : public testing::Test {
+protected:
+  void SetUp() override { clearList(); }
+};
+
+struct TpCase {
+  const char *what;
+  int position, freq, pol, sr, fec, mod, pilot;
+  const char *nid, *tid;
+  const char *lines;
+};
+
+TEST_F(EnigmaFiles, TransponderEntries) {
+  const TpCase cases[] = {
+      {"DVB-S2 8PSK, ids accepted", 130, 11495, POL_H, 22000, FEC_2_3, MOD_DVBS2_8PSK, 2, "013E", "0456",
+       "00820000:0456:013e\n\ts 11495000:22000000:0:2:130:2:0:1:2:0:2\n/\n"},
+      {"west position", 3590, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, 0, "0022", "0033",
+       "0e060000:0033:0022\n\ts 11000000:27500000:1:3:-10:2:0\n/\n"},
+      {"last east position", 1799, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, 0, "0022", "0033",
+       "07070000:0033:0022\n\ts 11000000:27500000:1:3:1799:2:0\n/\n"},
+      {"first west position", 1800, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, 0, "0022", "0033",
+       "07080000:0033:0022\n\ts 11000000:27500000:1:3:-1800:2:0\n/\n"},
+      {"FEC outside the table", 130, 11000, POL_L, 27500, 10, MOD_DVBS2_QPSK, 1, "0022", "0033",
+       "00820000:0033:0022\n\ts 11000000:27500000:2:15:130:2:0:1:1:0:1\n/\n"},
+  };
+  for (const TpCase &c : cases) {
+    clearList();
+    addSat(SATTYPE_SAT, 1, 1, "Sat", "Loc", c.position);
+    addTp(1, 1, 1, c.freq, c.pol, c.sr, c.fec, c.mod, c.nid, c.tid, c.pilot);
+    addCh({1, 1, 1, 1, "B", CH_TV, 0, "Ch", "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+    std::string db = serviceDb();
+    EXPECT_NE(db.find("transponders\n" + std::string(c.lines) + "end\n"), std::string::npos) << c.what << "\n" << db;
+  }
+}
+
+TEST_F(EnigmaFiles, TerrestrialTransponderAndServiceFields) {
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "Loc", 130);
+  addSat(SATTYPE_DTT, 77, 77, "Zone", "Here", 0);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addTp(1, 1, 2, 12000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0034", 0);  // no channel
+  addTp(77, 77, 1, 5060, 0, 0, 0, 0, "217C", "0001", 0, BW_8MHZ);
+  addCh({1, 1, 1, 1, "Provider", CH_TV, 0, "Skipped", "0001", "0200", "0200", "0000", "0280", 0, 0, 1, 0, 0, 0});
+  addCh({1, 1, 1, 1, "Provider", CH_TV, 0, "Plain", "0002", "0200", "0201", "0000", nullptr, 0, 0, 0, 0, 0, 0});
+  addCh({77, 77, 1, 2, "T", CH_TV, 1, "HD", "0003", "0200", "0201", "0000", "0202", 0, 0, 0, 0, 0, 0});
+  std::string db = serviceDb(enigma2Form, 77);
+  EXPECT_NE(db.find("eeee0000:0001:217c\n\tt 506000000:0:5:5:3:2:4:4:2:0\n/\n"), std::string::npos);
+  EXPECT_EQ(db.find(":0034:"), std::string::npos) << "a transponder without channels is left out";
+  EXPECT_NE(db.find("Skipped\nf:0002,c:000200,c:010280,c:030200,p:Provider\n"), std::string::npos);
+  EXPECT_NE(db.find("Plain\nc:000200,c:030201,p:Provider\n"), std::string::npos) << "no flags, no audio";
+  EXPECT_NE(db.find("0003:EEEE0000:0001:217C:25:3\n"), std::string::npos) << "HD is 25 here";
+  EXPECT_EQ(db.substr(db.size() - 70), "end\nProduced with Ostravell 2.1 by Kelvaro Team - 2026-12-14 09:05:07\n");
+}
+
+TEST_F(EnigmaFiles, SatellitesXmlFormsAndPositions) {
+  addAllSat(1, "Tom & Jerry", "A&B", 3590);
+  addAllSat(2, "East", "1799", 1799);
+  addAllSat(3, "West", "1800", 1800);
+  addAllTp(1, 11495, POL_V, 22000, FEC_3_4, MOD_DVBS2_8PSK, "013E", "0456");
+  addAllTp(2, 10000, POL_H, 27500, FEC_1_2, MOD_DVBS_QPSK, "0001", "0002");
+  addAllTp(3, 10000, POL_H, 27500, FEC_1_2, MOD_DVBS2_QPSK, "0001", "0002");
+  addAllTp(4, 10000, POL_H, 27500, FEC_1_2, MOD_DVBS_QPSK, "0001", "0002");  // satellite not sent
+  OutBuf e, n;
+  buildSatellitesXml(e, AllSatDB, AllTpDB, SATXML_ENIGMA, nullptr);
+  addSat(SATTYPE_DTT, 77, 77, "Zone & Co", "Here", 0);
+  buildSatellitesXml(n, AllSatDB, AllTpDB, SATXML_NEUTRINO, &satDB.item[1]);
+  const std::string tp =
+      "<transponder frequency=\"11495000\" symbol_rate=\"22000000\" polarization=\"1\" fec_inner=\"3\" "
+      "system=\"1\" modulation=\"2\"";
+  EXPECT_EQ(text(e),
+            "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<satellites>"
+            "\n\t<sat name=\"Tom &amp; Jerry A&amp;B\" flags=\"1\" position=\"-10\">"
+            "\n\t\t" + tp + " onid=\"318\" tsid=\"1110\"/>"
+            "\n\t</sat>\n\t<sat name=\"East 1799\" flags=\"1\" position=\"1799\">"
+            "\n\t\t<transponder frequency=\"10000000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"1\" "
+            "system=\"0\" modulation=\"1\" onid=\"1\" tsid=\"2\"/>"
+            "\n\t</sat>\n\t<sat name=\"West 1800\" flags=\"1\" position=\"-1800\">"
+            "\n\t\t<transponder frequency=\"10000000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"1\" "
+            "system=\"1\" modulation=\"1\" onid=\"1\" tsid=\"2\"/>"
+            "\n\t</sat>\n</satellites>\n");
+  EXPECT_NE(text(n).find(tp + "/>"), std::string::npos);
+  EXPECT_NE(text(n).find("\n\t</sat>\n\t<sat name=\"Zone &amp; Co Here\" flags=\"0\" position=\"0\">\n\t</sat>\n"
+                         "</satellites>\n"),
+            std::string::npos);
+}
+
+TEST_F(EnigmaFiles, TerrestrialXml) {
+  addSat(SATTYPE_DTT, 77, 77, "Zone", "Here", 0);
+  addTp(77, 77, 1, 5060, 0, 0, 0, 0, "217C", "0001", 0, BW_8MHZ);
+  addTp(77, 77, 2, 5140, 0, 0, 0, 0, "217C", "0002", 0, BW_8MHZ);
+  OutBuf out;
+  buildTerrestrialXml(out, satDB, tpDB, 77);
+  EXPECT_EQ(text(out),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<locations>\n\t<terrestrial name=\"Zone Here\" flags=\"5\">"
+            "\n\t\t<transponder centre_frequency=\"506000000\" bandwidth=\"0\" constellation=\"3\"/>"
+            "\n\t\t<transponder centre_frequency=\"514000000\" bandwidth=\"0\" constellation=\"3\"/>"
+            "\n\t</terrestrial>\n</locations>\n");
+}
+
+// Twelve bouquet runs, or more runs than the download counted (the list was edited since).
+TEST_F(EnigmaFiles, E1BouquetIdsCountDownToMinusOne) {
+  for (int bouRuns : {12, 3}) {
+    clearList();
+    addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0E", 130);
+    addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+    for (int b = 1; b <= 12; b++) {
+      char name[8];
+      snprintf(name, sizeof name, "B%d", b);
+      addCh({1, 1, 1, b, name, CH_TV, 0, "Ch", "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+    }
+    Report.bou = bouRuns;
+    T_EnigmaList list = sampleEnigmaList(enigma1Form, 0);
+    OutBuf out;
+    buildE1Bouquets(out, list);
+    const std::string db = text(out);
+    EXPECT_EQ(db.rfind("eDVB bouquets /2/\nbouquets\n-12\n001 B1 13.0E\n0001:00820000:0033:0022:1\n/\n-11\n", 0), 0u);
+    EXPECT_NE(db.find("/\n-1\n012 B12 13.0E\n0001:00820000:0033:0022:1\n/\nend\nProduced with"), std::string::npos);
+  }
+}
+
+// 101 TV userbouquets: the third digit appears, the index names all of them.
+TEST_F(EnigmaFiles, HundredAndOneUserbouquets) {
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0E", 130);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  for (int b = 1; b <= 101; b++)
+    addCh({1, 1, 1, b, "B", CH_TV, 0, "Ch", "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  T_EnigmaList list = sampleEnigmaList(enigma2Form, 0);
+  MemorySink sink;
+  ASSERT_TRUE(buildEnigmaFolder(list, CONTENT_BOU, sink));
+  EXPECT_TRUE(sink.files.count("userbouquet.dbe00.tv"));
+  EXPECT_TRUE(sink.files.count("userbouquet.dbe100.tv"));
+  const std::string &index = sink.files["bouquets.tv"];
+  EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 102);
+  EXPECT_NE(index.find("userbouquet.dbe100.tv\n"), std::string::npos);
+  EXPECT_FALSE(sink.files.count("bouquets.radio"));
+}
+
+// The content switch picks the userbouquets; the other files stay the same.
+TEST_F(EnigmaFiles, ContentSwitch) {
+  fillSampleList();
+  std::map<int, MemorySink> runs;
+  for (int sw : {CONTENT_FAV_BOU, CONTENT_FAV, CONTENT_BOU}) {
+    T_EnigmaList list = sampleEnigmaList(enigma1Form);
+    ASSERT_TRUE(buildEnigmaFolder(list, sw, runs[sw]));
+  }
+  for (const char *same : {"services", "services.locked", "satellites.xml", "terrestrial.xml", "bouquets"}) {
+    EXPECT_EQ(runs[CONTENT_FAV].files[same], runs[CONTENT_FAV_BOU].files[same]) << same;
+    EXPECT_EQ(runs[CONTENT_BOU].files[same], runs[CONTENT_FAV_BOU].files[same]) << same;
+  }
+  EXPECT_EQ(runs[CONTENT_FAV].files["userbouquet.dbe00.tv"], runs[CONTENT_FAV_BOU].files["userbouquet.dbe00.tv"]);
+  EXPECT_FALSE(runs[CONTENT_FAV].files.count("userbouquet.dbe02.tv")) << "no bouquet userbouquets";
+  EXPECT_EQ(runs[CONTENT_BOU].files["userbouquet.dbe00.tv"], runs[CONTENT_FAV_BOU].files["userbouquet.dbe02.tv"])
+      << "bouquets numbered from 00 without favourites";
+  EXPECT_EQ(runs[CONTENT_FAV_BOU].progressPoints, (std::vector<int>{20, 25, 35, 35, 60, 70, 80, 90}));
+
+  // No favourite group and favourites only: no userbouquet and no index at all.
+  favDB.count = chFavDB.count = 0;
+  T_EnigmaList list = sampleEnigmaList(enigma2Form);
+  MemorySink none;
+  ASSERT_TRUE(buildEnigmaFolder(list, CONTENT_FAV, none));
+  EXPECT_EQ(none.order, (std::vector<std::string>{"lamedb", "blacklist", "satellites.xml", "terrestrial.xml"}));
+}
+
+TEST_F(EnigmaFiles, NoZoneNoTerrestrialFileAndEmptyParentalLists) {
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0E", 130);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addCh({1, 1, 1, 1, "B", CH_TV, 0, "Ch", "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  for (const T_EnigmaForm *form : {&enigma2Form, &enigma1Form}) {
+    T_EnigmaList list = sampleEnigmaList(*form, 0);
+    MemorySink sink;
+    ASSERT_TRUE(buildEnigmaFolder(list, CONTENT_FAV_BOU, sink));
+    EXPECT_FALSE(sink.files.count("terrestrial.xml"));
+    EXPECT_EQ(sink.files[form->parentalName], form == &enigma2Form ? "" : "Parentallocked Services\n");
+  }
+}
+
+// Channels and favourite entries whose transponder or satellite is missing are left out of
+// every file and counted; nothing is read outside the tables.
+TEST_F(EnigmaFiles, MissingTransponderOrSatelliteIsSkippedAndCounted) {
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0E", 130);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addTp(2, 2, 1, 12000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0034", 0);  // satellite 2 missing
+  addCh({1, 1, 1, 1, "B", CH_TV, 0, "Good", "0001", "0200", "0200", "0000", "0280", 0, 1, 0, 0, 0, 0});
+  addCh({1, 1, 9, 1, "B", CH_TV, 0, "NoTp", "0002", "0200", "0200", "0000", "0280", 0, 1, 0, 0, 0, 0});
+  addCh({2, 2, 1, 1, "B", CH_TV, 0, "NoSat", "0003", "0200", "0200", "0000", "0280", 0, 1, 0, 0, 0, 0});
+  addFavGroup(5, "Fav");
+  addFav(5, 1);
+  addFav(5, 2);
+  addFav(5, 1);
+  chFavDB.item[3].stpId = 42;  // its channel is gone from the list
+  T_EnigmaList list = sampleEnigmaList(enigma2Form, 0);
+  EXPECT_EQ(list.skippedCh, 2);
+  EXPECT_EQ(list.skippedFav, 2);
+  MemorySink sink;
+  ASSERT_TRUE(buildEnigmaFolder(list, CONTENT_FAV_BOU, sink));
+  for (const auto &[name, content] : sink.files) {
+    for (const char *absent : {"NoTp", "NoSat", "0034", "34:22"})
+      EXPECT_EQ(content.find(absent), std::string::npos) << name << " holds " << absent;
+  }
+  EXPECT_EQ(sink.files["blacklist"], "1:0:1:1:33:22:820000:0:0:0:\n");
+  EXPECT_EQ(sink.files["userbouquet.dbe00.tv"],
+            "#NAME Fav\n#SERVICE 1:64:1:0:0:0:0:0:0:0:\n#DESCRIPTION -------- Fav 13.0E --------\n"
+            "#SERVICE 1:0:1:1:33:22:820000:0:0:0:\n");
+}
+
+// A list far beyond the 1 MiB the files once had to fit in.
+TEST_F(EnigmaFiles, LargeListGrowsTheBuffer) {
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0E", 130);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  for (int c = 1; c < DBCH_SLOTS; c++)
+    addCh({1, 1, 1, c / 50, "A rather long bouquet", CH_TV, 0, "A channel name of 24 ch", "0001", "0200",
+           "0200", "0201", "0280", 0, 1, 1, 1, 1, 1});
+  T_EnigmaList list = sampleEnigmaList(enigma2Form, 0);
+  OutBuf out;
+  buildServiceDb(out, list);
+  ASSERT_FALSE(out.failed());
+  EXPECT_GT(out.size(), 1u << 21);
+  EXPECT_EQ(text(out).substr(out.size() - 70, 4), "end\n");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "transfer/FtpJobFrame.h"
+
+#include "core/lang.h"
+#include "transfer/FtpLog.h"
+#include "transfer/ReceiverPorts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+constexpr unsigned int FTP_TIMEOUT_SEC = 10;
+constexpr unsigned int FTP_BUFFER_SIZE = 2048;
+constexpr unsigned int FTP_RESPONSE_WAIT = 0;
+constexpr const char *LOG_HEADER = "FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...";
+constexpr size_t FOLDER_TEXT_MAX = 1024;
+
+template <size_t N> void copyText(char (&to)[N], const std::string &from) {
+  std::snprintf(to, N, "%s", from.c_str());
+}
+
+std::string withTrailing(std::string folder, char separator) {
+  if (folder.empty() || folder.back() != separator) folder += separator;
+  return folder;
+}
+} // namespace
+
+void DisplayError(HWND mainWnd, HWND button, HWND statusBar, const char *logText, const char *caption,
+                  const char *text) {
+  DisplayString("\r\n", logText, "", 0);
+  SetClassLongPtr(mainWnd, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_ARROW)));
+  EnableWindow(button, TRUE);
+  SendMessage(statusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
+  SendMessage(statusBar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(text));
+  MessageBox(mainWnd, text, caption, MB_OK | MB_ICONERROR);
+}
+
+FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
+    : cfg(*param->cfgParam), lang(*param->MsgLang), widget(*param->Widget), button(button),
+      client(nsSocket::CreateDefaultBlockingSocketInstance(), FTP_TIMEOUT_SEC, FTP_BUFFER_SIZE, FTP_RESPONSE_WAIT),
+      cmds(job) {
+  cursor(IDC_APPSTARTING);
+  edFtpLog = widget.hFtpLog;
+  copyText(job.strHostname, cfg.ip);
+  copyText(job.strUsername, cfg.usr);
+  copyText(job.strPassword, cfg.pwd);
+  client.AttachObserver(&observer);
+}
+
+void FtpJobFrame::setRemoteFolder(const char *folder) { copyText(job._strPathname, withTrailing(folder, '/')); }
+
+bool FtpJobFrame::setLocalFolder(HWND edit) {
+  char text[FOLDER_TEXT_MAX] = {};
+  GetWindowText(edit, text, sizeof text);
+  std::string folder = withTrailing(text, '/');
+  copyText(job._strLocaldir, folder);
+  return folder.size() < sizeof job._strLocaldir && std::strlen(text) + 1 < sizeof text;
+}
+
+bool FtpJobFrame::login() {
+  ResetFtpLog(LOG_HEADER);
+  return client.Login(nsFTP::CLogonInfo(job.strHostname, ftpPort(), job.strUsername, job.strPassword, ""));
+}
+
+DWORD FtpJobFrame::fail(const char *logText) {
+  DisplayError(widget.hMainWnd, button, widget.hStatusBar, logText, lang.warnTitle, lang.transferFailed);
+  client.Logout();
+  return 1;
+}
+
+void FtpJobFrame::status(const char *state, const char *detail) {
+  SendMessage(widget.hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(state));
+  SendMessage(widget.hStatusBar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(detail));
+}
+
+void FtpJobFrame::cursor(LPCSTR id) {
+  SetClassLongPtr(widget.hMainWnd, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, id)));
+}

@@ -1,0 +1,42 @@
+// The frame every FTP transfer job shares: its transfer state, the session with the receiver
+// (observer, client, command map), the busy cursor, the log, the status bar and the way out on
+// failure, which gives the job's button back.
+#pragma once
+#include "core/fnParam.h"
+#include "platform/ftp/FTPClient.h"
+#include "transfer/CmdMap.h"
+#include "transfer/FTPObserver.h"
+#include "transfer/FtpJob.h"
+
+struct LangStruct;
+
+// Reports a failed transfer: log line, arrow cursor, button enabled, status bar, error box.
+void DisplayError(HWND mainWnd, HWND button, HWND statusBar, const char *logText, const char *caption,
+                  const char *text);
+
+class FtpJobFrame {
+public:
+  // Busy cursor, log window and the receiver's address and login; button is the job's own.
+  FtpJobFrame(const T_FnPARAM *param, HWND button);
+
+  // Remote folder: the receiver folder with a trailing "/"; the configuration keeps its text.
+  void setRemoteFolder(const char *folder);
+  // Local folder: the text of edit with a trailing "/"; false when it does not fit the job.
+  bool setLocalFolder(HWND edit);
+  // Starts the log and logs in; false when the login failed.
+  bool login();
+  // DisplayError with the job's button, then log out; the job's exit code 1.
+  DWORD fail(const char *logText);
+  void status(const char *state, const char *detail);
+  void cursor(LPCSTR id);
+
+  T_cfgStruct &cfg;
+  LangStruct &lang;
+  T_Widget &widget;
+  HWND button;
+  T_FtpJob job{};
+  // Declared in this order so the observer outlives the client and the client the command map.
+  CFTPObserver observer;
+  nsFTP::CFTPClient client;
+  CCmdMap cmds;
+};

@@ -1,0 +1,41 @@
+#include "ui/ConsoleHost.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "core/widgetTable.h"
+
+namespace {
+
+// The button a box offers first, which is its default.
+int firstButton(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return IDOK;
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDYES;
+    case MB_RETRYCANCEL: return IDRETRY;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    default: return IDOK;
+  }
+}
+
+}  // namespace
+
+int ConsoleHost::messageBox(const platform::MessageBoxRequest &request) {
+  std::printf("[%s] %s\n", request.caption.c_str(), request.text.c_str());
+  std::fflush(stdout);
+  return firstButton(request.type);
+}
+
+// Runs on the user-interface thread while its queue is empty.
+void ConsoleHost::waitEvents(int ms) {
+  if (inputEnded) return;
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  if (poll(&in, 1, ms) <= 0) return;
+  char buf[256];
+  if ((in.revents & POLLIN) != 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) return;
+  inputEnded = true;
+  PostMessage(Widget.hMainWnd, WM_CLOSE, 0, 0);
+}

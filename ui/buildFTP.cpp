@@ -1,0 +1,46 @@
+// Page 5: transfer direction, the folder row of each direction (both at one place), the plug-in
+// box, the file list, the start button of each direction, the FTP log and the receiver's data.
+#include "core/lang.h"
+#include "ui/CntrlSpec.h"
+#include "ui/Ostravell.h"
+#include "ui/uiGlobals.h"
+
+namespace {
+constexpr int LAN_PITCH = 35;
+}
+
+void CppWnd::buildFTP() {
+  build({
+      {&ftpFrame, K_GROUP, nullptr, 5, 28, 905, 520, ID_GROUP},
+      {&direction[0], K_RADIO_FIRST, "PC => STB ", 20, 45, 100, 18, 980, F_SYSTEM, 0, BS_LEFTTEXT},
+      {&direction[1], K_RADIO, " PC <= STB", 130, 45, 100, 18, 981},
+      {&backupLabel, K_LABEL, "Backup Folder:", 20, 74, 100, 16, ID_LABEL},
+      {&backupDir, K_EDIT, nullptr, 125, 72, 600, 20, 982, F_SYSTEM, PATH_LEN, ES_AUTOHSCROLL},
+      {&backupOpen, K_PUSH, "Open", 730, 70, 80, 24, 983},
+      {&settingsLabel, K_LABEL, "Settings Folder:", 20, 74, 100, 16, ID_LABEL},
+      {&settingsDir, K_EDIT, nullptr, 125, 72, 600, 20, 984, F_SYSTEM, PATH_LEN, ES_AUTOHSCROLL},
+      {&settingsOpen, K_PUSH, "Open", 730, 70, 80, 24, 985},
+      {&pluginGroup, K_GROUP, " Ostravell E2 Plugin ", 15, 105, 260, 170, ID_GROUP},
+      {&sendCfgText, K_LABEL_CENTER, MsgLang.sendCfgLbl, 25, 125, 240, 32, ID_LABEL},
+      {&sendCfg, K_PUSH, MsgLang.sendBtn, 90, 160, 110, 25, 995},
+      {&installText, K_LABEL_CENTER, MsgLang.installPluginLbl, 25, 195, 240, 32, ID_LABEL},
+      {&install, K_PUSH, MsgLang.installBtn, 90, 230, 110, 25, 996},
+      {&fileList, K_LIST, nullptr, 285, 110, 300, 170, 986, F_SYSTEM, 0, LBS_SORT | WS_BORDER},
+      {&ftpInfo, K_LABEL_CENTER, MsgLang.ftpPutDesc, 600, 115, 300, 50, ID_LABEL},
+      {&ftpPut, K_PUSH, "PC => STB", 680, 175, 140, 40, 991},
+      {&ftpGet, K_PUSH, "PC <= STB", 680, 175, 140, 40, 992},
+      {&ftpLog, K_EDIT, nullptr, 15, 290, 480, 240, 993, F_BOLD, 0,
+       ES_MULTILINE | ES_READONLY | WS_VSCROLL},
+      {&lanGroup, K_GROUP, " STB Lan Data ", 500, 285, 410, 240, ID_GROUP},
+      {&preset, K_COMBO, nullptr, 515, 305, 200, 150, 994},
+      {&ipLabel, K_LABEL, "IP Address:", 515, 342, 90, 16, ID_LABEL},
+      {&ip, K_EDIT, nullptr, 610, 340, 280, 20, 987, F_SYSTEM, 15, ES_AUTOHSCROLL},
+      {&usrLabel, K_LABEL, "Username:", 515, 342 + LAN_PITCH, 90, 16, ID_LABEL},
+      {&usr, K_EDIT, nullptr, 610, 340 + LAN_PITCH, 280, 20, 988, F_SYSTEM, 30, ES_AUTOHSCROLL},
+      {&pwdLabel, K_LABEL, "Password:", 515, 342 + 2 * LAN_PITCH, 90, 16, ID_LABEL},
+      {&pwd, K_EDIT, nullptr, 610, 340 + 2 * LAN_PITCH, 280, 20, 989, F_SYSTEM, 30,
+       ES_PASSWORD | ES_AUTOHSCROLL},
+      {&pathLabel, K_LABEL, "Path:", 515, 342 + 3 * LAN_PITCH, 90, 16, ID_LABEL},
+      {&path, K_EDIT, nullptr, 610, 340 + 3 * LAN_PITCH, 280, 20, 990, F_SYSTEM, 150, ES_AUTOHSCROLL},
+  });
+}

@@ -1,0 +1,97 @@
+// The buttons that start jobs: "Download Data", "Generate File" and the four of the FTP page.
+#include <cstdio>
+
+#include "core/codes.h"
+#include "core/lang.h"
+#include "core/tables.h"
+#include "download/DownloadDataBSat.h"
+#include "download/DownloadDataFSat.h"
+#include "download/download.h"
+#include "transfer/FtpPut.h"
+#include "ui/Ostravell.h"
+#include "ui/commandIds.h"
+#include "ui/jobStart.h"
+#include "ui/uiGlobals.h"
+#include "ui/writerTable.h"
+
+namespace {
+
+// Indexed by the list type (T_cfgStruct.list).
+const LPTHREAD_START_ROUTINE downloadOfList[] = {DownloadDataCh, DownloadDataBSat,
+                                                 DownloadDataFSat};
+constexpr int LIST_TYPES = sizeof downloadOfList / sizeof downloadOfList[0];
+
+// The transfer jobs; null for those this build does not have.
+struct TransferJob {
+  int id;
+  CppCntrl CppWnd::*button;
+  LPTHREAD_START_ROUTINE proc;
+  bool withCfgFile;  // the configuration transfer and the plug-in installation send the files
+};
+const TransferJob transferJobs[] = {
+    {ID_FTP_PUT, &CppWnd::ftpPut, FtpPut, false},
+    {ID_FTP_GET, &CppWnd::ftpGet, nullptr, false},
+    {ID_SEND_CFG, &CppWnd::sendCfg, nullptr, true},
+    {ID_INSTALL, &CppWnd::install, nullptr, true},
+};
+
+// Every record counts, the DVB-T zone too: a list of the zone alone is a list.
+bool anySatelliteSelected() {
+  bool any = false;
+  for (int i = 1; i <= satParam.count && i < SAT_SLOTS; i++)
+    if (satParam.item[i].enable == 1) any = true;
+  return any;
+}
+
+void refuseValue(HWND owner, const char *what, int value) {
+  snprintf(tmpVar, sizeof tmpVar,
+           "The %s %d of the configuration file is not known.\r\nNothing has been started.",
+           what, value);
+  MessageBox(owner, tmpVar, MsgLang.errTitle, MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+LRESULT CppWnd::jobCommand(int id) {
+  if (id == ID_DOWNLOAD || id == ID_GENERATE) {
+    if (listJobRunning()) {
+      showJobRefusal(hMainWnd, JOB_RUNNING_TEXT);
+      return 0;
+    }
+    LPTHREAD_START_ROUTINE proc = nullptr;
+    if (id == ID_DOWNLOAD) {
+      if (!anySatelliteSelected()) {
+        MessageBox(hMainWnd, MsgLang.selectOneSat, MsgLang.warnTitle, MB_OK | MB_ICONWARNING);
+        return 0;
+      }
+      if ((unsigned)cfgParam.list >= (unsigned)LIST_TYPES) {
+        refuseValue(hMainWnd, "list type", cfgParam.list);
+        return 0;
+      }
+      TreeView_DeleteAllItems(hTreeView);
+      SendMessage(hProgGen, PBM_SETPOS, 0, 0);
+      proc = downloadOfList[cfgParam.list];
+    } else {
+      if ((unsigned)cfgParam.file >= (unsigned)FMT_COUNT) {
+        refuseValue(hMainWnd, "output format", cfgParam.file);
+        return 0;
+      }
+      proc = writerOfFormat[cfgParam.file];
+      if (proc == nullptr) {
+        showJobRefusal(hMainWnd, FORMAT_NOT_AVAILABLE_TEXT);
+        return 0;
+      }
+    }
+    startJob(proc, JOB_LIST, false, nullptr);
+    return 0;
+  }
+  for (const TransferJob &job : transferJobs) {
+    if (job.id != id) continue;
+    if (job.proc == nullptr) {
+      showJobRefusal(hMainWnd, JOB_NOT_AVAILABLE_TEXT);
+      return 0;
+    }
+    startJob(job.proc, JOB_TRANSFER, job.withCfgFile, (this->*job.button).hwnd);
+  }
+  return 0;
+}

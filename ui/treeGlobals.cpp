@@ -1,0 +1,3 @@
+#include "ui/treeGlobals.h"
+
+T_FnPARAM *pFnData;
