@@ -10,6 +10,7 @@
 
 #include "core/fnParam.h"
 #include "core/lang.h"
+#include "core/reportLabels.h"
 #include "core/widget.h"
 
 namespace {
@@ -70,9 +71,8 @@ void writeCounters(ReportFile &r, const T_Report &c) {
   r.labelled("Satelliti:", format("Real=%d Fake=%d", c.satReal, c.satFake));
   r.labelled("Transponder:", format("%d", c.tp));
   r.labelled("Bouquets:", format("%d", c.bou));
-  r.labelled("Canali TV:", format("%d (Fake=%d, Fta=%d, Cod=%d) (HD=%d)(3D=%d)", c.tv + c.tvFake,
-                                  c.tvFake, c.tvFta, c.tvCod, c.tvHd, c.tv3d));
-  r.labelled("Canali Radio:", format("%d (Fta=%d, Cod=%d)", c.radio, c.radioFta, c.radioCod));
+  r.labelled("Canali TV:", tvCountLabel(c));
+  r.labelled("Canali Radio:", radioCountLabel(c));
   r.labelled("Gruppi Favoriti:", format("%d", c.favGrp));
   r.labelled("Canali Favoriti:", format("%d", c.favCh));
   r.blank();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/lang.h"
+#include "core/reportLabels.h"
 #include "download/clauses.h"
 #include "download/download.h"
 #include "download/downloadJob.h"
@@ -46,9 +47,8 @@ void showCounters(DownloadJob &j) {
   jobLabel(w->hRepSat, "%d", r.satReal);
   jobLabel(w->hRepTp, "%d", r.tp);
   jobLabel(w->hRepBou, "%d", r.bou);
-  jobLabel(w->hRepTv, "%d (Fake=%d, Fta=%d, Cod=%d) (HD=%d)(3D=%d)", r.tv + r.tvFake, r.tvFake,
-           r.tvFta, r.tvCod, r.tvHd, r.tv3d);
-  jobLabel(w->hRepRadio, "%d (Fta=%d, Cod=%d)", r.radio, r.radioFta, r.radioCod);
+  jobLabel(w->hRepTv, "%s", tvCountLabel(r).c_str());
+  jobLabel(w->hRepRadio, "%s", radioCountLabel(r).c_str());
   jobLabel(w->hRepFavGrp, "%d", r.favGrp);
   jobLabel(w->hRepFavCh, "%d", r.favCh);
 }
@@ -195,9 +195,8 @@ bool readChannels(DownloadJob &j) {
     }
   }
   jobLabel(j.w()->hRepBou, "%d", rep.bou);
-  jobLabel(j.w()->hRepTv, "%d (Fake=%d, Fta=%d, Cod=%d) (HD=%d)(3D=%d)", rep.tv + rep.tvFake,
-           rep.tvFake, rep.tvFta, rep.tvCod, rep.tvHd, rep.tv3d);
-  jobLabel(j.w()->hRepRadio, "%d (Fta=%d, Cod=%d)", rep.radio, rep.radioFta, rep.radioCod);
+  jobLabel(j.w()->hRepTv, "%s", tvCountLabel(rep).c_str());
+  jobLabel(j.w()->hRepRadio, "%s", radioCountLabel(rep).c_str());
   return true;
 }
 

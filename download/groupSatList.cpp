@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/lang.h"
+#include "core/reportLabels.h"
 #include "core/widget.h"
 #include "download/clauses.h"
 
@@ -55,7 +56,7 @@ void showCounts(DownloadJob &j, const char *satFormat) {
   jobLabel(w->hRepTp, "%d", r.tp);
   jobLabel(w->hRepBou, "%d", r.bou);
   jobLabel(w->hRepTv, "%d (Fta=%d, Cod=%d) (HD=%d)(3D=%d)", r.tv, r.tvFta, r.tvCod, r.tvHd, r.tv3d);
-  jobLabel(w->hRepRadio, "%d (Fta=%d, Cod=%d)", r.radio, r.radioFta, r.radioCod);
+  jobLabel(w->hRepRadio, "%s", radioCountLabel(r).c_str());
 }
 
 void showStartLabels(DownloadJob &j) {

@@ -55,8 +55,9 @@ class Host {
   virtual PathAnswer fileDialog(const FileDialogRequest &request) = 0;
   virtual PathAnswer folderDialog(const FolderDialogRequest &request) = 0;
   virtual void shellOpen(const ShellRequest &request) = 0;
-  // The idle part of the message loop: wait at most `ms` for display events.
-  virtual void waitEvents(int ms) {}
+  // The idle part of the message loop: wait at most `ms` for display events. True when the host
+  // itself waited and wakes on wake(), so the loop need not wait on its queue as well.
+  virtual bool waitEvents(int ms) { return false; }
   // Another thread queued a message or a call: end waitEvents early.
   virtual void wake() {}
   // The model changed: a window was created, destroyed, moved, shown, hidden, enabled,

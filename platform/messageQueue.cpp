@@ -136,7 +136,7 @@ bool ownsWindow(HWND hwnd) {
 
 void waitForWork(int ms) {
   std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
-  host().waitEvents(ms);
+  if (host().waitEvents(ms)) return;
   std::unique_lock<std::mutex> lock(q->mutex);
   if (!q->posted.empty() || !q->sent.empty() || q->quit) return;
   q->wake.wait_for(lock, std::chrono::milliseconds(ms));

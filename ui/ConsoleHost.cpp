@@ -30,12 +30,13 @@ int ConsoleHost::messageBox(const platform::MessageBoxRequest &request) {
 }
 
 // Runs on the user-interface thread while its queue is empty.
-void ConsoleHost::waitEvents(int ms) {
-  if (inputEnded) return;
+bool ConsoleHost::waitEvents(int ms) {
+  if (inputEnded) return false;
   pollfd in{STDIN_FILENO, POLLIN, 0};
-  if (poll(&in, 1, ms) <= 0) return;
+  if (poll(&in, 1, ms) <= 0) return false;
   char buf[256];
-  if ((in.revents & POLLIN) != 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) return;
+  if ((in.revents & POLLIN) != 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) return false;
   inputEnded = true;
   PostMessage(Widget.hMainWnd, WM_CLOSE, 0, 0);
+  return false;
 }

@@ -6,7 +6,7 @@
 class ConsoleHost : public platform::HeadlessHost {
  public:
   int messageBox(const platform::MessageBoxRequest &request) override;
-  void waitEvents(int ms) override;
+  bool waitEvents(int ms) override;
 
  private:
   bool inputEnded = false;

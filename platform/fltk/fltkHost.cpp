@@ -70,11 +70,10 @@ FltkHost::~FltkHost() {
 
 bool FltkHost::open() {
   if (opened) return true;
-  // Fl::open_display ends the process when it fails: ask X first.
-  Display *probe = XOpenDisplay(nullptr);
-  if (!probe) return false;
-  XCloseDisplay(probe);
-  fl_open_display();
+  // FLTK ends the process when it cannot open the display: open it here and hand it over.
+  Display *display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  fl_open_display(display);
   Fl::lock();  // lets other threads wake the loop with Fl::awake
   Fl::scheme("gtk+");
   Fl::visible_focus(0);
@@ -166,11 +165,12 @@ void FltkHost::shellOpen(const ShellRequest &request) {
   }).detach();
 }
 
-void FltkHost::waitEvents(int ms) {
-  if (!opened || currentThread() != uiThread) return;
+bool FltkHost::waitEvents(int ms) {
+  if (!opened || currentThread() != uiThread) return false;
   sync();
   Fl::wait(ms / 1000.0);
   sync();
+  return true;
 }
 
 void FltkHost::wake() {

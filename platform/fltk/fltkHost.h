@@ -24,7 +24,7 @@ class FltkHost : public Host {
   PathAnswer fileDialog(const FileDialogRequest &request) override;
   PathAnswer folderDialog(const FolderDialogRequest &request) override;
   void shellOpen(const ShellRequest &request) override;
-  void waitEvents(int ms) override;
+  bool waitEvents(int ms) override;
   void wake() override;
   void modelChanged(HWND hwnd) override;
 

@@ -1,12 +1,9 @@
 #include "platform/fltk/mirror.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Tooltip.H>
 
 #include <strings.h>
 
-#include "platform/controls.h"
 #include "platform/fltk/text.h"
 #include "platform/fltk/treeWidget.h"
 #include "platform/model.h"

@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -19,8 +20,8 @@ namespace xsession {
 
 namespace {
 
-constexpr int FIRST_DISPLAY = 90, LAST_DISPLAY = 190;
-constexpr int START_POLLS = 100, POLL_MS = 50;
+constexpr int START_TIMEOUT_MS = 5000;
+constexpr int POLL_MS = 50;
 
 XEvent buttonEvent(Fl_Window *window, int type, int x, int y) {
   XEvent e{};
@@ -42,45 +43,44 @@ void send(XEvent e, long mask) { XSendEvent(fl_display, e.xany.window, True, mas
 
 }  // namespace
 
+// Xvfb chooses a free display number itself and writes it to a pipe, so tests that start at
+// the same time never race for one; it must not reset when a client (the display probe) leaves.
 PrivateX::PrivateX() {
-  for (int n = FIRST_DISPLAY + getpid() % 50; n <= LAST_DISPLAY; n++) {
-    if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-      continue;
-    if (start(n)) return;
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  pid_t child = fork();
+  if (child == 0) {
+    // The server goes with the test process, however that ends.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(fds[0]);
+    int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 1);
+    dup2(devNull, 2);
+    std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+           (char *)nullptr);
+    _exit(127);
   }
+  close(fds[1]);
+  std::string number;
+  pollfd in{fds[0], POLLIN, 0};
+  char c;
+  while (child > 0 && poll(&in, 1, START_TIMEOUT_MS) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (child <= 0) return;
+  if (number.empty()) {
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return;
+  }
+  pid = child;
+  display = ":" + number;
 }
 
 PrivateX::~PrivateX() {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-}
-
-bool PrivateX::start(int n) {
-  std::string name = ":" + std::to_string(n);
-  pid_t child = fork();
-  if (child == 0) {
-    // The server goes with the test process, however that ends.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, 1);
-    dup2(devNull, 2);
-    execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", (char *)nullptr);
-    _exit(127);
-  }
-  for (int i = 0; i < START_POLLS; i++) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
-    if (waitpid(child, nullptr, WNOHANG) == child) return false;
-    if (Display *d = XOpenDisplay(name.c_str())) {
-      XCloseDisplay(d);
-      pid = child;
-      display = name;
-      return true;
-    }
-  }
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
-  return false;
 }
 
 WorkFolder::WorkFolder() {
@@ -137,6 +137,51 @@ void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers) {
   e.xkey.type = KeyRelease;
   send(e, KeyReleaseMask);
   XFlush(fl_display);
+}
+
+namespace {
+
+Window shownWindowTitled(Display *d, const std::string &title) {
+  Window root = DefaultRootWindow(d), parent = 0, *children = nullptr, found = 0;
+  unsigned count = 0;
+  if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; i++) {
+    char *name = nullptr;
+    XWindowAttributes a{};
+    if (XFetchName(d, children[i], &name) && name && title == name && XGetWindowAttributes(d, children[i], &a) &&
+        a.map_state == IsViewable)
+      found = children[i];
+    if (name) XFree(name);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym, int timeoutMs) {
+  Display *d = XOpenDisplay(display.c_str());
+  if (!d) return false;
+  Window target = 0;
+  for (int waited = 0; !target && waited < timeoutMs; waited += POLL_MS) {
+    target = shownWindowTitled(d, title);
+    if (!target) std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+  }
+  if (target) {
+    XEvent e{};
+    e.xkey.type = KeyPress;
+    e.xkey.display = d;
+    e.xkey.window = target;
+    e.xkey.root = DefaultRootWindow(d);
+    e.xkey.keycode = XKeysymToKeycode(d, keysym);
+    e.xkey.same_screen = True;
+    XSendEvent(d, target, True, KeyPressMask, &e);
+    e.xkey.type = KeyRelease;
+    XSendEvent(d, target, True, KeyReleaseMask, &e);
+    XFlush(d);
+  }
+  XCloseDisplay(d);
+  return target != 0;
 }
 
 fs::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name) {

@@ -18,7 +18,6 @@ class PrivateX {
   const std::string &name() const { return display; }
 
  private:
-  bool start(int n);
   int pid = 0;
   std::string display;
 };
@@ -43,6 +42,9 @@ void releaseAt(Fl_Window *window, int x, int y);
 // A key (an X keysym) pressed and released, with modifier bits (ControlMask, ...).
 void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers = 0);
 const unsigned CONTROL = 1 << 2;
+// From any thread, on a connection of its own: waits up to `timeoutMs` for a shown window
+// titled `title` and presses `keysym` in it; false when no such window came up.
+bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym, int timeoutMs);
 
 // Saves the window as OV_BINARY_DIR/screenshots/NAME.png; returns the file.
 std::filesystem::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name);

@@ -82,11 +82,12 @@ TestHost::~TestHost() { platform::setHost(nullptr); }
 
 void TestHost::whenIdle(std::function<void()> step) { steps.push_back(std::move(step)); }
 
-void TestHost::waitEvents(int) {
-  if (steps.empty()) return;
+bool TestHost::waitEvents(int) {
+  if (steps.empty()) return false;
   std::function<void()> step = steps.front();
   steps.erase(steps.begin());
   step();
+  return false;
 }
 
 void setArgs(const std::vector<std::string> &args) {

@@ -37,7 +37,7 @@ class TestHost : public platform::HeadlessHost {
   ~TestHost() override;
   // STEP runs on the user-interface thread the next time its message queue is empty.
   void whenIdle(std::function<void()> step);
-  void waitEvents(int ms) override;
+  bool waitEvents(int ms) override;
   std::vector<std::string> unexpectedDialogs;
 
  private:
