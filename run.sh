@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and starts the program in the working folder run/.
 set -euo pipefail
 cd "$(dirname "$0")"
+root="$PWD"
 scripts/setup.sh
 mkdir -p run
 for f in scripts/run-defaults/*; do
@@ -12,7 +13,7 @@ done
 # The demo database server with the seed data; the settings point at it, and it stops when the
 # program ends. Its password is made anew at each start, so Settings.ini is readable by us only.
 export OV_DB_INSTANCE=demo
-trap 'scripts/db.sh stop' EXIT
+trap '"$root"/scripts/db.sh stop' EXIT
 db_env="$(scripts/db.sh start)"
 touch run/Settings.ini
 while IFS='=' read -r name value; do
