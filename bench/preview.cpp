@@ -11,6 +11,7 @@
 #include "core/lang.h"
 #include "core/tables.h"
 #include "platform/platform.h"
+#include "tests/listRecords.h"
 #include "ui/ListPreview.h"
 #include "ui/TreeEdit.h"
 #include "ui/uiGlobals.h"
@@ -23,20 +24,12 @@ void buildFullList() {
   std::memset(&chDB, 0, sizeof chDB);
   satDB.count = tpDB.count = chDB.count = favDB.count = chFavDB.count = 0;
   for (int s = 1; s <= SATS; s++) {
-    T_dbSatItem &sat = satDB.item[++satDB.count];
-    sat.type = SATTYPE_SAT;
-    sat.satKey = sat.satId = 100 + s;
-    std::snprintf(sat.name, sizeof sat.name, "Satellite %d", s);
-    std::snprintf(sat.location, sizeof sat.location, "%d.0E", s);
-    for (int t = 1; t <= TPS_PER_SAT; t++) {
-      T_dbTpItem &tp = tpDB.item[++tpDB.count];
-      tp.satKey = tp.satId = sat.satKey;
-      tp.stpId = t;
-      tp.frequency = 10700 + t * 8;
-      tp.sr = 27500;
-      std::strcpy(tp.nid, "0001");
-      std::strcpy(tp.tid, "0001");
-    }
+    char name[20], location[10];
+    std::snprintf(name, sizeof name, "Satellite %d", s);
+    std::snprintf(location, sizeof location, "%d.0E", s);
+    listRecords::addSat(SATTYPE_SAT, 100 + s, 100 + s, name, location, 0);
+    for (int t = 1; t <= TPS_PER_SAT; t++)
+      listRecords::addTp(100 + s, 100 + s, t, 10700 + t * 8, 0, 27500, 0, 0, "0001", "0001", 0);
   }
   int perSat = (DBCH_SLOTS - 1 + SATS - 1) / SATS;
   for (int s = 1; s <= SATS && chDB.count < DBCH_SLOTS - 1; s++) {
@@ -67,21 +60,12 @@ void buildFullList() {
     }
   }
   for (int g = 1; g < DBFAV_SLOTS; g++) {
-    favDB.item[++favDB.count].favId = g;
-    std::snprintf(favDB.item[g].favName, sizeof favDB.item[g].favName, "Favourite %d", g);
+    char name[20];
+    std::snprintf(name, sizeof name, "Favourite %d", g);
+    listRecords::addFavGroup(g, name);
   }
-  for (int j = 1; j <= chDB.count && chFavDB.count < DBCHFAV_SLOTS - 1; j++) {
-    const T_dbChItem &c = chDB.item[j];
-    if (c.fake) continue;
-    T_dbChFavItem &e = chFavDB.item[++chFavDB.count];
-    e.satKey = c.satKey;
-    e.satId = c.satId;
-    e.stpId = c.stpId;
-    e.grpId = c.grpId;
-    std::strcpy(e.sid, c.sid);
-    e.favId = 1 + j % (DBFAV_SLOTS - 1);
-    e.chIdx = j - 1;
-  }
+  for (int j = 1; j <= chDB.count && chFavDB.count < DBCHFAV_SLOTS - 1; j++)
+    if (!chDB.item[j].fake) listRecords::addFav(1 + j % (DBFAV_SLOTS - 1), j);
   bouIParam.count = 0;
   for (int b = 1; b <= BOUQUETS_PER_SAT; b++) {
     bouIParam.item[++bouIParam.count].bouId = b;
@@ -121,17 +105,8 @@ int main() {
   HWND tree = CreateWindowEx(0, WC_TREEVIEW, "", WS_CHILD | WS_VISIBLE, 0, 0, 835, 450, main, nullptr, nullptr, nullptr);
   widget.hPreviewGroup = CreateWindowEx(0, WC_BUTTON, "", WS_CHILD, 0, 0, 9, 9, main, nullptr, nullptr, nullptr);
   widget.hStatusBar = CreateWindowEx(0, STATUSCLASSNAME, "", WS_CHILD, 0, 0, 9, 9, main, nullptr, nullptr, nullptr);
-  T_FnPARAM fn{};
-  fn.cfgParam = &cfgParam;
-  fn.bouIParam = &bouIParam;
-  fn.catParam = &catParam;
+  T_FnPARAM fn = listRecords::globalParams();
   fn.MsgLang = &lang;
-  fn.satDB = &satDB;
-  fn.tpDB = &tpDB;
-  fn.chDB = &chDB;
-  fn.favDB = &favDB;
-  fn.chFavDB = &chFavDB;
-  fn.Report = &Report;
   fn.Widget = &widget;
   cfgParam.list = LIST_BOU_AS_CH;
   buildFullList();

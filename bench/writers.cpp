@@ -14,6 +14,7 @@
 #include "core/fnParam.h"
 #include "core/langTexts.h"
 #include "platform/headlessHost.h"
+#include "tests/listRecords.h"
 #include "writers/text/WriteE1.h"
 #include "writers/text/WriteE2.h"
 #include "writers/text/enigmaFiles.h"
@@ -28,52 +29,28 @@ void put(char (&dst)[N], const char *fmt, int value) {
   snprintf(dst, N, fmt, value);
 }
 
+// A formatted value for the record helpers.
+struct Text {
+  char s[32];
+  Text(const char *fmt, int value) { put(s, fmt, value); }
+};
+
 void fillList() {
   satDB.count = tpDB.count = chDB.count = favDB.count = chFavDB.count = AllSatDB.count = AllTpDB.count = 0;
   for (int s = 1; s <= SATS + 1; s++) {
-    T_dbSatItem &sat = satDB.item[++satDB.count];
-    sat = T_dbSatItem{};
-    sat.type = s <= SATS ? SATTYPE_SAT : SATTYPE_DTT;
-    sat.satKey = sat.satId = s <= SATS ? s : 9000;
-    put(sat.name, "Satellite %d", s);
-    put(sat.location, "%d.0E", s);
-    sat.position = (s * 59) % 3600;
-    if (s <= SATS) {
-      T_dbAllSatItem &all = AllSatDB.item[++AllSatDB.count];
-      all.satId = s;
-      put(all.satName, "Satellite \xE9 %d", s);
-      put(all.location, "%d.0E", s);
-      all.position = sat.position;
-    }
+    const int key = s <= SATS ? s : 9000;
+    const T_dbSatItem &sat = listRecords::addSat(s <= SATS ? SATTYPE_SAT : SATTYPE_DTT, key, key,
+                                                 Text("Satellite %d", s).s, Text("%d.0E", s).s, (s * 59) % 3600);
+    if (s <= SATS) listRecords::addAllSat(s, Text("Satellite \xE9 %d", s).s, Text("%d.0E", s).s, sat.position);
   }
   for (int t = 1; t < DBTP_SLOTS; t++) {
     const bool dtt = t > DBTP_SLOTS - 40;
     const int sat = dtt ? 9000 : 1 + (t - 1) * SATS / (DBTP_SLOTS - 40);
-    T_dbTpItem &tp = tpDB.item[++tpDB.count];
-    tp = T_dbTpItem{};
-    tp.satKey = tp.satId = sat;
-    tp.stpId = t;
-    tp.frequency = dtt ? 4740 + t % 40 * 80 : 10700 + t % 200 * 10;
-    tp.polarity = t % 4;
-    tp.sr = 27500;
-    tp.fec = t % 11;
-    tp.modulation = t % 3;
-    tp.pilot = t % 3;
-    tp.bandwidth = t % 4;
-    put(tp.nid, "%04X", t % 7 == 0 ? 0 : 0x100 + t % 50);
-    put(tp.tid, "%04X", t % 7 == 0 ? 0 : t);
-    if (!dtt) {
-      T_dbAllTpItem &all = AllTpDB.item[++AllTpDB.count];
-      all = T_dbAllTpItem{};
-      all.satId = sat;
-      all.frequency = tp.frequency;
-      all.polarity = tp.polarity;
-      all.sr = tp.sr;
-      all.fec = tp.fec % 10;
-      all.modulation = tp.modulation;
-      snprintf(all.nid, sizeof all.nid, "%s", tp.nid);
-      snprintf(all.tid, sizeof all.tid, "%s", tp.tid);
-    }
+    const int frequency = dtt ? 4740 + t % 40 * 80 : 10700 + t % 200 * 10;
+    const T_dbTpItem &tp = listRecords::addTp(sat, sat, t, frequency, t % 4, 27500, t % 11, t % 3,
+                                              Text("%04X", t % 7 == 0 ? 0 : 0x100 + t % 50).s,
+                                              Text("%04X", t % 7 == 0 ? 0 : t).s, t % 3, t % 4);
+    if (!dtt) listRecords::addAllTp(sat, tp.frequency, tp.polarity, tp.sr, tp.fec % 10, tp.modulation, tp.nid, tp.tid);
   }
   for (int c = 1; c < DBCH_SLOTS; c++) {
     const int tp = 1 + (c - 1) * (tpDB.count - 1) / (DBCH_SLOTS - 1);
@@ -97,23 +74,8 @@ void fillList() {
     ch.locked = c % 50 == 0;
     ch.skip = c % 7 == 0;
   }
-  for (int g = 1; g < DBFAV_SLOTS; g++) {
-    favDB.item[++favDB.count].favId = g;
-    put(favDB.item[favDB.count].favName, "Favourites %d", g);
-  }
-  for (int c = 1; c < DBCHFAV_SLOTS; c++) {
-    const T_dbChItem &ch = chDB.item[c];
-    T_dbChFavItem &f = chFavDB.item[++chFavDB.count];
-    f = T_dbChFavItem{};
-    f.satKey = ch.satKey;
-    f.satId = ch.satId;
-    f.stpId = ch.stpId;
-    f.grpId = ch.grpId;
-    snprintf(f.sid, sizeof f.sid, "%s", ch.sid);
-    f.chType = ch.chType;
-    f.favId = 1 + c % favDB.count;
-    f.chIdx = c - 1;
-  }
+  for (int g = 1; g < DBFAV_SLOTS; g++) listRecords::addFavGroup(g, Text("Favourites %d", g).s);
+  for (int c = 1; c < DBCHFAV_SLOTS; c++) listRecords::addFav(1 + c % favDB.count, c);
   Report = T_Report{};
   Report.bou = (chDB.count + CHANNELS_PER_RUN - 1) / CHANNELS_PER_RUN;
   snprintf(cfgParam.appName, sizeof cfgParam.appName, "Ostravell");
@@ -193,16 +155,7 @@ DWORD runJob(LPTHREAD_START_ROUTINE job, T_FnPARAM &p, const char *dir) {
 int main() {
   using clock = std::chrono::steady_clock;
   fillList();
-  T_FnPARAM p{};
-  p.cfgParam = &cfgParam;
-  p.satDB = &satDB;
-  p.tpDB = &tpDB;
-  p.chDB = &chDB;
-  p.favDB = &favDB;
-  p.chFavDB = &chFavDB;
-  p.Report = &Report;
-  p.AllSatDB = &AllSatDB;
-  p.AllTpDB = &AllTpDB;
+  T_FnPARAM p = listRecords::globalParams();
   time_t now = time(nullptr);
   struct tm stamp;
   localtime_r(&now, &stamp);
@@ -230,15 +183,6 @@ int main() {
 
   LangStruct lang = langEnglish;
   p.MsgLang = &lang;
-  p.satParam = &satParam;
-  p.dttParam = &dttParam;
-  p.bouIParam = &bouIParam;
-  p.bouEParam = &bouEParam;
-  p.catParam = &catParam;
-  p.favParam = &favParam;
-  p.favEParam = &favEParam;
-  p.natParam = &natParam;
-  p.Widget = &Widget;
   cfgParam.list = LIST_BOU_AS_CH;
   cfgParam.logFile = 1;
   Report.tv = chDB.count;

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Splits a path specification into the folder and the file pattern ("*" when none is given).
+// Splits a path pattern into the folder and the file pattern ("*" when none is given).
 void splitPath(std::string path, std::string *folder, std::string *pattern) {
   for (char &c : path)
     if (c == '\\') c = '/';

@@ -1,6 +1,7 @@
 // Fonts, brushes and device contexts as recorded objects: nothing is drawn, but what the
 // program chose can be read back.
 #include <cstring>
+#include <utility>
 
 #include "platform/model.h"
 #include "platform/platform.h"
@@ -34,13 +35,11 @@ HandleTable<DeviceContext> &contexts() {
 }
 
 std::shared_ptr<GdiObject> findObject(HGDIOBJ object) {
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return object ? objects().get((uintptr_t)object) : nullptr;
+  return lookUp(objects(), object);
 }
 
 std::shared_ptr<DeviceContext> findContext(HDC dc) {
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return dc ? contexts().get((uintptr_t)dc) : nullptr;
+  return lookUp(contexts(), dc);
 }
 
 HGDIOBJ addObject(const GdiObject &object) {
@@ -180,25 +179,19 @@ int GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
 COLORREF SetTextColor(HDC dc, COLORREF colour) {
   std::shared_ptr<DeviceContext> c = findContext(dc);
   if (!c) return CLR_INVALID;
-  COLORREF old = c->text;
-  c->text = colour;
-  return old;
+  return std::exchange(c->text, colour);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF colour) {
   std::shared_ptr<DeviceContext> c = findContext(dc);
   if (!c) return CLR_INVALID;
-  COLORREF old = c->background;
-  c->background = colour;
-  return old;
+  return std::exchange(c->background, colour);
 }
 
 int SetBkMode(HDC dc, int mode) {
   std::shared_ptr<DeviceContext> c = findContext(dc);
   if (!c) return 0;
-  int old = c->mode;
-  c->mode = mode;
-  return old;
+  return std::exchange(c->mode, mode);
 }
 
 HDC GetDC(HWND hwnd) { return contextOf(hwnd); }

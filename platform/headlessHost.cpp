@@ -2,6 +2,7 @@
 #include "platform/headlessHost.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/model.h"
 
@@ -22,6 +23,18 @@ int cancellingButton(UINT type) {
 
 bool contains(const std::string &text, const std::string &part) {
   return text.find(part) != std::string::npos;
+}
+
+// Records a dialog and takes the answer scripted for it next, if there is one.
+template <class Request, class Answer>
+std::optional<Answer> record(std::mutex &mutex, std::vector<Request> &requests,
+                             std::deque<Answer> &answers, const Request &request) {
+  std::lock_guard<std::mutex> lock(mutex);
+  requests.push_back(request);
+  if (answers.empty()) return std::nullopt;
+  Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
 }
 
 }  // namespace
@@ -150,43 +163,23 @@ int HeadlessHost::messageBox(const MessageBoxRequest &request) {
 }
 
 PathAnswer HeadlessHost::fileDialog(const FileDialogRequest &request) {
-  DialogAnswer answer{DialogAnswer::Cancel, ""};
-  bool found = false;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    files.push_back(request);
-    if (!fileAnswers.empty()) {
-      answer = fileAnswers.front();
-      fileAnswers.pop_front();
-      found = true;
-    }
-  }
-  if (!found) {
+  auto answer = record(mutex, files, fileAnswers, request);
+  if (!answer) {
     unexpected(std::string(request.save ? "save" : "open") + " dialog \"" + request.title +
                "\" on \"" + request.initialFile + "\"");
     return PathAnswer{};
   }
-  return PathAnswer{answer.kind == DialogAnswer::Choose, answer.path};
+  return PathAnswer{answer->kind == DialogAnswer::Choose, answer->path};
 }
 
 PathAnswer HeadlessHost::folderDialog(const FolderDialogRequest &request) {
-  DialogAnswer answer{DialogAnswer::Cancel, ""};
-  bool found = false;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    folders.push_back(request);
-    if (!folderAnswers.empty()) {
-      answer = folderAnswers.front();
-      folderAnswers.pop_front();
-      found = true;
-    }
-  }
-  if (!found) {
+  auto answer = record(mutex, folders, folderAnswers, request);
+  if (!answer) {
     unexpected("folder dialog \"" + request.title + "\"");
     return PathAnswer{};
   }
-  if (answer.kind == DialogAnswer::Preselected) return PathAnswer{!request.preselected.empty(), request.preselected};
-  return PathAnswer{answer.kind == DialogAnswer::Choose, answer.path};
+  if (answer->kind == DialogAnswer::Preselected) return PathAnswer{!request.preselected.empty(), request.preselected};
+  return PathAnswer{answer->kind == DialogAnswer::Choose, answer->path};
 }
 
 void HeadlessHost::shellOpen(const ShellRequest &request) {

@@ -19,8 +19,7 @@ HandleTable<ImageList> &lists() {
 }
 
 std::shared_ptr<ImageList> findList(HIMAGELIST list) {
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return list ? lists().get((uintptr_t)list) : nullptr;
+  return lookUp(lists(), list);
 }
 
 DragImage drag;

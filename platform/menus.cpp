@@ -17,8 +17,7 @@ HandleTable<Menu> &menus() {
 }
 
 std::shared_ptr<Menu> findMenu(HMENU menu) {
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return menu ? menus().get((uintptr_t)menu) : nullptr;
+  return lookUp(menus(), menu);
 }
 
 HMENU newMenu(bool popup) {

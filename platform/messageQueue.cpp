@@ -66,6 +66,24 @@ bool matches(const MSG &m, HWND hwnd, UINT low, UINT high) {
   return m.message >= low && m.message <= high;
 }
 
+// Queues a message for the thread and wakes whoever waits on it.
+BOOL post(DWORD thread, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<ThreadQueue> q = queueOf(thread);
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    MSG m{};
+    m.hwnd = hwnd;
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = GetTickCount();
+    q->posted.push_back(m);
+  }
+  q->wake.notify_all();
+  host().wake();
+  return TRUE;
+}
+
 }  // namespace
 
 namespace {
@@ -162,19 +180,7 @@ void clearQueues() {
 using namespace platform;
 
 BOOL PostThreadMessageA(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
-  std::shared_ptr<ThreadQueue> q = queueOf(threadId);
-  {
-    std::lock_guard<std::mutex> lock(q->mutex);
-    MSG m{};
-    m.message = msg;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = GetTickCount();
-    q->posted.push_back(m);
-  }
-  q->wake.notify_all();
-  host().wake();
-  return TRUE;
+  return post(threadId, nullptr, msg, wParam, lParam);
 }
 
 BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -184,20 +190,7 @@ BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w) return FALSE;
     thread = w->thread;
   }
-  std::shared_ptr<ThreadQueue> q = queueOf(thread);
-  {
-    std::lock_guard<std::mutex> lock(q->mutex);
-    MSG m{};
-    m.hwnd = hwnd;
-    m.message = msg;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = GetTickCount();
-    q->posted.push_back(m);
-  }
-  q->wake.notify_all();
-  host().wake();
-  return TRUE;
+  return post(thread, hwnd, msg, wParam, lParam);
 }
 
 void PostQuitMessage(int exitCode) {

@@ -45,9 +45,7 @@ HandleTable<Window> &windowTable() {
 }
 
 std::shared_ptr<Window> findWindow(HWND hwnd) {
-  if (!hwnd) return nullptr;
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return windowTable().get((uintptr_t)hwnd);
+  return lookUp(windowTable(), hwnd);
 }
 
 std::vector<std::shared_ptr<Window>> allWindows() {

@@ -56,6 +56,13 @@ struct Window {
 // it is never held while a window procedure runs.
 std::recursive_mutex &modelLock();
 
+// The object a handle names, read under the model lock; nothing for a null or stale handle.
+template <class T, class Handle>
+std::shared_ptr<T> lookUp(const HandleTable<T> &table, Handle handle) {
+  std::lock_guard<std::recursive_mutex> lock(modelLock());
+  return table.get((uintptr_t)handle);
+}
+
 std::shared_ptr<Window> findWindow(HWND hwnd);
 HandleTable<Window> &windowTable();
 std::vector<std::shared_ptr<Window>> allWindows();

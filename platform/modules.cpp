@@ -31,8 +31,7 @@ std::map<int, HICON> &stockIcons() {
 }
 
 std::shared_ptr<Module> findModule(HINSTANCE module) {
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return module ? modules().get((uintptr_t)module) : nullptr;
+  return lookUp(modules(), module);
 }
 
 HICON stockIcon(LPCSTR name) {
@@ -74,8 +73,7 @@ HICON moduleIcon(HINSTANCE module, LPCSTR name) {
 namespace platform {
 
 std::shared_ptr<Icon> findIcon(HICON icon) {
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return icon ? icons().get((uintptr_t)icon) : nullptr;
+  return lookUp(icons(), icon);
 }
 
 HICON addIcon(std::shared_ptr<Icon> icon) {

@@ -39,8 +39,7 @@ void clearTreeItems() {
 }
 
 std::shared_ptr<TreeItem> findTreeItem(HTREEITEM item) {
-  std::lock_guard<std::recursive_mutex> lock(modelLock());
-  return item ? items().get((uintptr_t)item) : nullptr;
+  return lookUp(items(), item);
 }
 
 std::shared_ptr<TreeItem> itemOf(HWND tree, HTREEITEM item) {

@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -255,6 +256,13 @@ void click(HWND tree, TreeData &d, HTREEITEM h) {
   if (findWindow(tree)) selectCaret(tree, d, h, TVC_BYMOUSE);
 }
 
+// Sets one of the colours of the tree and answers the one it replaces.
+LRESULT setColour(HWND tree, COLORREF &colour, LPARAM lParam) {
+  COLORREF old = std::exchange(colour, (COLORREF)lParam);
+  changed(tree);
+  return (LRESULT)(int32_t)old;
+}
+
 }  // namespace
 
 LRESULT treeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -363,20 +371,12 @@ LRESULT treeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case TVM_GETITEMHEIGHT:
       return rowHeightOf(*d);
-    case TVM_SETBKCOLOR: {
-      COLORREF old = d->background;
-      d->background = (COLORREF)lParam;
-      changed(hwnd);
-      return (LRESULT)(int32_t)old;
-    }
+    case TVM_SETBKCOLOR:
+      return setColour(hwnd, d->background, lParam);
     case TVM_GETBKCOLOR:
       return (LRESULT)(int32_t)d->background;
-    case TVM_SETTEXTCOLOR: {
-      COLORREF old = d->textColour;
-      d->textColour = (COLORREF)lParam;
-      changed(hwnd);
-      return (LRESULT)(int32_t)old;
-    }
+    case TVM_SETTEXTCOLOR:
+      return setColour(hwnd, d->textColour, lParam);
     case TVM_GETTEXTCOLOR:
       return (LRESULT)(int32_t)d->textColour;
     case WM_KEYDOWN:

@@ -1250,7 +1250,7 @@ inline HWND CreateWindowA(LPCSTR cls, LPCSTR name, DWORD style, int x, int y, in
 }
 inline HWND CreateWindow(LPCSTR cls, LPCSTR name, DWORD style, int x, int y, int w, int h,
                          HWND parent, HMENU menu, HINSTANCE inst, LPVOID param) {
-  return CreateWindowExA(0, cls, name, style, x, y, w, h, parent, menu, inst, param);
+  return CreateWindowA(cls, name, style, x, y, w, h, parent, menu, inst, param);
 }
 inline BOOL SetWindowText(HWND h, LPCSTR t) { return SetWindowTextA(h, t); }
 inline int GetWindowText(HWND h, LPSTR b, int n) { return GetWindowTextA(h, b, n); }

@@ -33,3 +33,19 @@ struct CntrlSpec {
   int limit = 0;    // edits: the most characters they take
   DWORD extra = 0;  // style bits beyond the kind's
 };
+
+// Check boxes in columns, filled top to bottom; the boxes of the second column are a little
+// shorter.
+struct CheckGrid {
+  int perColumn;
+  int x, y;
+  int pitch, columnPitch;
+  int width;
+  int id;
+
+  CntrlSpec at(CppCntrl *box, int i) const {
+    int column = i / perColumn;
+    return {box,   K_CHECK, nullptr, x + column * columnPitch, y + i % perColumn * pitch,
+            width, column == 1 ? 16 : 18, id, F_NORMAL};
+  }
+};

@@ -62,17 +62,15 @@ int showPreview(HWND tree, T_FnPARAM *fn, int preview) {
 }
 
 int showPreviewOfButton(HWND tree, T_FnPARAM *fn, int buttonId) {
-  switch (buttonId) {
-    case ID_PREVIEW_SAT:
-      if (fn && fn->cfgParam->list == LIST_BOU_AS_CH && fn->cfgParam->chFake == 1)
-        return showSatPreviewChFake(tree, fn);
-      return showSatPreviewNoChFake(tree, fn);
-    case ID_PREVIEW_FAV:
-      return showFavPreview(tree, fn);
-    case ID_PREVIEW_BOU:
-      return showBouPreview(tree, fn);
-    case ID_PREVIEW_CAT:
-      return showCatPreview(tree, fn);
+  if (buttonId == ID_PREVIEW_SAT) {
+    bool fake = fn && fn->cfgParam->list == LIST_BOU_AS_CH && fn->cfgParam->chFake == 1;
+    return showPreview(tree, fn, fake ? PREVIEW_SAT_FAKE : PREVIEW_SAT);
   }
+  static const struct {
+    int button;
+    int preview;
+  } previews[] = {{ID_PREVIEW_FAV, PREVIEW_FAV}, {ID_PREVIEW_BOU, PREVIEW_BOU}, {ID_PREVIEW_CAT, PREVIEW_CAT}};
+  for (const auto &p : previews)
+    if (p.button == buttonId) return showPreview(tree, fn, p.preview);
   return 0;
 }

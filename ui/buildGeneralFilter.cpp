@@ -1,5 +1,7 @@
 // Page 2: bouquet lists, favourite groups, limits, list type and the general filters, inside
 // the frame shared with page 3.
+#include <array>
+
 #include "core/lang.h"
 #include "core/tables.h"
 #include "ui/CntrlSpec.h"
@@ -7,41 +9,55 @@
 #include "ui/uiGlobals.h"
 
 namespace {
-constexpr int FAV_PER_COLUMN = 16;
 constexpr int FAV_ON_DEMAND = 32;  // the first two columns exist only for groups known at start
-constexpr int FAV_PITCH = 20;
-constexpr int FAV_COLUMN_PITCH = 120;
-constexpr int FAV_X = 545, FAV_Y = 58;
+constexpr CheckGrid FAV_GRID{
+    .perColumn = 16, .x = 545, .y = 58, .pitch = 20, .columnPitch = 120, .width = 115, .id = 780};
 constexpr int LIMIT_PITCH = 28;
+
+// One of the two bouquet lists with its caption, count and sort buttons.
+struct BouquetColumn {
+  CppCntrl *label, *count, *sortLabel, *sort, *list;
+  const char *caption;
+  int x;
+  int firstId;
+};
+
+std::array<CntrlSpec, 6> bouquetColumn(const BouquetColumn &c) {
+  return {{
+      {c.label, K_LABEL_CENTER, c.caption, c.x, 58, 180, 16, ID_LABEL},
+      {c.count, K_LABEL, nullptr, c.x + 180, 58, 40, 16, ID_LABEL},
+      {c.sortLabel, K_LABEL_CENTER, MsgLang.sortByLbl, c.x, 76, 60, 16, ID_LABEL, F_BOLD},
+      {&c.sort[0], K_RADIO_FIRST, MsgLang.sortName, c.x + 65, 76, 60, 16, c.firstId, F_BOLD},
+      {&c.sort[1], K_RADIO, MsgLang.sortNation, c.x + 130, 76, 70, 16, c.firstId + 1, F_BOLD},
+      {c.list, K_LIST, nullptr, c.x, 95, 215, 170, c.firstId + 2, F_NORMAL},
+  }};
+}
+
 }  // namespace
 
 void CppWnd::buildGeneralFilter() {
   build({
       {&filterFrame, K_GROUP, nullptr, 5, 28, 905, 525, ID_GROUP},
       {&bouGroup, K_GROUP, " Bouquet ", 15, 40, 510, 235, ID_GROUP},
-      {&bouILabel, K_LABEL_CENTER, MsgLang.bouInclLbl, 25, 58, 180, 16, ID_LABEL},
-      {&bouICount, K_LABEL, nullptr, 205, 58, 40, 16, ID_LABEL},
-      {&bouISortLabel, K_LABEL_CENTER, MsgLang.sortByLbl, 25, 76, 60, 16, ID_LABEL, F_BOLD},
-      {&bouISort[0], K_RADIO_FIRST, MsgLang.sortName, 90, 76, 60, 16, 770, F_BOLD},
-      {&bouISort[1], K_RADIO, MsgLang.sortNation, 155, 76, 70, 16, 771, F_BOLD},
-      {&bouIList, K_LIST, nullptr, 25, 95, 215, 170, 772, F_NORMAL},
+  });
+  for (const CntrlSpec &spec : bouquetColumn({&bouILabel, &bouICount, &bouISortLabel, bouISort,
+                                               &bouIList, MsgLang.bouInclLbl, 25, 770}))
+    build(spec);
+  build({
       {&bouToE, K_PUSH, "->", 250, 110, 40, 25, 773},
       {&bouToI, K_PUSH, "<-", 250, 140, 40, 25, 774},
       {&bouAllToE, K_PUSH, "->>", 250, 180, 40, 25, 775},
       {&bouAllToI, K_PUSH, "<<-", 250, 210, 40, 25, 776},
-      {&bouELabel, K_LABEL_CENTER, MsgLang.bouExclLbl, 300, 58, 180, 16, ID_LABEL},
-      {&bouECount, K_LABEL, nullptr, 480, 58, 40, 16, ID_LABEL},
-      {&bouESortLabel, K_LABEL_CENTER, MsgLang.sortByLbl, 300, 76, 60, 16, ID_LABEL, F_BOLD},
-      {&bouESort[0], K_RADIO_FIRST, MsgLang.sortName, 365, 76, 60, 16, 777, F_BOLD},
-      {&bouESort[1], K_RADIO, MsgLang.sortNation, 430, 76, 70, 16, 778, F_BOLD},
-      {&bouEList, K_LIST, nullptr, 300, 95, 215, 170, 779, F_NORMAL},
+  });
+  for (const CntrlSpec &spec : bouquetColumn({&bouELabel, &bouECount, &bouESortLabel, bouESort,
+                                               &bouEList, MsgLang.bouExclLbl, 300, 777}))
+    build(spec);
+  build({
       {&favGroup, K_GROUP, nullptr, 535, 40, 370, 365, ID_GROUP},
   });
   for (int i = 0; i < FAV_LIMIT; i++) {
     if (i < FAV_ON_DEMAND && i >= favParam.count) continue;
-    int column = i / FAV_PER_COLUMN;
-    build({&favCheck[i], K_CHECK, nullptr, FAV_X + column * FAV_COLUMN_PITCH,
-           FAV_Y + i % FAV_PER_COLUMN * FAV_PITCH, 115, column == 1 ? 16 : 18, 780, F_NORMAL});
+    build(FAV_GRID.at(&favCheck[i], i));
   }
   build({
       {&favAll, K_PUSH, "Select All", 545, 378, 90, 22, 781, F_NORMAL},

@@ -7,11 +7,9 @@
 #include "ui/uiGlobals.h"
 
 namespace {
-constexpr int CAT_PER_COLUMN = 10;
 constexpr int CAT_ALWAYS = 30;  // the first three columns exist whatever the configuration holds
-constexpr int CAT_PITCH = 18;
-constexpr int CAT_COLUMN_PITCH = 103;
-constexpr int CAT_X = 500, CAT_Y = 165;
+constexpr CheckGrid CAT_GRID{
+    .perColumn = 10, .x = 500, .y = 165, .pitch = 18, .columnPitch = 103, .width = 100, .id = 740};
 }  // namespace
 
 void CppWnd::buildSatFilter() {
@@ -32,11 +30,7 @@ void CppWnd::buildSatFilter() {
   // The set of boxes is fixed here for the program's life, from the categories known at start.
   int boxes = catParam.count > CAT_ALWAYS ? catParam.count : CAT_ALWAYS;
   if (boxes > CAT_SLOTS) boxes = CAT_SLOTS;
-  for (int i = 0; i < boxes; i++) {
-    int column = i / CAT_PER_COLUMN;
-    build({&catCheck[i], K_CHECK, nullptr, CAT_X + column * CAT_COLUMN_PITCH,
-           CAT_Y + i % CAT_PER_COLUMN * CAT_PITCH, 100, column == 1 ? 16 : 18, 740, F_NORMAL});
-  }
+  for (int i = 0; i < boxes; i++) build(CAT_GRID.at(&catCheck[i], i));
   build({
       {&catAll, K_PUSH, "Select All", 500, 352, 90, 22, 750, F_NORMAL},
       {&catNone, K_PUSH, "Unselect All", 600, 352, 90, 22, 760, F_NORMAL},

@@ -21,6 +21,10 @@ bool isChecked(const CppCntrl &c) { return SendMessage(c.hwnd, BM_GETCHECK, 0, 0
 void enable(const CppCntrl &c, bool on) { EnableWindow(c.hwnd, on ? TRUE : FALSE); }
 void show(const CppCntrl &c, bool on) { ShowWindow(c.hwnd, on ? SW_SHOW : SW_HIDE); }
 void setText(const CppCntrl &c, const char *text) { SetWindowText(c.hwnd, text); }
+void setNumber(const CppCntrl &c, const char *format, int value) {
+  snprintf(tmpVar, sizeof tmpVar, format, value);
+  setText(c, tmpVar);
+}
 
 // A flag of the configuration sets its box for 1, clears it for 0, leaves it for anything else.
 void checkFlag(const CppCntrl &c, int flag) {
@@ -144,14 +148,10 @@ int CppWnd::initAllWidget() {
     check(satCheck[i], satParam.item[i].enable == 1);
   }
 
-  snprintf(tmpVar, sizeof tmpVar, "%02d", cfgParam.latDeg);
-  setText(latDeg, tmpVar);
-  snprintf(tmpVar, sizeof tmpVar, "%d", cfgParam.latDec);
-  setText(latDec, tmpVar);
-  snprintf(tmpVar, sizeof tmpVar, "%02d", cfgParam.longDeg);
-  setText(longDeg, tmpVar);
-  snprintf(tmpVar, sizeof tmpVar, "%d", cfgParam.longDec);
-  setText(longDec, tmpVar);
+  setNumber(latDeg, "%02d", cfgParam.latDeg);
+  setNumber(latDec, "%d", cfgParam.latDec);
+  setNumber(longDeg, "%02d", cfgParam.longDeg);
+  setNumber(longDec, "%d", cfgParam.longDec);
   check(westEast[0], false);
   check(westEast[1], false);
   if (cfgParam.longWE == 0) check(westEast[0], true);
@@ -166,10 +166,8 @@ int CppWnd::initAllWidget() {
     show(catCheck[i], false);
   }
 
-  snprintf(tmpVar, sizeof tmpVar, "(%d)", bouIParam.count);
-  setText(bouICount, tmpVar);
-  snprintf(tmpVar, sizeof tmpVar, "(%d)", bouEParam.count);
-  setText(bouECount, tmpVar);
+  setNumber(bouICount, "(%d)", bouIParam.count);
+  setNumber(bouECount, "(%d)", bouEParam.count);
 
   check(bouISort[0], true);
   check(bouISort[1], false);
@@ -205,12 +203,9 @@ int CppWnd::initAllWidget() {
     show(favCheck[i], true);
   }
 
-  snprintf(tmpVar, sizeof tmpVar, "%d", cfgParam.maxBou);
-  setText(maxBou, tmpVar);
-  snprintf(tmpVar, sizeof tmpVar, "%d", cfgParam.maxCtv);
-  setText(maxCtv, tmpVar);
-  snprintf(tmpVar, sizeof tmpVar, "%d", cfgParam.maxCra);
-  setText(maxCra, tmpVar);
+  setNumber(maxBou, "%d", cfgParam.maxBou);
+  setNumber(maxCtv, "%d", cfgParam.maxCtv);
+  setNumber(maxCra, "%d", cfgParam.maxCra);
 
   for (int i = 0; i < 3; i++) check(listType[i], false);
   if (cfgParam.list >= LIST_BOU_AS_CH && cfgParam.list <= LIST_FAV_AS_SAT) {

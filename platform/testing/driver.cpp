@@ -95,40 +95,35 @@ HWND Driver::byClass(const std::string &name, int nth, HWND parent) const {
   return nthMatch(parent, nth, [&](HWND h) { return isClass(h, name.c_str()); });
 }
 
-bool Driver::click(HWND control) {
-  bool done = input::click(control);
+bool Driver::afterInput(bool done) {
   pump();
   return done;
+}
+
+bool Driver::click(HWND control) {
+  return afterInput(input::click(control));
 }
 
 bool Driver::type(HWND edit, const std::string &text) {
-  bool done = input::typeText(edit, text);
-  pump();
-  return done;
+  return afterInput(input::typeText(edit, text));
 }
 
 bool Driver::clearAndType(HWND edit, const std::string &text) {
-  bool done = input::selectAll(edit) && input::typeText(edit, text.empty() ? std::string("\b") : text);
-  pump();
-  return done;
+  return afterInput(input::selectAll(edit) &&
+                    input::typeText(edit, text.empty() ? std::string("\b") : text));
 }
 
 bool Driver::paste(HWND edit, const std::string &text) {
-  bool done = input::paste(edit, text);
-  pump();
-  return done;
+  return afterInput(input::paste(edit, text));
 }
 
 bool Driver::pressKey(HWND control, int virtualKey) {
-  bool done = input::pressKey(control, virtualKey);
-  pump();
-  return done;
+  return afterInput(input::pressKey(control, virtualKey));
 }
 
 bool Driver::choose(HWND control, int index) {
-  bool done = isClass(control, WC_COMBOBOX) ? input::chooseComboItem(control, index) : input::clickListItem(control, index);
-  pump();
-  return done;
+  return afterInput(isClass(control, WC_COMBOBOX) ? input::chooseComboItem(control, index)
+                                                  : input::clickListItem(control, index));
 }
 
 bool Driver::choose(HWND control, const std::string &itemText) {
@@ -140,27 +135,19 @@ bool Driver::choose(HWND control, const std::string &itemText) {
 }
 
 bool Driver::doubleClick(HWND list, int index) {
-  bool done = input::doubleClickListItem(list, index);
-  pump();
-  return done;
+  return afterInput(input::doubleClickListItem(list, index));
 }
 
 bool Driver::chooseTab(HWND tabControl, int index) {
-  bool done = input::chooseTab(tabControl, index);
-  pump();
-  return done;
+  return afterInput(input::chooseTab(tabControl, index));
 }
 
 bool Driver::chooseMenu(HWND window, UINT id) {
-  bool done = input::chooseMenuItem(window, id);
-  pump();
-  return done;
+  return afterInput(input::chooseMenuItem(window, id));
 }
 
 bool Driver::close(HWND window) {
-  bool done = input::closeWindow(window);
-  pump();
-  return done;
+  return afterInput(input::closeWindow(window));
 }
 
 std::string Driver::text(HWND hwnd) const {
@@ -263,15 +250,11 @@ HTREEITEM Driver::treeItem(HWND tree, const std::string &textPart, int nth) cons
 }
 
 bool Driver::selectTreeItem(HWND tree, HTREEITEM item) {
-  bool done = input::clickTreeItem(tree, item);
-  pump();
-  return done;
+  return afterInput(input::clickTreeItem(tree, item));
 }
 
 bool Driver::drag(HWND tree, HTREEITEM source, HTREEITEM destination) {
-  bool done = input::dragTreeItem(tree, source, destination);
-  pump();
-  return done;
+  return afterInput(input::dragTreeItem(tree, source, destination));
 }
 
 void Driver::answerMessageBox(const std::string &part, int button) { headless().answerMessageBox(part, button); }

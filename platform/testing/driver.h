@@ -104,6 +104,8 @@ class Driver {
   std::string dump() const;
 
  private:
+  // Pumps the UI loop after an input and passes on whether the input was made.
+  bool afterInput(bool done);
   bool quit = false;
   int exitCode = 0;
 };

@@ -7,24 +7,17 @@
 #include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "core/LogWriter.h"
 #include "core/fnParam.h"
 #include "core/lang.h"
 #include "platform/headlessHost.h"
+#include "tests/readFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 template <size_t N>
 void put(char (&field)[N], const char *text) {

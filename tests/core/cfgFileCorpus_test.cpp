@@ -71,7 +71,7 @@ TEST(CfgFileCorpus, EverySettingsFileReadsWithoutFault) {
 
 TEST(CfgFileCorpus, HugeCountsKeepTheFirstRecordsUpToTheCapacity) {
   auto t = newTables();
-  readText(readAll(std::string(OV_SOURCE_DIR) + "/tests/fuzz/corpus/cfg_reader/huge_counts.cfg"),
+  readText(readFile(std::string(OV_SOURCE_DIR) + "/tests/fuzz/corpus/cfg_reader/huge_counts.cfg"),
            [&](FILE *f) { readUserCfg(f, &t->cfg, &t->sat, &t->dtt, &t->favE, &t->bouE); });
   EXPECT_EQ(t->sat.count, SAT_LIMIT);
   EXPECT_EQ(t->sat.item[SAT_LIMIT].satId, SAT_LIMIT - 1);

@@ -82,7 +82,7 @@ TEST_F(CfgFileFailure, AFailedWriteKeepsTheOldFileAndLeavesNoScratch) {
   std::string path = dir.file(std::string(250, 'a') + ".cfg");
   writeAll(path, "old content");
   EXPECT_FALSE(save(path));
-  EXPECT_EQ(readAll(path), "old content");
+  EXPECT_EQ(readFile(path), "old content");
   EXPECT_EQ(filesInDir(), 1u);
   expectOneBox("Unable to open config file.", "Application Error!");
 }
@@ -100,7 +100,7 @@ TEST_F(CfgFileFailure, AWriteCutShortKeepsTheOldFileWhole) {
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(readAll(cfgPath), "old content");
+  EXPECT_EQ(readFile(cfgPath), "old content");
   EXPECT_EQ(filesInDir(), 1u);
   expectOneBox("Unable to open config file.", "Application Error!");
 }
@@ -109,7 +109,7 @@ TEST_F(CfgFileFailure, SavingOverAFolderOrIntoAMissingFolderFails) {
   std::filesystem::create_directory(cfgPath);
   writeAll(cfgPath + "/inside", "x");
   EXPECT_FALSE(save(cfgPath));
-  EXPECT_EQ(readAll(cfgPath + "/inside"), "x");
+  EXPECT_EQ(readFile(cfgPath + "/inside"), "x");
   EXPECT_EQ(filesInDir(), 1u);
   EXPECT_FALSE(save(dir.file("missing/Default.cfg")));
   EXPECT_EQ(recorder.boxes.size(), 2u);
@@ -122,7 +122,7 @@ TEST_F(CfgFileFailure, ASaveReplacesTheFileAndKeepsItsPermissions) {
   struct stat st;
   ASSERT_EQ(stat(cfgPath.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_NE(readAll(cfgPath).find("SATID=130\r\n"), std::string::npos);
+  EXPECT_NE(readFile(cfgPath).find("SATID=130\r\n"), std::string::npos);
   EXPECT_EQ(filesInDir(), 1u);
   EXPECT_TRUE(recorder.boxes.empty());
 }

@@ -10,23 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/tables.h"
+#include "tests/readFile.h"
 
 namespace cfgtest {
 
 inline std::string dataPath(const std::string &name) {
   return std::string(OV_SOURCE_DIR) + "/tests/core/data/" + name;
-}
-
-inline std::string readAll(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 inline void writeAll(const std::string &path, const std::string &text) {

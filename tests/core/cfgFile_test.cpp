@@ -89,7 +89,7 @@ class CfgFileTest : public ::testing::Test {
 TEST(CfgFileText, MatchesTheGoldenFileByteForByte) {
   auto t = newTables();
   fillSample(*t);
-  EXPECT_EQ(cfgText(*t), readAll(dataPath("cfgFile_golden.cfg")));
+  EXPECT_EQ(cfgText(*t), readFile(dataPath("cfgFile_golden.cfg")));
 }
 
 TEST_F(CfgFileTest, SaveThenLoadGivesTheSameTables) {
@@ -101,7 +101,7 @@ TEST_F(CfgFileTest, SaveThenLoadGivesTheSameTables) {
   p.cfgParam = &t->cfg, p.satParam = &t->sat, p.dttParam = &t->dtt;
   p.bouEParam = &t->bouE, p.favEParam = &t->favE, p.Widget = &widget;
   ASSERT_TRUE(saveCfg(&p));
-  EXPECT_EQ(readAll(cfgPath), readAll(dataPath("cfgFile_golden.cfg")));
+  EXPECT_EQ(readFile(cfgPath), readFile(dataPath("cfgFile_golden.cfg")));
 
   auto back = newTables();
   ASSERT_TRUE(load(*back));
@@ -186,7 +186,7 @@ TEST(CfgFileReader, CutsTextsAndKeepsLoginBlanksOnlyAsWritten) {
 
 TEST(CfgFileReader, TakesLfAndCrLfLinesAlike) {
   auto lf = newTables(), cr = newTables();
-  std::string text = readAll(dataPath("cfgFile_golden.cfg"));
+  std::string text = readFile(dataPath("cfgFile_golden.cfg"));
   std::string lfText;
   for (char ch : text)
     if (ch != '\r') lfText += ch;
@@ -321,5 +321,5 @@ TEST_F(CfgFileTest, ShippedDefaultsLoadAndStandAsSaveCfgWritesThem) {
   EXPECT_EQ(t->nat.count, 9);
   EXPECT_EQ(t->bouE.count, 2);
   EXPECT_EQ(t->bouI.count, 11);
-  EXPECT_EQ(cfgText(*t), readAll(cfgPath));
+  EXPECT_EQ(cfgText(*t), readFile(cfgPath));
 }

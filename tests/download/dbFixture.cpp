@@ -8,6 +8,7 @@
 #include "core/langTexts.h"
 #include "download/download.h"
 #include "platform/headlessHost.h"
+#include "tests/sqlValue.h"
 
 namespace {
 
@@ -126,12 +127,7 @@ std::vector<platform::MessageBoxRequest> DbTest::boxes() const { return platform
 
 long long DbTest::sqlInt(const std::string &sql) {
   EXPECT_EQ(mysql_query(own, sql.c_str()), 0) << mysql_error(own) << "\n" << sql;
-  MYSQL_RES *res = mysql_store_result(own);
-  if (!res) return -1;
-  MYSQL_ROW row = mysql_fetch_row(res);
-  long long v = row && row[0] ? std::atoll(row[0]) : 0;
-  mysql_free_result(res);
-  return v;
+  return firstValue(own);
 }
 
 std::string DbTest::satList(const char *column) const {

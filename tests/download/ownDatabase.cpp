@@ -2,26 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
-namespace {
-
-std::string slurp(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
+#include "tests/readFile.h"
 
 std::string makeOwnDatabase(const std::string &name, const std::string &extra) {
   std::string repo = OV_SOURCE_DIR;
   const char *user = std::getenv("OV_DB_USER");
   std::string sql = "DROP DATABASE IF EXISTS " + name + "; CREATE DATABASE " + name +
-                    " CHARACTER SET latin1; USE " + name + ";\n" + slurp(repo + "/db/schema.sql") + "\n" +
-                    slurp(repo + "/db/seed.sql") + "\n" + slurp(repo + "/" + extra) + "\n" +
+                    " CHARACTER SET latin1; USE " + name + ";\n" + readFile(repo + "/db/schema.sql") + "\n" +
+                    readFile(repo + "/db/seed.sql") + "\n" + readFile(repo + "/" + extra) + "\n" +
                     "GRANT SELECT, UPDATE ON " + name + ".* TO '" + (user ? user : "") + "'@'127.0.0.1';\n";
   return runAdminSql(sql) ? "" : "scripts/db.sh admin failed for database " + name;
 }

@@ -5,6 +5,7 @@
 
 #include "core/codes.h"
 #include "core/tables.h"
+#include "tests/listRecords.h"
 #include "ui/ListPreview.h"
 #include "ui/TreeEdit.h"
 #include "ui/treeGlobals.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-template <size_t N>
-void put(char (&dst)[N], const char *src) {
-  std::snprintf(dst, N, "%s", src);
-}
+using listRecords::put;
 
 constexpr const char *editorClass = "PreviewTestMain";
 
@@ -59,27 +57,13 @@ void ListBuilder::clear() {
 }
 
 int ListBuilder::sat(int type, int satKey, const char *name, const char *location) {
-  T_dbSatItem &s = satDB.item[++satDB.count];
-  s.type = type;
-  s.satKey = s.satId = satKey;
-  put(s.name, name);
-  put(s.satName, name);
-  put(s.location, location);
+  listRecords::addSat(type, satKey, satKey, name, location, 0);
   return satDB.count;
 }
 
 int ListBuilder::tp(int satKey, int stpId, int frequency, int polarity, int sr, int fec, const char *nid,
                     const char *tid, int bandwidth) {
-  T_dbTpItem &t = tpDB.item[++tpDB.count];
-  t.satKey = t.satId = satKey;
-  t.stpId = stpId;
-  t.frequency = frequency;
-  t.polarity = polarity;
-  t.sr = sr;
-  t.fec = fec;
-  put(t.nid, nid);
-  put(t.tid, tid);
-  t.bandwidth = bandwidth;
+  listRecords::addTp(satKey, satKey, stpId, frequency, polarity, sr, fec, 0, nid, tid, 0, bandwidth);
   return tpDB.count;
 }
 
@@ -105,28 +89,17 @@ int ListBuilder::ch(int satKey, int stpId, int grpId, const char *grpName, const
 }
 
 int ListBuilder::fake(int satKey, int stpId, int bouId, const char *bouName) {
-  makeFakeChannel(chDB.item[++chDB.count], satKey, stpId, bouId, bouName, 0);
+  listRecords::addFake(satKey, stpId, bouId, bouName);
   return chDB.count;
 }
 
 int ListBuilder::fav(int favId, const char *name) {
-  T_dbFavItem &f = favDB.item[++favDB.count];
-  f.favId = favId;
-  put(f.favName, name);
+  listRecords::addFavGroup(favId, name);
   return favDB.count;
 }
 
 int ListBuilder::member(int favId, int chIdx) {
-  const T_dbChItem &c = chDB.item[chIdx];
-  T_dbChFavItem &e = chFavDB.item[++chFavDB.count];
-  e.satKey = c.satKey;
-  e.satId = c.satId;
-  e.stpId = c.stpId;
-  e.grpId = c.grpId;
-  put(e.sid, c.sid);
-  e.chType = c.chType;
-  e.favId = favId;
-  e.chIdx = chIdx - 1;
+  listRecords::addFav(favId, chIdx);
   return chFavDB.count;
 }
 
@@ -242,16 +215,8 @@ void PreviewTest::SetUp() {
     *h = make(WC_STATIC, SS_LEFT);
   setLang(&lang, LANG_ENGLISH, nullptr, nullptr);
   buildTestList();
-  fn.cfgParam = &cfgParam;
-  fn.bouIParam = &bouIParam;
-  fn.catParam = &catParam;
+  fn = listRecords::globalParams();
   fn.MsgLang = &lang;
-  fn.satDB = &satDB;
-  fn.tpDB = &tpDB;
-  fn.chDB = &chDB;
-  fn.favDB = &favDB;
-  fn.chFavDB = &chFavDB;
-  fn.Report = &Report;
   fn.Widget = &widget;
   hTreeView = tree;
   pFnData = &fn;
@@ -292,6 +257,12 @@ bool PreviewTest::drag(const std::string &from, const std::string &to, int toNth
   HTREEITEM source = node(from), destination = node(to, toNth);
   EXPECT_TRUE(source && destination) << from << " / " << to;
   return ui.drag(tree, source, destination);
+}
+
+bool PreviewTest::dragInFreshList(const std::string &from, const std::string &to) {
+  buildTestList();
+  showSatPreviewChFake(tree, &fn);
+  return drag(from, to);
 }
 
 std::vector<std::string> PreviewTest::rebuiltShape() {

@@ -54,6 +54,8 @@ class PreviewTest : public uitest::UiTest {
   void expandAll();
   // Drags the node holding `from` onto the node holding `to` through the driver (opens the tree).
   bool drag(const std::string &from, const std::string &to, int toNth = 0);
+  // Builds the list and its satellite preview with fake channels afresh, then drags as above.
+  bool dragInFreshList(const std::string &from, const std::string &to);
   // The tree as the preview builds it from the tables now (rebuilds the tree).
   std::vector<std::string> rebuiltShape();
   // The point of a node in the main window's client coordinates.

@@ -12,35 +12,42 @@ namespace {
 
 using Shape = std::vector<std::string>;
 
-class ListPreview : public PreviewTest {};
+class ListPreview : public PreviewTest {
+ protected:
+  // Builds one preview: it becomes the current one, names the group box and shows `expected`.
+  void expectPreview(int (*show)(HWND, T_FnPARAM *), int preview, const char *caption, const Shape &expected) {
+    show(tree, &fn);
+    EXPECT_EQ(currPreview, preview);
+    EXPECT_EQ(ui.text(widget.hPreviewGroup), caption);
+    EXPECT_EQ(shape(), expected);
+  }
+};
 
 TEST_F(ListPreview, SatellitesWithFakeChannelsAsGroups) {
-  showSatPreviewChFake(tree, &fn);
-  EXPECT_EQ(currPreview, PREVIEW_SAT_FAKE);
-  EXPECT_EQ(ui.text(widget.hPreviewGroup), lang.satellitesCap);
   // The first run has no fake channel: its group is made from record 1's bouquet name.
-  EXPECT_EQ(shape(), (Shape{
-                         "13.0E Hot Bird #0",
-                         "  @ Rai @ [130] #8",
-                         "    Rai 1 [0001] #2",
-                         "    Rai 2 [0002] #4",
-                         "    Radio 1 [0003] #6",
-                         "  @ Mediaset @ [130] #8",
-                         "    Canale 5 [0005] #3",
-                         "    Italia 1 [0006] #5",
-                         "    Rete 4 [0007] #2",
-                         "    R101 [0008] #7",
-                         "  @ Sky @ [130] #8",
-                         "    Sky Sport [000A] #5",
-                         "19.2E Astra #0",
-                         "  @ Canal+ @ [192] #8",
-                         "    Canal+ [000C] #3",
-                         "  @ Rai @ [192] #8",
-                         "    Rai 1 [000E] #2",
-                         "DVB-T Lazio #1",
-                         "  @ Rai DTT @ [200] #8",
-                         "    Rai 1 HD [0010] #4",
-                     }));
+  expectPreview(showSatPreviewChFake, PREVIEW_SAT_FAKE, lang.satellitesCap,
+                Shape{
+                  "13.0E Hot Bird #0",
+                  "  @ Rai @ [130] #8",
+                  "    Rai 1 [0001] #2",
+                  "    Rai 2 [0002] #4",
+                  "    Radio 1 [0003] #6",
+                  "  @ Mediaset @ [130] #8",
+                  "    Canale 5 [0005] #3",
+                  "    Italia 1 [0006] #5",
+                  "    Rete 4 [0007] #2",
+                  "    R101 [0008] #7",
+                  "  @ Sky @ [130] #8",
+                  "    Sky Sport [000A] #5",
+                  "19.2E Astra #0",
+                  "  @ Canal+ @ [192] #8",
+                  "    Canal+ [000C] #3",
+                  "  @ Rai @ [192] #8",
+                  "    Rai 1 [000E] #2",
+                  "DVB-T Lazio #1",
+                  "  @ Rai DTT @ [200] #8",
+                  "    Rai 1 HD [0010] #4",
+                });
   for (const uitest::TreeRow &row : ui.treeRows(tree)) {
     EXPECT_FALSE(row.expanded) << row.text;
     EXPECT_FALSE(row.selected) << row.text;
@@ -116,21 +123,19 @@ TEST_F(ListPreview, NodeTexts) {
 }
 
 TEST_F(ListPreview, FavouriteGroups) {
-  showFavPreview(tree, &fn);
-  EXPECT_EQ(currPreview, PREVIEW_FAV);
-  EXPECT_EQ(ui.text(widget.hPreviewGroup), lang.favoriteCap);
-  EXPECT_EQ(shape(), (Shape{
-                         "Sport #9",
-                         "  Canale 5 [0005-0001] #3",
-                         "  Sky Sport [000A-0002] #5",
-                         "  Canal+ [000C-0005] #3",
-                         "News #9",
-                         "  Rai 1 [0001-0003] #2",
-                         "  Rai 2 [0002-0004] #4",
-                         "  Rai 1 [000E-0006] #2",
-                         "  Rai 1 HD [0010-0007] #4",
-                         "Empty #9",
-                     }));
+  expectPreview(showFavPreview, PREVIEW_FAV, lang.favoriteCap,
+                Shape{
+                  "Sport #9",
+                  "  Canale 5 [0005-0001] #3",
+                  "  Sky Sport [000A-0002] #5",
+                  "  Canal+ [000C-0005] #3",
+                  "News #9",
+                  "  Rai 1 [0001-0003] #2",
+                  "  Rai 2 [0002-0004] #4",
+                  "  Rai 1 [000E-0006] #2",
+                  "  Rai 1 HD [0010-0007] #4",
+                  "Empty #9",
+                });
   // The transponder of a member is looked up by its own satellite key.
   EXPECT_NE(ui.treeRows(tree).at(7).text.find("(19.2E 11700H22000 2/3"), std::string::npos);
 }
@@ -142,28 +147,26 @@ TEST_F(ListPreview, FavouriteEntryWithoutChannelGetsNoNode) {
 }
 
 TEST_F(ListPreview, Bouquets) {
-  showBouPreview(tree, &fn);
-  EXPECT_EQ(currPreview, PREVIEW_BOU);
-  EXPECT_EQ(ui.text(widget.hPreviewGroup), lang.bouquetsCap);
   // Rai holds its runs of both satellites; the bouquet without channels has no node.
-  EXPECT_EQ(shape(), (Shape{
-                         "Rai #10",
-                         "  Rai 1 [0001] #2",
-                         "  Rai 2 [0002] #4",
-                         "  Radio 1 [0003] #6",
-                         "  Rai 1 [000E] #2",
-                         "Mediaset #10",
-                         "  Canale 5 [0005] #3",
-                         "  Italia 1 [0006] #5",
-                         "  Rete 4 [0007] #2",
-                         "  R101 [0008] #7",
-                         "Sky #10",
-                         "  Sky Sport [000A] #5",
-                         "Canal+ #10",
-                         "  Canal+ [000C] #3",
-                         "Rai DTT #10",
-                         "  Rai 1 HD [0010] #4",
-                     }));
+  expectPreview(showBouPreview, PREVIEW_BOU, lang.bouquetsCap,
+                Shape{
+                  "Rai #10",
+                  "  Rai 1 [0001] #2",
+                  "  Rai 2 [0002] #4",
+                  "  Radio 1 [0003] #6",
+                  "  Rai 1 [000E] #2",
+                  "Mediaset #10",
+                  "  Canale 5 [0005] #3",
+                  "  Italia 1 [0006] #5",
+                  "  Rete 4 [0007] #2",
+                  "  R101 [0008] #7",
+                  "Sky #10",
+                  "  Sky Sport [000A] #5",
+                  "Canal+ #10",
+                  "  Canal+ [000C] #3",
+                  "Rai DTT #10",
+                  "  Rai 1 HD [0010] #4",
+                });
   EXPECT_NE(ui.treeRows(tree).at(4).text.find("(19.2E 11700H"), std::string::npos);
 }
 
@@ -179,25 +182,23 @@ TEST_F(ListPreview, BouquetsOfAFavouriteList) {
 }
 
 TEST_F(ListPreview, Categories) {
-  showCatPreview(tree, &fn);
-  EXPECT_EQ(currPreview, PREVIEW_CAT);
-  EXPECT_EQ(ui.text(widget.hPreviewGroup), lang.categoriesCap);
-  EXPECT_EQ(shape(), (Shape{
-                         "No category #11",
-                         "  Radio 1 [0003] #6",
-                         "  R101 [0008] #7",
-                         "General #11",
-                         "  Rai 1 [0001] #2",
-                         "  Rai 2 [0002] #4",
-                         "  Canale 5 [0005] #3",
-                         "  Rete 4 [0007] #2",
-                         "  Rai 1 [000E] #2",
-                         "  Rai 1 HD [0010] #4",
-                         "Sport #11",
-                         "  Italia 1 [0006] #5",
-                         "  Sky Sport [000A] #5",
-                         "  Canal+ [000C] #3",
-                     }));
+  expectPreview(showCatPreview, PREVIEW_CAT, lang.categoriesCap,
+                Shape{
+                  "No category #11",
+                  "  Radio 1 [0003] #6",
+                  "  R101 [0008] #7",
+                  "General #11",
+                  "  Rai 1 [0001] #2",
+                  "  Rai 2 [0002] #4",
+                  "  Canale 5 [0005] #3",
+                  "  Rete 4 [0007] #2",
+                  "  Rai 1 [000E] #2",
+                  "  Rai 1 HD [0010] #4",
+                  "Sport #11",
+                  "  Italia 1 [0006] #5",
+                  "  Sky Sport [000A] #5",
+                  "  Canal+ [000C] #3",
+                });
 }
 
 TEST_F(ListPreview, SatelliteButtonChoosesByListTypeAndFakeChannels) {

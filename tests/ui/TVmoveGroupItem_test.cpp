@@ -64,9 +64,7 @@ TEST_F(TVmoveGroupItemTest, GroupsRotateOverSeveralPlaces) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.from) + " onto " + c.to);
-    buildTestList();
-    showSatPreviewChFake(tree, &fn);
-    ASSERT_TRUE(drag(c.from, c.to));
+    ASSERT_TRUE(dragInFreshList(c.from, c.to));
     Names names = chNames();
     EXPECT_EQ(names.size(), 16u);
     EXPECT_EQ(Names(names.begin(), names.begin() + 10), c.first10);

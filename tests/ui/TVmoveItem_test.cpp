@@ -52,9 +52,7 @@ TEST_F(TVmoveItemTest, ChannelTakesTheDestinationsPlace) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.from) + " onto " + c.to);
-    buildTestList();
-    showSatPreviewChFake(tree, &fn);
-    ASSERT_TRUE(drag(c.from, c.to));
+    ASSERT_TRUE(dragInFreshList(c.from, c.to));
     Names names = chNames();
     EXPECT_EQ(Names(names.begin() + 4, names.begin() + 8), c.records5to8);
     EXPECT_EQ(names[3], "*@ Mediaset @");

@@ -38,9 +38,7 @@ struct BouquetPage : MainWindow {
 }  // namespace
 
 TEST(Bouquets, SelectingAnEntryEnablesItsArrowsAndInvalidatesTheList) {
-  inFreshProcess([] {
-    BouquetPage p;
-    ASSERT_NE(p.main, nullptr);
+  inMainWindow<BouquetPage>([](BouquetPage &p) {
     CppWnd &a = p.app;
     EXPECT_EQ(p.inclShown(), (Names{"Alpha (Germany)", "Mediaset (Italy)", "Zeta (Italy)"}));
     p.listReady();
@@ -56,9 +54,7 @@ TEST(Bouquets, SelectingAnEntryEnablesItsArrowsAndInvalidatesTheList) {
 }
 
 TEST(Bouquets, MovingOneKeepsTablesAndListsInStep) {
-  inFreshProcess([] {
-    BouquetPage p;
-    ASSERT_NE(p.main, nullptr);
+  inMainWindow<BouquetPage>([](BouquetPage &p) {
     CppWnd &a = p.app;
     ASSERT_TRUE(p.ui.choose(a.bouIList.hwnd, 1));
     p.listReady();
@@ -94,9 +90,7 @@ TEST(Bouquets, MovingOneKeepsTablesAndListsInStep) {
 }
 
 TEST(Bouquets, DoubleClickWithoutSelectionDoesNothing) {
-  inFreshProcess([] {
-    BouquetPage p;
-    ASSERT_NE(p.main, nullptr);
+  inMainWindow<BouquetPage>([](BouquetPage &p) {
     p.listReady();
     p.send(ID_BOUI_LIST, LBN_DBLCLK, p.app.bouIList);
     p.send(ID_BOUE_LIST, LBN_DBLCLK, p.app.bouEList);
@@ -107,9 +101,7 @@ TEST(Bouquets, DoubleClickWithoutSelectionDoesNothing) {
 }
 
 TEST(Bouquets, ABouquetAlreadyInTheOtherTableStays) {
-  inFreshProcess([] {
-    BouquetPage p;
-    ASSERT_NE(p.main, nullptr);
+  inMainWindow<BouquetPage>([](BouquetPage &p) {
     CppWnd &a = p.app;
     bouIParam.item[1].bouId = 20;  // Sky is excluded already
     ASSERT_TRUE(p.ui.choose(a.bouIList.hwnd, 0));
@@ -130,9 +122,7 @@ TEST(Bouquets, ABouquetAlreadyInTheOtherTableStays) {
 }
 
 TEST(Bouquets, MovingAllMovesEveryRecordAndItsButtons) {
-  inFreshProcess([] {
-    BouquetPage p;
-    ASSERT_NE(p.main, nullptr);
+  inMainWindow<BouquetPage>([](BouquetPage &p) {
     CppWnd &a = p.app;
     p.listReady();
     ASSERT_TRUE(p.click(a.bouAllToE));
@@ -162,9 +152,7 @@ TEST(Bouquets, MovingAllMovesEveryRecordAndItsButtons) {
 // Either table takes 499 records: moves into a full table are refused, and nothing is written
 // past its end.
 TEST(Bouquets, AFullTableTakesNoMore) {
-  inFreshProcess([] {
-    BouquetPage p;
-    ASSERT_NE(p.main, nullptr);
+  inMainWindow<BouquetPage>([](BouquetPage &p) {
     CppWnd &a = p.app;
     for (int k = 1; k <= BOU_LIMIT; k++) bouEParam.item[k] = {1000 + k, "Full", 1, "Italy"};
     bouEParam.count = BOU_LIMIT;
@@ -181,9 +169,7 @@ TEST(Bouquets, AFullTableTakesNoMore) {
 }
 
 TEST(Bouquets, SortingReordersTheTableOnly) {
-  inFreshProcess([] {
-    BouquetPage p;
-    ASSERT_NE(p.main, nullptr);
+  inMainWindow<BouquetPage>([](BouquetPage &p) {
     CppWnd &a = p.app;
     ASSERT_TRUE(p.ui.choose(a.bouIList.hwnd, 1));
     ASSERT_TRUE(p.click(a.bouToE));  // Mediaset: excluded Sky, Mediaset

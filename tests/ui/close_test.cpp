@@ -10,6 +10,7 @@
 #include "platform/testing/driver.h"
 #include "ui/Ostravell.h"
 #include "ui/commandIds.h"
+#include "mainWindowFixture.h"
 #include "uiTestSupport.h"
 
 namespace {
@@ -29,40 +30,30 @@ bool closeBy(uitest::Driver &ui, HWND main, bool menu) {
 
 TEST(Close, WithoutChangesEndsAtOnceWithoutAWebPage) {
   for (bool menu : {false, true}) {
-    inFreshProcess([menu] {
-      WorkDir dir;
-      uitest::Driver ui;
-      setArgs({"ostravell"});
-      HWND main = startMainWindow();
-      ASSERT_NE(main, nullptr);
+    inMainWindow([menu](MainWindow &w) {
       prepareForum(2);
-      ASSERT_TRUE(closeBy(ui, main, menu));
-      EXPECT_FALSE(IsWindow(main));
-      EXPECT_TRUE(ui.quitPosted());
-      EXPECT_EQ(ui.quitCode(), 0);
-      EXPECT_TRUE(ui.messageBoxes().empty());
-      EXPECT_TRUE(ui.shellRequests().empty());
+      ASSERT_TRUE(closeBy(w.ui, w.main, menu));
+      EXPECT_FALSE(IsWindow(w.main));
+      EXPECT_TRUE(w.ui.quitPosted());
+      EXPECT_EQ(w.ui.quitCode(), 0);
+      EXPECT_TRUE(w.ui.messageBoxes().empty());
+      EXPECT_TRUE(w.ui.shellRequests().empty());
     });
   }
 }
 
 TEST(Close, WithChangesAsksAndStaysOnNo) {
   for (bool menu : {false, true}) {
-    inFreshProcess([menu] {
-      WorkDir dir;
-      uitest::Driver ui;
-      setArgs({"ostravell"});
-      HWND main = startMainWindow();
-      ASSERT_NE(main, nullptr);
+    inMainWindow([menu](MainWindow &w) {
       prepareForum(2);
       Widget.cfgModified = true;
-      ui.answerMessageBox("Exit without saving?", IDNO);
-      closeBy(ui, main, menu);
-      EXPECT_TRUE(IsWindow(main)) << "answering No keeps the window";
+      w.ui.answerMessageBox("Exit without saving?", IDNO);
+      closeBy(w.ui, w.main, menu);
+      EXPECT_TRUE(IsWindow(w.main)) << "answering No keeps the window";
       EXPECT_TRUE(Widget.cfgModified) << "and the changes";
-      EXPECT_FALSE(ui.quitPosted());
-      EXPECT_TRUE(ui.shellRequests().empty());
-      auto boxes = ui.messageBoxes();
+      EXPECT_FALSE(w.ui.quitPosted());
+      EXPECT_TRUE(w.ui.shellRequests().empty());
+      auto boxes = w.ui.messageBoxes();
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_EQ(boxes[0].text, "The configuration has been changed.\r\nExit without saving?");
       EXPECT_EQ(boxes[0].caption, "Warning");
@@ -70,12 +61,12 @@ TEST(Close, WithChangesAsksAndStaysOnNo) {
       EXPECT_EQ(boxes[0].type & MB_TYPEMASK, (UINT)MB_YESNO);
       EXPECT_EQ(boxes[0].type & MB_ICONMASK, (UINT)MB_ICONWARNING);
 
-      ui.answerMessageBox("Exit without saving?", IDYES);
-      closeBy(ui, main, menu);
-      EXPECT_FALSE(IsWindow(main));
-      EXPECT_TRUE(ui.quitPosted());
-      EXPECT_EQ(ui.quitCode(), 0);
-      auto shell = ui.shellRequests();
+      w.ui.answerMessageBox("Exit without saving?", IDYES);
+      closeBy(w.ui, w.main, menu);
+      EXPECT_FALSE(IsWindow(w.main));
+      EXPECT_TRUE(w.ui.quitPosted());
+      EXPECT_EQ(w.ui.quitCode(), 0);
+      auto shell = w.ui.shellRequests();
       ASSERT_EQ(shell.size(), 1u);
       EXPECT_EQ(shell[0].operation, "open");
       EXPECT_EQ(shell[0].file, "https://forum.example/two");
@@ -91,18 +82,13 @@ TEST(Close, ConfirmedCloseOpensThePageTheLastDownloadAskedFor) {
   } cases[] = {{0, nullptr}, {1, "https://forum.example/one"}, {2, "https://forum.example/two"},
                {3, nullptr}};
   for (const Case &c : cases) {
-    inFreshProcess([&c] {
-      WorkDir dir;
-      uitest::Driver ui;
-      setArgs({"ostravell"});
-      HWND main = startMainWindow();
-      ASSERT_NE(main, nullptr);
+    inMainWindow([&c](MainWindow &w) {
       prepareForum(c.showForum);
       Widget.cfgModified = true;
-      ui.answerMessageBox("Exit without saving?", IDYES);
-      ASSERT_TRUE(ui.close(main));
-      EXPECT_FALSE(IsWindow(main));
-      auto shell = ui.shellRequests();
+      w.ui.answerMessageBox("Exit without saving?", IDYES);
+      ASSERT_TRUE(w.ui.close(w.main));
+      EXPECT_FALSE(IsWindow(w.main));
+      auto shell = w.ui.shellRequests();
       if (c.page == nullptr) {
         EXPECT_TRUE(shell.empty()) << "showForum " << c.showForum;
       } else {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "core/codes.h"
@@ -15,26 +14,14 @@
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "mainWindowFixture.h"
+#include "tests/readFile.h"
 #include "ui/commandIds.h"
 #include "ui/uiGlobals.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string fileText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
-
 TEST(Commands, NumericEditsStoreValuesInRangeOnly) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     struct Row {
       CppCntrl CppWnd::*edit;
       std::function<int()> field;
@@ -75,9 +62,7 @@ TEST(Commands, NumericEditsStoreValuesInRangeOnly) {
 }
 
 TEST(Commands, PositionerEditInvalidatesOnlyWhenStored) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.click(w.app.satButton[2]);
     w.listReady();
     w.typeInto(w.app.posId, "123");
@@ -93,9 +78,7 @@ TEST(Commands, PositionerEditInvalidatesOnlyWhenStored) {
 }
 
 TEST(Commands, AddressFilterKeepsDigitsAndThreeDots) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.page(PAGE_FTP);
     HWND ip = w.app.ip.hwnd;
     ASSERT_TRUE(w.ui.clearAndType(ip, "1.2.3.4.5"));
@@ -116,9 +99,7 @@ TEST(Commands, AddressFilterKeepsDigitsAndThreeDots) {
 }
 
 TEST(Commands, LoginFieldsAreStoredOnLeaving) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.page(PAGE_FTP);
     struct Row {
       CppCntrl CppWnd::*edit;
@@ -136,9 +117,7 @@ TEST(Commands, LoginFieldsAreStoredOnLeaving) {
 }
 
 TEST(Commands, PresetsFillTheLoginFromTheSettings) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.page(PAGE_FTP);
     struct Row {
       int entry;
@@ -177,9 +156,7 @@ TEST(Commands, PresetsFillTheLoginFromTheSettings) {
 }
 
 TEST(Commands, PluginButtonsNeedEnigma2AndItsExactFolder) {
-  inFreshProcess([] {
-    MainWindow w;  // the fixture: Enigma2 and /etc/enigma2/
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {  // the fixture: Enigma2 and /etc/enigma2/
     EXPECT_TRUE(w.enabled(w.app.sendCfg));
     w.page(PAGE_FTP);
     w.typeInto(w.app.path, "/etc/enigma2");
@@ -196,9 +173,7 @@ TEST(Commands, PluginButtonsNeedEnigma2AndItsExactFolder) {
 }
 
 TEST(Commands, FolderEditsListTheFolderAndOfferItsTransfer) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     fs::path folder = fs::path(w.dir.path()) / "list";
     fs::create_directory(folder);
     std::ofstream(folder / "lamedb") << "x";
@@ -236,9 +211,7 @@ TEST(Commands, FolderEditsListTheFolderAndOfferItsTransfer) {
 }
 
 TEST(Commands, FolderDialogFillsTheFolderOrChangesNothing) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     fs::path folder = fs::path(w.dir.path()) / "chosen";
     fs::create_directory(folder);
     std::ofstream(folder / "services") << "x";
@@ -263,9 +236,7 @@ TEST(Commands, FolderDialogFillsTheFolderOrChangesNothing) {
 }
 
 TEST(Commands, GeneralFiltersStoreTheirFlags) {
-  inFreshProcess([] {
-    MainWindow w;  // the fixture: HD 1, 3D 0, radio 1, feeds 0, DVB-S2 1, parental 0
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {  // the fixture: HD 1, 3D 0, radio 1, feeds 0, DVB-S2 1, parental 0
     w.page(PAGE_GENERAL);
     struct Row {
       CppCntrl CppWnd::*box;
@@ -302,9 +273,7 @@ TEST(Commands, GeneralFiltersStoreTheirFlags) {
 }
 
 TEST(Commands, ListTypeRadiosOfferFakeChannelsForBouquetsAsChannelsOnly) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.page(PAGE_GENERAL);
     for (int type : {LIST_BOU_AS_SAT, LIST_FAV_AS_SAT, LIST_BOU_AS_CH}) {
       w.listReady();
@@ -317,9 +286,7 @@ TEST(Commands, ListTypeRadiosOfferFakeChannelsForBouquetsAsChannelsOnly) {
 }
 
 TEST(Commands, FavouriteBoxesRebuildTheExcludedGroups) {
-  inFreshProcess([] {
-    MainWindow w;  // ten groups, "Sport" excluded
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {  // ten groups, "Sport" excluded
     w.page(PAGE_GENERAL);
     w.listReady();
     w.click(w.app.favCheck[0]);  // News
@@ -362,9 +329,7 @@ TEST(Commands, UntickingAllOfFortyEightGroupsKeepsTheExcludedTableInBounds) {
 }
 
 TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
       w.listReady();
       ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
@@ -378,9 +343,7 @@ TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
 }
 
 TEST(Commands, HemisphereAndGenerateChoicesMarkModifiedOnly) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.listReady();
     w.click(w.app.westEast[0]);
     EXPECT_EQ(cfgParam.longWE, 0);
@@ -399,9 +362,7 @@ TEST(Commands, HemisphereAndGenerateChoicesMarkModifiedOnly) {
 }
 
 TEST(Commands, DisclaimerAndForum) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.ui.answerMessageBox("Disclaimer", IDOK);
     ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_DISCLAIMER));
     auto boxes = w.ui.messageBoxes();
@@ -424,16 +385,14 @@ TEST(Commands, DisclaimerAndForum) {
 }
 
 TEST(Commands, SaveCfgStoresTheEditStillBeingTyped) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.page(PAGE_GENERAL);
     ASSERT_TRUE(w.ui.clearAndType(w.app.maxBou.hwnd, "42"));  // the focus stays in the edit
     std::string saved = w.dir.path() + "/Saved.cfg";
     w.ui.answerFileDialog(saved);
     ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_SAVE_CFG));
     EXPECT_EQ(cfgParam.maxBou, 42);
-    EXPECT_NE(fileText(saved).find("MAXBOU=042"), std::string::npos) << fileText(saved);
+    EXPECT_NE(readFile(saved).find("MAXBOU=042"), std::string::npos) << readFile(saved);
     EXPECT_FALSE(Widget.cfgModified);
     EXPECT_STREQ(cfgFile, saved.c_str());
     EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 0), "Saved...");
@@ -449,9 +408,7 @@ TEST(Commands, SaveCfgStoresTheEditStillBeingTyped) {
 }
 
 TEST(Commands, SaveCfgCancelledChangesNothing) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     std::string before = cfgFile;
     Widget.cfgModified = true;
     w.ui.cancelFileDialog();
@@ -463,9 +420,7 @@ TEST(Commands, SaveCfgCancelledChangesNothing) {
 }
 
 TEST(Commands, ExitAsksWhenAnEditHoldsAnUnstoredValue) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.page(PAGE_FTP);
     ASSERT_TRUE(w.ui.clearAndType(w.app.usr.hwnd, "someone"));
     ASSERT_FALSE(Widget.cfgModified);
@@ -478,9 +433,7 @@ TEST(Commands, ExitAsksWhenAnEditHoldsAnUnstoredValue) {
 }
 
 TEST(Commands, OpenCfgCancelledKeepsTheChangesMarked) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     std::string before = cfgFile;
     Widget.cfgModified = true;
     w.ui.answerMessageBox("Exit without saving?", IDYES);
@@ -498,9 +451,7 @@ TEST(Commands, OpenCfgCancelledKeepsTheChangesMarked) {
 }
 
 TEST(Commands, OpenCfgLoadsTheFileAndForgetsTheCurrentSatellite) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     std::string other = w.dir.path() + "/Other.cfg";
     fs::copy_file(w.dir.path() + "/Default.cfg", other);
     w.click(w.app.satButton[2]);
@@ -530,9 +481,7 @@ TEST(Commands, OpenCfgLoadsTheFileAndForgetsTheCurrentSatellite) {
 TEST(Commands, UpdateApplicationCfgSavesReloadsAndForgetsTheCurrentSatellite) {
   if (!std::getenv("OV_DB_HOST") || !*std::getenv("OV_DB_HOST"))
     GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     w.click(w.app.satButton[2]);
     std::string title = windowText(w.main);
     Widget.cfgModified = true;
@@ -542,7 +491,7 @@ TEST(Commands, UpdateApplicationCfgSavesReloadsAndForgetsTheCurrentSatellite) {
     EXPECT_EQ(currSatBtn, 0);
     EXPECT_TRUE(Widget.cfgModified) << "the update leaves the flag as it was";
     EXPECT_EQ(windowText(w.main), title);
-    EXPECT_NE(fileText(w.dir.path() + "/OVconfig.ovc").find("[BOU]"), std::string::npos);
+    EXPECT_NE(readFile(w.dir.path() + "/OVconfig.ovc").find("[BOU]"), std::string::npos);
     EXPECT_GT(satParam.count, 3) << "the server's satellites were added and reloaded";
     EXPECT_EQ(w.ui.items(w.app.lnb.hwnd).size(), 4u);
   });

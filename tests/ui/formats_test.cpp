@@ -37,9 +37,7 @@ TEST(Formats, EachRadioStoresItsFormatAndShowsItsPanel) {
 }
 
 TEST(Formats, ContentRadiosStoreTheEnigmaContent) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     w.page(PAGE_GENERATE);
     ASSERT_TRUE(w.click(a.file[FMT_ENIGMA1]));

@@ -113,9 +113,7 @@ TEST(Jobs, ValuesOutsideTheirRangeStartNothingAndSaySo) {
 }
 
 TEST(Jobs, JobsThisBuildDoesNotHaveShowWhyAndStartNothing) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     // A writer not in this build, the download of the FTP page and the plug-in jobs.
     cfgParam.file = FMT_SPARK;
     struct Row {
@@ -140,9 +138,7 @@ TEST(Jobs, JobsThisBuildDoesNotHaveShowWhyAndStartNothing) {
 // it runs no second download or writer starts; then "Generate File" starts the Enigma2 writer.
 TEST(Jobs, DownloadAndWriterRunOnTheirOwnThreadsOneAtATime) {
   if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     ASSERT_STREQ(cfgParam.mySqlIP, env("OV_DB_HOST"));
     addTreeItem();
     SendMessage(w.app.hProgGen, PBM_SETPOS, 40, 0);

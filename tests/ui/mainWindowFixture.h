@@ -3,7 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,3 +62,14 @@ struct MainWindow {
   bool enabled(const CppCntrl &c) const { return ui.isEnabled(c.hwnd); }
   std::string text(const CppCntrl &c) const { return ui.text(c.hwnd); }
 };
+
+// Runs body in a process of its own on the main window started from the fixture configuration
+// (Window: MainWindow or a fixture built on it).
+template <typename Window = MainWindow>
+void inMainWindow(const std::type_identity_t<std::function<void(Window &)>> &body) {
+  inFreshProcess([&body] {
+    Window w;
+    ASSERT_NE(w.main, nullptr);
+    body(w);
+  });
+}

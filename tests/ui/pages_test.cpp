@@ -12,6 +12,7 @@
 #include "ui/Ostravell.h"
 #include "ui/uiGlobals.h"
 #include "platform/testing/driver.h"
+#include "mainWindowFixture.h"
 #include "uiTestSupport.h"
 
 namespace {
@@ -32,24 +33,11 @@ std::string listItem(HWND list, int i, bool combo) {
   return buf;
 }
 
-struct Started {
-  WorkDir dir;
-  uitest::Driver ui;
-  HWND main;
-  explicit Started(const std::vector<std::pair<std::string, std::string>> &keys = {}) {
-    for (const auto &[k, v] : keys) dir.setCfgKey(k, v);
-    setArgs({"ostravell"});
-    main = startMainWindow();
-  }
-};
-
 }  // namespace
 
 // A sample of every kind of control of every page, with the fixed or English captions.
 TEST(Pages, ControlsCarryTheirIdsClassesAndCaptions) {
-  inFreshProcess([] {
-    Started s;
-    ASSERT_NE(s.main, nullptr);
+  inMainWindow([](MainWindow &s) {
     CppWnd &a = App;
     struct Row {
       const CppCntrl *c;
@@ -156,9 +144,7 @@ TEST(Pages, ControlsCarryTheirIdsClassesAndCaptions) {
 
 // Every handle the jobs use is the handle of its control.
 TEST(Pages, WidgetHoldsTheHandlesOfTheControls) {
-  inFreshProcess([] {
-    Started s;
-    ASSERT_NE(s.main, nullptr);
+  inMainWindow([](MainWindow &s) {
     CppWnd &a = App;
     const T_Widget &w = Widget;
     EXPECT_EQ(w.hRepSat, a.repSat.hwnd);
@@ -190,9 +176,7 @@ TEST(Pages, WidgetHoldsTheHandlesOfTheControls) {
 }
 
 TEST(Pages, FilledFromTheConfiguration) {
-  inFreshProcess([] {
-    Started s;
-    ASSERT_NE(s.main, nullptr);
+  inMainWindow([](MainWindow &s) {
     CppWnd &a = App;
 
     // Satellite rows: three records, the rest empty and disabled.
@@ -311,7 +295,7 @@ TEST(Pages, FilledFromTheConfiguration) {
 // Values outside their codes leave the controls as the code tables allow.
 TEST(Pages, OddValuesOfTheConfiguration) {
   inFreshProcess([] {
-    Started s({{"FILE", "35"}, {"LONGWE", "2"}, {"LIST", "5"}, {"PATH", "/etc/enigma2"}});
+    MainWindow s(CfgKeys{{"FILE", "35"}, {"LONGWE", "2"}, {"LIST", "5"}, {"PATH", "/etc/enigma2"}});
     ASSERT_NE(s.main, nullptr);
     CppWnd &a = App;
     EXPECT_TRUE(checked(a.file[FMT_NDF_SD]));

@@ -1,13 +1,12 @@
 #include "roadFixture.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "core/codes.h"
 #include "core/lang.h"
 #include "core/tables.h"
+#include "tests/sqlValue.h"
 #include "ui/commandIds.h"
 #include "ui/jobStart.h"
 #include "ui/uiGlobals.h"
@@ -38,12 +37,7 @@ long long Sql::count(const std::string &sql) {
     ADD_FAILURE() << mysql_error(db) << "\n" << sql;
     return -1;
   }
-  MYSQL_RES *res = mysql_store_result(db);
-  if (!res) return -1;
-  MYSQL_ROW row = mysql_fetch_row(res);
-  long long v = row && row[0] ? std::atoll(row[0]) : 0;
-  mysql_free_result(res);
-  return v;
+  return firstValue(db);
 }
 
 Receiver::Receiver() {
@@ -176,10 +170,6 @@ int channelImage(const T_dbChItem &ch) {
   return (ch.hd != 0 ? 4 : 2) + coded;
 }
 
-std::string readFile(const fs::path &file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<unsigned> bouquetSids(const std::string &userbouquet, const char *entryPrefix) {
   std::vector<unsigned> sids;

@@ -14,6 +14,7 @@
 #include "core/listTables.h"
 #include "mainWindowFixture.h"
 #include "tests/platform/ftp_server.h"
+#include "tests/readFile.h"
 #include "tests/transfer/telnet_peer.h"
 
 inline const char *env(const char *name) {
@@ -71,7 +72,6 @@ struct TempFolder {
 int nodeRecord(const std::string &text);
 // The image of a channel node by the record's type, definition and coding.
 int channelImage(const T_dbChItem &ch);
-std::string readFile(const std::filesystem::path &file);
 // The service ids of a userbouquet's channel entries, in order.
 std::vector<unsigned> bouquetSids(const std::string &userbouquet, const char *entryPrefix);
 // The userbouquet file of the folder whose first line is "#NAME NAME".

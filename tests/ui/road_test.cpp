@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -236,19 +237,26 @@ std::string enigma1Remote(const std::string &name) {
   return (name == "satellites.xml" ? "/var/etc/" : "/var/tuxbox/config/enigma/") + name;
 }
 
-}  // namespace
-
-TEST(Road, OneRequestFromTheServerToTheReceiver) {
+// One road in a process of its own: the loopback receiver, the main window on the test database,
+// the database to count against, and the road's two satellites ticked.
+void onRoad(const std::function<void(Receiver &, RoadWindow &, Sql &)> &body) {
   if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
-  inFreshProcess([] {
+  inFreshProcess([&body] {
     Receiver receiver;
     ASSERT_GT(receiver.ftp.port, 0);
     RoadWindow w;
     ASSERT_NE(w.main, nullptr);
     Sql sql;
-
     w.tick(130);
     w.tick(192);
+    body(receiver, w, sql);
+  });
+}
+
+}  // namespace
+
+TEST(Road, OneRequestFromTheServerToTheReceiver) {
+  onRoad([](Receiver &receiver, RoadWindow &w, Sql &sql) {
     w.download();
     ASSERT_FALSE(testing::Test::HasFailure());
     expectCounters(w, sql);
@@ -295,16 +303,7 @@ TEST(Road, OneRequestFromTheServerToTheReceiver) {
 // The same road with the bouquets as list satellites, written for Enigma1 and sent to an Enigma1
 // receiver folder.
 TEST(Road, BouquetsAsSatellitesToAnEnigma1Receiver) {
-  if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
-  inFreshProcess([] {
-    Receiver receiver;
-    ASSERT_GT(receiver.ftp.port, 0);
-    RoadWindow w;
-    ASSERT_NE(w.main, nullptr);
-    Sql sql;
-
-    w.tick(130);
-    w.tick(192);
+  onRoad([](Receiver &receiver, RoadWindow &w, Sql &sql) {
     w.page(PAGE_GENERAL);
     ASSERT_TRUE(w.click(w.app.listType[LIST_BOU_AS_SAT]));
     ASSERT_EQ(cfgParam.list, LIST_BOU_AS_SAT);

@@ -29,9 +29,7 @@ bool sameRecords(const std::vector<T_satItem> &a) {
 }  // namespace
 
 TEST(SatSetup, NameButtonShowsTheRecordAndChangesNoTable) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     auto before = records();
     w.listReady();
@@ -72,9 +70,7 @@ TEST(SatSetup, NameButtonShowsTheRecordAndChangesNoTable) {
 }
 
 TEST(SatSetup, DvbTRecordDisablesTheDishButKeepsItsFilters) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     ASSERT_TRUE(w.click(a.satButton[DTT_ROW]));
     for (const CppCntrl *c : {&a.lnbLabel, &a.lnb, &a.frqLo, &a.frqHi, &a.frqUn, &a.power,
@@ -91,9 +87,7 @@ TEST(SatSetup, DvbTRecordDisablesTheDishButKeepsItsFilters) {
 }
 
 TEST(SatSetup, DishCombosAreStoredAndFollowTheLnbRule) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     ASSERT_TRUE(w.click(a.satButton[2]));
     struct Row {
@@ -135,9 +129,7 @@ TEST(SatSetup, DishCombosAreStoredAndFollowTheLnbRule) {
 // The writers index tables with the dish codes: a combo without a selection must not turn them
 // into -1.
 TEST(SatSetup, ComboWithoutSelectionKeepsTheStoredCode) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     ASSERT_TRUE(w.click(a.satButton[1]));
     SendMessage(a.frqUn.hwnd, CB_SETCURSEL, (WPARAM)-1, 0);
@@ -158,9 +150,7 @@ TEST(SatSetup, ComboWithoutSelectionKeepsTheStoredCode) {
 }
 
 TEST(SatSetup, RowBoxesSelectRecords) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     w.listReady();
     ASSERT_TRUE(w.click(a.satCheck[2]));
@@ -178,9 +168,7 @@ TEST(SatSetup, RowBoxesSelectRecords) {
 }
 
 TEST(SatSetup, MovesSwapWholeRecordsAndKeepTheDvbTRecordLast) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     satParam.item[2].posId = 42;
     ASSERT_TRUE(w.click(a.satButton[2]));
@@ -222,9 +210,7 @@ TEST(SatSetup, MovesSwapWholeRecordsAndKeepTheDvbTRecordLast) {
 }
 
 TEST(SatSetup, PerSatelliteBoxesWriteTheCurrentRecord) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     ASSERT_TRUE(w.click(a.satButton[2]));
     struct Row {
@@ -255,9 +241,7 @@ TEST(SatSetup, PerSatelliteBoxesWriteTheCurrentRecord) {
 }
 
 TEST(SatSetup, RadioTvAndCategoryFilters) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     ASSERT_TRUE(w.click(a.satButton[2]));
     w.page(PAGE_SAT_FILTER);
@@ -301,9 +285,7 @@ TEST(SatSetup, RadioTvAndCategoryFilters) {
 }
 
 TEST(SatSetup, DvbTZoneChoosesTheZoneOfTheDvbTRecord) {
-  inFreshProcess([] {
-    MainWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = w.app;
     ASSERT_TRUE(w.click(a.satButton[DTT_ROW]));
     w.listReady();

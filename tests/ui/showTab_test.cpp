@@ -12,6 +12,7 @@
 #include "ui/Ostravell.h"
 #include "ui/uiGlobals.h"
 #include "platform/testing/driver.h"
+#include "mainWindowFixture.h"
 #include "uiTestSupport.h"
 
 namespace {
@@ -28,12 +29,7 @@ RECT clientRect(HWND main, HWND child) {
 }  // namespace
 
 TEST(ShowTab, EachPageShowsItsOwnControlsOnly) {
-  inFreshProcess([] {
-    WorkDir dir;
-    uitest::Driver ui;
-    setArgs({"ostravell"});
-    HWND main = startMainWindow();
-    ASSERT_NE(main, nullptr);
+  inMainWindow([](MainWindow &w) {
     CppWnd &a = App;
     // The pages on which each control is visible, as a set of page bits.
     struct Row {
@@ -83,17 +79,17 @@ TEST(ShowTab, EachPageShowsItsOwnControlsOnly) {
       SendMessage(Widget.hStatusBar, SB_SETTEXT, 0, (LPARAM) "Written");
       SendMessage(Widget.hStatusBar, SB_SETTEXT, 1, (LPARAM) "/some/file");
       if (step >= 0) {
-        ASSERT_TRUE(ui.chooseTab(Widget.hTabCtrl, tab));
+        ASSERT_TRUE(w.ui.chooseTab(Widget.hTabCtrl, tab));
       }
       EXPECT_EQ(currTab, tab);
       for (const Row &r : rows)
-        EXPECT_EQ(ui.isVisible(r.hwnd), (bool)(r.pages >> tab & 1))
+        EXPECT_EQ(w.ui.isVisible(r.hwnd), (bool)(r.pages >> tab & 1))
             << r.name << " on page " << tab;
       if (step >= 0) {
-        EXPECT_EQ(ui.statusText(Widget.hStatusBar, 0), "") << "page " << tab;
-        EXPECT_EQ(ui.statusText(Widget.hStatusBar, 1), "") << "page " << tab;
+        EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 0), "") << "page " << tab;
+        EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 1), "") << "page " << tab;
       }
-      RECT t = clientRect(main, hTreeView);
+      RECT t = clientRect(w.main, hTreeView);
       if (tab == 4) {
         EXPECT_EQ(t.left, 40);
         EXPECT_EQ(t.top, 100);
@@ -126,12 +122,8 @@ TEST(ShowTab, ExportModeShowsTheExportRadioAndOutOfRangeChangesNothing) {
 }
 
 TEST(OnColorStatic, ColoursGroupBoxesLabelsAndTheRest) {
-  inFreshProcess([] {
-    WorkDir dir;
-    uitest::Driver ui;
-    setArgs({"ostravell"});
-    ASSERT_NE(startMainWindow(), nullptr);
-    platform::ControlColours plain = ui.colours(App.radio.hwnd);
+  inMainWindow([](MainWindow &w) {
+    platform::ControlColours plain = w.ui.colours(App.radio.hwnd);
     struct {
       HWND control;
       COLORREF text;
@@ -141,7 +133,7 @@ TEST(OnColorStatic, ColoursGroupBoxesLabelsAndTheRest) {
                 {App.repTp.hwnd, ttc, "report value"},
                 {App.radio.hwnd, plain.text, "check box"}};
     for (const auto &r : rows) {
-      platform::ControlColours c = ui.colours(r.control);
+      platform::ControlColours c = w.ui.colours(r.control);
       ASSERT_TRUE(c.answered) << r.name;
       EXPECT_EQ(c.text, r.text) << r.name;
       EXPECT_EQ(c.background, bgc) << r.name;

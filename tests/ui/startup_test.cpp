@@ -12,6 +12,7 @@
 #include "ui/Ostravell.h"
 #include "ui/uiGlobals.h"
 #include "platform/testing/driver.h"
+#include "mainWindowFixture.h"
 #include "uiTestSupport.h"
 
 namespace {
@@ -25,33 +26,28 @@ std::vector<std::string> boxTexts(const uitest::Driver &ui) {
 }  // namespace
 
 TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
-  inFreshProcess([] {
-    WorkDir dir;
-    uitest::Driver ui;
-    setArgs({"ostravell"});
-    HWND main = startMainWindow();
-    ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(ui.messageBoxes().empty());
+  inMainWindow([](MainWindow &w) {
+    EXPECT_TRUE(w.ui.messageBoxes().empty());
 
     EXPECT_STREQ(cfgParam.appName, "Ostravell");
     EXPECT_STREQ(cfgParam.appVersion, "2.5");
-    EXPECT_EQ(std::string(cfgFile), dir.path() + "/Default.cfg");
-    EXPECT_EQ(std::string(icoFile), dir.path() + "/Ostravell.icl");
-    EXPECT_EQ(windowText(main), "Ostravell2.5 - Kelvaro TEAM - " + dir.path() + "/Default.cfg");
+    EXPECT_EQ(std::string(cfgFile), w.dir.path() + "/Default.cfg");
+    EXPECT_EQ(std::string(icoFile), w.dir.path() + "/Ostravell.icl");
+    EXPECT_EQ(windowText(w.main), "Ostravell2.5 - Kelvaro TEAM - " + w.dir.path() + "/Default.cfg");
 
     RECT r;
-    GetWindowRect(main, &r);
+    GetWindowRect(w.main, &r);
     EXPECT_EQ(r.left, platform::SCREEN_WIDTH / 10);
     EXPECT_EQ(r.top, platform::SCREEN_HEIGHT / 12);
     EXPECT_EQ(r.right - r.left, 931);
     EXPECT_EQ(r.bottom - r.top, 645);
-    DWORD style = (DWORD)GetWindowLong(main, GWL_STYLE);
+    DWORD style = (DWORD)GetWindowLong(w.main, GWL_STYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
               (DWORD)(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
     EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0u) << "the window must keep its size";
-    EXPECT_TRUE(IsWindowVisible(main));
+    EXPECT_TRUE(IsWindowVisible(w.main));
 
-    EXPECT_EQ(Widget.hMainWnd, main);
+    EXPECT_EQ(Widget.hMainWnd, w.main);
     ASSERT_NE(Widget.hTabCtrl, nullptr);
     const char *pages[] = {"Satelliti - Setup",     "Satelliti - Search Filter",
                            "General Search Filter", "Download and Generate",
@@ -82,7 +78,7 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
       EXPECT_FALSE(IsWindowVisible(b.bar)) << b.id << " belongs to page 3 only";
       GetWindowRect(b.bar, &r);
       POINT p{r.left, r.top};
-      ScreenToClient(main, &p);
+      ScreenToClient(w.main, &p);
       EXPECT_EQ(p.x, 181);
       EXPECT_EQ(p.y, b.top);
       EXPECT_EQ(r.right - r.left, 545);
@@ -93,11 +89,11 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
     EXPECT_EQ(TreeView_GetBkColor(hTreeView), bgc);
     EXPECT_EQ(TreeView_GetImageList(hTreeView, TVSIL_NORMAL), hImages);
     EXPECT_EQ(platform::imageListCount(hImages), 12);
-    HICON windowIcon = (HICON)GetClassLongPtr(main, GCLP_HICON);
-    int w = 0, h = 0;
+    HICON windowIcon = (HICON)GetClassLongPtr(w.main, GCLP_HICON);
+    int width = 0, height = 0;
     std::vector<uint32_t> pixels;
-    EXPECT_TRUE(platform::iconPixels(windowIcon, &w, &h, &pixels));
-    EXPECT_EQ(w, 16);
+    EXPECT_TRUE(platform::iconPixels(windowIcon, &width, &height, &pixels));
+    EXPECT_EQ(width, 16);
 
     EXPECT_FALSE(Widget.cfgModified);
     EXPECT_EQ(currTab, 0);
@@ -105,13 +101,8 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
 }
 
 TEST(StartUp, BuildsTheMenus) {
-  inFreshProcess([] {
-    WorkDir dir;
-    uitest::Driver ui;
-    setArgs({"ostravell"});
-    HWND main = startMainWindow();
-    ASSERT_NE(main, nullptr);
-    std::vector<platform::MenuItem> bar = platform::menuItems(GetMenu(main));
+  inMainWindow([](MainWindow &w) {
+    std::vector<platform::MenuItem> bar = platform::menuItems(GetMenu(w.main));
     ASSERT_EQ(bar.size(), 4u);
     EXPECT_EQ(bar[0].text, "File");
     EXPECT_EQ(bar[1].text, "Language");
@@ -256,14 +247,9 @@ TEST(StartUp, CommandLineModes) {
 }
 
 TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
-  inFreshProcess([] {
-    WorkDir dir;
-    uitest::Driver ui;
-    setArgs({"ostravell"});
-    HWND main = startMainWindow();
-    ASSERT_NE(main, nullptr);
-    ShowWindow(main, SW_HIDE);
-    ShowWindow(main, SW_SHOW);
+  inMainWindow([](MainWindow &w) {
+    ShowWindow(w.main, SW_HIDE);
+    ShowWindow(w.main, SW_SHOW);
 
     std::vector<platform::ToolTip> tips = platform::toolTips();
     ASSERT_EQ(tips.size(), 30u) << "each showing must not add the tools again";
@@ -271,12 +257,12 @@ TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
     EXPECT_EQ(platform::toolTipMaxWidth(tipWindow), 290);
     auto tipOf = [&](int id) -> std::string {
       for (const auto &t : tips)
-        if ((HWND)t.id == GetDlgItem(main, id)) return t.text;
+        if ((HWND)t.id == GetDlgItem(w.main, id)) return t.text;
       return "(none)";
     };
     for (const auto &t : tips) {
       EXPECT_EQ(t.toolTipWindow, tipWindow);
-      EXPECT_EQ(t.owner, main);
+      EXPECT_EQ(t.owner, w.main);
       EXPECT_EQ(t.flags & (TTF_IDISHWND | TTF_SUBCLASS), (UINT)(TTF_IDISHWND | TTF_SUBCLASS));
     }
     EXPECT_EQ(tipOf(824), "Clarke Tech: HD3100, HD5000-S");
@@ -285,7 +271,7 @@ TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
     EXPECT_EQ(tipOf(826), "(none)");
     EXPECT_EQ(tipOf(827), "(none)");
     EXPECT_EQ(tipOf(988), "Username = root");
-    EXPECT_EQ(ui.tooltip(GetDlgItem(main, 988)), "Username = root");
+    EXPECT_EQ(w.ui.tooltip(GetDlgItem(w.main, 988)), "Username = root");
     EXPECT_EQ(tipOf(989),
               "Nemesis, Black Hole, Dream Elite = test-enigma\r\nVu+ = (no pwd)\r\n"
               "AZBox = test-azbox\r\nCoolstream = test-neutrino\r\nBluePeerCrew = (no pwd)\r\n"

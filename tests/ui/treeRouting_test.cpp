@@ -37,9 +37,7 @@ struct PreviewWindow : MainWindow {
 }  // namespace
 
 TEST(TreeRouting, PreviewButtonDeleteAndDragReachTheEditor) {
-  inFreshProcess([] {
-    PreviewWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow<PreviewWindow>([](PreviewWindow &w) {
     ASSERT_TRUE(w.click(w.app.previewSat));
     EXPECT_EQ(currPreview, PREVIEW_SAT_FAKE);
     EXPECT_FALSE(w.ui.treeRows(hTreeView).empty());
@@ -55,9 +53,7 @@ TEST(TreeRouting, PreviewButtonDeleteAndDragReachTheEditor) {
 }
 
 TEST(TreeRouting, CategoryPreviewIsNotEdited) {
-  inFreshProcess([] {
-    PreviewWindow w;
-    ASSERT_NE(w.main, nullptr);
+  inMainWindow<PreviewWindow>([](PreviewWindow &w) {
     ASSERT_TRUE(w.click(w.app.previewCat));
     EXPECT_EQ(currPreview, PREVIEW_CAT);
     int before = chDB.count;

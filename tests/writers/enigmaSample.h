@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/fnParam.h"
+#include "tests/listRecords.h"
 #include "writers/text/enigmaFiles.h"
 
-// The parameter block as "Generate File" builds it (MsgLang left for the caller).
-T_FnPARAM sampleParams();
+using listRecords::globalParams;
 
 struct MemorySink : EnigmaSink {
   std::map<std::string, std::string> files;

@@ -7,18 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "core/codes.h"
 
-namespace {
-
-template <size_t N>
-void put(char (&dst)[N], const char *src) {
-  snprintf(dst, N, "%s", src);
-}
-
-}  // namespace
+using listRecords::put;
 
 void clearList() {
   satDB.count = tpDB.count = chDB.count = favDB.count = chFavDB.count = 0;
@@ -26,36 +18,6 @@ void clearList() {
   Report = T_Report{};
   put(cfgParam.appName, "Ostravell");
   put(cfgParam.appVersion, " 2.1");
-}
-
-void addSat(int type, int key, int satId, const char *name, const char *location, int position) {
-  T_dbSatItem &s = satDB.item[++satDB.count];
-  s = T_dbSatItem{};
-  s.type = type;
-  s.satKey = key;
-  s.satId = satId;
-  put(s.name, name);
-  put(s.satName, name);
-  put(s.location, location);
-  s.position = position;
-}
-
-void addTp(int key, int satId, int stpId, int freq, int pol, int sr, int fec, int mod, const char *nid,
-           const char *tid, int pilot, int bandwidth) {
-  T_dbTpItem &t = tpDB.item[++tpDB.count];
-  t = T_dbTpItem{};
-  t.satKey = key;
-  t.satId = satId;
-  t.stpId = stpId;
-  t.frequency = freq;
-  t.polarity = pol;
-  t.sr = sr;
-  t.fec = fec;
-  t.modulation = mod;
-  put(t.nid, nid);
-  put(t.tid, tid);
-  t.pilot = pilot;
-  t.bandwidth = bandwidth;
 }
 
 void addCh(const Ch &c) {
@@ -85,52 +47,6 @@ void addCh(const Ch &c) {
   ch.dupdPid = c.dupdPid;
   ch.dupdName = c.dupdName;
   ch.dupdSid = c.dupdSid;
-}
-
-void addFake(int satId, int stpId, int bouId, const char *bouName) {
-  makeFakeChannel(chDB.item[++chDB.count], satId, stpId, bouId, bouName, 0);
-}
-
-void addFavGroup(int favId, const char *name) {
-  T_dbFavItem &g = favDB.item[++favDB.count];
-  g.favId = favId;
-  put(g.favName, name);
-}
-
-void addFav(int favId, int chIdx) {
-  const T_dbChItem &ch = chDB.item[chIdx];
-  T_dbChFavItem &f = chFavDB.item[++chFavDB.count];
-  f = T_dbChFavItem{};
-  f.satKey = ch.satKey;
-  f.satId = ch.satId;
-  f.stpId = ch.stpId;
-  f.grpId = ch.grpId;
-  put(f.sid, ch.sid);
-  f.chType = ch.chType;
-  f.favId = favId;
-  f.chIdx = chIdx - 1;
-}
-
-void addAllSat(int satId, const char *name, const char *location, int position) {
-  T_dbAllSatItem &s = AllSatDB.item[++AllSatDB.count];
-  s = T_dbAllSatItem{};
-  s.satId = satId;
-  put(s.satName, name);
-  put(s.location, location);
-  s.position = position;
-}
-
-void addAllTp(int satId, int freq, int pol, int sr, int fec, int mod, const char *nid, const char *tid) {
-  T_dbAllTpItem &t = AllTpDB.item[++AllTpDB.count];
-  t = T_dbAllTpItem{};
-  t.satId = satId;
-  t.frequency = freq;
-  t.polarity = pol;
-  t.sr = sr;
-  t.fec = fec;
-  t.modulation = mod;
-  put(t.nid, nid);
-  put(t.tid, tid);
 }
 
 void fillSampleList() {
@@ -224,13 +140,6 @@ struct tm sampleStamp() {
   t.tm_min = 5;
   t.tm_sec = 7;
   return t;
-}
-
-std::string readFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 int xmllint(const std::string &args, const std::string &file, std::string &out) {

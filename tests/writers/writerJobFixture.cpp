@@ -25,7 +25,7 @@ HWND child(const char *cls, HWND parent, int id, DWORD style = 0) {
 
 }  // namespace
 
-WriterJobWindow::WriterJobWindow() : lang(langEnglish), params(sampleParams()) {
+WriterJobWindow::WriterJobWindow() : lang(langEnglish), params(globalParams()) {
   platform::headless().clear();
   platform::headless().setUnexpectedHandler([](const std::string &what) { ADD_FAILURE() << "unscripted " << what; });
   static bool registered = false;
