@@ -144,10 +144,11 @@ inline double timeJob(Job job, T_FnPARAM &p) {
 
 // One run of the client on the statements of QUERIES.
 inline double timeClient(const std::string &queries) {
+  // The password goes through the environment, not the command line that every process can read.
+  setenv("MYSQL_PWD", std::getenv("OV_DB_PASSWORD"), 1);
   std::string cmd = "mariadb --no-defaults --compress --batch -h" + std::string(std::getenv("OV_DB_HOST")) +
-                    " -P" + std::getenv("OV_DB_PORT") + " -u" + std::getenv("OV_DB_USER") + " -p" +
-                    std::getenv("OV_DB_PASSWORD") + " " + std::getenv("OV_DB_NAME") + " < " + queries +
-                    " > /dev/null";
+                    " -P" + std::getenv("OV_DB_PORT") + " -u" + std::getenv("OV_DB_USER") + " " +
+                    std::getenv("OV_DB_NAME") + " < " + queries + " > /dev/null";
   auto start = std::chrono::steady_clock::now();
   if (std::system(cmd.c_str()) != 0) {
     std::fprintf(stderr, "client failed\n");

@@ -113,12 +113,17 @@ void writeRecordLine(CfgText &out, RecordLayout layout, const void *record) {
   char line[256];
   size_t len = 0;
   for (const RecordField &f : layout) {
-    if (f.isText)
+    if (f.isText) {
+      // A '#' or a line end inside a name would split the record when it is read back.
+      size_t start = len;
       len += std::snprintf(line + len, sizeof line - len, "%.*s#", static_cast<int>(f.size - 1),
                            base + f.offset);
-    else
+      for (size_t i = start; i + 1 < len; i++)
+        if (line[i] == '#' || line[i] == '\r' || line[i] == '\n') line[i] = ' ';
+    } else {
       len += std::snprintf(line + len, sizeof line - len, "%d#",
                            *reinterpret_cast<const int *>(base + f.offset));
+    }
   }
   out.line("%s", line);
 }

@@ -8,6 +8,13 @@ INSERT INTO TeamMsg (application, msg, show_forum, plugin_version, in_use)
  VALUES ('Ostravell2.5c', 'Counter test', 'N', '1.4.2', 'Y');
 INSERT INTO DravikToolsCounter (application, counter) VALUES ('Ostravell2.5c', 41), ('Ostravell2.5d', 7);
 
+-- Keys of the message-row test: two rows in force for one key (the second is read last), and a
+-- key whose only row says "y" in lower case.
+INSERT INTO TeamMsg (application, msg, show_forum, plugin_version, in_use) VALUES
+ ('Ostravell2.5m', 'First row', 'Y', '1.0.0', 'Y'),
+ ('Ostravell2.5m', 'Second row', 'N', '1.5.0-beta.build.2026', 'Y'),
+ ('Ostravell2.5y', 'Lower case', 'y', '1.4.2', 'Y');
+
 INSERT INTO Sats (sat_id, sat_name, location, position, enable) VALUES
  (199, 'Testsat with an overlong satellite name', '199.9E-longer', 1999, '0'),
  (198, 'Capacity', '19.8E', 198, '0');

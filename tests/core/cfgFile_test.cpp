@@ -308,6 +308,27 @@ TEST(CfgFileWriter, NeverWritesPastATablesCapacity) {
   EXPECT_LT(text.size(), CFG_TEXT_SIZE);
 }
 
+
+// Names come from the server; a separator or a line end inside one must not shift the fields.
+TEST(CfgFileWriter, NamesWithSeparatorsReadBackInTheirFields) {
+  auto t = newTables();
+  t->dtt.count = 1;
+  t->dtt.item[1] = {200, "Zone\r\n[/DTT]", 1};
+  t->favE.count = 1;
+  t->favE.item[1] = {12, "Sport #1", 0};
+  t->bouE.count = 1;
+  t->bouE.item[1] = {5, "Sky #2", 380, "It#alia"};
+  auto back = newTables();
+  readCfgText(cfgText(*t), *back);
+  ASSERT_EQ(back->dtt.count, 1);
+  EXPECT_EQ(back->dtt.item[1].selected, 1);
+  ASSERT_EQ(back->favE.count, 1);
+  EXPECT_STREQ(back->favE.item[1].favName, "Sport  1");
+  ASSERT_EQ(back->bouE.count, 1);
+  EXPECT_STREQ(back->bouE.item[1].bouName, "Sky  2");
+  EXPECT_EQ(back->bouE.item[1].natId, 380);
+  EXPECT_STREQ(back->bouE.item[1].natName, "It alia");
+}
 TEST_F(CfgFileTest, ShippedDefaultsLoadAndStandAsSaveCfgWritesThem) {
   const std::string defaults = std::string(OV_SOURCE_DIR) + "/scripts/run-defaults/";
   std::filesystem::copy_file(defaults + DEFAULT_CFG_NAME, cfgPath);

@@ -157,6 +157,31 @@ TEST_F(DbTest, OlderVersionInUseIsServedWithItsOwnMessage) {
   EXPECT_NE(boxes()[0].text.find("non \xE8 pi\xF9 supportata"), std::string::npos);  // Windows-1252
 }
 
+TEST_F(DbTest, MessageRowsSetForumAndPluginVersionExactly) {
+  struct {
+    const char *version;
+    int showForum;
+    const char *pVer, *message;
+  } cases[] = {
+      // Two rows in force: the last one's message and version stand, "Y" of either one counts,
+      // and a plug-in version is cut to 15 characters.
+      {"2.5m", 1, "1.5.0-beta.buil", "Second row"},
+      // Only "Y" itself asks for the web page.
+      {"2.5y", 0, "1.4.2", "Lower case"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.version);
+    std::snprintf(cfgParam.appVersion, sizeof cfgParam.appVersion, "%s", c.version);
+    cfgParam.showForum = 0;
+    select({{28}});
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(cfgParam.showForum, c.showForum);
+    EXPECT_STREQ(cfgParam.pVer, c.pVer);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, std::string(MsgLang.dbReadOk) + "\r\n\r\n" + c.message);
+  }
+}
+
 TEST_F(DbTest, EachDownloadCountsOnceForItsApplication) {
   std::strcpy(cfgParam.appVersion, "2.5c");  // a key of this test alone
   select({{28}});

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "core/codes.h"
@@ -180,6 +181,51 @@ TEST(Jobs, DownloadAndWriterRunOnTheirOwnThreadsOneAtATime) {
     ASSERT_TRUE(w.ui.pumpUntil([] { return !listJobRunning(); }, 20000, "the writer's end"));
     EXPECT_EQ(w.ui.folderDialogs().size(), 1u);
   });
+}
+
+// "Download Data" starts the download of the list type the configuration holds: the list it
+// leaves shows which one ran.
+TEST(Jobs, DownloadFollowsTheListType) {
+  if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
+  // The enabled favourite groups of the seed data; bouquets of the selected satellites have
+  // other ids.
+  const std::set<int> favIds = {1, 2, 3, 5};
+  for (int list : {LIST_BOU_AS_CH, LIST_BOU_AS_SAT, LIST_FAV_AS_SAT}) {
+    SCOPED_TRACE(list);
+    inFreshProcess([&] {
+      MainWindow w(CfgKeys{{"LIST", std::to_string(list)}});
+      ASSERT_NE(w.main, nullptr);
+      w.page(PAGE_GENERATE);
+      w.ui.answerMessageBox("", IDOK);
+      ASSERT_TRUE(w.click(w.app.download));
+      ASSERT_TRUE(w.ui.pumpUntil([] { return !listJobRunning(); }, 20000, "the download's end"));
+      ASSERT_GT(chDB.count, 0) << w.ui.dump();
+      const T_dbSatItem &s = satDB.item[1];
+      bool groupKeys = s.satKey == s.satId * 1000 + s.grpId;
+      bool byBouquet = true, byFavourite = true;
+      for (int i = 1; i <= chDB.count; i++) {
+        byBouquet &= chDB.item[i].fake || chDB.item[i].bouId == chDB.item[i].grpId;
+        byFavourite &= favIds.count(chDB.item[i].grpId) == 1;
+      }
+      switch (list) {
+        case LIST_BOU_AS_CH:
+          EXPECT_EQ(s.satKey, s.satId);
+          EXPECT_EQ(Report.satFake, 0);
+          EXPECT_FALSE(byFavourite);
+          break;
+        case LIST_BOU_AS_SAT:
+          EXPECT_TRUE(groupKeys);
+          EXPECT_TRUE(byBouquet);
+          EXPECT_FALSE(byFavourite);
+          break;
+        case LIST_FAV_AS_SAT:
+          EXPECT_TRUE(groupKeys);
+          EXPECT_TRUE(byFavourite);
+          EXPECT_FALSE(byBouquet);
+          break;
+      }
+    });
+  }
 }
 
 // The DVB-T zone alone is a list: the check passes and the download of the list type starts.

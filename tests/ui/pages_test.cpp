@@ -2,6 +2,8 @@
 // the fixture configuration.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/codes.h"
@@ -343,4 +345,35 @@ TEST(Pages, BoxesMadeForTheCategoriesAndGroupsKnownAtStart) {
       }
     });
   }
+}
+
+// A configuration without satellites: every row is empty and disabled, and the selected DVB-T
+// zone finds no DVB-T record to give its id to.
+TEST(Pages, NoSatellitesLeaveEveryRowDisabled) {
+  inFreshProcess([] {
+    WorkDir dir;
+    std::string cfgPath = dir.path() + "/Default.cfg";
+    std::string cfg;
+    {
+      std::ifstream in(cfgPath, std::ios::binary);
+      cfg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t first = cfg.find("[SAT]"), end = cfg.find("</SATS>");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    cfg.erase(first, end - first);
+    std::ofstream(cfgPath, std::ios::binary | std::ios::trunc) << cfg;
+    uitest::Driver ui;
+    setArgs({"ostravell"});
+    ASSERT_NE(startMainWindow(), nullptr);
+    CppWnd &a = App;
+    EXPECT_EQ(satParam.count, 0);
+    for (int i = 1; i <= 60; i++) {
+      EXPECT_EQ(text(a.satButton[i]), "") << "row " << i;
+      EXPECT_FALSE(enabled(a.satButton[i])) << "row " << i;
+      EXPECT_FALSE(enabled(a.satCheck[i])) << "row " << i;
+    }
+    EXPECT_EQ(SendMessage(a.dtt.hwnd, CB_GETCURSEL, 0, 0), 1) << "the zone is still shown";
+    for (const T_satItem &s : satParam.item) EXPECT_NE(s.satId, 2) << "no record took the zone";
+  });
 }

@@ -146,3 +146,20 @@ TEST(OnColorStatic, ColoursGroupBoxesLabelsAndTheRest) {
     EXPECT_NE(plain.text, ttc);
   });
 }
+
+// With " PC <= STB" on, a page switch shows the backup row and its button, never the upload set.
+TEST(ShowTab, TransferPageShowsTheSetOfTheChosenDirection) {
+  inMainWindow([](MainWindow &w) {
+    CppWnd &a = App;
+    ASSERT_TRUE(w.ui.chooseTab(Widget.hTabCtrl, 5));
+    ASSERT_TRUE(w.click(a.direction[1]));
+    for (int tab : {0, 5}) ASSERT_TRUE(w.ui.chooseTab(Widget.hTabCtrl, tab));
+    for (const CppCntrl *c : {&a.backupLabel, &a.backupDir, &a.backupOpen, &a.ftpGet})
+      EXPECT_TRUE(w.ui.isVisible(c->hwnd)) << GetDlgCtrlID(c->hwnd);
+    for (const CppCntrl *c : {&a.settingsLabel, &a.settingsDir, &a.settingsOpen, &a.ftpPut})
+      EXPECT_FALSE(w.ui.isVisible(c->hwnd)) << GetDlgCtrlID(c->hwnd);
+    ASSERT_TRUE(w.ui.chooseTab(Widget.hTabCtrl, 0));
+    for (const CppCntrl *c : {&a.backupLabel, &a.backupDir, &a.backupOpen, &a.ftpGet})
+      EXPECT_FALSE(w.ui.isVisible(c->hwnd)) << GetDlgCtrlID(c->hwnd);
+  });
+}

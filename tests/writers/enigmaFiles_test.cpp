@@ -169,6 +169,9 @@ TEST_F(EnigmaFiles, ContentSwitch) {
   EXPECT_EQ(runs[CONTENT_BOU].files["userbouquet.dbe00.tv"], runs[CONTENT_FAV_BOU].files["userbouquet.dbe02.tv"])
       << "bouquets numbered from 00 without favourites";
   EXPECT_EQ(runs[CONTENT_FAV_BOU].progressPoints, (std::vector<int>{20, 25, 35, 35, 60, 70, 80, 90}));
+  // Only the four list-wide files are announced; userbouquets, indexes and "bouquets" are not.
+  EXPECT_EQ(runs[CONTENT_FAV_BOU].announced,
+            (std::vector<std::string>{"services", "services.locked", "satellites.xml", "terrestrial.xml"}));
 
   // No favourite group and favourites only: no userbouquet and no index at all.
   favDB.count = chFavDB.count = 0;

@@ -13,10 +13,12 @@ using listRecords::globalParams;
 struct MemorySink : EnigmaSink {
   std::map<std::string, std::string> files;
   std::vector<std::string> order;
+  std::vector<std::string> announced;  // the files that get the "Writing" word before them
   std::vector<int> progressPoints;
-  bool put(const char *name, const OutBuf &content, bool) override {
+  bool put(const char *name, const OutBuf &content, bool announce) override {
     files[name] = std::string(content.data() ? content.data() : "", content.size());
     order.push_back(name);
+    if (announce) announced.push_back(name);
     return true;
   }
   void progress(int percent) override { progressPoints.push_back(percent); }
