@@ -8,11 +8,14 @@
 #include "transfer/FTPObserver.h"
 #include "transfer/FtpJob.h"
 
+#include <string>
+
 struct LangStruct;
 
-// Reports a failed transfer: log line, arrow cursor, button enabled, status bar, error box.
+// Reports a failed transfer: log line, arrow cursor, button enabled, status bar, error box. A
+// reason stands on the box's second line.
 void DisplayError(HWND mainWnd, HWND button, HWND statusBar, const char *logText, const char *caption,
-                  const char *text);
+                  const char *text, const std::string &reason = "");
 
 class FtpJobFrame {
 public:
@@ -26,7 +29,7 @@ public:
   // Starts the log and logs in; false when the login failed.
   bool login();
   // DisplayError with the job's button, then log out; the job's exit code 1.
-  DWORD fail(const char *logText);
+  DWORD fail(const char *logText, const std::string &reason = "");
   void status(const char *state, const char *detail);
   void cursor(LPCSTR id);
 

@@ -42,10 +42,14 @@ public:
   TelnetSession(const char *password, int timeoutMs)
       : mask({password, urlEncode(password)}), timeoutMs(timeoutMs) {}
 
-  bool connect(const char *address) {
+  // Empty when connected, otherwise why not.
+  std::string connect(const char *address) {
     in_addr ip{};
     // A dotted IPv4 text only: the receiver's address is never looked up by name.
-    return ::inet_pton(AF_INET, address, &ip) == 1 && socket.Connect(address, telnetPort(), timeoutMs);
+    if (::inet_pton(AF_INET, address, &ip) != 1) return "the receiver address is not a dotted IPv4 address";
+    if (socket.Connect(address, telnetPort(), timeoutMs)) return "";
+    return "no telnet connection to " + std::string(address) + ":" + std::to_string(telnetPort()) + " (" +
+           socket.LastError() + ")";
   }
 
   // The first chunk: the option greeting, answered and not shown.
@@ -100,11 +104,13 @@ private:
 
 } // namespace
 
-int execTelnetCmd(const T_FtpJob &job, const char *closingText) {
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *reason) {
   const int timeoutMs = telnetTimeoutMs();
   TelnetSession session(job.strPassword, timeoutMs);
-  if (!session.connect(job.strHostname)) {
+  std::string unconnected = session.connect(job.strHostname);
+  if (!unconnected.empty()) {
     DisplayString("\r\n\r\n", "Error: SOCKET_ERROR", "\r\n\r\n", 1);
+    if (reason) *reason = unconnected;
     return 1;
   }
   session.negotiate();
@@ -127,8 +133,10 @@ int execTelnetCmd(const T_FtpJob &job, const char *closingText) {
   }
   session.end();
   if (!answering) {
-    logError("The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) +
-             " s); telnet session ended.\n");
+    const std::string silent =
+        "The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) + " s)";
+    logError(silent + "; telnet session ended.\n");
+    if (reason) *reason = silent;
     return 1;
   }
   logBanner(closingText, endText);

@@ -74,15 +74,7 @@ TEST_F(TelnetTest, SessionIsEchoedBetweenTheBanners) {
 }
 
 TEST_F(TelnetTest, UnreachableReceiverLogsSocketErrorAndNoBanner) {
-  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(probe, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(probe, reinterpret_cast<sockaddr *>(&addr), &len);
-  ::close(probe); // nobody listens there now
-  ::setenv("OV_TELNET_PORT", std::to_string(ntohs(addr.sin_port)).c_str(), 1);
+  ::setenv("OV_TELNET_PORT", std::to_string(unusedPort()).c_str(), 1);
   std::strcpy(job.cmd[0], "exit");
   job.cmdIndex = 1;
   EXPECT_EQ(execTelnetCmd(job, closing.c_str()), 1);
