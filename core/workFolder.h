@@ -2,6 +2,7 @@
 // the plain-text export writes its fixed files. The start-up sets it once; until then it is the
 // current folder (".").
 #pragma once
+#include <string>
 
 void setWorkFolder(const char *path);
-const char *workFolder();
+std::string workFolder();

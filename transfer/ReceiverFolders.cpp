@@ -14,7 +14,9 @@
 namespace {
 
 constexpr const char *BOUQUET_NUMBER = "%02d";
-constexpr size_t BOUQUET_DIGITS = 2;
+// The userbouquet numbers the Enigma writers write and the list download fetches: 00 to 99, then
+// 100 to 299.
+constexpr int LAST_BOUQUET = 299;
 
 const T_Reload enigma2Reload = {
     false,
@@ -78,23 +80,27 @@ const T_ReceiverFolder receiverFolders[] = {
       {"services.locked", nullptr},
       {"userbouquets.radio.epl", nullptr},
       {"userbouquets.tv.epl", nullptr},
+      {"terrestrial.xml", "/var/etc/"},
       {"userbouquet.dbe%02d.tv", nullptr},
       {"userbouquet.dbe%02d.radio", nullptr}},
      &enigma1Reload},
 };
 
-// The name itself, or the format's text around "%02d" with exactly two digits in its place.
+// The name itself, or the format's text around "%02d" with a bouquet number in its place, spelled
+// as "%02d" spells it (two digits at least, no other leading zero).
 bool matchesName(const std::string &pattern, const std::string &name) {
   size_t at = pattern.find(BOUQUET_NUMBER);
   if (at == std::string::npos) return name == pattern;
   const std::string prefix = pattern.substr(0, at);
   const std::string suffix = pattern.substr(at + std::strlen(BOUQUET_NUMBER));
-  if (name.size() != prefix.size() + BOUQUET_DIGITS + suffix.size()) return false;
+  if (name.size() < prefix.size() + 2 + suffix.size()) return false;
   if (name.compare(0, prefix.size(), prefix) != 0 || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return false;
-  for (size_t i = 0; i < BOUQUET_DIGITS; ++i)
-    if (name[prefix.size() + i] < '0' || name[prefix.size() + i] > '9') return false;
-  return true;
+  const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > 3 || (digits.size() == 3 && digits[0] == '0')) return false;
+  for (char c : digits)
+    if (c < '0' || c > '9') return false;
+  return std::stoi(digits) <= LAST_BOUQUET;
 }
 
 } // namespace

@@ -101,6 +101,7 @@ public:
   int format() const { return p_.cfgParam->file; }
   int listType() const { return p_.cfgParam->list; }
   const T_Report &report() const { return *p_.Report; }
+  // The job's parameter block, for the selection tables some formats read (satParam, bouIParam).
   const T_FnPARAM &params() const { return p_; }
   const struct tm &stamp() const { return stamp_; }  // year + 1900, month + 1 when printed
   const LangStruct &lang() const { return lang_; }

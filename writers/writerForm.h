@@ -87,7 +87,8 @@ public:
   virtual const LangStruct &lang() = 0;
   // The Open dialog (filter "Files <ext> (*.<ext>)", the title, the file and its path must exist),
   // then the file read whole: the build finds it in ListView::input(). A cancel shows errTitle /
-  // fileOpenErr; a file that cannot be read shows it with an error box. false then.
+  // fileOpenErr; a file that cannot be read, or one larger than 64 MiB, shows it with an error box.
+  // false then.
   virtual bool openInput(const char *ext, const char *title) = 0;
   // Refusal: status errTitle / text and an error box. false.
   virtual bool refuse(const char *text) = 0;
