@@ -13,12 +13,11 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/fnParam.h"
 #include "core/lang.h"
+#include "writers/keyIndex.h"
 
 enum Lookup {
   BY_SAT_KEY,  // transponder by (satKey, stpId), satellite by satKey
@@ -53,9 +52,10 @@ struct ChannelView {
   const TransponderView *tp;  // null: missing
   const SatelliteView *sat;   // the transponder's satellite; null: missing
   unsigned sid, vpid, pmtPid, pcrPid, txtPid;
-  unsigned apid[AUDIO_SLOTS];  // the audio tracks' pids, entries 1 to rec->audioCount
+  const unsigned *apids;  // the audio tracks' pids, in track order: apid(1) to apid(rec->audioCount)
   bool inZone;
   bool resolved() const { return tp && sat; }
+  unsigned apid(int track) const { return apids[track - 1]; }
 };
 
 struct FavouriteView {
@@ -134,15 +134,7 @@ public:
 
 private:
   template <typename V>
-  using Index = std::unordered_map<uint64_t, const V *>;
-  struct RefKey {
-    uint64_t ids;
-    std::string sid;
-    bool operator==(const RefKey &) const = default;
-  };
-  struct RefHash {
-    size_t operator()(const RefKey &k) const;
-  };
+  using Index = KeyIndex<const V *>;
 
   const T_FnPARAM &p_;
   struct tm stamp_;
@@ -151,13 +143,19 @@ private:
   std::vector<SatelliteView> sats_;
   std::vector<TransponderView> tps_;
   std::vector<ChannelView> chs_;
+  std::vector<unsigned> apids_;
   std::vector<FavouriteView> favs_;
   std::vector<FavouriteGroupView> groups_;
   std::vector<ServerSatelliteView> allSats_;
   std::vector<ServerTransponderView> allTps_;
   Index<SatelliteView> satByKey_, satById_;
   Index<TransponderView> tpByKey_, tpById_;
-  std::unordered_map<RefKey, const ChannelView *, RefHash> chByRef_;
+  // The channels of each (satKey, stpId) in table order: the first, and for each channel the next.
+  struct Chain {
+    int first = -1, last = -1;
+  };
+  KeyIndex<Chain> chByPair_;
+  std::vector<int> nextOnPair_;
   int zoneKey_ = 0, zoneCount_ = 0;
   const SatelliteView *zone_ = nullptr;
   int skippedCh_ = 0, skippedFav_ = 0;

@@ -78,8 +78,8 @@ TEST_F(ListViewTest, IdsPositionsFrequenciesAndTheZone) {
   const ChannelView &ch = v.channels()[0];
   EXPECT_EQ(ch.sid, 0xE4Au);
   EXPECT_EQ(ch.txtPid, 0x300u);
-  EXPECT_EQ(ch.apid[1], 0x1002u);
-  EXPECT_EQ(ch.apid[2], 0x1003u);
+  EXPECT_EQ(ch.apid(1), 0x1002u);
+  EXPECT_EQ(ch.apid(2), 0x1003u);
   EXPECT_EQ(dvbServiceType(*ch.rec), 0x19);
 }
 
