@@ -26,6 +26,10 @@ bool isReport(const char *name) {
   return at && at[std::strlen(REPORT_SUFFIX)] == '\0';
 }
 
+// A file of the folder that stays on the PC is named in the log: the user sees what the receiver
+// did not get.
+void logNotSent(const char *name) { DisplayString("\r\n ", "Not sent:", name, 0); }
+
 WalkEnd uploadFolder(FtpJobFrame &frame, DIR *dir, const T_ReceiverFolder *folder) {
   T_FtpJob &job = frame.job;
   for (;;) {
@@ -34,12 +38,17 @@ WalkEnd uploadFolder(FtpJobFrame &frame, DIR *dir, const T_ReceiverFolder *folde
     const dirent *entry = readdir(dir);
     if (!entry) return errno != 0 ? WalkEnd::ReadFailed : WalkEnd::Done;
     const char *name = entry->d_name;
-    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || isReport(name)) continue;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
     char local[sizeof job.strLocaldir];
     int length = std::snprintf(local, sizeof local, "%s%s", job._strLocaldir, name);
     struct stat info;
+    const bool fits = length < static_cast<int>(sizeof local);
+    if (fits && stat(local, &info) == 0 && S_ISDIR(info.st_mode)) continue;
     // A path too long for the job is no name of the table either.
-    if (length >= static_cast<int>(sizeof local) || (stat(local, &info) == 0 && S_ISDIR(info.st_mode))) continue;
+    if (!fits || isReport(name)) {
+      logNotSent(name);
+      continue;
+    }
     std::memcpy(job.strLocaldir, local, sizeof local);
 
     if (!folder) {
@@ -48,7 +57,10 @@ WalkEnd uploadFolder(FtpJobFrame &frame, DIR *dir, const T_ReceiverFolder *folde
       return WalkEnd::Done;
     }
     std::string remote;
-    if (!receiverRemotePath(*folder, name, remote)) continue;
+    if (!receiverRemotePath(*folder, name, remote)) {
+      logNotSent(name);
+      continue;
+    }
     std::snprintf(job.strPathname, sizeof job.strPathname, "%s", remote.c_str());
     frame.cmds.Get("delete")->Execute(frame.client, nullptr);
     // The delete has taken the receiver's copy: a failed store leaves it without the file.

@@ -15,10 +15,9 @@
 namespace {
 
 constexpr const char *BOUQUET_NUMBER = "%02d";
-// The upload sends the bouquets a writer makes (00 to 99); the download also fetches those that
-// receivers number further.
-constexpr int UPLOAD_BOUQUET_MAX = 99;
-constexpr int DOWNLOAD_BOUQUET_MAX = 299;
+// The userbouquet numbers the Enigma writers write, the upload sends and the list download
+// fetches: 00 to 99, then 100 to 299.
+constexpr int LAST_BOUQUET = 299;
 constexpr size_t BOUQUET_DIGITS_MAX = 3;
 
 const T_Reload enigma2Reload = {
@@ -83,14 +82,15 @@ const T_ReceiverFolder receiverFolders[] = {
       {"services.locked", nullptr},
       {"userbouquets.radio.epl", nullptr},
       {"userbouquets.tv.epl", nullptr},
+      {"terrestrial.xml", "/var/etc/"},
       {"userbouquet.dbe%02d.tv", nullptr},
       {"userbouquet.dbe%02d.radio", nullptr}},
      &enigma1Reload},
 };
 
-// The name itself, or the format's text around "%02d" with a bouquet number from 0 to highest
+// The name itself, or the format's text around "%02d" with a bouquet number from 0 to LAST_BOUQUET
 // in its place, written as "%02d" writes it (so "05" and "150", never "5" or "099").
-bool matchesName(const std::string &pattern, const std::string &name, int highest) {
+bool matchesName(const std::string &pattern, const std::string &name) {
   size_t at = pattern.find(BOUQUET_NUMBER);
   if (at == std::string::npos) return name == pattern;
   const std::string prefix = pattern.substr(0, at);
@@ -103,7 +103,7 @@ bool matchesName(const std::string &pattern, const std::string &name, int highes
   const int number = std::stoi(digits);
   char written[BOUQUET_DIGITS_MAX + 1];
   std::snprintf(written, sizeof written, BOUQUET_NUMBER, number);
-  return number <= highest && digits == written;
+  return number <= LAST_BOUQUET && digits == written;
 }
 
 } // namespace
@@ -116,7 +116,7 @@ const T_ReceiverFolder *findReceiverFolder(const std::string &folder) {
 
 bool receiverRemotePath(const T_ReceiverFolder &folder, const std::string &name, std::string &remote) {
   for (const T_ReceiverFile &file : folder.files) {
-    if (matchesName(file.name, name, UPLOAD_BOUQUET_MAX)) {
+    if (matchesName(file.name, name)) {
       remote = std::string(file.remoteDir ? file.remoteDir : folder.folder) + name;
       return true;
     }
@@ -127,7 +127,7 @@ bool receiverRemotePath(const T_ReceiverFolder &folder, const std::string &name,
 bool isKnownListName(const std::string &name) {
   for (const T_ReceiverFolder &folder : receiverFolders)
     for (const T_ReceiverFile &file : folder.files)
-      if (matchesName(file.name, name, DOWNLOAD_BOUQUET_MAX)) return true;
+      if (matchesName(file.name, name)) return true;
   return false;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct T_ReceiverFile {
-  // A name, or a format with "%02d" standing for a bouquet number.
+  // A name, or a format with "%02d" standing for a bouquet number 00 to 299.
   const char *name;
   // The remote folder of the file; null for the receiver folder itself.
   const char *remoteDir;

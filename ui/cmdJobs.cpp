@@ -15,7 +15,7 @@
 #include "ui/commandIds.h"
 #include "ui/jobStart.h"
 #include "ui/uiGlobals.h"
-#include "ui/writerTable.h"
+#include "writers/writerTable.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ LRESULT CppWnd::jobCommand(int id) {
         refuseValue(hMainWnd, "output format", cfgParam.file);
         return 0;
       }
-      proc = writerOfFormat[cfgParam.file];
+      proc = writerOfFormat(cfgParam.file);
       if (proc == nullptr) {
         showJobRefusal(hMainWnd, FORMAT_NOT_AVAILABLE_TEXT);
         return 0;

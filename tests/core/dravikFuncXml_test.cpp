@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/dravikFunc.h"
@@ -71,11 +72,23 @@ TEST(StrHtml, EscapesAsXmlWants) {
   for (const auto &c : cases) EXPECT_EQ(std::string(strHtml(c.name.c_str())), c.escaped) << c.name;
 }
 
-TEST(StrHtml, EveryCallReturnsTheSameBuffer) {
-  char *first = strHtml("A&B");
-  EXPECT_STREQ(first, "A&amp;B");
-  EXPECT_EQ(strHtml("C"), first);
-  EXPECT_STREQ(first, "C");
+// Each call returns a text of its own: names escaped on several threads at once do not mix.
+TEST(StrHtml, ResultsOfSeveralThreadsStayApart) {
+  const std::string first = strHtml("A&B");
+  EXPECT_EQ(strHtml("C"), "C");
+  EXPECT_EQ(first, "A&amp;B");
+  const std::vector<std::string> names = {"Rai & Co", "\xE9t\xE9", std::string(300, '<'), "Sky"};
+  std::vector<std::string> alone;
+  for (const std::string &n : names) alone.push_back(strHtml(n.c_str()));
+  std::vector<std::vector<std::string>> together(names.size());
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < names.size(); i++)
+    threads.emplace_back([&, i] {
+      for (int k = 0; k < 2000; k++) together[i].push_back(strHtml(names[i].c_str()));
+    });
+  for (std::thread &t : threads) t.join();
+  for (size_t i = 0; i < names.size(); i++)
+    EXPECT_EQ(together[i], std::vector<std::string>(2000, alone[i])) << names[i];
 }
 
 TEST(StrHtml, LongNamesAreCutAtAReferenceBoundary) {

@@ -20,7 +20,8 @@ const char *const listFiles[] = {
     "lamedb", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",                           // Enigma1 and 2
     "bouquets.xml", "services.xml", "ubouquets.xml",                                        // Neutrino
     "bouquets", "services", "services.locked", "userbouquets.radio.epl", "userbouquets.tv.epl", // Enigma1
-    "Ostravell.log", "lamedb.log", "notes.log.txt", "userbouquet.dbe100.tv", "userbouquet.dbe5.tv"};
+    "userbouquet.dbe299.tv",                                                                // Enigma1 and 2
+    "Ostravell.log", "lamedb.log", "notes.log.txt", "userbouquet.dbe300.tv", "userbouquet.dbe5.tv"};
 
 const char *const receiverTree[] = {"/DISK2",
                                     "/etc/enigma2",
@@ -111,6 +112,13 @@ TEST_P(FtpPutFamily, ListFolderLandsInPlaceAndTheReceiverReloads) {
     EXPECT_NE(log.find("\r\n==>  226 Transfer complete. \r\nFTP:  " + local + "/" + name + " " + remote), std::string::npos)
         << remote;
   }
+  // Every other file of the folder is named as not sent.
+  for (const char *name : listFiles) {
+    bool sent = false;
+    for (const auto &[remote, uploaded] : c.uploaded) sent = sent || uploaded == name;
+    EXPECT_NE(log.find(std::string("Not sent: ") + name + "\r\n") != std::string::npos, sent) << name;
+  }
+  EXPECT_EQ(log.find("Not sent: userbouquet.dbe42.tv"), std::string::npos) << "a folder is no file";
   EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n  File Transfer completed! "), std::string::npos) << log;
   EXPECT_NE(log.find("\t" + std::string(c.closing) + "\r\n\t" + std::string(22, ' ') + "End Telnet Session."), std::string::npos) << log;
   for (const std::string &command : c.commands) {
@@ -142,12 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"Enigma2", "/etc/enigma2",
                    merged(inFolder("/etc/tuxbox/", {"satellites.xml", "terrestrial.xml"}),
                           inFolder("/etc/enigma2/", {"blacklist", "bouquets.radio", "bouquets.tv", "lamedb",
-                                                     "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"})),
+                                                     "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",
+                                                     "userbouquet.dbe299.tv"})),
                    e2Commands, e2Closing.c_str(), false},
         FamilyCase{"Enigma2Defaults", "/var/usr/local/share/enigma2/defaults/",
                    inFolder("/var/usr/local/share/enigma2/defaults/",
                             {"satellites.xml", "terrestrial.xml", "blacklist", "bouquets.radio", "bouquets.tv", "lamedb",
-                             "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"}),
+                             "userbouquet.dbe00.tv", "userbouquet.dbe01.radio", "userbouquet.dbe299.tv"}),
                    e2Commands, e2Closing.c_str(), false},
         FamilyCase{"Neutrino", "/var/tuxbox/config/zapit/",
                    merged(inFolder("/var/tuxbox/config/", {"satellites.xml"}),
@@ -155,10 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"pzapit -c", "wget http://127.0.0.1/control/message?popup=\"Channel%20List%20Reloaded!\" -q -O /dev/null", "exit"},
                    e2Closing.c_str(), false},
         FamilyCase{"Enigma1", "/var/tuxbox/config/enigma/",
-                   merged(inFolder("/var/etc/", {"satellites.xml"}),
+                   merged(inFolder("/var/etc/", {"satellites.xml", "terrestrial.xml"}),
                           inFolder("/var/tuxbox/config/enigma/",
                                    {"bouquets", "services", "services.locked", "userbouquets.radio.epl",
-                                    "userbouquets.tv.epl", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"})),
+                                    "userbouquets.tv.epl", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",
+                                    "userbouquet.dbe299.tv"})),
                    enigma1Commands(), e2Closing.c_str(), false},
         FamilyCase{"AZbox", "/DISK2/", inFolder("/DISK2/", {"all_channel.dat", "antenna_list.dat", "DVBS.dat", "DVBTa.dat"}),
                    {"vfd_display -td210 REBOOT", "exit"}, rebootClosing.c_str(), true}),
@@ -261,7 +271,7 @@ TEST_F(FtpPutTest, SilentTelnetReceiverEndsTheJobWithAnError) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ui.run(FtpPut), 1u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  EXPECT_EQ(receiverFiles().size(), 8u) << "the upload itself completed";
+  EXPECT_EQ(receiverFiles().size(), 9u) << "the upload itself completed";
   EXPECT_NE(ui.log().find("[The receiver does not answer"), std::string::npos) << ui.log();
   EXPECT_TRUE(peer->connected());
   expectButtonBackAndArrow();
@@ -318,7 +328,7 @@ TEST_F(FtpPutTest, TwoUploadsAtOnceKeepTheirOwnFolders) {
     const char *expected = remote.rfind("/DISK2/", 0) == 0 ? "A " : "B ";
     EXPECT_EQ(content.substr(0, 2), expected) << remote;
   }
-  EXPECT_EQ(receiverFiles().size(), 4u + 8u);
+  EXPECT_EQ(receiverFiles().size(), 4u + 9u);
   EXPECT_EQ(peer->commands(), e2Commands);
   EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
   EXPECT_TRUE(ui.driver.isEnabled(widgetB.hFtpPut));

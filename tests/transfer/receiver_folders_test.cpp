@@ -21,7 +21,11 @@ TEST(ReceiverFolders, FilesGoToTheirPlacePerFamily) {
       {"/etc/enigma2/", "terrestrial.xml", "/etc/tuxbox/terrestrial.xml"},
       {"/etc/enigma2/", "userbouquet.dbe00.tv", "/etc/enigma2/userbouquet.dbe00.tv"},
       {"/etc/enigma2/", "userbouquet.dbe99.radio", "/etc/enigma2/userbouquet.dbe99.radio"},
-      {"/etc/enigma2/", "userbouquet.dbe100.tv", ""},
+      {"/etc/enigma2/", "userbouquet.dbe100.tv", "/etc/enigma2/userbouquet.dbe100.tv"},
+      {"/etc/enigma2/", "userbouquet.dbe299.radio", "/etc/enigma2/userbouquet.dbe299.radio"},
+      {"/etc/enigma2/", "userbouquet.dbe300.tv", ""},
+      {"/etc/enigma2/", "userbouquet.dbe099.tv", ""},
+      {"/etc/enigma2/", "userbouquet.dbe1000.tv", ""},
       {"/etc/enigma2/", "userbouquet.dbe5.tv", ""},
       {"/etc/enigma2/", "userbouquet.dbeAB.tv", ""},
       {"/etc/enigma2/", "Lamedb", ""},
@@ -32,6 +36,7 @@ TEST(ReceiverFolders, FilesGoToTheirPlacePerFamily) {
       {"/var/tuxbox/config/zapit/", "ubouquets.xml", "/var/tuxbox/config/zapit/ubouquets.xml"},
       {"/var/tuxbox/config/zapit/", "lamedb", ""},
       {"/var/tuxbox/config/enigma/", "satellites.xml", "/var/etc/satellites.xml"},
+      {"/var/tuxbox/config/enigma/", "terrestrial.xml", "/var/etc/terrestrial.xml"},
       {"/var/tuxbox/config/enigma/", "services.locked", "/var/tuxbox/config/enigma/services.locked"},
       {"/var/tuxbox/config/enigma/", "userbouquets.tv.epl", "/var/tuxbox/config/enigma/userbouquets.tv.epl"},
       {"/var/tuxbox/config/enigma/", "userbouquet.dbe07.radio", "/var/tuxbox/config/enigma/userbouquet.dbe07.radio"},
@@ -63,8 +68,8 @@ TEST(ReceiverFolders, DownloadKnowsEveryFamilysNames) {
       {"userbouquet.dbe00.tv.bak", false}, {"whitelist", false}, {"Lamedb", false}, {"lamedb ", false},
       {"", false}, {"..", false}, {"../lamedb", false}};
   for (const Case &c : cases) EXPECT_EQ(isKnownListName(c.name), c.known) << c.name;
-  // The upload still sends only the bouquets a writer makes.
-  EXPECT_EQ(remoteOf("/etc/enigma2/", "userbouquet.dbe150.tv"), "");
+  // The upload sends the same bouquets: every one a writer makes.
+  EXPECT_EQ(remoteOf("/etc/enigma2/", "userbouquet.dbe150.tv"), "/etc/enigma2/userbouquet.dbe150.tv");
 }
 
 TEST(ReceiverFolders, SecondFoldersPerFamily) {

@@ -3,25 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "core/codes.h"
-#include "tests/writers/enigmaSample.h"
+#include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
-#include "writers/text/writeEnigma.h"
 
 namespace {
 
 struct Folder {
   const char *dir;
-  const T_EnigmaForm *form;
+  int format;
   std::vector<std::string> files;
 };
 
 const Folder folders[] = {
-    {"e2", &enigma2Form,
+    {"e2", FMT_ENIGMA2,
      {"lamedb", "blacklist", "satellites.xml", "terrestrial.xml", "userbouquet.dbe00.tv",
       "userbouquet.dbe00.radio", "userbouquet.dbe01.tv", "userbouquet.dbe02.tv", "userbouquet.dbe01.radio",
       "userbouquet.dbe03.tv", "userbouquet.dbe02.radio", "userbouquet.dbe04.tv", "userbouquet.dbe05.tv",
       "userbouquet.dbe06.tv", "userbouquet.dbe03.radio", "userbouquet.dbe07.tv", "userbouquet.dbe04.radio", "bouquets.tv", "bouquets.radio"}},
-    {"e1", &enigma1Form,
+    {"e1", FMT_ENIGMA1,
      {"services", "services.locked", "satellites.xml", "terrestrial.xml", "userbouquet.dbe00.tv",
       "userbouquet.dbe00.radio", "userbouquet.dbe01.tv", "userbouquet.dbe02.tv", "userbouquet.dbe01.radio",
       "userbouquet.dbe03.tv", "userbouquet.dbe02.radio", "userbouquet.dbe04.tv", "userbouquet.dbe05.tv",
@@ -34,19 +33,17 @@ class EnigmaGolden : public testing::TestWithParam<Folder> {
 protected:
   void SetUp() override {
     fillSampleList();
-    repairTransponderIds(tpDB);  // as the job does before building
+    cfgParam.e1Type = cfgParam.e2Type = CONTENT_FAV_BOU;
   }
 };
 
 TEST_P(EnigmaGolden, EveryFileMatchesItsGoldenFile) {
   const Folder &f = GetParam();
-  T_EnigmaList list = sampleEnigmaList(*f.form);
-  MemorySink sink;
-  ASSERT_TRUE(buildEnigmaFolder(list, CONTENT_FAV_BOU, sink));
-  EXPECT_EQ(sink.order, f.files);
-  for (const auto &[name, content] : sink.files) expectGolden(std::string(f.dir) + "/" + name, content);
-  EXPECT_EQ(list.skippedCh, 0);
-  EXPECT_EQ(list.skippedFav, 0);
+  // The form's prepare step repairs the transponder whose ids are both "0000" first.
+  const FileSet files = buildFiles(f.format);
+  EXPECT_EQ(fileNames(files), f.files);
+  expectGoldenFiles(files, f.dir);
+  EXPECT_TRUE(files.notes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, EnigmaGolden, testing::ValuesIn(folders),

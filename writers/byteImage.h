@@ -1,6 +1,7 @@
-// The bytes of one binary list file, built whole in memory before anything is written: a fixed
-// image (every byte there from the start, pre-filled with one byte) or a growing one. Numbers,
-// texts, fills and reserved fields go in at the write position or at an offset.
+// The bytes of one output file, built whole in memory before anything is written: a fixed image
+// (every byte there from the start, pre-filled with one byte) or a growing one. Numbers, text
+// fields, fills and reserved fields go in at the write position or at an offset; text formats
+// append their lines with add() and print().
 //
 // Nothing is ever written outside the image. The first write that would go past its end, a
 // value too wide for its field, a fill that would run backwards, a reserved field read or left
@@ -16,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "writers/binary/bitWord.h"
+#include "writers/bitWord.h"
 
 // An unsigned number of 1 to 8 bytes, least (LE) or most (BE) significant byte first.
 enum IntKind : uint8_t { U8, U16LE, U16BE, U24LE, U24BE, U32LE, U32BE, U64LE, U64BE };
@@ -91,6 +92,10 @@ public:
   // A length byte n, then the first n characters, n at most max (255 at most).
   void lengthText(size_t max, FieldText text);
 
+  // Text as it stands, at the write position (no line end is added; a "%" of text means nothing).
+  void add(std::string_view text);
+  void print(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
   void raw(std::span<const uint8_t> bytes);  // may be a view() of this image
   void fill(size_t count, uint8_t byte);
   void fillTo(size_t offset, uint8_t byte);  // from the write position up to offset
@@ -112,6 +117,11 @@ public:
   // The finished image. False, with the bytes left empty, when the image failed or (failing it)
   // a reserved field was never patched. The bytes stay valid until the next write.
   [[nodiscard]] bool finish(std::span<const uint8_t> &bytes);
+
+  // The bytes so far as text, for text formats and tests; empty when the image failed.
+  std::string_view str() const {
+    return failed() ? std::string_view() : std::string_view(reinterpret_cast<const char *>(buf_), len_);
+  }
 
   size_t size() const { return len_; }  // a fixed image: its whole size
   size_t pos() const { return pos_; }

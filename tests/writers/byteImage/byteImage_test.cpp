@@ -10,7 +10,7 @@
 
 #include "core/codes.h"
 #include "tests/writers/readField.h"
-#include "writers/binary/byteImage.h"
+#include "writers/byteImage.h"
 
 // fixed(SIZE_MAX) must meet a failed allocation, not the sanitizer's report of it.
 extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }

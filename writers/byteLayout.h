@@ -67,8 +67,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "writers/binary/bitWord.h"
-#include "writers/binary/byteImage.h"
+#include "writers/bitWord.h"
+#include "writers/byteImage.h"
 
 enum FillKind : uint8_t { FILL };
 

@@ -1,7 +1,9 @@
-#include "writers/binary/byteImage.h"
+#include "writers/byteImage.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -131,6 +133,28 @@ void ByteImage::lengthText(size_t max, FieldText text) {
   if (!p) return;
   p[0] = uint8_t(n);
   memcpy(p + 1, text.view().data(), n);
+}
+
+void ByteImage::add(std::string_view text) {
+  raw({reinterpret_cast<const uint8_t *>(text.data()), text.size()});
+}
+
+void ByteImage::print(const char *fmt, ...) {
+  // Most lines fit the scratch; a longer one is printed again into its room in the image.
+  char scratch[512];
+  va_list ap, again;
+  va_start(ap, fmt);
+  va_copy(again, ap);
+  const int n = vsnprintf(scratch, sizeof scratch, fmt, ap);
+  va_end(ap);
+  if (n > 0 && size_t(n) < sizeof scratch) {
+    add({scratch, size_t(n)});
+  } else if (n > 0) {
+    std::vector<char> line(size_t(n) + 1);
+    vsnprintf(line.data(), line.size(), fmt, again);
+    add({line.data(), size_t(n)});
+  }
+  va_end(again);
 }
 
 void ByteImage::raw(std::span<const uint8_t> bytes) {

@@ -7,8 +7,8 @@
 
 #include "core/codes.h"
 #include "tests/writers/readField.h"
-#include "writers/binary/bitWord.h"
-#include "writers/binary/byteImage.h"
+#include "writers/bitWord.h"
+#include "writers/byteImage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/writers/readField.h"
-#include "writers/binary/byteLayout.h"
+#include "writers/byteLayout.h"
 
 namespace {
 
