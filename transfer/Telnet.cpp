@@ -83,7 +83,7 @@ private:
   }
 
   void send(const std::string &bytes) {
-    if (!socket.SendAll(bytes.data(), bytes.size())) logError("send failed: " + socket.LastError() + "\n");
+    if (!socket.SendAll(bytes.data(), bytes.size(), timeoutMs)) logError("send failed: " + socket.LastError() + "\n");
   }
 
   // Telnet pads a bare CR with a zero byte, which would end the text of the log window.
