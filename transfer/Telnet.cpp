@@ -5,6 +5,7 @@
 #include "transfer/PasswordMask.h"
 #include "transfer/ReceiverPorts.h"
 #include "transfer/TelnetGreeting.h"
+#include "transfer/TelnetLogin.h"
 #include "transfer/urlEncode.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ constexpr int LOGIN_PAUSE_MS = 300;
 // A read that times out is normal when the receiver sent a command's output with its echo; two
 // in a row mean the receiver has stopped answering.
 constexpr int SILENT_READS_LIMIT = 2;
+// What is kept of the text after the password to see a refusal: a prompt and its line.
+constexpr size_t LOGIN_TEXT_KEPT = 512;
 
 const std::string starLine(60, '*');
 const std::string beginText = std::string(24, ' ') + "Begin Telnet Session.";
@@ -45,8 +48,15 @@ public:
   bool connect(const char *address) {
     in_addr ip{};
     // A dotted IPv4 text only: the receiver's address is never looked up by name.
-    return ::inet_pton(AF_INET, address, &ip) == 1 && socket.Connect(address, telnetPort(), timeoutMs);
+    if (::inet_pton(AF_INET, address, &ip) != 1) {
+      connectError = "not an IPv4 address";
+      return false;
+    }
+    if (socket.Connect(address, telnetPort(), timeoutMs)) return true;
+    connectError = socket.LastError();
+    return false;
   }
+  const std::string &error() const { return connectError; }
 
   // The first chunk: the option greeting, answered and not shown.
   void negotiate() {
@@ -61,14 +71,22 @@ public:
   bool readTelnet() {
     char chunk[TELNET_BUFFER];
     long n = receive(chunk, sizeof chunk);
-    if (n > 0) show(mask.feed(chunk, static_cast<size_t>(n)));
-    else if (n < 0 && !socket.TimedOut()) logError("recv failed: " + socket.LastError() + "\n");
+    if (n > 0) {
+      const std::string text = mask.feed(chunk, static_cast<size_t>(n));
+      show(text);
+      if (watchingLogin) watchLogin(text);
+    } else if (n < 0 && !socket.TimedOut()) logError("recv failed: " + socket.LastError() + "\n");
     return silentReads < SILENT_READS_LIMIT;
   }
 
   void sendLine(const char *text) { send(std::string(text) + "\n"); }
 
-  bool silent() const { return silentReads >= SILENT_READS_LIMIT; }
+  // From the password on, what the receiver says is watched for a refused login.
+  void sendPassword(const char *password) {
+    sendLine(password);
+    watchingLogin = true;
+  }
+  bool refused() const { return loginRefused; }
 
   void end() {
     show(mask.flush());
@@ -92,20 +110,34 @@ private:
     if (!text.empty()) DisplayString(text.c_str(), "", "", 1);
   }
 
+  void watchLogin(const std::string &text) {
+    afterPassword += text;
+    if (afterPassword.size() > LOGIN_TEXT_KEPT) afterPassword.erase(0, afterPassword.size() - LOGIN_TEXT_KEPT);
+    loginRefused = loginRefused || telnetLoginRefused(afterPassword);
+  }
+
   nsSocket::CBlockingSocket socket;
   PasswordMask mask;
   int timeoutMs;
   int silentReads = 0;
+  std::string connectError;
+  bool watchingLogin = false;
+  bool loginRefused = false;
+  std::string afterPassword;
 };
 
 } // namespace
 
-int execTelnetCmd(const T_FtpJob &job, const char *closingText) {
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *why) {
+  auto failed = [why](const std::string &reason) {
+    if (why) *why = reason;
+    return 1;
+  };
   const int timeoutMs = telnetTimeoutMs();
   TelnetSession session(job.strPassword, timeoutMs);
   if (!session.connect(job.strHostname)) {
     DisplayString("\r\n\r\n", "Error: SOCKET_ERROR", "\r\n\r\n", 1);
-    return 1;
+    return failed(std::string("Cannot reach the telnet service of ") + job.strHostname + " (" + session.error() + ").");
   }
   session.negotiate();
   logBanner(beginText, waitText);
@@ -117,19 +149,23 @@ int execTelnetCmd(const T_FtpJob &job, const char *closingText) {
     answering = session.readTelnet();
   }
   if (answering) {
-    session.sendLine(job.strPassword);
+    session.sendPassword(job.strPassword);
     pause(LOGIN_PAUSE_MS);
     answering = session.readTelnet();
   }
-  for (int i = 0; answering && i < job.cmdIndex && i < FTPJOB_CMD_MAX; ++i) {
+  for (int i = 0; answering && !session.refused() && i < job.cmdIndex && i < FTPJOB_CMD_MAX; ++i) {
     session.sendLine(job.cmd[i]);
     answering = session.readTelnet() && session.readTelnet();
   }
   session.end();
+  if (session.refused()) {
+    logError("The receiver refused the telnet login; telnet session ended.\n");
+    return failed("The receiver refused the telnet login.");
+  }
   if (!answering) {
-    logError("The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) +
-             " s); telnet session ended.\n");
-    return 1;
+    const std::string silence = "The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) + " s)";
+    logError(silence + "; telnet session ended.\n");
+    return failed(silence + ".");
   }
   logBanner(closingText, endText);
   return 0;

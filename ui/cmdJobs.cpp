@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/codes.h"
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/tables.h"
 #include "download/DownloadDataBSat.h"
@@ -91,6 +92,8 @@ LRESULT CppWnd::jobCommand(int id) {
       showJobRefusal(hMainWnd, JOB_NOT_AVAILABLE_TEXT);
       return 0;
     }
+    // A click that reached a held button before it greyed: its job is running already.
+    if (jobButtonHeld((this->*job.button).hwnd)) return 0;
     startJob(job.proc, JOB_TRANSFER, job.withCfgFile, (this->*job.button).hwnd);
   }
   return 0;

@@ -23,6 +23,7 @@ public:
     GreetingWithPrompt, // greeting and login prompt in one chunk
     Silent,             // accepts and never says a word
     SplitEcho,          // echoes each command in two chunks, cut in the middle of the password
+    RefusesLogin,       // answers the password, and every line after it, as a refused login
   };
 
   static constexpr const char *shortGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFB\x01\xFF\xFB\x03";
@@ -131,6 +132,8 @@ private:
         std::string text = line(answered);
         if (answered == 0) {
           send("Password: ");
+        } else if (mode == Mode::RefusesLogin) {
+          send("\r\nLogin incorrect\r\nreceiver login: ");
         } else if (answered == 1) {
           send("\r\nWelcome\r\n# ");
         } else {
