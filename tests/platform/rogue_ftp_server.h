@@ -5,6 +5,8 @@
 // and a name list, keeps what it is sent in memory and executes nothing. Each misbehaviour ends
 // after giveUpMs, so a client without its own time limits comes back too (late).
 #pragma once
+#include "tests/platform/loopback_listener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -40,13 +42,7 @@ public:
   static constexpr const char *greeting = "220 Rogue receiver ready.\r\n";
 
   explicit RogueFtpServer(Mode mode, int giveUpMs = 20000) : mode(mode), giveUpMs(giveUpMs) {
-    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr = address("127.0.0.1", 0);
-    ::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    ::listen(listener, 4);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len);
-    port = ntohs(addr.sin_port);
+    listener = listenOnLoopback(port);
     acceptor = std::thread([this] { acceptSessions(); });
   }
 

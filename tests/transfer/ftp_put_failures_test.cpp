@@ -127,6 +127,14 @@ TEST_P(FtpPutKilledServer, LeavesEveryOldFileWhole) {
       EXPECT_TRUE(now == bytes) << remote << " is no longer the old file byte for byte";
   }
   EXPECT_EQ(replaced, c.filesReplaced);
+  // The kill fell in the middle of the data: what arrived stays under the temporary name.
+  size_t parts = 0;
+  for (const auto &e : fs::directory_iterator(server->path("/etc/enigma2")))
+    if (e.path().extension() == ".part") {
+      ++parts;
+      EXPECT_LT(e.file_size(), size_t(4) << 20) << e.path();
+    }
+  EXPECT_EQ(parts, 1u);
   auto boxes = ui.driver.messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text.find("may be incomplete") != std::string::npos, c.filesReplaced > 0) << boxes[0].text;

@@ -2,6 +2,8 @@
 // prompts the client expects, records the negotiation, the login and every command line, and
 // echoes each command as a shell would. It executes nothing.
 #pragma once
+#include "tests/platform/loopback_listener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -30,15 +32,7 @@ public:
   static constexpr const char *longGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFD\x21\xFF\xFB\x01\xFF\xFB\x03";
 
   explicit TelnetPeer(Mode mode, std::string secret = "") : mode(mode), secret(std::move(secret)) {
-    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    ::listen(listener, 4);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len);
-    port = ntohs(addr.sin_port);
+    listener = listenOnLoopback(port);
     worker = std::thread([this] { serve(); });
   }
 

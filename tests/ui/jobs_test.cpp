@@ -70,6 +70,19 @@ HTREEITEM addTreeItem() {
   return TreeView_InsertItem(hTreeView, &is);
 }
 
+// The list folder "list" with one lamedb, and the FTP page filled for a receiver on loopback.
+fs::path prepareUpload(MainWindow &w, const std::string &user, const std::string &password) {
+  fs::path folder = fs::path(w.dir.path()) / "list";
+  fs::create_directory(folder);
+  std::ofstream(folder / "lamedb") << "the list";
+  w.page(PAGE_FTP);
+  w.typeInto(w.app.ip, "127.0.0.1");
+  w.typeInto(w.app.usr, user);
+  w.typeInto(w.app.pwd, password);
+  w.typeInto(w.app.settingsDir, folder.string());
+  return folder;
+}
+
 }  // namespace
 
 TEST(Jobs, DownloadWithoutASelectedSatelliteOnlyWarns) {
@@ -257,14 +270,7 @@ TEST(Jobs, UploadRunsOnItsThreadAndGivesItsButtonBack) {
     setenv("OV_TELNET_TIMEOUT", "1", 1);
     MainWindow w;
     ASSERT_NE(w.main, nullptr);
-    fs::path folder = fs::path(w.dir.path()) / "list";
-    fs::create_directory(folder);
-    std::ofstream(folder / "lamedb") << "the list";
-    w.page(PAGE_FTP);
-    w.typeInto(w.app.ip, "127.0.0.1");
-    w.typeInto(w.app.usr, FtpServerProcess::user);
-    w.typeInto(w.app.pwd, FtpServerProcess::password);
-    w.typeInto(w.app.settingsDir, folder.string());
+    prepareUpload(w, FtpServerProcess::user, FtpServerProcess::password);
     ASSERT_TRUE(w.enabled(w.app.ftpPut));
     w.ui.answerMessageBox("", IDNO);
     ASSERT_TRUE(w.click(w.app.ftpPut));
@@ -287,14 +293,7 @@ TEST(Jobs, UploadButtonStaysWithItsUploadUntilItEnds) {
     setenv("OV_TELNET_PORT", "1", 1);  // no telnet peer: the reload fails at once
     MainWindow w;
     ASSERT_NE(w.main, nullptr);
-    fs::path folder = fs::path(w.dir.path()) / "list";
-    fs::create_directory(folder);
-    std::ofstream(folder / "lamedb") << "the list";
-    w.page(PAGE_FTP);
-    w.typeInto(w.app.ip, "127.0.0.1");
-    w.typeInto(w.app.usr, "root");
-    w.typeInto(w.app.path, "/etc/enigma2/");
-    w.typeInto(w.app.settingsDir, folder.string());
+    const fs::path folder = prepareUpload(w, "root", "");
     w.ui.answerMessageBox("not reloaded", IDOK);
     ASSERT_TRUE(w.click(w.app.ftpPut));
     auto storing = [&] {
