@@ -26,6 +26,7 @@ void CFTPObserver::OnSendCommand(const std::string &command) {
 }
 
 void CFTPObserver::OnResponse(const nsFTP::CReply &reply) {
-  last = masked(reply.Value());
-  DisplayString("==> ", last.c_str(), "", 0);
+  const std::string shown = masked(reply.Value());
+  last = reply.Positive() ? "" : shown;
+  DisplayString("==> ", shown.c_str(), "", 0);
 }

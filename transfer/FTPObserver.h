@@ -10,7 +10,8 @@ public:
   // Masks the password in every line the log shows, the server's replies included: a server may
   // echo what it was sent.
   void maskPassword(const std::string &password);
-  // The server's last reply or the client's last error, masked: why the last step failed.
+  // Why the last step failed, masked: the server's refusal or the client's error since the last
+  // positive reply; empty after a step that succeeded.
   const std::string &lastReason() const { return last; }
 
   void OnInternalError(const std::string &message, const std::string &file, unsigned long line) override;

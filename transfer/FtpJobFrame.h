@@ -32,8 +32,8 @@ public:
   bool setLocalFolder(HWND edit);
   // Starts the log and logs in; false when the login failed.
   bool login();
-  // DisplayError with the job's button, then log out; the job's exit code 1. The reason is the
-  // server's last reply or the client's last error unless one is given.
+  // DisplayError with the job's button, then log out; the job's exit code 1. Unless one is given,
+  // the reason is the server's refusal or the client's error that ended the last step, if any.
   DWORD fail(const char *logText, const std::string &reason = "");
   void status(const char *state, const char *detail);
   void cursor(LPCSTR id);

@@ -45,18 +45,15 @@ public:
   TelnetSession(const char *password, int timeoutMs)
       : mask({password, urlEncode(password)}), timeoutMs(timeoutMs) {}
 
-  bool connect(const char *address) {
+  // Empty when connected, otherwise why not.
+  std::string connect(const char *address) {
     in_addr ip{};
     // A dotted IPv4 text only: the receiver's address is never looked up by name.
-    if (::inet_pton(AF_INET, address, &ip) != 1) {
-      connectError = "not an IPv4 address";
-      return false;
-    }
-    if (socket.Connect(address, telnetPort(), timeoutMs)) return true;
-    connectError = socket.LastError();
-    return false;
+    if (::inet_pton(AF_INET, address, &ip) != 1) return "the receiver address is not a dotted IPv4 address";
+    if (socket.Connect(address, telnetPort(), timeoutMs)) return "";
+    return "no telnet connection to " + std::string(address) + ":" + std::to_string(telnetPort()) + " (" +
+           socket.LastError() + ")";
   }
-  const std::string &error() const { return connectError; }
 
   // The first chunk: the option greeting, answered and not shown.
   void negotiate() {
@@ -120,7 +117,6 @@ private:
   PasswordMask mask;
   int timeoutMs;
   int silentReads = 0;
-  std::string connectError;
   bool watchingLogin = false;
   bool loginRefused = false;
   std::string afterPassword;
@@ -128,16 +124,14 @@ private:
 
 } // namespace
 
-int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *why) {
-  auto failed = [why](const std::string &reason) {
-    if (why) *why = reason;
-    return 1;
-  };
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *reason) {
   const int timeoutMs = telnetTimeoutMs();
   TelnetSession session(job.strPassword, timeoutMs);
-  if (!session.connect(job.strHostname)) {
+  std::string unconnected = session.connect(job.strHostname);
+  if (!unconnected.empty()) {
     DisplayString("\r\n\r\n", "Error: SOCKET_ERROR", "\r\n\r\n", 1);
-    return failed(std::string("Cannot reach the telnet service of ") + job.strHostname + " (" + session.error() + ").");
+    if (reason) *reason = unconnected;
+    return 1;
   }
   session.negotiate();
   logBanner(beginText, waitText);
@@ -159,13 +153,17 @@ int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *why
   }
   session.end();
   if (session.refused()) {
-    logError("The receiver refused the telnet login; telnet session ended.\n");
-    return failed("The receiver refused the telnet login.");
+    const std::string refused = "The receiver refused the telnet login";
+    logError(refused + "; telnet session ended.\n");
+    if (reason) *reason = refused;
+    return 1;
   }
   if (!answering) {
-    const std::string silence = "The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) + " s)";
-    logError(silence + "; telnet session ended.\n");
-    return failed(silence + ".");
+    const std::string silent =
+        "The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) + " s)";
+    logError(silent + "; telnet session ended.\n");
+    if (reason) *reason = silent;
+    return 1;
   }
   logBanner(closingText, endText);
   return 0;

@@ -8,5 +8,5 @@
 
 // 0 when the session ran to its end; 1 when it could not be set up, the receiver refused the
 // login (no command is sent after the refusal) or fell silent (two reads in a row without an
-// answer within the telnet time limit). why, when given, gets the reason of a failure.
-int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *why = nullptr);
+// answer within the telnet time limit), with the reason in REASON when one is given.
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *reason = nullptr);

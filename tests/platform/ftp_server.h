@@ -21,18 +21,15 @@ struct FtpServerProcess {
   static constexpr const char *user = "receiver";
   static constexpr const char *password = "s3c@r$t!";
 
-  // flags: the script's options, e.g. "--kill-in-store=1", "--no-rename".
-  explicit FtpServerProcess(int stopAfterStores = 0, const std::string &banner = "",
-                            const std::vector<std::string> &flags = {}) {
+  explicit FtpServerProcess(int stopAfterStores = 0, const std::string &banner = "") {
     char dir[] = "/tmp/ov-ftp-root-XXXXXX";
     root = ::mkdtemp(dir);
     // Everything the child needs is built before the fork: a child of a threaded process may
     // only exec.
     const std::string stopAfter = std::to_string(stopAfterStores);
     const std::string script = OV_SOURCE_DIR "/tests/platform/ftp_server.py";
-    std::vector<const char *> argv = {"python3", script.c_str(), root.c_str(), user, password, stopAfter.c_str(),
-                                      banner.c_str()};
-    for (const std::string &flag : flags) argv.push_back(flag.c_str());
+    std::vector<const char *> argv = {"python3", script.c_str(), root.c_str(), user, password, stopAfter.c_str()};
+    if (!banner.empty()) argv.push_back(banner.c_str());
     argv.push_back(nullptr);
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return;

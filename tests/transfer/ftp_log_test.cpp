@@ -41,19 +41,24 @@ TEST_F(FtpLogTest, ObserverLinesMaskThePassword) {
                       "\r\nFTP:  /etc/enigma2/lamedb /home/u/back/lamedb");
 }
 
-// Every line the log shows masks the password, the server's replies and errors too, and the
-// last reply or error is kept, masked, as the reason of a failure.
+// Every line the log shows masks the password, the server's replies and errors too. A refusal
+// or an error is kept, masked, as the reason of a failure until a positive reply follows.
 TEST_F(FtpLogTest, ObserverMasksThePasswordInEveryLineAndKeepsTheLastReason) {
   CFTPObserver observer;
   observer.maskPassword("pa ss");
   observer.OnResponse(nsFTP::CReply("220 Hello pa ss, or pa%20ss."));
-  EXPECT_EQ(observer.lastReason(), "220 Hello ********, or ********.");
+  EXPECT_EQ(observer.lastReason(), "") << "no failure so far";
   observer.OnSendCommand("STOR /etc/pa ss/lamedb");
+  observer.OnResponse(nsFTP::CReply("553 Cannot store /etc/pa ss/lamedb."));
+  EXPECT_EQ(observer.lastReason(), "553 Cannot store /etc/********/lamedb.");
   observer.OnInternalError("cannot connect to pa ss:21", "f.cpp", 1);
   EXPECT_EQ(observer.lastReason(), "cannot connect to ********:21");
   observer.OnPostSendFile("/home/pa ss/lamedb", "/etc/enigma2/lamedb", 4);
+  observer.OnResponse(nsFTP::CReply("230 Login successful."));
+  EXPECT_EQ(observer.lastReason(), "");
   EXPECT_EQ(ui.log(), "x\r\n==>  220 Hello ********, or ********. \r\n<==  STOR /etc/********/lamedb "
-                      "\r\nerror: cannot connect to ********:21 \r\nFTP:  /home/********/lamedb /etc/enigma2/lamedb");
+                      "\r\n==>  553 Cannot store /etc/********/lamedb. \r\nerror: cannot connect to ********:21 "
+                      "\r\nFTP:  /home/********/lamedb /etc/enigma2/lamedb\r\n==>  230 Login successful. ");
 }
 
 // Two jobs logging at once never lose or split each other's pieces.

@@ -54,11 +54,11 @@ TEST_P(FtpPutReloadFailure, IsAFailureThatSaysTheFilesWereSent) {
 INSTANTIATE_TEST_SUITE_P(
     Telnet, FtpPutReloadFailure,
     ::testing::Values(ReloadFailure{"ClosedPort", false, TelnetPeer::Mode::Silent,
-                                    "Cannot reach the telnet service of 127.0.0.1 (connect: Connection refused).", false},
+                                    "no telnet connection to 127.0.0.1:1 (connect: Connection refused)", false},
                       ReloadFailure{"RefusedLogin", true, TelnetPeer::Mode::RefusesLogin,
-                                    "The receiver refused the telnet login.", false},
+                                    "The receiver refused the telnet login", false},
                       ReloadFailure{"Silent", true, TelnetPeer::Mode::Silent,
-                                    "The receiver does not answer (no reply within 1 s).", false}),
+                                    "The receiver does not answer (no reply within 1 s)", false}),
     [](const ::testing::TestParamInfo<ReloadFailure> &info) { return std::string(info.param.name); });
 
 TEST_F(FtpPutTest, MissingReceiverFolderStopsBeforeAnyChange) {
@@ -105,7 +105,8 @@ class FtpPutKilledServer : public FtpPutTest, public ::testing::WithParamInterfa
 
 TEST_P(FtpPutKilledServer, LeavesEveryOldFileWhole) {
   const Kill &c = GetParam();
-  startServer(0, {"--kill-in-store=" + std::to_string(c.killInStore)});
+  ScopedEnv kill("OV_FTP_KILL_IN_STORE", std::to_string(c.killInStore));
+  startServer();
   startPeer(TelnetPeer::Mode::ShortGreeting);
   const std::map<std::string, std::string> old = {{"/etc/enigma2/lamedb", randomBytes(3 << 20, 1)},
                                                   {"/etc/enigma2/bouquets.tv", randomBytes(3 << 20, 2)}};
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(MidStore, FtpPutKilledServer,
                          [](const ::testing::TestParamInfo<Kill> &info) { return std::string(info.param.name); });
 
 TEST_F(FtpPutTest, ReceiverWithoutRenameGetsDeleteAndStore) {
-  startServer(0, {"--no-rename"});
+  ScopedEnv noRename("OV_FTP_NO_RENAME", "1");
+  startServer();
   startPeer(TelnetPeer::Mode::ShortGreeting);
   server->write("/etc/enigma2/lamedb", "old");
   std::ofstream(local + "/lamedb") << "new lamedb";

@@ -75,21 +75,14 @@ TEST_F(TelnetTest, SessionIsEchoedBetweenTheBanners) {
 }
 
 TEST_F(TelnetTest, UnreachableReceiverLogsSocketErrorAndNoBanner) {
-  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(probe, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(probe, reinterpret_cast<sockaddr *>(&addr), &len);
-  ::close(probe); // nobody listens there now
-  ::setenv("OV_TELNET_PORT", std::to_string(ntohs(addr.sin_port)).c_str(), 1);
+  const std::string port = std::to_string(unusedPort());
+  ::setenv("OV_TELNET_PORT", port.c_str(), 1);
   std::strcpy(job.cmd[0], "exit");
   job.cmdIndex = 1;
   std::string why;
   EXPECT_EQ(execTelnetCmd(job, closing.c_str(), &why), 1);
   EXPECT_EQ(ui.log(), "\r\n\r\nError: SOCKET_ERROR\r\n\r\n");
-  EXPECT_EQ(why, "Cannot reach the telnet service of 127.0.0.1 (connect: Connection refused).");
+  EXPECT_EQ(why, "no telnet connection to 127.0.0.1:" + port + " (connect: Connection refused)");
 
   // A name is never looked up: only a dotted IPv4 address is an address.
   TelnetPeer peer(TelnetPeer::Mode::ShortGreeting);
@@ -135,7 +128,7 @@ TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
   job.cmdIndex = 2;
   std::string why;
   EXPECT_EQ(execTelnetCmd(job, closing.c_str(), &why), 1);
-  EXPECT_EQ(why, "The receiver refused the telnet login.");
+  EXPECT_EQ(why, "The receiver refused the telnet login");
   EXPECT_EQ(peer.password(), password);
   EXPECT_EQ(peer.commands(), std::vector<std::string>{});
   std::string log = ui.log();

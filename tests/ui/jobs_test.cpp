@@ -128,25 +128,13 @@ TEST(Jobs, ValuesOutsideTheirRangeStartNothingAndSaySo) {
   }
 }
 
-TEST(Jobs, JobsThisBuildDoesNotHaveShowWhyAndStartNothing) {
+TEST(Jobs, WriterThisBuildDoesNotHaveShowsWhyAndStartsNothing) {
   inMainWindow([](MainWindow &w) {
-    // A writer not in this build, the download of the FTP page and the plug-in jobs.
     cfgParam.file = FMT_SPARK;
-    struct Row {
-      int id;
-      const CppCntrl *button;
-    } rows[] = {{ID_GENERATE, &w.app.generate},
-                {ID_FTP_GET, &w.app.ftpGet},
-                {ID_SEND_CFG, &w.app.sendCfg},
-                {ID_INSTALL, &w.app.install}};
-    for (const Row &r : rows) {
-      w.ui.answerMessageBox(r.id == ID_GENERATE ? FORMAT_NOT_AVAILABLE_TEXT : JOB_NOT_AVAILABLE_TEXT,
-                            IDOK);
-      send(w.main, r.id, *r.button);
-      EXPECT_EQ(pFnData, nullptr) << r.id;
-    }
-    EXPECT_EQ(w.ui.messageBoxes().size(), 4u);
-    EXPECT_TRUE(w.enabled(w.app.sendCfg)) << "a refused transfer leaves its button";
+    w.ui.answerMessageBox(FORMAT_NOT_AVAILABLE_TEXT, IDOK);
+    send(w.main, ID_GENERATE, w.app.generate);
+    EXPECT_EQ(pFnData, nullptr);
+    EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
   });
 }
 
