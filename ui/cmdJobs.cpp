@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/codes.h"
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/tables.h"
 #include "download/DownloadDataBSat.h"
@@ -91,7 +92,11 @@ LRESULT CppWnd::jobCommand(int id) {
     startJob(proc, JOB_LIST, false, nullptr);
     return 0;
   }
-  for (const TransferJob &job : transferJobs)
-    if (job.id == id) startJob(job.proc, JOB_TRANSFER, job.withCfgFile, (this->*job.button).hwnd);
+  for (const TransferJob &job : transferJobs) {
+    if (job.id != id) continue;
+    // A click that reached a held button before it greyed: its job is running already.
+    if (jobButtonHeld((this->*job.button).hwnd)) return 0;
+    startJob(job.proc, JOB_TRANSFER, job.withCfgFile, (this->*job.button).hwnd);
+  }
   return 0;
 }

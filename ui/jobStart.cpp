@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/listTables.h"
 #include "core/tables.h"
@@ -82,7 +83,7 @@ void startJob(LPTHREAD_START_ROUTINE proc, JobKind kind, bool withCfgFile, HWND 
     argument = start;
     listJobs++;
   } else {
-    EnableWindow(button, FALSE);
+    holdJobButton(button);
   }
 
   hThread = CreateThread(nullptr, 0, threadProc, argument, 0, &dwThreadId);

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "core/jobButtons.h"
 #include "writers/writerRun.h"
 
 // The FTP page's list of the files in the folder that "PC => STB" sends.
@@ -10,5 +11,5 @@ void handOverFolder(WriterRun &run) {
   snprintf(w.settingsDir, sizeof w.settingsDir, "%s", run.folder.c_str());
   SendMessage(w.hSettingsDir, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(w.settingsDir));
   DlgDirList(w.hMainWnd, w.settingsDir, FTP_FILE_LIST_ID, 0, DDL_ARCHIVE | DDL_SYSTEM | DDL_HIDDEN);
-  EnableWindow(w.hFtpPut, TRUE);
+  offerJobButton(w.hFtpPut, true);
 }

@@ -110,7 +110,7 @@ TEST_F(AggiornaCfgTest, RefusedLoginAndRefusedStoreFail) {
   std::strcpy(ui.cfg.pwd, "wrong");
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
   EXPECT_EQ(run(), 1u);
-  expectFailure("Connection error; terminating", "");
+  expectFailure("Connection error; terminating", "530 Authentication failed.");
   EXPECT_EQ(ui.log().find("wrong"), std::string::npos);
   expectButtonBackAndArrow(ui.widget.hSendCfg);
 

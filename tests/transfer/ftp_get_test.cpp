@@ -241,9 +241,10 @@ TEST_F(FtpGetTest, FailuresBeforeTheDownloadsTouchNothing) {
     const char *password;
     const char *backupSub; // the backup folder below the test folder
     const char *logLine;
+    const char *reason;    // the box's second line: the server's refusal
   } cases[] = {
-      {"wrong password", "wrong", "backup", "Connection error; terminating"},
-      {"backup folder missing", FtpServerProcess::password, "absent", "opendir() failure; terminating"},
+      {"wrong password", "wrong", "backup", "Connection error; terminating", "530 Authentication failed."},
+      {"backup folder missing", FtpServerProcess::password, "absent", "opendir() failure; terminating", ""},
   };
   startReceiver();
   writeBackup(oldBackup);
@@ -256,7 +257,7 @@ TEST_F(FtpGetTest, FailuresBeforeTheDownloadsTouchNothing) {
     ui.driver.answerMessageBox("File transfer failed.", IDOK);
 
     EXPECT_EQ(ui.run(FtpGet), 1u);
-    expectFailure(c.logLine, "");
+    expectFailure(c.logLine, c.reason);
     EXPECT_EQ(ui.log().find("RETR"), std::string::npos);
     EXPECT_NE(ui.log().find(std::string(c.logLine) + " \r\n<==  QUIT "), std::string::npos) << "then it logs out";
     EXPECT_EQ(backupFiles(), oldBackup);

@@ -1,64 +1,12 @@
-#include "tests/transfer/receiver_fixture.h"
-#include "transfer/FtpPut.h"
-
-#include <gtest/gtest.h>
+// The upload of each receiver family's list folder, the reboot question, the unmanaged folder,
+// the job's failures and two uploads at once.
+#include "tests/transfer/ftp_put_fixture.h"
 
 #include <chrono>
-#include <cstring>
-#include <filesystem>
-#include <map>
-#include <memory>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// The names of every receiver family's list files, and names that no family takes.
-const char *const listFiles[] = {
-    "all_channel.dat", "antenna_list.dat", "DVBS.dat", "DVBTa.dat",                         // AZbox
-    "satellites.xml", "terrestrial.xml", "blacklist", "bouquets.radio", "bouquets.tv",     // Enigma2
-    "lamedb", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",                           // Enigma1 and 2
-    "bouquets.xml", "services.xml", "ubouquets.xml",                                        // Neutrino
-    "bouquets", "services", "services.locked", "userbouquets.radio.epl", "userbouquets.tv.epl", // Enigma1
-    "userbouquet.dbe299.tv",                                                                // Enigma1 and 2
-    "Ostravell.log", "lamedb.log", "notes.log.txt", "userbouquet.dbe300.tv", "userbouquet.dbe5.tv"};
-
-const char *const receiverTree[] = {"/DISK2",
-                                    "/etc/enigma2",
-                                    "/etc/tuxbox",
-                                    "/var/usr/local/share/enigma2/defaults",
-                                    "/var/tuxbox/config/zapit",
-                                    "/var/tuxbox/config/enigma",
-                                    "/var/etc",
-                                    "/tmp"};
-
-const std::string e2Closing = std::string(18, ' ') + "Channel List Reloading...";
-const std::string rebootClosing = std::string(25, ' ') + "STB Rebooting...";
-const std::vector<std::string> e2Commands = {
-    "wget \"http://127.0.0.1/web/message?text=Reload%20Channel%20List.&type=1&timeout=3\" -q -O /dev/null",
-    "wget \"http://127.0.0.1/web/servicelistreload?mode=0\" -q -O /dev/null",
-    "wget \"http://127.0.0.1/web/message?text=Channel%20List%20Reloaded!&type=2&timeout=10\" -q -O /dev/null",
-    "exit"};
-
-class FtpPutTest : public ReceiverJobTest {
-protected:
-  void SetUp() override {
-    ReceiverJobTest::SetUp();
-    SetWindowText(ui.widget.hSettingsDir, local.c_str());
-  }
-
-  void startServer(int stopAfterStores = 0) {
-    ReceiverJobTest::startServer(stopAfterStores);
-    for (const char *d : receiverTree) fs::create_directories(server->path(d));
-  }
-  void writeListFolder() { writeListFolder(local, "new "); }
-  void writeListFolder(const std::string &folder, const std::string &mark) {
-    for (const char *name : listFiles) std::ofstream(folder + "/" + name) << mark << name;
-    // A folder named like a list file is no list file.
-    fs::create_directory(folder + "/userbouquet.dbe42.tv");
-  }
-  void expectButtonBackAndArrow() { ReceiverJobTest::expectButtonBackAndArrow(ui.widget.hFtpPut); }
-};
+using namespace ftpput;
 
 struct FamilyCase {
   const char *name;
@@ -106,11 +54,19 @@ TEST_P(FtpPutFamily, ListFolderLandsInPlaceAndTheReceiverReloads) {
   EXPECT_EQ(log.rfind("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...\r\n==>  220 Test receiver FTP server ready. ", 0), 0u) << log;
   EXPECT_NE(log.find(std::string("\r\n<==  USER ") + FtpServerProcess::user + " \r\n==>  331 "), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n==>  230 Login successful. "), std::string::npos) << log;
+  // Every folder is looked at before the first store; each file arrives under its temporary
+  // name and takes the old one's place by a rename, so nothing is deleted.
+  const size_t firstStore = log.find("<==  STOR ");
   for (const auto &[remote, name] : c.uploaded) {
-    EXPECT_NE(log.find("\r\n<==  DELE " + remote + " \r\n==>  550 "), std::string::npos) << remote;
-    EXPECT_NE(log.find("\r\n<==  STOR " + remote + " \r\n==>  1"), std::string::npos) << remote;
-    EXPECT_NE(log.find("\r\n==>  226 Transfer complete. \r\nFTP:  " + local + "/" + name + " " + remote), std::string::npos)
+    const std::string folder = remote.substr(0, remote.rfind('/') + 1);
+    const std::string temporary = folder + "." + name + ".part";
+    EXPECT_LT(log.find("\r\n<==  CWD " + folder + " \r\n==>  250 "), firstStore) << folder;
+    EXPECT_NE(log.find("\r\n<==  STOR " + temporary + " \r\n==>  1"), std::string::npos) << remote;
+    EXPECT_NE(log.find("\r\n==>  226 Transfer complete. \r\nFTP:  " + local + "/" + name + " " + temporary +
+                       "\r\n<==  RNFR " + temporary + " \r\n==>  350 "),
+              std::string::npos)
         << remote;
+    EXPECT_NE(log.find("\r\n<==  RNTO " + remote + " \r\n==>  250 "), std::string::npos) << remote;
   }
   // Every other file of the folder is named as not sent.
   for (const char *name : listFiles) {
@@ -119,6 +75,7 @@ TEST_P(FtpPutFamily, ListFolderLandsInPlaceAndTheReceiverReloads) {
     EXPECT_NE(log.find(std::string("Not sent: ") + name + "\r\n") != std::string::npos, sent) << name;
   }
   EXPECT_EQ(log.find("Not sent: userbouquet.dbe42.tv"), std::string::npos) << "a folder is no file";
+  EXPECT_EQ(log.find("<==  DELE "), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n  File Transfer completed! "), std::string::npos) << log;
   EXPECT_NE(log.find("\t" + std::string(c.closing) + "\r\n\t" + std::string(22, ' ') + "End Telnet Session."), std::string::npos) << log;
   for (const std::string &command : c.commands) {
@@ -237,6 +194,7 @@ TEST_F(FtpPutTest, RefusedLoginFailsTheJobWithoutTouchingTheReceiver) {
   auto boxes = ui.driver.messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Warning");
+  EXPECT_EQ(boxes[0].text, "File transfer failed.\r\n530 Authentication failed.") << "the server's last word";
   EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
   EXPECT_EQ(ui.status(0), "Warning");
   EXPECT_EQ(ui.status(1), "File transfer failed.");
@@ -258,6 +216,10 @@ TEST_F(FtpPutTest, ServerGoneMidUploadFailsTheJobWithoutReload) {
   EXPECT_NE(log.find("\r\n\r\n Upload failure; terminating "), std::string::npos) << log;
   EXPECT_EQ(log.find("File Transfer completed!"), std::string::npos) << log;
   EXPECT_EQ(ui.status(1), "File transfer failed.");
+  ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(ui.driver.messageBoxes()[0].text,
+            "File transfer failed.\r\nno reply from the server (connection closed)\r\n"
+            "Files on the receiver were replaced already: its channel list may be incomplete.");
   EXPECT_EQ(receiverFiles().size(), 1u) << "the first store landed before the server left";
   EXPECT_FALSE(peer->connected());
   expectButtonBackAndArrow();
@@ -268,6 +230,7 @@ TEST_F(FtpPutTest, SilentTelnetReceiverEndsTheJobWithAnError) {
   startPeer(TelnetPeer::Mode::Silent);
   writeListFolder();
   std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  ui.driver.answerMessageBox("not reloaded", IDOK);
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ui.run(FtpPut), 1u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -286,6 +249,9 @@ TEST_F(FtpPutTest, MissingLocalFolderFailsAfterLogin) {
   EXPECT_EQ(ui.run(FtpPut), 1u);
   std::string log = ui.log();
   EXPECT_NE(log.find("\r\n\r\n opendir() failure; terminating \r\n<==  QUIT "), std::string::npos) << log;
+  ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(ui.driver.messageBoxes()[0].text,
+            "File transfer failed.\r\nCannot open the folder " + local + "/absent/ (No such file or directory).");
   EXPECT_FALSE(peer->connected());
   expectButtonBackAndArrow();
 }

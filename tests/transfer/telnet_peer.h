@@ -3,6 +3,8 @@
 // echoes each command as a shell would. It executes nothing. Sessions are served one after the
 // other, each recorded on its own.
 #pragma once
+#include "tests/platform/loopback_listener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -37,21 +39,14 @@ public:
     GreetingWithPrompt, // greeting and login prompt in one chunk
     Silent,             // accepts and never says a word
     SplitEcho,          // echoes each command in two chunks, cut in the middle of the password
+    RefusesLogin,       // answers the password, and every line after it, as a refused login
   };
 
   static constexpr const char *shortGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFB\x01\xFF\xFB\x03";
   static constexpr const char *longGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFD\x21\xFF\xFB\x01\xFF\xFB\x03";
 
   explicit TelnetPeer(Mode mode, std::string secret = "") : mode(mode), secret(std::move(secret)) {
-    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    ::listen(listener, 4);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len);
-    port = ntohs(addr.sin_port);
+    listener = listenOnLoopback(port);
     worker = std::thread([this] { serve(); });
   }
 
@@ -170,6 +165,8 @@ private:
         std::string text = line(session, answered);
         if (answered == 0) {
           send("Password: ");
+        } else if (mode == Mode::RefusesLogin) {
+          send("\r\nLogin incorrect\r\nreceiver login: ");
         } else if (answered == 1) {
           send("\r\nWelcome\r\n# ");
         } else {
