@@ -151,6 +151,37 @@ TEST_F(EnigmaFiles, HundredAndOneUserbouquets) {
   EXPECT_FALSE(files.file("bouquets.radio"));
 }
 
+// Enigma2 and its tools read the names of "lamedb" and of the userbouquets as UTF-8; Enigma1 reads
+// single bytes. A name of 24 accented letters, the whole field, comes out whole in two bytes each.
+TEST_F(EnigmaFiles, Enigma2NamesAreUtf8AndEnigma1NamesSingleBytes) {
+  const std::string longName(24, '\xE9');
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0\xB0" "E", 130);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addCh({1, 1, 1, 1, "T\xE9l\xE9 \x80", CH_TV, 0, longName.c_str(), "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0,
+         0, 0});
+  addCh({1, 1, 1, 1, "T\xE9l\xE9 \x80", CH_RADIO, 0, "R\x81", "0002", "0000", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  addFavGroup(5, "Cin\xE9ma");
+  addFav(5, 1);
+  const std::string utf8Long = [] {
+    std::string s;
+    for (int i = 0; i < 24; i++) s += "\xC3\xA9";
+    return s;
+  }();
+  const FileSet e2 = enigmaFolder(enigma2);
+  EXPECT_NE(fileText(e2, "lamedb").find("\n" + utf8Long + "\n"), std::string::npos);
+  EXPECT_NE(fileText(e2, "lamedb").find("p:T\xC3\xA9l\xC3\xA9 \xE2\x82\xAC\n"), std::string::npos);
+  EXPECT_NE(fileText(e2, "lamedb").find("\nR\xC2\x81\n"), std::string::npos) << "an undefined byte as strHtml decodes it";
+  EXPECT_EQ(fileText(e2, "userbouquet.dbe00.tv").rfind("#NAME Cin\xC3\xA9ma\n#SERVICE 1:64:1:0:0:0:0:0:0:0:\n"
+                                                         "#DESCRIPTION -------- Cin\xC3\xA9ma 13.0\xC2\xB0" "E --------\n", 0),
+            0u);
+  EXPECT_EQ(fileText(e2, "userbouquet.dbe01.tv").rfind("#NAME T\xC3\xA9l\xC3\xA9 \xE2\x82\xAC 13.0\xC2\xB0" "E\n", 0), 0u);
+
+  const FileSet e1 = enigmaFolder(enigma1);
+  EXPECT_NE(fileText(e1, "services").find("\n" + longName + "\n"), std::string::npos);
+  EXPECT_NE(fileText(e1, "services").find("p:T\xE9l\xE9 \x80\n"), std::string::npos);
+  EXPECT_EQ(fileText(e1, "userbouquet.dbe01.tv").rfind("#NAME T\xE9l\xE9 \x80 13.0\xB0" "E\n", 0), 0u);
+}
+
 // The upload sends, and the list download fetches, userbouquets 00 to 299 of each kind: the
 // 301st of a kind is left out of the folder and of its index, and the closing box says so.
 TEST_F(EnigmaFiles, UserbouquetsPastTheLastNumberAreLeftOutAndNamed) {

@@ -1,5 +1,9 @@
 // Every file of both Enigma folders for the sample list, byte for byte. The sample list
 // (sampleList.cpp) says which case each record covers; the golden files were checked by hand.
+//
+// Changed since they were first checked:
+// - e2/lamedb and e2/userbouquet.dbe01.tv: Enigma2 reads its names as UTF-8, so "Yes \xE9t\xE9" and
+//   "Cin\xE9ma" are written "Yes \xC3\xA9t\xC3\xA9" and "Cin\xC3\xA9ma"; Enigma1 keeps single bytes.
 #include <gtest/gtest.h>
 
 #include "core/codes.h"

@@ -36,7 +36,7 @@ void addService(ByteImage &out, const EnigmaList &list, const ChannelView &c) {
   const T_dbChItem &ch = *c.rec;
   const T_dbTpItem &t = *c.tp->rec;
   out.print("%.4s:%08X:%.4s:%.4s:%d:%d\n%s\n", ch.sid, list.ns(*c.tp), t.tid, t.nid, dvbServiceType(ch), c.index,
-            ch.chName);
+            list.name(ch.chName).c_str());
 
   int flags = (ch.dupdSid ? 1 : 0) | (ch.skip ? 2 : 0) | (ch.dupdPid ? 4 : 0) | (ch.dupdName ? 8 : 0);
   if (flags) out.print("f:00%02X,", flags);
@@ -47,7 +47,7 @@ void addService(ByteImage &out, const EnigmaList &list, const ChannelView &c) {
   if (strcmp(ch.txtPid, "0000") != 0) out.print("c:02%s,", ch.txtPid);
   out.print("c:03%s,", ch.pcrPid);
   if (audio && a.ac3 == 1) out.print("c:04%s,", a.apid);
-  out.print("p:%s\n", ch.grpName);
+  out.print("p:%s\n", list.name(ch.grpName).c_str());
 }
 
 }  // namespace

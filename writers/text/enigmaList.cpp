@@ -26,6 +26,7 @@ constinit const EnigmaGeneration enigma1 = {
     .configPathIndex = true,
     .bouquetDb = true,
     .warn10000 = true,
+    .utf8Names = false,
     .contentSwitch = &T_cfgStruct::e1Type,
     .receiverFolders = E1_RECEIVER_FOLDERS,
 };
@@ -43,6 +44,8 @@ constinit const EnigmaGeneration enigma2 = {
     .configPathIndex = false,
     .bouquetDb = false,
     .warn10000 = false,
+    // Enigma2 and its tools read the names as UTF-8; the list tables hold Windows-1252.
+    .utf8Names = true,
     .contentSwitch = &T_cfgStruct::e2Type,
     .receiverFolders = E2_RECEIVER_FOLDERS,
 };
@@ -57,6 +60,8 @@ EnigmaList::EnigmaList(const ListView &view, const EnigmaGeneration &gen) : view
                                                                              t.frequency, t.polarity));
   }
 }
+
+std::string EnigmaList::name(const char *text) const { return gen.utf8Names ? utf8FromCp1252(text) : text; }
 
 void addClosingLine(ByteImage &out, const ListView &view) {
   const struct tm &t = view.stamp();
