@@ -70,6 +70,23 @@ TEST_F(EnigmaFiles, TerrestrialTransponderAndServiceFields) {
   EXPECT_EQ(db.substr(db.size() - 70), "end\nProduced with Ostravell 2.1 by Kelvaro Team - 2026-12-14 09:05:07\n");
 }
 
+// The Enigma1 loader reads a DVB-T line as frequency, code rates HP and LP, bandwidth,
+// constellation, guard interval, hierarchy, transmission mode, inversion, flags: the same values
+// as the Enigma2 line, in that order, so the bandwidth lands where the receiver tunes with it.
+TEST_F(EnigmaFiles, Enigma1TerrestrialLineInItsLoadersOrder) {
+  addSat(SATTYPE_DTT, 77, 77, "Zone", "Here", 0);
+  for (int bw : {BW_8MHZ, BW_7MHZ, BW_6MHZ, BW_5MHZ}) {
+    tpDB.count = chDB.count = 0;
+    addTp(77, 77, 1, 5060, 0, 0, 0, 0, "217C", "0001", 0, bw);
+    addCh({77, 77, 1, 2, "T", CH_TV, 0, "Ch", "0003", "0200", "0201", "0000", "0202", 0, 0, 0, 0, 0, 0});
+    const std::string bandwidth = std::to_string(bw);
+    EXPECT_NE(serviceDb(enigma1).find("eeee0000:0001:217c\n\tt 506000000:5:5:" + bandwidth + ":3:4:4:2:2:0\n/\n"),
+              std::string::npos) << bw;
+    EXPECT_NE(serviceDb(enigma2).find("eeee0000:0001:217c\n\tt 506000000:" + bandwidth + ":5:5:3:2:4:4:2:0\n/\n"),
+              std::string::npos) << bw;
+  }
+}
+
 TEST_F(EnigmaFiles, SatellitesXmlFormsAndPositions) {
   addAllSat(1, "Tom & Jerry", "A&B", 3590);
   addAllSat(2, "East", "1799", 1799);

@@ -11,7 +11,7 @@ void addTransponder(ByteImage &out, const EnigmaList &list, const TransponderVie
   const T_dbTpItem &t = *tp.rec;
   out.print("%08x:%04x:%04x\n\t", list.ns(tp), tp.tsid, tp.onid);
   if (tp.inZone) {
-    out.print("t %08d:%d:5:5:3:2:4:4:2:0\n/\n", t.frequency * 100000, t.bandwidth);
+    out.print(list.gen.terrestrialLine, t.frequency * 100000, t.bandwidth);
     return;
   }
   out.print("s %08d:%08d:", t.frequency * 1000, t.sr * 1000);

@@ -16,6 +16,8 @@ struct EnigmaGeneration {
   const char *folderPrefix;
   const char *serviceDbName;
   const char *serviceDbHeader;
+  // A DVB-T transponder's data line, printed with the frequency in Hz and the bandwidth code.
+  const char *terrestrialLine;
   const char *parentalName;
   const char *parentalHeader;  // "" when the file has none
   const char *servicePrefix;   // the start of a userbouquet entry

@@ -17,6 +17,9 @@ constinit const EnigmaGeneration enigma1 = {
     .folderPrefix = "KelvaroE1",
     .serviceDbName = "services",
     .serviceDbHeader = "eDVB services /2/",
+    // The Enigma1 loader reads frequency, code rates HP and LP, bandwidth, constellation, guard
+    // interval, hierarchy, transmission mode, inversion, flags: the Enigma2 values in its order.
+    .terrestrialLine = "t %08d:5:5:%d:3:4:4:2:2:0\n/\n",
     .parentalName = "services.locked",
     .parentalHeader = "Parentallocked Services\n",
     .servicePrefix = "#SERVICE: ",
@@ -35,6 +38,7 @@ constinit const EnigmaGeneration enigma2 = {
     .folderPrefix = "KelvaroE2",
     .serviceDbName = "lamedb",
     .serviceDbHeader = "eDVB services /4/",
+    .terrestrialLine = "t %08d:%d:5:5:3:2:4:4:2:0\n/\n",
     .parentalName = "blacklist",
     .parentalHeader = "",
     .servicePrefix = "#SERVICE ",
