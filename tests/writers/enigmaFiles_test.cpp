@@ -70,6 +70,29 @@ TEST_F(EnigmaFiles, TerrestrialTransponderAndServiceFields) {
   EXPECT_EQ(db.substr(db.size() - 70), "end\nProduced with Ostravell 2.1 by Kelvaro Team - 2026-12-14 09:05:07\n");
 }
 
+// Frequencies and symbol rates are multiplied in 64 bits: a value near the top of the tables' int
+// range is written whole, not wrapped into a negative number.
+TEST_F(EnigmaFiles, FrequenciesNearTheTopOfIntAreWrittenWhole) {
+  const int top = 2147483647;
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "Loc", 130);
+  addSat(SATTYPE_DTT, 77, 77, "Zone", "Here", 0);
+  addTp(1, 1, 1, top, POL_V, top, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addTp(77, 77, 1, top, 0, 0, 0, 0, "217C", "0001", 0, BW_8MHZ);
+  addCh({1, 1, 1, 1, "B", CH_TV, 0, "S", "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  addCh({77, 77, 1, 2, "T", CH_TV, 0, "T", "0003", "0200", "0201", "0000", "0202", 0, 0, 0, 0, 0, 0});
+  addAllSat(1, "Sat", "Loc", 130);
+  addAllTp(1, top, POL_V, top, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033");
+  for (const EnigmaGeneration *gen : {&enigma2, &enigma1}) {
+    const FileSet files = enigmaFolder(*gen);
+    const std::string db = fileText(files, gen->serviceDbName);
+    EXPECT_NE(db.find("\ts 2147483647000:2147483647000:1:3:130:2:0\n"), std::string::npos) << db;
+    EXPECT_NE(db.find("\tt 214748364700000:"), std::string::npos) << db;
+    EXPECT_NE(fileText(files, "satellites.xml").find("frequency=\"2147483647000\" symbol_rate=\"2147483647000\""),
+              std::string::npos);
+    EXPECT_NE(fileText(files, "terrestrial.xml").find("centre_frequency=\"214748364700000\""), std::string::npos);
+  }
+}
+
 // The Enigma1 loader reads a DVB-T line as frequency, code rates HP and LP, bandwidth,
 // constellation, guard interval, hierarchy, transmission mode, inversion, flags: the same values
 // as the Enigma2 line, in that order, so the bandwidth lands where the receiver tunes with it.

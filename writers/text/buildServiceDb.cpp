@@ -1,4 +1,5 @@
 // The service database: "lamedb" (Enigma2) and "services" (Enigma1).
+#include <cinttypes>
 #include <cstring>
 
 #include "core/codes.h"
@@ -11,10 +12,10 @@ void addTransponder(ByteImage &out, const EnigmaList &list, const TransponderVie
   const T_dbTpItem &t = *tp.rec;
   out.print("%08x:%04x:%04x\n\t", list.ns(tp), tp.tsid, tp.onid);
   if (tp.inZone) {
-    out.print(list.gen.terrestrialLine, t.frequency * 100000, t.bandwidth);
+    out.print(list.gen.terrestrialLine, tp.frequencyHz, t.bandwidth);
     return;
   }
-  out.print("s %08d:%08d:", t.frequency * 1000, t.sr * 1000);
+  out.print("s %08" PRId64 ":%08" PRId64 ":", tp.frequencyKHz, tp.symbolRate);
   const int polarization = codeOf(DVB_POLARIZATION, t.polarity, -1);
   if (polarization >= 0) out.print("%d", polarization);
   if (knownFec(t.fec))

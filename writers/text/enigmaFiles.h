@@ -16,7 +16,8 @@ struct EnigmaGeneration {
   const char *folderPrefix;
   const char *serviceDbName;
   const char *serviceDbHeader;
-  // A DVB-T transponder's data line, printed with the frequency in Hz and the bandwidth code.
+  // A DVB-T transponder's data line, printed with the frequency in Hz (int64_t) and the bandwidth
+  // code.
   const char *terrestrialLine;
   const char *parentalName;
   const char *parentalHeader;  // "" when the file has none

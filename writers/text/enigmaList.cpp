@@ -1,5 +1,6 @@
 // What sets the two Enigma generations apart, the list as their files see it, and the form both
 // writers share.
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 
@@ -19,7 +20,7 @@ constinit const EnigmaGeneration enigma1 = {
     .serviceDbHeader = "eDVB services /2/",
     // The Enigma1 loader reads frequency, code rates HP and LP, bandwidth, constellation, guard
     // interval, hierarchy, transmission mode, inversion, flags: the Enigma2 values in its order.
-    .terrestrialLine = "t %08d:5:5:%d:3:4:4:2:2:0\n/\n",
+    .terrestrialLine = "t %08" PRId64 ":5:5:%d:3:4:4:2:2:0\n/\n",
     .parentalName = "services.locked",
     .parentalHeader = "Parentallocked Services\n",
     .servicePrefix = "#SERVICE: ",
@@ -38,7 +39,7 @@ constinit const EnigmaGeneration enigma2 = {
     .folderPrefix = "KelvaroE2",
     .serviceDbName = "lamedb",
     .serviceDbHeader = "eDVB services /4/",
-    .terrestrialLine = "t %08d:%d:5:5:3:2:4:4:2:0\n/\n",
+    .terrestrialLine = "t %08" PRId64 ":%d:5:5:3:2:4:4:2:0\n/\n",
     .parentalName = "blacklist",
     .parentalHeader = "",
     .servicePrefix = "#SERVICE ",
