@@ -41,6 +41,8 @@ std::string strHtml(const char *name);
 // The Unicode code point of a Windows-1252 byte; the five bytes the code page leaves undefined
 // keep their own value, as browsers decode them.
 unsigned cp1252CodePoint(unsigned char c);
+// The text in UTF-8, each byte decoded as cp1252CodePoint decodes it.
+std::string utf8FromCp1252(const char *text);
 
 int isValidONIDTSID(int onid, int tsid, int orbPos);
 int buildNamespace(const char *onidHex, const char *tsidHex, int orbPos, int freq, int pol);

@@ -37,6 +37,24 @@ const char *xmlEntity(char c) {
 
 unsigned cp1252CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? CP1252_HIGH[c - 0x80] : c; }
 
+std::string utf8FromCp1252(const char *text) {
+  std::string out;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+    const unsigned code = cp1252CodePoint(*p);
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return out;
+}
+
 char *strRep(char *text, const char *find, const char *rep) {
   const char *hit = find[0] != '\0' ? strstr(text, find) : nullptr;
   if (hit == nullptr) return text;

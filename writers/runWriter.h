@@ -91,10 +91,12 @@
 //      the driver answering the dialogs. tests/writers/writerJobFixture.h gives a main window with
 //      the controls a job reports through: `w.ui.answerFolderDialog(w.tmp)` (or
 //      answerFileDialog), `w.ui.answerMessageBox("written correctly", IDOK)`, then
-//      `w.run(writerOfFormat(FMT_XY100))` and read back w.ui.statusText, w.ui.progress, the
-//      files and the FTP page; tests/writers/runWriter_test.cpp shows the frame's exits.
-//    - The bench: add bench/writers/<family>.cpp registering a BenchCase on the shared
-//      19,999-channel list (bench/writers/benchWriters.h); see bench/writers/enigma.cpp.
+//      `w.run(writerOfFormat(FMT_XY100))` and read back w.status(0), w.progress(),
+//      w.inputsRestored(), the files and the FTP page; tests/writers/runWriter_test.cpp shows the
+//      frame's exits and tests/writers/writeEnigmaJob_test.cpp a writer's road.
+//    - The bench: add bench/writers/<family>.cpp with a BenchRegistration whose cases call
+//      benchBuild and benchJob on the shared 19,999-channel list (bench/writers/benchWriters.h);
+//      see bench/writers/enigma.cpp.
 // ---------------------------------------------------------------------------------------------
 #pragma once
 #include "platform/win.h"

@@ -36,7 +36,7 @@ TEST_P(FtpPutReloadFailure, IsAFailureThatSaysTheFilesWereSent) {
   ui.driver.answerMessageBox("not reloaded", IDOK);
 
   EXPECT_EQ(ui.run(FtpPut), 1u);
-  EXPECT_EQ(receiverFiles().size(), 8u) << "the upload itself completed";
+  EXPECT_EQ(receiverFiles().size(), 9u) << "the upload itself completed";
   auto boxes = ui.driver.messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].owner, ui.widget.hMainWnd);

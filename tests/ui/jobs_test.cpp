@@ -21,7 +21,7 @@
 #include "ui/jobStart.h"
 #include "ui/treeGlobals.h"
 #include "ui/uiGlobals.h"
-#include "writers/writerJob.h"
+#include "writers/writerRun.h"
 
 namespace fs = std::filesystem;
 
@@ -291,9 +291,9 @@ TEST(Jobs, UploadButtonStaysWithItsUploadUntilItEnds) {
     };
     ASSERT_TRUE(w.ui.pumpUntil(storing, 10000, "the store"));
 
-    T_WriterJob writer{};
-    writer.p = pFnData;
-    snprintf(writer.folder, sizeof writer.folder, "%s", folder.c_str());
+    const WriterForm form{.destination = Folder{.prefix = "KelvaroE2", .handOver = true}};
+    WriterRun writer(form, pFnData);
+    writer.folder = folder.string();
     handOverFolder(writer);
     EXPECT_FALSE(w.enabled(w.app.ftpPut)) << "enabled by a writer's hand-over";
     w.typeInto(w.app.settingsDir, folder.string());

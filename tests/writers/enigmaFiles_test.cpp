@@ -70,6 +70,46 @@ TEST_F(EnigmaFiles, TerrestrialTransponderAndServiceFields) {
   EXPECT_EQ(db.substr(db.size() - 70), "end\nProduced with Ostravell 2.1 by Kelvaro Team - 2026-12-14 09:05:07\n");
 }
 
+// Frequencies and symbol rates are multiplied in 64 bits: a value near the top of the tables' int
+// range is written whole, not wrapped into a negative number.
+TEST_F(EnigmaFiles, FrequenciesNearTheTopOfIntAreWrittenWhole) {
+  const int top = 2147483647;
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "Loc", 130);
+  addSat(SATTYPE_DTT, 77, 77, "Zone", "Here", 0);
+  addTp(1, 1, 1, top, POL_V, top, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addTp(77, 77, 1, top, 0, 0, 0, 0, "217C", "0001", 0, BW_8MHZ);
+  addCh({1, 1, 1, 1, "B", CH_TV, 0, "S", "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  addCh({77, 77, 1, 2, "T", CH_TV, 0, "T", "0003", "0200", "0201", "0000", "0202", 0, 0, 0, 0, 0, 0});
+  addAllSat(1, "Sat", "Loc", 130);
+  addAllTp(1, top, POL_V, top, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033");
+  for (const EnigmaGeneration *gen : {&enigma2, &enigma1}) {
+    const FileSet files = enigmaFolder(*gen);
+    const std::string db = fileText(files, gen->serviceDbName);
+    EXPECT_NE(db.find("\ts 2147483647000:2147483647000:1:3:130:2:0\n"), std::string::npos) << db;
+    EXPECT_NE(db.find("\tt 214748364700000:"), std::string::npos) << db;
+    EXPECT_NE(fileText(files, "satellites.xml").find("frequency=\"2147483647000\" symbol_rate=\"2147483647000\""),
+              std::string::npos);
+    EXPECT_NE(fileText(files, "terrestrial.xml").find("centre_frequency=\"214748364700000\""), std::string::npos);
+  }
+}
+
+// The Enigma1 loader reads a DVB-T line as frequency, code rates HP and LP, bandwidth,
+// constellation, guard interval, hierarchy, transmission mode, inversion, flags: the same values
+// as the Enigma2 line, in that order, so the bandwidth lands where the receiver tunes with it.
+TEST_F(EnigmaFiles, Enigma1TerrestrialLineInItsLoadersOrder) {
+  addSat(SATTYPE_DTT, 77, 77, "Zone", "Here", 0);
+  for (int bw : {BW_8MHZ, BW_7MHZ, BW_6MHZ, BW_5MHZ}) {
+    tpDB.count = chDB.count = 0;
+    addTp(77, 77, 1, 5060, 0, 0, 0, 0, "217C", "0001", 0, bw);
+    addCh({77, 77, 1, 2, "T", CH_TV, 0, "Ch", "0003", "0200", "0201", "0000", "0202", 0, 0, 0, 0, 0, 0});
+    const std::string bandwidth = std::to_string(bw);
+    EXPECT_NE(serviceDb(enigma1).find("eeee0000:0001:217c\n\tt 506000000:5:5:" + bandwidth + ":3:4:4:2:2:0\n/\n"),
+              std::string::npos) << bw;
+    EXPECT_NE(serviceDb(enigma2).find("eeee0000:0001:217c\n\tt 506000000:" + bandwidth + ":5:5:3:2:4:4:2:0\n/\n"),
+              std::string::npos) << bw;
+  }
+}
+
 TEST_F(EnigmaFiles, SatellitesXmlFormsAndPositions) {
   addAllSat(1, "Tom & Jerry", "A&B", 3590);
   addAllSat(2, "East", "1799", 1799);
@@ -149,6 +189,37 @@ TEST_F(EnigmaFiles, HundredAndOneUserbouquets) {
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 102);
   EXPECT_NE(index.find("userbouquet.dbe100.tv\n"), std::string::npos);
   EXPECT_FALSE(files.file("bouquets.radio"));
+}
+
+// Enigma2 and its tools read the names of "lamedb" and of the userbouquets as UTF-8; Enigma1 reads
+// single bytes. A name of 24 accented letters, the whole field, comes out whole in two bytes each.
+TEST_F(EnigmaFiles, Enigma2NamesAreUtf8AndEnigma1NamesSingleBytes) {
+  const std::string longName(24, '\xE9');
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0\xB0" "E", 130);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addCh({1, 1, 1, 1, "T\xE9l\xE9 \x80", CH_TV, 0, longName.c_str(), "0001", "0200", "0200", "0000", "0280", 0, 0, 0, 0,
+         0, 0});
+  addCh({1, 1, 1, 1, "T\xE9l\xE9 \x80", CH_RADIO, 0, "R\x81", "0002", "0000", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  addFavGroup(5, "Cin\xE9ma");
+  addFav(5, 1);
+  const std::string utf8Long = [] {
+    std::string s;
+    for (int i = 0; i < 24; i++) s += "\xC3\xA9";
+    return s;
+  }();
+  const FileSet e2 = enigmaFolder(enigma2);
+  EXPECT_NE(fileText(e2, "lamedb").find("\n" + utf8Long + "\n"), std::string::npos);
+  EXPECT_NE(fileText(e2, "lamedb").find("p:T\xC3\xA9l\xC3\xA9 \xE2\x82\xAC\n"), std::string::npos);
+  EXPECT_NE(fileText(e2, "lamedb").find("\nR\xC2\x81\n"), std::string::npos) << "an undefined byte as strHtml decodes it";
+  EXPECT_EQ(fileText(e2, "userbouquet.dbe00.tv").rfind("#NAME Cin\xC3\xA9ma\n#SERVICE 1:64:1:0:0:0:0:0:0:0:\n"
+                                                         "#DESCRIPTION -------- Cin\xC3\xA9ma 13.0\xC2\xB0" "E --------\n", 0),
+            0u);
+  EXPECT_EQ(fileText(e2, "userbouquet.dbe01.tv").rfind("#NAME T\xC3\xA9l\xC3\xA9 \xE2\x82\xAC 13.0\xC2\xB0" "E\n", 0), 0u);
+
+  const FileSet e1 = enigmaFolder(enigma1);
+  EXPECT_NE(fileText(e1, "services").find("\n" + longName + "\n"), std::string::npos);
+  EXPECT_NE(fileText(e1, "services").find("p:T\xE9l\xE9 \x80\n"), std::string::npos);
+  EXPECT_EQ(fileText(e1, "userbouquet.dbe01.tv").rfind("#NAME T\xE9l\xE9 \x80 13.0\xB0" "E\n", 0), 0u);
 }
 
 // The upload sends, and the list download fetches, userbouquets 00 to 299 of each kind: the

@@ -1,5 +1,12 @@
 // Every file of both Enigma folders for the sample list, byte for byte. The sample list
 // (sampleList.cpp) says which case each record covers; the golden files were checked by hand.
+//
+// Changed since they were first checked:
+// - e2/lamedb and e2/userbouquet.dbe01.tv: Enigma2 reads its names as UTF-8, so "Yes \xE9t\xE9" and
+//   "Cin\xE9ma" are written "Yes \xC3\xA9t\xC3\xA9" and "Cin\xC3\xA9ma"; Enigma1 keeps single bytes.
+// - e1/services: the Enigma1 loader reads a DVB-T line in another order than Enigma2, so its lines
+//   read "t 506000000:5:5:0:3:4:4:2:2:0" (bandwidth fourth) where Enigma2 writes
+//   "t 506000000:0:5:5:3:2:4:4:2:0".
 #include <gtest/gtest.h>
 
 #include "core/codes.h"

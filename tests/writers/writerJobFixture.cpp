@@ -58,9 +58,7 @@ WriterJobWindow::~WriterJobWindow() {
   DestroyWindow(Widget.hMainWnd);
   Widget = T_Widget{};
   std::filesystem::current_path(cwd);
-  if (!tmp.empty()) {
-    EXPECT_EQ(system(("rm -rf " + tmp).c_str()), 0);
-  }
+  if (!tmp.empty()) std::filesystem::remove_all(tmp);
   ui.expectAllAnswersUsed();
 }
 

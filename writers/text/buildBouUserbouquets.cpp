@@ -18,7 +18,7 @@ bool buildBouUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out)
     prev = &ch;
     const bool isRadio = ch.chType == CH_RADIO;
     T_Userbouquet &ub = isRadio ? radio : tv;
-    openUserbouquet(ub, ch.grpName, c.sat->rec->location);
+    openUserbouquet(ub, list, ch.grpName, c.sat->rec->location);
     addUserbouquetEntry(ub, list, ch, isRadio, c.sid, *c.tp);
     const T_dbChItem *next = i + 1 < channels.size() ? channels[i + 1].rec : nullptr;
     if (!next || next->grpId != ch.grpId || next->satId != ch.satId || next->chType != ch.chType)

@@ -14,10 +14,10 @@ bool buildFavUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out)
       const T_dbChFavItem &e = *f->rec;
       const bool isRadio = e.chType != CH_TV;
       T_Userbouquet &ub = isRadio ? radio : tv;
-      openUserbouquet(ub, grp.favName, nullptr);
+      openUserbouquet(ub, list, grp.favName, nullptr);
       if (first || e.satId != prevSatId)
         ub.buf.print("%s1:64:%X:0:0:0:0:0:0:0:\n%s-------- %s %s --------\n", list.gen.servicePrefix, ++n.marker,
-                     list.gen.descPrefix, grp.favName, f->sat->rec->location);
+                     list.gen.descPrefix, list.name(grp.favName).c_str(), list.name(f->sat->rec->location).c_str());
       first = false;
       prevSatId = e.satId;
       addUserbouquetEntry(ub, list, *f->ch->rec, isRadio, hexId(e.sid), *f->tp);

@@ -1,4 +1,6 @@
 // "satellites.xml": every enabled satellite of the server with all its transponders.
+#include <cinttypes>
+
 #include "core/codes.h"
 #include "writers/codeTables.h"
 #include "writers/text/enigmaFiles.h"
@@ -30,9 +32,9 @@ void buildSatellitesXml(ByteImage &out, const ListView &view, SatXmlForm form) {
     }
     const int system = isDvbS2(t.modulation) ? 1 : 0;
     const int modulation = t.modulation == MOD_DVBS2_8PSK ? 2 : 1;
-    out.print("\n\t\t<transponder frequency=\"%d\" symbol_rate=\"%d\" polarization=\"%d\" fec_inner=\"%d\" "
-              "system=\"%d\" modulation=\"%d\"",
-              t.frequency * 1000, t.sr * 1000, codeOf(DVB_POLARIZATION, t.polarity, 0), t.fec, system, modulation);
+    out.print("\n\t\t<transponder frequency=\"%" PRId64 "\" symbol_rate=\"%" PRId64 "\" polarization=\"%d\" "
+              "fec_inner=\"%d\" system=\"%d\" modulation=\"%d\"",
+              tp.frequencyKHz, tp.symbolRate, codeOf(DVB_POLARIZATION, t.polarity, 0), t.fec, system, modulation);
     if (form == SATXML_ENIGMA) out.print(" onid=\"%d\" tsid=\"%d\"", int(tp.onid), int(tp.tsid));
     out.add("/>");
   }

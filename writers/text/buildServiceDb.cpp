@@ -1,4 +1,5 @@
 // The service database: "lamedb" (Enigma2) and "services" (Enigma1).
+#include <cinttypes>
 #include <cstring>
 
 #include "core/codes.h"
@@ -11,10 +12,10 @@ void addTransponder(ByteImage &out, const EnigmaList &list, const TransponderVie
   const T_dbTpItem &t = *tp.rec;
   out.print("%08x:%04x:%04x\n\t", list.ns(tp), tp.tsid, tp.onid);
   if (tp.inZone) {
-    out.print("t %08d:%d:5:5:3:2:4:4:2:0\n/\n", t.frequency * 100000, t.bandwidth);
+    out.print(list.gen.terrestrialLine, tp.frequencyHz, t.bandwidth);
     return;
   }
-  out.print("s %08d:%08d:", t.frequency * 1000, t.sr * 1000);
+  out.print("s %08" PRId64 ":%08" PRId64 ":", tp.frequencyKHz, tp.symbolRate);
   const int polarization = codeOf(DVB_POLARIZATION, t.polarity, -1);
   if (polarization >= 0) out.print("%d", polarization);
   if (knownFec(t.fec))
@@ -36,7 +37,7 @@ void addService(ByteImage &out, const EnigmaList &list, const ChannelView &c) {
   const T_dbChItem &ch = *c.rec;
   const T_dbTpItem &t = *c.tp->rec;
   out.print("%.4s:%08X:%.4s:%.4s:%d:%d\n%s\n", ch.sid, list.ns(*c.tp), t.tid, t.nid, dvbServiceType(ch), c.index,
-            ch.chName);
+            list.name(ch.chName).c_str());
 
   int flags = (ch.dupdSid ? 1 : 0) | (ch.skip ? 2 : 0) | (ch.dupdPid ? 4 : 0) | (ch.dupdName ? 8 : 0);
   if (flags) out.print("f:00%02X,", flags);
@@ -47,7 +48,7 @@ void addService(ByteImage &out, const EnigmaList &list, const ChannelView &c) {
   if (strcmp(ch.txtPid, "0000") != 0) out.print("c:02%s,", ch.txtPid);
   out.print("c:03%s,", ch.pcrPid);
   if (audio && a.ac3 == 1) out.print("c:04%s,", a.apid);
-  out.print("p:%s\n", ch.grpName);
+  out.print("p:%s\n", list.name(ch.grpName).c_str());
 }
 
 }  // namespace

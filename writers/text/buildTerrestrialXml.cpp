@@ -1,4 +1,6 @@
 // "terrestrial.xml": the transponders of the list's DVB-T zone.
+#include <cinttypes>
+
 #include "writers/text/enigmaFiles.h"
 #include "writers/text/xmlText.h"
 
@@ -16,8 +18,8 @@ void buildTerrestrialXml(ByteImage &out, const ListView &view) {
       out.add("\" flags=\"5\">");
       open = true;
     }
-    out.print("\n\t\t<transponder centre_frequency=\"%d\" bandwidth=\"%d\" constellation=\"3\"/>",
-              tp.rec->frequency * 100000, tp.rec->bandwidth);
+    out.print("\n\t\t<transponder centre_frequency=\"%" PRId64 "\" bandwidth=\"%d\" constellation=\"3\"/>",
+              tp.frequencyHz, tp.rec->bandwidth);
   }
   if (open) out.add("\n\t</terrestrial>\n");
   out.add("</locations>\n");

@@ -3,6 +3,7 @@
 // per file or kind of file, each appending to the image or file set it is given.
 #pragma once
 #include <span>
+#include <string>
 #include <vector>
 
 #include "writers/byteImage.h"
@@ -15,6 +16,9 @@ struct EnigmaGeneration {
   const char *folderPrefix;
   const char *serviceDbName;
   const char *serviceDbHeader;
+  // A DVB-T transponder's data line, printed with the frequency in Hz (int64_t) and the bandwidth
+  // code.
+  const char *terrestrialLine;
   const char *parentalName;
   const char *parentalHeader;  // "" when the file has none
   const char *servicePrefix;   // the start of a userbouquet entry
@@ -24,6 +28,7 @@ struct EnigmaGeneration {
   bool configPathIndex;  // index entries point at the receiver's config folder (three lines each)
   bool bouquetDb;        // the "bouquets" database is written
   bool warn10000;        // more than 10000 channels get a warning
+  bool utf8Names;        // names in the service database and the userbouquets are UTF-8
   int T_cfgStruct::*contentSwitch;  // e1Type or e2Type
   std::span<const char *const> receiverFolders;  // the upload's folders for the generation
 };
@@ -43,6 +48,9 @@ struct EnigmaList {
   EnigmaList(const ListView &view, const EnigmaGeneration &gen);
   // The transponder's DVB namespace (DTT_NAMESPACE for the DVB-T zone).
   unsigned ns(const TransponderView &tp) const { return ns_[size_t(tp.index)]; }
+  // A name as the generation's receivers read it: the stored text (already held to its field),
+  // in UTF-8 for Enigma2.
+  std::string name(const char *text) const;
 
   const ListView &view;
   const EnigmaGeneration &gen;

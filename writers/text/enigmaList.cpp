@@ -1,5 +1,6 @@
 // What sets the two Enigma generations apart, the list as their files see it, and the form both
 // writers share.
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +18,9 @@ constinit const EnigmaGeneration enigma1 = {
     .folderPrefix = "KelvaroE1",
     .serviceDbName = "services",
     .serviceDbHeader = "eDVB services /2/",
+    // The Enigma1 loader reads frequency, code rates HP and LP, bandwidth, constellation, guard
+    // interval, hierarchy, transmission mode, inversion, flags: the Enigma2 values in its order.
+    .terrestrialLine = "t %08" PRId64 ":5:5:%d:3:4:4:2:2:0\n/\n",
     .parentalName = "services.locked",
     .parentalHeader = "Parentallocked Services\n",
     .servicePrefix = "#SERVICE: ",
@@ -26,6 +30,7 @@ constinit const EnigmaGeneration enigma1 = {
     .configPathIndex = true,
     .bouquetDb = true,
     .warn10000 = true,
+    .utf8Names = false,
     .contentSwitch = &T_cfgStruct::e1Type,
     .receiverFolders = E1_RECEIVER_FOLDERS,
 };
@@ -34,6 +39,7 @@ constinit const EnigmaGeneration enigma2 = {
     .folderPrefix = "KelvaroE2",
     .serviceDbName = "lamedb",
     .serviceDbHeader = "eDVB services /4/",
+    .terrestrialLine = "t %08" PRId64 ":%d:5:5:3:2:4:4:2:0\n/\n",
     .parentalName = "blacklist",
     .parentalHeader = "",
     .servicePrefix = "#SERVICE ",
@@ -43,6 +49,8 @@ constinit const EnigmaGeneration enigma2 = {
     .configPathIndex = false,
     .bouquetDb = false,
     .warn10000 = false,
+    // Enigma2 and its tools read the names as UTF-8; the list tables hold Windows-1252.
+    .utf8Names = true,
     .contentSwitch = &T_cfgStruct::e2Type,
     .receiverFolders = E2_RECEIVER_FOLDERS,
 };
@@ -57,6 +65,8 @@ EnigmaList::EnigmaList(const ListView &view, const EnigmaGeneration &gen) : view
                                                                              t.frequency, t.polarity));
   }
 }
+
+std::string EnigmaList::name(const char *text) const { return gen.utf8Names ? utf8FromCp1252(text) : text; }
 
 void addClosingLine(ByteImage &out, const ListView &view) {
   const struct tm &t = view.stamp();

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-void openUserbouquet(T_Userbouquet &ub, const char *name, const char *second) {
+void openUserbouquet(T_Userbouquet &ub, const EnigmaList &list, const char *name, const char *second) {
   if (ub.open) return;
   ub.buf = ByteImage();
   if (second)
-    ub.buf.print("#NAME %s %s\n", name, second);
+    ub.buf.print("#NAME %s %s\n", list.name(name).c_str(), list.name(second).c_str());
   else
-    ub.buf.print("#NAME %s\n", name);
+    ub.buf.print("#NAME %s\n", list.name(name).c_str());
   ub.open = true;
 }
 

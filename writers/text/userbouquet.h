@@ -9,7 +9,7 @@ struct T_Userbouquet {
 };
 
 // Opens ub (writing its "#NAME" line from the two texts; second may be null) unless it is open.
-void openUserbouquet(T_Userbouquet &ub, const char *name, const char *second);
+void openUserbouquet(T_Userbouquet &ub, const EnigmaList &list, const char *name, const char *second);
 // Adds the entry of a channel on transponder tp; radio entries carry type 2.
 void addUserbouquetEntry(T_Userbouquet &ub, const EnigmaList &list, const T_dbChItem &ch, bool radio, unsigned sid,
                          const TransponderView &tp);
