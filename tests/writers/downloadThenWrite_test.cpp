@@ -1,6 +1,7 @@
 // From the test database to an Enigma2 folder: the "bouquets as channels" download fills the
 // list, WriteE2 writes it, and the folder holds together (every userbouquet entry names a service
-// of lamedb, every indexed userbouquet exists, the XML files pass the strict parser).
+// of lamedb, every indexed userbouquet exists, the XML files pass the strict parser). The same
+// list as an ST-5HD ".cha" file: every channel in it, the header's length and CRC-32 right.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "core/codes.h"
 #include "download/download.h"
 #include "platform/headlessHost.h"
+#include "tests/writers/chaSample.h"
+#include "tests/writers/readField.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
@@ -149,6 +152,34 @@ TEST_F(DownloadThenWrite, Enigma2FolderFromTheDatabase) {
     ASSERT_TRUE(fs::exists(folder + "/" + xml)) << xml;
     EXPECT_EQ(xmllint("--noout", folder + "/" + xml, out), 0) << xml << ": " << out;
   }
+}
+
+TEST_F(DownloadThenWrite, St5hdListFromTheDatabase) {
+  platform::headless().answerMessageBox("", IDOK);
+  ASSERT_EQ(DownloadDataCh(&w.params), 0u);
+  ASSERT_GT(chDB.count, 0);
+
+  platform::headless().clear();
+  const std::string path = w.tmp + "/list.cha";
+  platform::headless().answerFileDialog(path);
+  platform::headless().answerMessageBox("written correctly", IDOK);
+  ASSERT_EQ(w.runFormat(FMT_ST5HD), 0u) << w.status(1);
+  EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
+
+  const std::string bytes = readFile(path);
+  const std::span<const uint8_t> file(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
+  ASSERT_GT(file.size(), 32u);
+  EXPECT_EQ(readField(file, 16, 4, LE), file.size() - 32);
+  EXPECT_EQ(readField(file, 24, 4, LE), uint64_t(zlibCrc32(path, 32)));
+  const std::vector<ChaEntry> entries = chaEntries(file);
+  ASSERT_EQ(entries.size(), 6u);
+  EXPECT_EQ(entries[1].length, 300004u);
+  EXPECT_EQ(readField(entries[1].data, 0, 4, LE), uint64_t(chDB.count)) << "every channel, fake ones too";
+  ASSERT_GT(favDB.count, 0);
+  uint64_t members = 0;
+  for (int f = 1; f <= chFavDB.count; f++) members += chFavDB.item[f].favId == favDB.item[1].favId;
+  EXPECT_EQ(readField(entries[3].data, 0, 4, LE), members) << "the first favourite group";
+  EXPECT_EQ(readText(entries[3].data, 4, 24), std::string(favDB.item[1].favName).substr(0, 23));
 }
 
 }  // namespace

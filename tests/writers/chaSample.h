@@ -1,0 +1,32 @@
+// The sample list with the values the ".cha" files map on top of the shared one, and a reader of
+// a built ".cha" container: its header fields and its entries.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "writers/fileSet.h"
+
+// The shared sample list (sampleList.h) with a dish set-up on each satellite, conditional access,
+// scrambled and DTS channels, long names, the included bouquets that name the providers, every
+// fake channel on a transponder of its own, and a report that matches the tables.
+void fillChaSample();
+
+// The bytes of the one file a ".cha" build made; empty (and a test failure) without one.
+std::vector<uint8_t> chaBytes(const FileSet &files);
+
+struct ChaEntry {
+  uint32_t index;
+  uint32_t length;
+  std::string path;
+  size_t offset;                   // of the entry's data in the file
+  std::span<const uint8_t> data;  // within the bytes read
+};
+// The entries of the body, read by their length fields; a test failure when one runs past the
+// end.
+std::vector<ChaEntry> chaEntries(std::span<const uint8_t> file);
+
+// The CRC-32 of bytes from offset to the end of file as zlib computes it, by /usr/bin/python3;
+// -1 when it cannot be run.
+long long zlibCrc32(const std::string &file, size_t offset);
