@@ -101,8 +101,9 @@ Mirror::Mirror() { active = this; }
 
 Mirror::~Mirror() {
   if (active == this) active = nullptr;
+  // A window of the model that is shown as none (a tooltip window) has an entry without a widget.
   for (auto &entry : entries)
-    if (entry.second.widget == entry.second.top) {
+    if (entry.second.widget && entry.second.widget == entry.second.top) {
       entry.second.top->hide();
       delete entry.second.top;
     }
