@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cstring>
 #include <memory>
 #include <new>
@@ -10,6 +8,7 @@
 #include "core/codes.h"
 #include "core/ovcFile.h"
 #include "core/settings.h"
+#include "platform/regularFile.h"
 #include "platform/win.h"
 
 namespace {
@@ -38,20 +37,19 @@ constexpr ServerSetting SERVER_SETTINGS[] = {
     SERVER_SETTING("FORUM_URL1", forumUrl1), SERVER_SETTING("FORUM_URL2", forumUrl2),
 };
 
+// The box names the file and its folder: started from another folder, the program looks for its
+// files there, and the user must see where.
+std::string openErrorText(const char *path) {
+  std::string p = path;
+  size_t slash = p.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+  std::string file = slash == std::string::npos ? p : p.substr(slash + 1);
+  return std::string(OPEN_ERR_TEXT) + "\nFile: " + file + "\nFolder: " + folder;
+}
+
 void setServerSettings(T_cfgStruct *cfg) {
   for (const ServerSetting &s : SERVER_SETTINGS)
     copyText(reinterpret_cast<char *>(cfg) + s.offset, s.size, setting(s.key).c_str(), s.size);
-}
-
-// Only a regular file counts: a folder opens on this platform but reads as nothing.
-FILE *openForReading(const char *path) {
-  FILE *f = std::fopen(path, "rb");
-  struct stat st;
-  if (f && (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
-    std::fclose(f);
-    f = nullptr;
-  }
-  return f;
 }
 
 // A top-level key line; the blanks of the line are ignored, except that the receiver's login and
@@ -145,11 +143,12 @@ bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idx
   cfg->showForum = 0;
 
   std::string ovcPath = std::string(appDir) + "/" + OVC_FILE_NAME;
-  FILE *ovc = openForReading(ovcPath.c_str());
-  FILE *user = ovc ? openForReading(cfgFile) : nullptr;
+  FILE *ovc = platform::openRegularFile(ovcPath.c_str());
+  FILE *user = ovc ? platform::openRegularFile(cfgFile) : nullptr;
   if (!user) {
     if (ovc) std::fclose(ovc);
-    MessageBox(nullptr, OPEN_ERR_TEXT, ERR_CAPTION, MB_OK | MB_ICONERROR);
+    std::string text = openErrorText(ovc ? cfgFile : ovcPath.c_str());
+    MessageBox(nullptr, text.c_str(), ERR_CAPTION, MB_OK | MB_ICONERROR);
     return false;
   }
   std::unique_ptr<T_idxBou> allBou(new (std::nothrow) T_idxBou);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/regularFile.h"
+
 namespace {
 
 constexpr const char *SETTINGS_FILE = "Settings.ini";
@@ -42,7 +44,7 @@ bool readLine(FILE *f, std::string &line, bool &tooLong) {
 // The value of KEY in the settings file; the last line with the key wins. An empty value counts
 // as no value, so a file can list every key and fill only some.
 std::string fileValue(const char *key) {
-  FILE *f = std::fopen(SETTINGS_FILE, "rb");
+  FILE *f = platform::openRegularFile(SETTINGS_FILE);
   if (!f) return "";
   std::string line, value;
   bool tooLong;

@@ -127,20 +127,32 @@ TEST_F(CfgFileFailure, ASaveReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
-TEST_F(CfgFileFailure, LoadFailsWithTheEnglishBoxWhenAFileIsMissing) {
+// The box names the file that could not be read and its folder. A FIFO counts as unreadable and
+// never holds the load waiting for a writer.
+TEST_F(CfgFileFailure, LoadFailsWithTheEnglishBoxNamingTheFile) {
+  enum Kind { MISSING, REGULAR, FOLDER, FIFO };
   struct Case {
-    bool ovc, cfg, cfgIsFolder;
+    Kind ovc, cfg;
+    const char *named;
   };
-  for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, false, true}}) {
-    std::filesystem::remove_all(dir.file(OVC_FILE_NAME));
-    std::filesystem::remove_all(cfgPath);
-    if (c.ovc) writeAll(dir.file(OVC_FILE_NAME), "[CAT]\r\n0#Unknown#\r\n[/CAT]\r\n");
-    if (c.cfg) writeAll(cfgPath, "LANG=2\r\n");
-    if (c.cfgIsFolder) std::filesystem::create_directory(cfgPath);
+  for (Case c : {Case{MISSING, REGULAR, OVC_FILE_NAME}, Case{REGULAR, MISSING, DEFAULT_CFG_NAME},
+                 Case{REGULAR, FOLDER, DEFAULT_CFG_NAME}, Case{FIFO, REGULAR, OVC_FILE_NAME},
+                 Case{REGULAR, FIFO, DEFAULT_CFG_NAME}}) {
+    auto make = [](const std::string &path, Kind kind, const char *content) {
+      std::filesystem::remove_all(path);
+      if (kind == REGULAR) writeAll(path, content);
+      if (kind == FOLDER) std::filesystem::create_directory(path);
+      if (kind == FIFO) mkfifo(path.c_str(), 0600);
+    };
+    make(dir.file(OVC_FILE_NAME), c.ovc, "[CAT]\r\n0#Unknown#\r\n[/CAT]\r\n");
+    make(cfgPath, c.cfg, "LANG=2\r\n");
     recorder.boxes.clear();
     t->sat.count = t->cat.count = 5;
     EXPECT_FALSE(load());
-    expectOneBox("Unable to open configuration file.", "Application Error");
+    expectOneBox(("Unable to open configuration file.\nFile: " + std::string(c.named) +
+                  "\nFolder: " + dir.path())
+                     .c_str(),
+                 "Application Error");
     EXPECT_EQ(t->sat.count, 0);
     EXPECT_EQ(t->cat.count, 0);
   }

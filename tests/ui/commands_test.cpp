@@ -342,6 +342,41 @@ TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
   });
 }
 
+// Every control of the window with its enabled state, in creation order.
+std::vector<std::pair<HWND, bool>> enabledStates(HWND main) {
+  std::vector<std::pair<HWND, bool>> states;
+  for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    states.emplace_back(c, IsWindowEnabled(c) != FALSE);
+  return states;
+}
+
+// A language change only relabels: no control of any page may change its enabled state, with no
+// satellite chosen (dish setup, page 1 filters and Move Up/Down disabled) or with one chosen
+// whose radio filter is off (its sub-filters disabled).
+TEST(Commands, LanguageChangeKeepsEveryControlsEnabledState) {
+  inMainWindow([](MainWindow &w) {
+    auto everyLanguageKeeps = [&](const char *state) {
+      auto before = enabledStates(w.main);
+      for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
+        ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
+        auto after = enabledStates(w.main);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); i++)
+          EXPECT_EQ(after[i].second, before[i].second)
+              << state << ", language " << lang << ": control id " << GetDlgCtrlID(before[i].first)
+              << " \"" << windowText(before[i].first) << "\"";
+      }
+    };
+    ASSERT_FALSE(w.enabled(w.app.moveUp));
+    everyLanguageKeeps("no satellite chosen");
+    w.click(w.app.satButton[1]);
+    w.page(PAGE_SAT_FILTER);
+    if (w.checked(w.app.radio)) w.click(w.app.radio);
+    ASSERT_FALSE(w.enabled(w.app.radioFta));
+    everyLanguageKeeps("a satellite chosen");
+  });
+}
+
 TEST(Commands, HemisphereAndGenerateChoicesMarkModifiedOnly) {
   inMainWindow([](MainWindow &w) {
     w.listReady();
