@@ -10,3 +10,5 @@
 // NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed and the result is
 // false.
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode);
+// The same, but the file gets MODE whatever permissions it had.
+bool replaceFileWithMode(const char *path, const char *data, size_t len, mode_t mode);

@@ -127,6 +127,21 @@ TEST_F(CfgFileFailure, ASaveReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
+// A file that holds the receiver's password is the user's alone, whatever it was before.
+TEST_F(CfgFileFailure, ASaveWithAPasswordMakesTheFileTheUsersAlone) {
+  for (mode_t before : {0644, 0640, 0600}) {
+    writeAll(cfgPath, "old content");
+    chmod(cfgPath.c_str(), before);
+    std::strcpy(t->cfg.pwd, "quiltfen");
+    ASSERT_TRUE(save(cfgPath));
+    struct stat st;
+    ASSERT_EQ(stat(cfgPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << before;
+    EXPECT_NE(readFile(cfgPath).find("PWD=quiltfen\r\n"), std::string::npos);
+  }
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
 // The box names the file that could not be read and its folder. A FIFO counts as unreadable and
 // never holds the load waiting for a writer.
 TEST_F(CfgFileFailure, LoadFailsWithTheEnglishBoxNamingTheFile) {
