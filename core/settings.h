@@ -7,3 +7,6 @@
 // The value of KEY, or FALLBACK when neither the environment nor the file holds it.
 std::string setting(const char *key, const char *fallback = "");
 int settingInt(const char *key, int fallback);
+// Whether the value of KEY is longer than MAXCHARS characters; a line of the file too long to be
+// read at all counts as such a value.
+bool settingTooLong(const char *key, int maxChars);

@@ -152,6 +152,18 @@ TEST(Commands, PresetsFillTheLoginFromTheSettings) {
     EXPECT_EQ(w.text(w.app.usr), "admin");
     EXPECT_STREQ(cfgParam.usr, "admin");
     EXPECT_FALSE(w.listValid());
+
+    // A factory password longer than the field is refused with a box that names its key; the
+    // password stays as it was. One of full length is taken.
+    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(31, 'a').c_str(), 1);
+    w.ui.answerMessageBox("RECEIVER_PASSWORD_AZBOX (at most 30 characters)", IDOK);
+    ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 1));
+    EXPECT_EQ(w.text(w.app.pwd), "test-neutrino");
+    EXPECT_STREQ(cfgParam.pwd, "test-neutrino");
+    w.ui.expectAllAnswersUsed();
+    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(30, 'a').c_str(), 1);
+    ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 1));
+    EXPECT_EQ(w.text(w.app.pwd), std::string(30, 'a'));
   });
 }
 
