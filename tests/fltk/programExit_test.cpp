@@ -78,6 +78,8 @@ struct Case {
   bool changeFirst;  // a language change marks the configuration as changed: the program asks
 };
 
+void PrintTo(const Case &c, std::ostream *out) { *out << c.name; }
+
 class ProgramExit : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ProgramExit, EndsWithStatusZero) {

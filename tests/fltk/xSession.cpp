@@ -141,7 +141,21 @@ void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers) {
 
 namespace {
 
+// Another client's windows come and go while the test looks at them: an error about a window
+// that is gone by the time it is asked about is no fault of the test.
+int ignoreError(Display *, XErrorEvent *) { return 0; }
+
+class GoneWindowsIgnored {
+ public:
+  GoneWindowsIgnored() : old(XSetErrorHandler(ignoreError)) {}
+  ~GoneWindowsIgnored() { XSetErrorHandler(old); }
+
+ private:
+  XErrorHandler old;
+};
+
 Window shownWindowTitled(Display *d, const std::string &title) {
+  GoneWindowsIgnored ignored;
   Window root = DefaultRootWindow(d), parent = 0, *children = nullptr, found = 0;
   unsigned count = 0;
   if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
@@ -183,6 +197,7 @@ unsigned long RemoteUser::waitForWindow(const std::string &title, int timeoutMs)
 
 bool RemoteUser::waitForPopup(bool shown, int timeoutMs) {
   auto popupShown = [&] {
+    GoneWindowsIgnored ignored;
     Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
     unsigned count = 0;
     bool found = false;
