@@ -112,14 +112,9 @@ TEST_F(DisplayTest, EveryTextOfEveryPageFitsItsControlInEveryLanguage) {
   for (const char *name : {"Default.cfg", "OVconfig.ovc"})
     std::filesystem::copy_file(std::filesystem::path(OV_SOURCE_DIR) / "scripts/run-defaults" / name, name,
                                std::filesystem::copy_options::overwrite_existing);
-  platform::setCommandLine("ostravell");
-  App.SetInstance(GetModuleHandle(nullptr));
-  HWND main = App.Create(nullptr);
-  ASSERT_NE(main, nullptr);
-  host.sync();
-  auto *window = dynamic_cast<Fl_Window *>(host.widgetOf(main));
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(loopUntil([&] { return window->shown() && window->visible(); }));
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
 
   // The current satellite's name is drawn bold: the longest name of the shipped list.
   int longest = 1;
