@@ -1,5 +1,6 @@
 #include "download/listRecords.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "core/codes.h"
@@ -27,7 +28,27 @@ void fillTpFields(Tp &t, MYSQL_ROW row, const TpColumns &c) {
   t.bandwidth = fieldInt(row, c.bandwidth);
 }
 
+// What the writers multiply a transponder's values by.
+constexpr int64_t SAT_FREQUENCY_SCALE = 1000;  // MHz to kHz
+constexpr int64_t SYMBOL_RATE_SCALE = 1000;    // ksymbols/s to symbols/s
+constexpr int64_t DTT_FREQUENCY_SCALE = 100000;  // 100 kHz to Hz
+
+bool fitsScaled(int value, int64_t scale) { return value >= 0 && value * scale <= INT32_MAX; }
+
 }  // namespace
+
+bool tpValuesRefused(MYSQL_ROW row, const TpColumns &cols, bool terrestrial, TpRefusal *why) {
+  int frequency = fieldInt(row, cols.frequency), sr = fieldInt(row, cols.sr);
+  if (!fitsScaled(frequency, terrestrial ? DTT_FREQUENCY_SCALE : SAT_FREQUENCY_SCALE)) {
+    *why = {"frequency", frequency};
+    return true;
+  }
+  if (!terrestrial && !fitsScaled(sr, SYMBOL_RATE_SCALE)) {
+    *why = {"symbol rate", sr};
+    return true;
+  }
+  return false;
+}
 
 void copySelection(T_dbSatItem &s, const T_satItem &e) {
   s.type = e.type;
