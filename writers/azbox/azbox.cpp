@@ -5,6 +5,7 @@
 
 namespace {
 constexpr int HALF_TURN = 1800, FULL_TURN = 3600;
+constexpr int64_t HZ_PER_KHZ = 1000;
 }
 
 int satelliteNumber(const SatelliteView &sat, int listType) {
@@ -48,5 +49,5 @@ uint8_t polarisationCode(int polarity) {
 }
 
 int64_t frequencyKHz(const TransponderView &tp, bool zone) {
-  return zone ? tp.frequencyHz / 1000 : tp.frequencyKHz;
+  return zone ? tp.frequencyHz / HZ_PER_KHZ : tp.frequencyKHz;
 }
