@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "core/listTables.h"
-#include "writers/binary/byteLayout.h"
+#include "writers/byteLayout.h"
 #include "writers/fileSet.h"
 #include "writers/listView.h"
 
