@@ -39,13 +39,12 @@ Bytes listBytes(const FileSet &files, const Format &f) {
 
 Bytes build(const Format &f) { return listBytes(buildFiles(f.format), f); }
 
+// 06 "FAV nn", no entries, 00 00.
 Bytes fillerGroup(int g) {
-  char name[8];
-  snprintf(name, sizeof name, "FAV %02d", g);
-  Bytes b = {6};
-  b.insert(b.end(), name, name + 6);
-  b.insert(b.end(), {0, 0, 0, 0});
-  return b;
+  char block[16];
+  snprintf(block, sizeof block, "\x06" "FAV %02d", g);
+  const std::string s = block + std::string(4, '\0');
+  return Bytes(s.begin(), s.end());
 }
 
 TEST(NdfList, EmptyList) {

@@ -15,7 +15,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using listRecords::put;
 
-constexpr NdfModel HD{.formatByte = 2, .terrestrial = false}, HD_DTT{.formatByte = 2, .terrestrial = true};
+constexpr NdfModel HD{.fileName = "", .formatByte = 2, .terrestrial = false},
+    HD_DTT{.fileName = "", .formatByte = 2, .terrestrial = true};
 
 Bytes slice(const Bytes &b, size_t from, size_t n) { return Bytes(b.begin() + long(from), b.begin() + long(from + n)); }
 

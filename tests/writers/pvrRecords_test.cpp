@@ -15,7 +15,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using listRecords::put;
 
-constexpr PvrModel LONG_TP{.shortTransponders = false}, SHORT_TP{.shortTransponders = true};
+constexpr PvrModel LONG_TP{"", "", true, false, 0}, SHORT_TP{"", "", true, true, 0};
 
 Bytes slice(const Bytes &b, size_t from, size_t n) { return Bytes(b.begin() + long(from), b.begin() + long(from + n)); }
 
