@@ -14,17 +14,26 @@
 
 namespace {
 
-// The road's two satellites ticked and their list downloaded; the file written as path.
-void writeDownloaded(int format, const std::string &path) {
+// The road's two satellites ticked and their list downloaded, then written as `name` in a folder
+// of its own; the file's bytes.
+std::vector<uint8_t> writeDownloaded(int format, const char *name) {
+  TempFolder out;
   RoadWindow w;
-  ASSERT_NE(w.main, nullptr);
+  if (!w.main) {
+    ADD_FAILURE() << "no main window";
+    return {};
+  }
   w.tick(130);
   w.tick(192);
   w.download();
-  ASSERT_FALSE(testing::Test::HasFailure());
-  ASSERT_GT(chDB.count, 0);
-  w.generateFile(format, path);
+  if (testing::Test::HasFailure() || chDB.count == 0) {
+    ADD_FAILURE() << "no list downloaded";
+    return {};
+  }
+  w.generateFile(format, out.path + "/" + name);
   EXPECT_EQ(w.ui.messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
+  const std::string text = readFile(out.path + "/" + name);
+  return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 int channelsOfType(int type) {
@@ -36,11 +45,7 @@ int channelsOfType(int type) {
 TEST(BinaryRoad, ClarkeTechListFromTheServer) {
   if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
   inFreshProcess([] {
-    TempFolder out;
-    const std::string path = out.path + "/list.ndf";
-    writeDownloaded(FMT_NDF_SD, path);
-    const std::string bytes = readFile(path);
-    const NdfFile f = readNdf(std::vector<uint8_t>(bytes.begin(), bytes.end()), false);
+    const NdfFile f = readNdf(writeDownloaded(FMT_NDF_SD, "list.ndf"), false);
     ASSERT_TRUE(f.read);
     EXPECT_EQ(f.header[8], 1) << "the SD list";
     EXPECT_EQ(f.names[0].name.substr(0, 3), std::string(satDB.item[1].name).substr(0, 3));
@@ -56,11 +61,7 @@ TEST(BinaryRoad, ClarkeTechListFromTheServer) {
 TEST(BinaryRoad, PvrImageFromTheServer) {
   if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
   inFreshProcess([] {
-    TempFolder out;
-    const std::string path = out.path + "/list.bin";
-    writeDownloaded(FMT_PVR_ST1, path);
-    const std::string text = readFile(path);
-    const std::vector<uint8_t> b(text.begin(), text.end());
+    const std::vector<uint8_t> b = writeDownloaded(FMT_PVR_ST1, "list.bin");
     ASSERT_EQ(b.size(), 336000u);
     EXPECT_EQ(readText(b, 0, 16), "WCXT6751CHAN0006");
     EXPECT_EQ(readField(b, 128 + 2, 2, LE), uint64_t(satDB.count));

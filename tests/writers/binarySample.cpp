@@ -7,25 +7,6 @@ using listRecords::put;
 
 namespace {
 
-struct Dish {
-  int lnb, frqLo, frqHi, frqUn, power, khz22, volt12, swMode, sw10, sw11, diseqc, posId;
-};
-
-void setDish(T_dbSatItem &s, const Dish &d) {
-  s.lnb = d.lnb;
-  s.frqLo = d.frqLo;
-  s.frqHi = d.frqHi;
-  s.frqUn = d.frqUn;
-  s.power = d.power;
-  s.khz22 = d.khz22;
-  s.volt12 = d.volt12;
-  s.swMode = d.swMode;
-  s.sw10 = d.sw10;
-  s.sw11 = d.sw11;
-  s.diseqc = d.diseqc;
-  s.posId = d.posId;
-}
-
 // A satellite without transponders, placed before the DVB-T zone, which stays the last record.
 void addSatellite(int key, const char *name, int position, const Dish &d) {
   const T_dbSatItem zone = satDB.item[satDB.count];
@@ -64,6 +45,43 @@ void setTeletext(int c, const char *pid, int subtitle) {
 }
 
 }  // namespace
+
+void setDish(T_dbSatItem &s, const Dish &d) {
+  s.lnb = d.lnb;
+  s.frqLo = d.frqLo;
+  s.frqHi = d.frqHi;
+  s.frqUn = d.frqUn;
+  s.power = d.power;
+  s.khz22 = d.khz22;
+  s.volt12 = d.volt12;
+  s.swMode = d.swMode;
+  s.sw10 = d.sw10;
+  s.sw11 = d.sw11;
+  s.diseqc = d.diseqc;
+  s.posId = d.posId;
+}
+
+T_dbChItem plainChannel(const char *apid) {
+  T_dbChItem c{};
+  c.chType = CH_TV;
+  put(c.chName, "Rai 1");
+  put(c.sid, "0D49");
+  put(c.vpid, "0200");
+  put(c.pmtPid, "0100");
+  put(c.pcrPid, "0201");
+  put(c.txtPid, "0000");
+  c.audioCount = 1;
+  put(c.audio[1].apid, apid);
+  return c;
+}
+
+void addOrphans() {
+  for (int t = tpDB.count; t >= 1; t--) tpDB.item[t + 1] = tpDB.item[t];
+  tpDB.count++;
+  tpDB.item[1].satKey = 777;
+  addCh({777, 777, 1, 10, "Rai", CH_TV, 0, "No satellite", "0d49", "0200", "0201", "0202", "0280", 0, 0, 0, 0, 0, 0});
+  addCh({130, 130, 99, 10, "Rai", CH_TV, 0, "No transponder", "0d4a", "0200", "0201", "0202", "0280", 0, 0, 0, 0, 0, 0});
+}
 
 void fillBinarySample(bool unicable) {
   fillSampleList();

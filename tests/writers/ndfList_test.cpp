@@ -238,11 +238,7 @@ TEST(NdfList, SeventeenGroupsWriteTheFirstSixteen) {
 // should.
 TEST(NdfList, RecordsWithoutTheirSatelliteOrTransponder) {
   fillBinarySample(false);
-  // A transponder of a satellite missing from the list, first of all, and its channel.
-  for (int t = tpDB.count; t >= 1; t--) tpDB.item[t + 1] = tpDB.item[t];
-  tpDB.count++;
-  tpDB.item[1].satKey = 777;
-  addCh({777, 777, 1, 10, "Rai", CH_TV, 0, "Lost", "0d49", "0200", "0201", "0202", "0280", 0, 0, 0, 0, 0, 0});
+  addOrphans();
   const FileSet files = buildFiles(FMT_NDF_HD_DTT);
   const NdfFile f = readNdf(listBytes(files, HD_DTT), true);
   ASSERT_TRUE(f.read);

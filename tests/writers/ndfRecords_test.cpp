@@ -7,6 +7,7 @@
 
 #include "core/codes.h"
 #include "tests/listRecords.h"
+#include "tests/writers/binarySample.h"
 #include "tests/writers/readField.h"
 #include "writers/binary/ndfList.h"
 
@@ -150,19 +151,7 @@ TEST(NdfTransponder, DvbtRecord) {
   }
 }
 
-T_dbChItem channel() {
-  T_dbChItem c{};
-  c.chType = CH_TV;
-  put(c.chName, "Rai 1");
-  put(c.sid, "0D49");
-  put(c.vpid, "0200");
-  put(c.pmtPid, "0100");
-  put(c.pcrPid, "0201");
-  put(c.txtPid, "0000");
-  c.audioCount = 1;
-  put(c.audio[1].apid, "0101");
-  return c;
-}
+T_dbChItem channel() { return plainChannel("0101"); }
 
 Bytes channelRecord(const T_dbChItem &c, const NdfModel &m = HD, int tpIndex = 0x0102) {
   ByteImage b;

@@ -229,10 +229,7 @@ TEST(PvrImage, CircularPolarisationIsNoted) {
 // indexes of the others still name their records.
 TEST(PvrImage, RecordsWithoutTheirSatelliteOrTransponder) {
   fillBinarySample(true);
-  for (int t = tpDB.count; t >= 1; t--) tpDB.item[t + 1] = tpDB.item[t];
-  tpDB.count++;
-  tpDB.item[1].satKey = 777;
-  addCh({130, 130, 99, 10, "Rai", CH_TV, 0, "Lost", "0d49", "0200", "0201", "0202", "0280", 0, 0, 0, 0, 0, 0});
+  addOrphans();
   const FileSet files = buildFiles(FMT_PVR_ST1);
   const Bytes b = imageOf(files, ST1);
   expectSection(b, TPS, TV, 15, 16, 15 * 16);

@@ -7,6 +7,7 @@
 
 #include "core/codes.h"
 #include "tests/listRecords.h"
+#include "tests/writers/binarySample.h"
 #include "tests/writers/readField.h"
 #include "writers/binary/pvrImage.h"
 
@@ -19,26 +20,11 @@ constexpr PvrModel LONG_TP{"", "", true, false, 0}, SHORT_TP{"", "", true, true,
 
 Bytes slice(const Bytes &b, size_t from, size_t n) { return Bytes(b.begin() + long(from), b.begin() + long(from + n)); }
 
-struct Dish {
-  int lnb, frqLo, frqHi, frqUn, power, khz22, volt12, swMode, sw10, sw11, diseqc, posId;
-};
-
 T_dbSatItem satellite(const Dish &d, int position = 130, const char *name = "Sat") {
   T_dbSatItem s{};
   s.position = position;
   put(s.name, name);
-  s.lnb = d.lnb;
-  s.frqLo = d.frqLo;
-  s.frqHi = d.frqHi;
-  s.frqUn = d.frqUn;
-  s.power = d.power;
-  s.khz22 = d.khz22;
-  s.volt12 = d.volt12;
-  s.swMode = d.swMode;
-  s.sw10 = d.sw10;
-  s.sw11 = d.sw11;
-  s.diseqc = d.diseqc;
-  s.posId = d.posId;
+  setDish(s, d);
   return s;
 }
 
@@ -182,19 +168,7 @@ TEST(PvrTransponder, FecAndPolarisationCodes) {
 }
 
 // A TV channel with one plain track and no flags, changed by each case.
-T_dbChItem channel() {
-  T_dbChItem c{};
-  c.chType = CH_TV;
-  put(c.chName, "Rai 1");
-  put(c.sid, "0D49");
-  put(c.vpid, "0200");
-  put(c.pmtPid, "0100");
-  put(c.pcrPid, "0201");
-  put(c.txtPid, "0000");
-  c.audioCount = 1;
-  put(c.audio[1].apid, "0280");
-  return c;
-}
+T_dbChItem channel() { return plainChannel("0280"); }
 
 void setTrack(T_dbChItem &c, int n, const char *apid, int langId, int dts, int ac3) {
   if (c.audioCount < n) c.audioCount = n;

@@ -13,11 +13,7 @@ constexpr PvrModel JS1{.magic = "WCXT6351CHAN0015",
 
 bool build(const ListView &list, FileSet &out) { return buildPvrImage(JS1, list, out); }
 
-const WriterForm form{.limits = {{SATELLITES, 64},
-                                 {TRANSPONDERS, 2040},
-                                 {TV_CHANNELS, 4199},
-                                 {RADIO_CHANNELS, 719},
-                                 {FAVOURITE_GROUPS, 16, Limit::UNLESS_FAV_AS_SAT}},
+const WriterForm form{.limits = pvrLimits(),
                       .order = CHECKS_FIRST,
                       .dtt = DTT_RULE_B,
                       .dttWhen = DTT_WHILE_BUILDING,

@@ -14,20 +14,20 @@ bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
   const T_Report &r = *p.Report;
   if (p.cfgParam->file == FMT_NDF_SD && (long long)r.tv + r.tvFake + r.radio > SD_WARN_CHANNELS)
     v.warn({lang.max5000Warn, MB_ICONWARNING});
-  if (p.cfgParam->list != LIST_FAV_AS_SAT && !v.limit(r.favGrp, 16, lang.tooManyFavGrp)) return false;
+  if (p.cfgParam->list != LIST_FAV_AS_SAT && !v.limit(r.favGrp, NDF_MAX_FAVOURITE_GROUPS, lang.tooManyFavGrp)) return false;
   return refuseUnicable(p, lang, v);
 }
 
 bool buildSD(const ListView &list, FileSet &out) { return buildNdf(SD, list, out); }
 bool buildHD(const ListView &list, FileSet &out) { return buildNdf(HD, list, out); }
 
-const WriterForm formSD{.limits = {{SATELLITES, 61}, {CHANNELS, 10000}},
+const WriterForm formSD{.limits = {{SATELLITES, NDF_MAX_SATELLITES}, {CHANNELS, NDF_MAX_CHANNELS}},
                         .checks = checks,
                         .dtt = DTT_RULE_B,
                         .dttWhen = DTT_WHILE_BUILDING,
                         .destination = SaveFile{"ndf", "KVlistNDF_SD-%Y%m%d.ndf"},
                         .build = buildSD};
-const WriterForm formHD{.limits = {{SATELLITES, 61}},
+const WriterForm formHD{.limits = {{SATELLITES, NDF_MAX_SATELLITES}},
                         .checks = checks,
                         .dtt = DTT_RULE_B,
                         .dttWhen = DTT_WHILE_BUILDING,

@@ -10,7 +10,9 @@ constexpr NdfModel HD_DTT{.fileName = "KVlistNDF_HD_DTT.ndf", .formatByte = 2, .
 
 bool build(const ListView &list, FileSet &out) { return buildNdf(HD_DTT, list, out); }
 
-const WriterForm form{.limits = {{SATELLITES, 61}, {CHANNELS, 10000}, {FAVOURITE_GROUPS, 16, Limit::UNLESS_FAV_AS_SAT}},
+const WriterForm form{.limits = {{SATELLITES, NDF_MAX_SATELLITES},
+                                 {CHANNELS, NDF_MAX_CHANNELS},
+                                 {FAVOURITE_GROUPS, NDF_MAX_FAVOURITE_GROUPS, Limit::UNLESS_FAV_AS_SAT}},
                       .checks = refuseUnicable,
                       .dtt = DTT_RULE_A,
                       .destination = SaveFile{"ndf", "KVlistNDF_HD_DTT-%Y%m%d.ndf"},

@@ -14,11 +14,7 @@ constexpr PvrModel ST1{.magic = "WCXT6751CHAN0006",
 
 bool build(const ListView &list, FileSet &out) { return buildPvrImage(ST1, list, out); }
 
-const WriterForm form{.limits = {{SATELLITES, 64},
-                                 {TRANSPONDERS, 2040},
-                                 {TV_CHANNELS, 4199},
-                                 {RADIO_CHANNELS, 719},
-                                 {FAVOURITE_GROUPS, 16, Limit::UNLESS_FAV_AS_SAT}},
+const WriterForm form{.limits = pvrLimits(),
                       .order = CHECKS_FIRST,
                       .dtt = DTT_RULE_A,
                       .destination = SaveFile{"bin", "KVlistPvr-ST1-%Y%m%d.bin"},

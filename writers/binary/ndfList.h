@@ -9,6 +9,9 @@
 #include "writers/fileSet.h"
 #include "writers/listView.h"
 
+// The limits of every .ndf list: the satellites count the DVB-T zone's record too.
+constexpr int NDF_MAX_SATELLITES = 61, NDF_MAX_CHANNELS = 10000, NDF_MAX_FAVOURITE_GROUPS = 16;
+
 struct NdfModel {
   const char *fileName;  // the name of the list in the file set
   int formatByte;

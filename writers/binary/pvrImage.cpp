@@ -41,6 +41,7 @@ constexpr uint8_t SECTION_FILL = 0xFF;
 
 // What each section holds at most; the image's fixed sections are sized for these.
 constexpr int MAX_SATELLITES = 64, MAX_TRANSPONDERS = 2040, MAX_TV = 4199, MAX_RADIO = 719;
+constexpr int MAX_FAVOURITE_GROUPS = 16;
 
 constexpr char CIRCULAR_NOTE[] =
     "Circular polarisation was written as linear: right as vertical (13 V), left as horizontal (18 V).";
@@ -106,6 +107,14 @@ bool putChannels(ByteImage &b, const PvrModel &model, const ListView &list, File
 }
 
 }  // namespace
+
+std::vector<Limit> pvrLimits() {
+  return {{SATELLITES, MAX_SATELLITES},
+          {TRANSPONDERS, MAX_TRANSPONDERS},
+          {TV_CHANNELS, MAX_TV},
+          {RADIO_CHANNELS, MAX_RADIO},
+          {FAVOURITE_GROUPS, MAX_FAVOURITE_GROUPS, Limit::UNLESS_FAV_AS_SAT}};
+}
 
 bool buildPvrImage(const PvrModel &model, const ListView &list, FileSet &out) {
   const LangStruct &lang = list.lang();

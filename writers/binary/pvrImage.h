@@ -3,11 +3,13 @@
 // to its end, then a 0xFF tail. The two models are one design; a PvrModel holds where they differ.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "core/listTables.h"
 #include "writers/byteLayout.h"
 #include "writers/fileSet.h"
 #include "writers/listView.h"
+#include "writers/writerForm.h"
 
 constexpr size_t PVR_IMAGE_SIZE = 336000;
 
@@ -18,6 +20,9 @@ struct PvrModel {
   bool shortTransponders;    // 8-byte transponder records instead of 16
   size_t radioSectionLength;
 };
+
+// The limits of both images: their sections hold so many records at most.
+std::vector<Limit> pvrLimits();
 
 // The image of the list; false after a refusal (a section the list does not fit) or when the
 // image could not be held.
