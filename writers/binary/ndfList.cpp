@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/codes.h"
+#include "writers/binary/leftOutTransponders.h"
 #include "core/dravikFunc.h"
 #include "writers/binary/ndfList.h"
 
@@ -87,15 +88,14 @@ void putTransponders(ByteImage &b, const NdfModel &m, const ListView &list, Plac
         at.tp[size_t(t.index)] = written++;
       }
   b.patch(count, written);
-  if (noSatellite)
-    out.note(std::to_string(noSatellite) + " transponders were left out: their satellite is missing from the list.");
+  noteLeftOutTransponders(out, noSatellite);
 }
 
 void putChannels(ByteImage &b, const NdfModel &m, const ListView &list, Places &at) {
   const Reserved count = b.reserve(U16LE);
   int written = 0;
   for (const ChannelView &c : list.channels()) {
-    if ((c.inZone && !m.terrestrial) || !c.resolved() || at.tp[size_t(c.tp->index)] < 0) continue;
+    if ((c.inZone && !m.terrestrial) || !c.resolved()) continue;
     putNdfChannel(b, m, *c.rec, at.tp[size_t(c.tp->index)]);
     at.ch[size_t(c.index)] = written++;
   }

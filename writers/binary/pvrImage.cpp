@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/codes.h"
+#include "writers/binary/leftOutTransponders.h"
 #include "writers/binary/pvrImage.h"
 
 namespace {
@@ -91,7 +92,7 @@ bool putChannels(ByteImage &b, const PvrModel &model, const ListView &list, File
                  const FirstFavourites &favs, int type) {
   std::vector<const ChannelView *> chs;
   for (const ChannelView &c : list.channels()) {
-    if (c.rec->chType != type || !c.resolved() || at.tp[size_t(c.tp->index)] < 0) continue;
+    if (c.rec->chType != type || !c.resolved()) continue;
     if (!model.zoneWritten && c.inZone) continue;
     chs.push_back(&c);
   }
@@ -146,7 +147,7 @@ bool buildPvrImage(const PvrModel &model, const ListView &list, FileSet &out) {
   int noSatellite = 0;
   for (const TransponderView &t : list.transponders()) {
     if (!model.zoneWritten && t.inZone) continue;
-    if (!t.sat || at.sat[size_t(t.sat->index)] < 0) {
+    if (!t.sat) {
       noSatellite++;
       continue;
     }
@@ -172,6 +173,6 @@ bool buildPvrImage(const PvrModel &model, const ListView &list, FileSet &out) {
   b.fillTo(PVR_IMAGE_SIZE, SECTION_FILL);
 
   if (circular) out.note(CIRCULAR_NOTE);
-  if (noSatellite) out.note(std::to_string(noSatellite) + " transponders were left out: their satellite is missing from the list.");
+  noteLeftOutTransponders(out, noSatellite);
   return out.add(model.fileName, std::move(b));
 }
