@@ -288,4 +288,23 @@ TEST_F(BinaryJobs, FavouriteGroupOverItsCap) {
   EXPECT_EQ(readNdf(std::vector<uint8_t>(bytes.begin(), bytes.end()), false).groups[0].entries.size(), 120u);
 }
 
+// Records the download would not make are left out of the file and named in the closing box.
+TEST_F(BinaryJobs, LeftOutRecordsInTheClosingBox) {
+  for (int format : {FMT_NDF_SD, FMT_PVR_ST1}) {
+    SCOPED_TRACE(format);
+    fs::remove_all(w.tmp);
+    fs::create_directory(w.tmp);
+    SetUp();
+    addOrphans();
+    w.ui.answerFileDialog(w.tmp + "/list.out");
+    answerBox("written correctly");
+    EXPECT_EQ(run(format), 0u);
+    const std::string text = w.ui.messageBoxes().back().text;
+    EXPECT_NE(text.find("2 channels and 0 favourite entries were left out"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 transponders were left out: their satellite is missing from the list."), std::string::npos)
+        << text;
+    platform::headless().clear();
+  }
+}
+
 }  // namespace

@@ -11,18 +11,23 @@ constexpr NdfModel HD{.fileName = "KVlistNDF_HD.ndf", .formatByte = 2, .terrestr
 constexpr int SD_WARN_CHANNELS = 5000;
 
 bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  const T_Report &r = *p.Report;
-  if (p.cfgParam->file == FMT_NDF_SD && (long long)r.tv + r.tvFake + r.radio > SD_WARN_CHANNELS)
-    v.warn({lang.max5000Warn, MB_ICONWARNING});
-  if (p.cfgParam->list != LIST_FAV_AS_SAT && !v.limit(r.favGrp, NDF_MAX_FAVOURITE_GROUPS, lang.tooManyFavGrp)) return false;
+  if (p.cfgParam->list != LIST_FAV_AS_SAT && !v.limit(p.Report->favGrp, NDF_MAX_FAVOURITE_GROUPS, lang.tooManyFavGrp))
+    return false;
   return refuseUnicable(p, lang, v);
+}
+
+// The older SD models handle 5000 channels at most: a list above that is written with a warning.
+bool checksSD(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
+  const T_Report &r = *p.Report;
+  if ((long long)r.tv + r.tvFake + r.radio > SD_WARN_CHANNELS) v.warn({lang.max5000Warn, MB_ICONWARNING});
+  return checks(p, lang, v);
 }
 
 bool buildSD(const ListView &list, FileSet &out) { return buildNdf(SD, list, out); }
 bool buildHD(const ListView &list, FileSet &out) { return buildNdf(HD, list, out); }
 
 const WriterForm formSD{.limits = {{SATELLITES, NDF_MAX_SATELLITES}, {CHANNELS, NDF_MAX_CHANNELS}},
-                        .checks = checks,
+                        .checks = checksSD,
                         .dtt = DTT_RULE_B,
                         .dttWhen = DTT_WHILE_BUILDING,
                         .destination = SaveFile{"ndf", "KVlistNDF_SD-%Y%m%d.ndf"},
