@@ -6,22 +6,6 @@
 
 using listRecords::put;
 
-void setDish(T_dbSatItem &s, const Dish &d) {
-  s.lnb = d.lnb;
-  s.frqLo = d.frqLo;
-  s.frqHi = 7;  // never written
-  s.frqUn = d.frqUn;
-  s.power = d.power;
-  s.khz22 = d.khz22;
-  s.volt12 = d.volt12;
-  s.swMode = d.swMode;
-  s.sw10 = d.sw10;
-  s.sw11 = d.sw11;
-  s.swComb = d.swComb;
-  s.diseqc = d.diseqc;
-  s.posId = d.posId;
-}
-
 T_dbChItem &addAzCh(const AzCh &c) {
   addCh({c.key, c.satId, c.stpId, c.grpId, "", c.type, c.hd, c.name, c.sid, c.vpid, c.pcr, c.txt,
          c.audio ? c.audio->apid : nullptr, c.audio ? c.audio->ac3 : 0, c.locked, c.skip, 0, 0, 0});
@@ -73,20 +57,20 @@ void fillSelectionTables() {
 // satellite for each user band (switch and motor set, and still written as zero).
 void addSatellites() {
   setDish(addSat(SATTYPE_SAT, 130, 130, "Hot Bird", "13.0E", 130),
-          {LNB_SINGLE, 3, 0, PWR_OFF, 1, 0, SW_10, 2, 0, 0, MOTOR_OFF, 0});  // 9750 MHz, port C
+          {LNB_SINGLE, 3, 6, 0, PWR_OFF, 1, 0, SW_10, 2, 0, MOTOR_OFF, 0, 0});  // 9750 MHz, port C
   setDish(addSat(SATTYPE_SAT, 192, 192, "Astra \xE9toil\xE9", "19.2E", 192),
-          {LNB_UNIVERSAL, 3, 0, PWR_13V, 0, 1, SW_11, 0, 13, 0, MOTOR_12, 7});
+          {LNB_UNIVERSAL, 3, 6, 0, PWR_13V, 0, 1, SW_11, 0, 13, MOTOR_12, 7, 0});
   setDish(addSat(SATTYPE_SAT, 50, 50, "Amos & Co", "4.0W", 3560),  // west: -40
-          {LNB_OCS, 6, 0, PWR_18V, 0, 0, SW_COMB, 1, 13, SWCOMB_UNCOMM_COMMIT, MOTOR_12, 12});  // 0x1D, 0x21
+          {LNB_OCS, 6, 6, 0, PWR_18V, 0, 0, SW_COMB, 1, 13, MOTOR_12, 12, SWCOMB_UNCOMM_COMMIT});  // 0x1D, 0x21
   setDish(addSat(SATTYPE_SAT, 19, 19, "Eutelsat 180", "180.0E", 1800),  // no transponder; 1800 stays
-          {LNB_UNIVERSAL, 0, 0, PWR_AUTO, 1, 1, SW_COMB, 3, 2, SWCOMB_COMMIT_UNCOMM, MOTOR_USALS, 999});  // 0x32, 0x12
+          {LNB_UNIVERSAL, 0, 6, 0, PWR_AUTO, 1, 1, SW_COMB, 3, 2, MOTOR_USALS, 999, SWCOMB_COMMIT_UNCOMM});  // 0x32, 0x12
   setDish(addSat(SATTYPE_SAT, 1, 1, "Thor", "1.0W", 3590),  // no transponder; -10
-          {LNB_SINGLE, 9, 0, PWR_18V, 0, 1, SW_OFF, 3, 15, 0, MOTOR_12_USALS, 3});  // 11475 MHz
+          {LNB_SINGLE, 9, 6, 0, PWR_18V, 0, 1, SW_OFF, 3, 15, MOTOR_12_USALS, 3, 0});  // 11475 MHz
   for (int band = 0; band < 8; band++) {
     char name[20];
     snprintf(name, sizeof name, "Unicable %d", band + 1);
     setDish(addSat(SATTYPE_SAT, 60 + band, 60 + band, name, "1.0E", 10 + band),
-            {LNB_UNICABLE, 3, band, band % 4, band % 2, 0, band % 4, 1, 13, band % 2, band % 4, band});
+            {LNB_UNICABLE, 3, 6, band, band % 4, band % 2, 0, band % 4, 1, 13, band % 4, band, band % 2});
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/listTables.h"
 #include "core/tables.h"
+#include "tests/writers/binarySample.h"  // Dish, setDish
 
 // The sample's DVB-T zone: its key, and the channel and transponder counts it adds.
 constexpr int SAMPLE_ZONE_KEY = 9001;
@@ -9,12 +10,6 @@ constexpr int SAMPLE_ZONE_KEY = 9001;
 // Fills the list tables, the selection tables the channel file names and the dish location
 // with the sample list (list type LIST_BOU_AS_CH); withZone adds the DVB-T zone last.
 void fillAzboxSample(bool withZone);
-
-// One satellite's dish set-up, in the order of the antenna record.
-struct Dish {
-  int lnb, frqLo, frqUn, power, khz22, volt12, swMode, sw10, sw11, swComb, diseqc, posId;
-};
-void setDish(T_dbSatItem &s, const Dish &d);
 
 // One audio track of a channel.
 struct Audio {

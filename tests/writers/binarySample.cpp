@@ -57,6 +57,7 @@ void setDish(T_dbSatItem &s, const Dish &d) {
   s.swMode = d.swMode;
   s.sw10 = d.sw10;
   s.sw11 = d.sw11;
+  s.swComb = d.swComb;
   s.diseqc = d.diseqc;
   s.posId = d.posId;
 }

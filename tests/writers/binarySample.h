@@ -3,6 +3,7 @@
 // every language, CA codes, teletext forms, names at the field widths and favourite groups of
 // the server ids the formats know.
 #pragma once
+#include "core/codes.h"
 #include "core/listTables.h"
 
 // Fills the list tables with the sample list (tests/writers/sampleList.h), extended. unicable:
@@ -12,6 +13,7 @@ void fillBinarySample(bool unicable);
 // A satellite's dish set-up, in the fields' order.
 struct Dish {
   int lnb, frqLo, frqHi, frqUn, power, khz22, volt12, swMode, sw10, sw11, diseqc, posId;
+  int swComb = SWCOMB_UNCOMM_COMMIT;  // the order of a switch combination
 };
 void setDish(T_dbSatItem &s, const Dish &d);
 
