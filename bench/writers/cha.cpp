@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int FAVOURITE_GROUPS = 8;
+constexpr int GROUPS_IN_FILE = 8;
 
 struct ChaCase {
   const char *name;
@@ -19,9 +19,9 @@ struct ChaCase {
 void atLimits(const ChaCase &c) {
   fillBenchList();
   chDB.count = c.channels;
-  favDB.count = FAVOURITE_GROUPS;
+  favDB.count = GROUPS_IN_FILE;
   Report.tv = c.channels;
-  Report.favGrp = FAVOURITE_GROUPS;
+  Report.favGrp = GROUPS_IN_FILE;
   cfgParam.file = c.format;  // the writer of several models reads which one it writes
 }
 

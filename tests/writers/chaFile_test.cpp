@@ -41,8 +41,9 @@ protected:
   }
 };
 
-// The sample: three satellites and the DVB-T zone, eleven transponders and four of the zone,
-// nineteen channels with a fake one before each run but the first, two favourite groups.
+// The binary sample: sixteen satellites and the DVB-T zone, eleven transponders and four of the
+// zone, nineteen channels with a fake one before each run but the first, ten favourite groups of
+// which the file holds eight.
 TEST_F(ChaFile, GoldenFilesOfTheSample) {
   expectGoldenFiles(buildFiles(FMT_ST5HD), "cha-st5hd");
   expectGoldenFiles(buildFiles(FMT_OPTICUM9600), "cha-opticum");
@@ -92,7 +93,7 @@ TEST_F(ChaFile, HeaderAndEntriesReadBack) {
         {"/stb/data/ch.dat", m.channelFile},
         {"/stb/data/provider.dat", 4 + 24 * 4},   // Rai, Sky Italia, Yes & No, the unnamed DVB-T
         {"/stb/data/favdata.dat", 8224},
-        {"/stb/data/sat.dat", 4 + 40 * 3},        // the zone left out
+        {"/stb/data/sat.dat", 4 + 40 * 16},       // the zone left out
         {"/stb/data/tp.dat", 4 + 12 * 11},        // the zone's four left out
     };
     ASSERT_EQ(entries.size(), std::size(expected));
@@ -105,7 +106,7 @@ TEST_F(ChaFile, HeaderAndEntriesReadBack) {
     // The counts at the head of the files agree with their lengths.
     EXPECT_EQ(readField(entryData(entries, 1), 0, 4, LE), 19u);
     EXPECT_EQ(readField(entryData(entries, 2), 0, 4, LE), 4u);
-    EXPECT_EQ(readField(entryData(entries, 4), 0, 4, LE), 3u);
+    EXPECT_EQ(readField(entryData(entries, 4), 0, 4, LE), 16u);
     EXPECT_EQ(readField(entryData(entries, 5), 0, 4, LE), 11u);
   }
   fs::remove_all(dir);

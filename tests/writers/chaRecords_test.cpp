@@ -113,25 +113,36 @@ TEST_F(ChaRecords, ChannelRecords) {
     uint32_t ca;
   };
   const Row rows[] = {
-      {"first channel, group 1", 0, "Rai 1", false, 0, 0, false, 0x01, false, 0x201, 1, 0x280, 0, 0x200, 0xD49,
-       false, false, 0, 0},
-      {"HD, locked, skipped, CA 0 1 2", 1, "Rai HD", false, 1, 0, true, 0x01, false, 0x1000, 1, 0x1001, 1, 0x1000, 0xE4A,
-       true, true, 0, 0x19},
-      {"radio with AC3", 2, "Radio 1", false, 1, 0, false, 0x01, true, 0x300, 6, 0x301, 0, 0, 0xF01, false, false, 0, 0},
+      {"first channel; CA 0, 9 and one outside every table; groups 1 and 4", 0, "Rai 1", false, 0, 0, true, 0x09,
+       false, 0x201, 1, 0x280, 0, 0x200, 0xD49, false, false, 0, 0x10C},
+      {"HD, locked, skipped; DTS and AC3", 1, "Rai HD", false, 1, 0, false, 0x01, false, 0x1000, 6, 0x1001, 1, 0x1000,
+       0xE4A, true, true, 0, 0},
+      {"radio with AC3; CA 1 and 13", 2, "Radio 1", false, 1, 0, true, 0x01, true, 0x300, 6, 0x301, 0, 0, 0xF01, false,
+       false, 0, 0x110},
       {"fake channel, first of its provider", 3, "@ Sky @", false, 2, 0, false, 0, false, 0x200, 1, 0, 0, 0x200,
        0xFFF4, false, true, 1, 0},
-      {"no audio track; CA 3 4 6", 4, "Sky Uno", false, 2, 0, true, 0, false, 0x401, 0, 0, 0, 0x400, 0x10, false, false,
-       1, 0x82},
-      {"CA 7 8 9", 6, "Sky Due", false, 3, 0, true, 0, false, 0x411, 6, 0x413, 0, 0x410, 0x12, false, true, 1, 0x64},
-      {"AC3 and DTS; CA 5 14", 8, "Sky Cinema HD", false, 5, 0, true, 0x01, false, 0x501, 6, 0x502, 1, 0x500, 0x20,
-       false, false, 1, 0x100},
-      {"DTS, group 2", 9, "Sky Atlantic", false, 6, 0, false, 0x02, false, 0x511, 9, 0x512, 0, 0x510, 0x21, false, false,
-       1, 0},
-      {"name of 24 characters", 12, "Yes 2 with a long name!", false, 8, 0, false, 0, false, 0x611, 1, 0x612, 0, 0x610,
-       0x31, false, false, 2, 0},
+      {"no audio track; group 5 through an entry of another bouquet", 4, "Sky Uno", false, 2, 0, false, 0x10, false,
+       0x401, 0, 0, 0, 0x400, 0x10, false, false, 1, 0},
+      {"locked radio with DTS alone", 5, "Sky Radio", false, 3, 0, false, 0x01, true, 0x402, 9, 0x403, 0, 0, 0x11, true,
+       false, 1, 0},
+      {"CA 2 to 6", 6, "Sky Due", false, 3, 0, true, 0x20, false, 0x411, 6, 0x413, 0, 0x410, 0x12, false, true, 1,
+       0x183},
+      {"CA 7, 8, 14 and 10", 8, "Sky Cinema HD", false, 5, 0, true, 0x01, false, 0x501, 6, 0x502, 1, 0x500, 0x20,
+       false, false, 1, 0x160},
+      {"PCR and video PID FFFF: the null PID", 9, "Sky Atlantic", false, 6, 0, false, 0x02, false, 0x1FFF, 1, 0x512, 0,
+       0x1FFF, 0x21, false, false, 1, 0},
+      {"groups 3 and 4", 11, "Yes \xE9t\xE9 Channel Number", false, 7, 0, false, 0x0C, false, 0x601, 1, 0x602, 0,
+       0x600, 0x30, false, false, 2, 0},
+      {"CA codes without the scrambled flag", 12, "Yes 2 Fourteen", false, 8, 0, false, 0x08, false, 0x611, 1, 0x612, 0,
+       0x610, 0x31, false, false, 2, 0x108},
+      {"CA codes above 9 only", 13, "Yes 3 is nineteen c", false, 9, 0, true, 0x40, false, 0x621, 1, 0x622, 0, 0x620,
+       0x32, false, false, 2, 0x100},
+      {"group 8, the last the file holds", 14, "Yes FM", false, 10, 0, false, 0x80, true, 0x630, 1, 0x631, 0, 0, 0x33,
+       false, false, 2, 0},
       {"DVB-T 8 MHz, group 2, unnamed provider", 16, "Rai 1 T", true, 5060, 3, false, 0x02, false, 0x201, 1, 0x280, 0,
        0x200, 0xE41, false, false, 3, 0},
-      {"DVB-T 7 MHz", 17, "Rai HD T", true, 5140, 2, false, 0, false, 0x211, 1, 0x212, 1, 0x210, 0xE42, true, false, 3, 0},
+      {"DVB-T 7 MHz; its group is the ninth", 17, "Rai HD T", true, 5140, 2, false, 0, false, 0x211, 1, 0x212, 1, 0x210,
+       0xE42, true, false, 3, 0},
       {"DVB-T 6 MHz radio", 18, "Radio T", true, 1770, 1, false, 0, true, 0x220, 1, 0x221, 0, 0, 0xE43, false, false, 3,
        0},
   };
@@ -188,42 +199,76 @@ TEST_F(ChaRecords, ProviderRecords) {
   }
 }
 
-// Two groups with their members' channel indexes, then the placeholders "FAV 03" to "FAV 08".
+// The first eight of the sample's ten groups with their members' channel indexes; with two
+// groups, the placeholders "FAV 03" to "FAV 08" follow them.
 TEST_F(ChaRecords, FavouriteBlocks) {
+  struct Block {
+    const char *name;
+    std::vector<uint32_t> members;
+  };
+  const Block blocks[] = {{"Sport", {0, 1, 2, 8, 5}}, {"Cin\xE9ma", {9, 16}}, {"Altro", {11}},
+                          {"News", {11, 12, 0}},      {"Kids", {4}},          {"Series", {6}},
+                          {"Documentari", {13}},      {"Musica", {14}}};
   const Cha cha;
   const std::span<const uint8_t> fav = cha.data(FAVOURITES);
   ASSERT_EQ(fav.size(), 8 * BLOCK);
-  EXPECT_EQ(readField(fav, 0, 4, LE), 5u);
-  EXPECT_EQ(readText(fav, 4, 24), "Sport");
-  const uint32_t sport[] = {0, 1, 2, 8, 5};
-  for (size_t k = 0; k < 5; k++) EXPECT_EQ(cha.favouriteSlot(0, k), sport[k]);
-  EXPECT_TRUE(isFill(fav, 28 + 5 * 2, 1000 - 5 * 2, 0x00));
-  EXPECT_EQ(readField(fav, BLOCK, 4, LE), 2u);
-  EXPECT_EQ(readText(fav, BLOCK + 4, 24), "Cin\xE9ma");
-  EXPECT_EQ(cha.favouriteSlot(1, 0), 9u);
-  EXPECT_EQ(cha.favouriteSlot(1, 1), 16u);
+  for (size_t b = 0; b < 8; b++) {
+    SCOPED_TRACE(blocks[b].name);
+    EXPECT_EQ(readField(fav, b * BLOCK, 4, LE), blocks[b].members.size());
+    EXPECT_EQ(readText(fav, b * BLOCK + 4, 24), blocks[b].name);
+    for (size_t k = 0; k < blocks[b].members.size(); k++) EXPECT_EQ(cha.favouriteSlot(b, k), blocks[b].members[k]);
+    EXPECT_TRUE(isFill(fav, b * BLOCK + 28 + 2 * blocks[b].members.size(), 1000 - 2 * blocks[b].members.size(), 0x00));
+  }
+
+  favDB.count = 2;
+  const Cha two;
   for (size_t block = 2; block < 8; block++) {
-    EXPECT_EQ(readField(fav, block * BLOCK, 4, LE), 0u);
-    EXPECT_EQ(readText(fav, block * BLOCK + 4, 24), "FAV 0" + std::to_string(block + 1));
-    EXPECT_TRUE(isFill(fav, block * BLOCK + 10, 18 + 1000, 0x00));
+    EXPECT_EQ(readField(two.data(FAVOURITES), block * BLOCK, 4, LE), 0u);
+    EXPECT_EQ(readText(two.data(FAVOURITES), block * BLOCK + 4, 24), "FAV 0" + std::to_string(block + 1));
+    EXPECT_TRUE(isFill(two.data(FAVOURITES), block * BLOCK + 10, 18 + 1000, 0x00));
   }
 }
 
-// The sample's satellites: a Universal LNB on a DiSEqC 1.0 switch, a Unicable LNB whose switch,
-// motor and slot are not written, a Single LNB west with DiSEqC 1.2 and USALS.
+// The sample's satellites: every LNB kind and oscillator, power, switch and motor, the east-west
+// turn, names over the field, Unicable user bands.
 TEST_F(ChaRecords, SatelliteRecords) {
-  const Cha cha;
-  ASSERT_EQ(cha.count(SATELLITES_FILE), 3u);
-  EXPECT_EQ(readText(cha.data(SATELLITES_FILE), 4, 24), "Hot Bird");
-  EXPECT_EQ(readText(cha.data(SATELLITES_FILE), 4 + 40, 24), "Astra \xE9toil\xE9");
-  const uint32_t expected[3][4] = {
-      {templateWord("10100101101000100110000101100001"), 11700 | 3 << 14 | 1 << 18 | 2 << 21, 130 << 7,
-       templateWord("00010000000000001011000001110000")},
-      {3, 2 << 14, 192 << 7, 5 << 4 | 1420 << 12},
-      {0xA5A2616A, 4 << 18 | 9 << 23, 12 | 1 << 6 | 40 << 7, 0x1000B070},
+  struct Row {
+    const char *name;
+    uint32_t kind, low, high;
+    uint32_t switchMhz, power, positioner, sw10, sw11;
+    uint32_t slot, west, position;
+    uint32_t unicable;
   };
-  for (size_t s = 0; s < 3; s++)
-    for (int w = 0; w < 4; w++) EXPECT_EQ(cha.satelliteWord(s, w), expected[s][w]) << "satellite " << s << " word " << w;
+  const uint32_t none = templateWord("00010000000000001011000001110000");
+  const Row rows[] = {
+      {"Hot Bird", 1, 9750, 10600, 11700, 0, 1, 2, 0, 0, 0, 130, none},
+      {"Astra \xE9toil\xE9", 10, 10750, 10600, 0, 2, 3, 0, 0, 5, 0, 192, none},
+      {"Amos & Co", 10, 5150, 5750, 11700, 3, 4, 0, 9, 0, 1, 40, none},
+      {"Turn 180.0E", 1, 9750, 10750, 11700, 1, 4, 1, 3, 7, 0, 1800, none},  // DiSEqC 1.2 with USALS: USALS
+      {"Turn 180.1E", 10, 9750, 10600, 0, 2, 3, 0, 0, 63, 1, 1799, none},
+      {"West 0.1W", 10, 10000, 10600, 0, 3, 3, 3, 0, 9, 1, 1, none},
+      {"Zero 0.0E", 10, 10050, 10600, 0, 0, 0, 0, 15, 0, 0, 0, none},
+      {"Single 10600, name of 2", 10, 10600, 10600, 0, 1, 0, 0, 0, 0, 0, 100, none},
+      {"Single 11200 with a lon", 10, 11200, 10600, 0, 1, 0, 0, 0, 0, 0, 200, none},
+      {"Single 11475", 10, 11475, 10600, 0, 1, 0, 0, 0, 0, 0, 300, none},
+      {"Single 5150", 10, 5150, 10600, 0, 1, 0, 0, 0, 0, 0, 400, none},
+      {"Single 5700", 10, 5700, 10600, 0, 1, 0, 0, 0, 0, 0, 500, none},
+      {"Single 5750", 10, 5750, 10600, 0, 1, 0, 0, 0, 0, 0, 600, none},
+      {"Universal 9750/11475", 10, 9750, 11475, 11700, 0, 0, 0, 0, 0, 0, 700, none},
+      {"Unicable band 2", 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 800, 2 << 4 | 1680 << 12},
+      {"Unicable band 7", 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 900, 7 << 4 | 2040 << 12},
+  };
+  const Cha cha;
+  ASSERT_EQ(cha.count(SATELLITES_FILE), std::size(rows)) << "the DVB-T zone left out";
+  for (size_t k = 0; k < std::size(rows); k++) {
+    const Row &r = rows[k];
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(readText(cha.data(SATELLITES_FILE), 4 + k * SATELLITE, 24), r.name);
+    EXPECT_EQ(cha.satelliteWord(k, 0), r.kind | r.low << 4 | r.high << 18);
+    EXPECT_EQ(cha.satelliteWord(k, 1), r.switchMhz | r.power << 14 | r.positioner << 18 | r.sw10 << 21 | r.sw11 << 23);
+    EXPECT_EQ(cha.satelliteWord(k, 2), r.slot | r.west << 6 | r.position << 7);
+    EXPECT_EQ(cha.satelliteWord(k, 3), r.unicable);
+  }
 }
 
 // One satellite per case: every LNB kind, oscillator, power, motor and position rule.
@@ -289,6 +334,7 @@ TEST_F(ChaRecords, NamesOfTwentyFourBytes) {
   addSat(SATTYPE_SAT, 2, 2, "Twenty-three characters", "", 0);
   addTp(1, 1, 1, 10719, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "013E", "1A2B", 0);
   addCh({1, 1, 1, 1, "B", CH_TV, 0, "Exactly 23 characters!!", "0001", "0200", "0201", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  addCh({1, 1, 1, 1, "B", CH_TV, 0, "Twenty-four characters!!", "0002", "0200", "0201", "0000", "0280", 0, 0, 0, 0, 0, 0});
   addFavGroup(3, "A favourite group of 27 ch.");
   addFav(3, 1);
   const Cha cha;
@@ -298,6 +344,7 @@ TEST_F(ChaRecords, NamesOfTwentyFourBytes) {
   EXPECT_EQ(readField(sats, 44 + 23, 1, LE), 0u);
   EXPECT_EQ(cha.channelName(0), "Exactly 23 characters!!");
   EXPECT_EQ(readField(cha.data(CHANNELS), 4 + 23, 1, LE), 0u);
+  EXPECT_EQ(cha.channelName(1), "Twenty-four characters!");
   EXPECT_EQ(readText(cha.data(FAVOURITES), 4, 24), "A favourite group of 27");
 }
 
@@ -461,8 +508,8 @@ TEST_F(ChaRecords, ChannelWithoutTransponderIsLeftOut) {
   EXPECT_EQ(cha.favouriteSlot(0, 4), 0u);
 }
 
-// A transponder whose satellite is gone is left out with its channels; the transponders after it
-// move up and the channels' word 1 follows them.
+// A transponder whose satellite is gone is left out with its channels, and the closing box says
+// so; the transponders after it move up and the channels' word 1 follows them.
 TEST_F(ChaRecords, TransponderWithoutSatelliteIsLeftOut) {
   fillListWithMissingLinks();
   addCh({1, 1, 1, 1, "B", CH_TV, 0, "Good 2", "0004", "0200", "0200", "0000", "0280", 0, 0, 0, 0, 0, 0});
@@ -477,6 +524,8 @@ TEST_F(ChaRecords, TransponderWithoutSatelliteIsLeftOut) {
   EXPECT_EQ(bits(cha.channelWord(1, 1), 16, 16), 2u);
   EXPECT_EQ(readField(cha.data(FAVOURITES), 0, 4, LE), 1u);
   EXPECT_EQ(cha.favouriteSlot(0, 0), 0u);
+  EXPECT_EQ(buildFiles(FMT_ST5HD).notes(),
+            std::vector<std::string>{"1 transponders were left out: their satellite is missing from the list."});
 }
 
 }  // namespace

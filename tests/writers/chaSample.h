@@ -1,5 +1,5 @@
-// The sample list with the values the ".cha" files map on top of the shared one, and a reader of
-// a built ".cha" container: its header fields and its entries.
+// The sample list of the ".cha" files, and a reader of a built ".cha" container: its header
+// fields and its entries.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -8,9 +8,8 @@
 
 #include "writers/fileSet.h"
 
-// The shared sample list (sampleList.h) with a dish set-up on each satellite, conditional access,
-// scrambled and DTS channels, long names, the included bouquets that name the providers, every
-// fake channel on a transponder of its own, and a report that matches the tables.
+// The binary sample (binarySample.h, Unicable included) with the included bouquets that name the
+// providers, and every positioner slot within the file's field.
 void fillChaSample();
 
 // The bytes of the one file a ".cha" build made; empty (and a test failure) without one.

@@ -32,6 +32,8 @@ class WriteChaJob : public testing::Test {
 protected:
   void SetUp() override {
     fillChaSample();
+    // The eight favourite groups the file holds, which its golden file shows.
+    favDB.count = Report.favGrp = 8;
     cfgParam.list = LIST_BOU_AS_CH;
     cfgParam.logFile = 1;
     cfgParam.exportTXT = 0;
@@ -114,16 +116,19 @@ TEST_F(WriteChaJob, MoreThanEightFavouriteGroupsAreRefusedUnlessTheyAreSatellite
   Report.favGrp = 9;
   expectRefusedBeforeGreying(FMT_ST4HD, "Excessive number of favorite groups for this format. (8 max)");
   cfgParam.list = LIST_FAV_AS_SAT;
-  satDB.count = 3;  // without the zone, which list type 2 cannot hold
+  satDB.count--;  // without the zone, the last record, which list type 2 cannot hold
   w.ui.answerFileDialog(w.tmp + "/list.cha");
   w.answerBox("written correctly");
   EXPECT_EQ(w.runFormat(FMT_ST4HD), 0u);
 }
 
-// A positioner slot that the satellite record cannot hold is refused in the limit form.
+// A positioner slot that the satellite record cannot hold is refused, naming the satellite; 63
+// passes, and a Unicable LNB writes none.
 TEST_F(WriteChaJob, PositionerSlotBeyondTheFieldIsRefused) {
-  satDB.item[1].posId = 64;
-  expectRefusedBeforeGreying(FMT_ST5HD, "Satellite parameter not valid for this format (Positioner ID: 63 max).");
+  satDB.item[1].posId = 63;
+  satDB.item[15].posId = 99;  // Unicable
+  satDB.item[2].posId = 64;
+  expectRefusedBeforeGreying(FMT_ST5HD, "Satellite parameter not valid for this format (sat n\xB0 2 - Positioner: 64).");
 }
 
 TEST_F(WriteChaJob, CancelledSaveDialogWritesNothing) {
@@ -138,7 +143,7 @@ TEST_F(WriteChaJob, CancelledSaveDialogWritesNothing) {
 
 // A group of more than 500 members is warned of before the Save dialog; the job goes on.
 TEST_F(WriteChaJob, GroupOverFiveHundredMembersIsWarnedOf) {
-  for (int m = 0; m < 501; m++) addFav(5, 1 + m % 19);
+  for (int m = 0; m < 501; m++) addFav(favDB.item[1].favId, 1 + m % 19);
   w.ui.answerMessageBox("Sport (max = 500)", IDOK);
   w.ui.answerFileDialog(w.tmp + "/list.cha");
   w.answerBox("written correctly");

@@ -5,6 +5,7 @@
 #include "core/codes.h"
 #include "core/crc32.h"
 #include "writers/binary/chaFile.h"
+#include "writers/binary/leftOutTransponders.h"
 
 namespace {
 
@@ -37,18 +38,16 @@ void putEntry(ByteImage &b, Entry index, Data data) {
   b.patch(length, b.pos() - start);
 }
 
-// A positioner slot that does not fit its field would spill into the position's bits.
+// A positioner slot that does not fit its 6 bits would spill into the position's bits.
 bool satelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
   for (int s = 1; s <= p.satDB->count; s++) {
     const T_dbSatItem &sat = p.satDB->item[s];
-    if (sat.type != SATTYPE_SAT || sat.lnb == LNB_UNICABLE) continue;
-    if (sat.posId < 0 || sat.posId > MAX_POSITIONER) {
-      char text[256];
-      snprintf(text, sizeof text, "%s (Positioner ID: %d max).", lang.satParamInvalid, MAX_POSITIONER);
-      return v.refuse(text);
-    }
+    if (sat.type != SATTYPE_SAT || sat.lnb == LNB_UNICABLE || (sat.posId >= 0 && sat.posId <= MAX_POSITIONER)) continue;
+    char text[sizeof lang.satParamInvalid + 64];
+    snprintf(text, sizeof text, "%s (sat n\xB0 %d - Positioner: %d).", lang.satParamInvalid, s, sat.posId);
+    v.refuse(text);
   }
-  return true;
+  return !v.refused();
 }
 
 }  // namespace
@@ -73,6 +72,7 @@ ChaPlaces chaPlaces(const ListView &list) {
   for (const TransponderView &t : list.transponders()) {
     const bool written = !t.inZone && t.sat && places.satellite[size_t(t.sat->index - 1)] >= 0;
     places.transponder.push_back(written ? places.transponders++ : -1);
+    places.withoutSatellite += !t.inZone && !t.sat;
   }
   for (const ChannelView &c : list.channels()) {
     const bool written = c.resolved() && (c.inZone || places.transponder[size_t(c.tp->index - 1)] >= 0);
@@ -108,5 +108,6 @@ bool buildChaFile(const ChaModel &model, const ListView &list, FileSet &out) {
   crcInit32();
   const std::span<const uint8_t> body = b.view(HEADER_SIZE, b.size());
   b.patch(bodyCrc, crcFast32(body.data(), int32_t(body.size())));
+  noteLeftOutTransponders(out, places.withoutSatellite);
   return out.add(FILE_NAME, std::move(b), {.announce = true});
 }

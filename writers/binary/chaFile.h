@@ -37,6 +37,7 @@ struct ChaPlaces {
   std::vector<int> transponder;  // by tpDB index - 1: the record of "tp.dat"
   std::vector<int> channel;      // by chDB index - 1: the record of "ch.dat"
   int satellites = 0, transponders = 0, channels = 0;
+  int withoutSatellite = 0;  // transponders left out because their satellite is missing
 };
 ChaPlaces chaPlaces(const ListView &list);
 
