@@ -1,6 +1,7 @@
 // The Neutrino list folder of the zapit interface, API version 3: the server's satellites, the
 // services by satellite and transport stream, one bouquet per bouquet and satellite of the list
 // and one user bouquet per favourite group.
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -45,12 +46,24 @@ constexpr const char NO_AUDIO[] = "0000";
 
 uint64_t pairKey(int a, int b) { return (uint64_t(uint32_t(a)) << 32) | uint32_t(b); }
 
-// An attribute value: every text goes through the escaping of names, ids too, so a stray byte in
-// a server field cannot break the file.
+// An attribute, with the blank before it. Every text goes through the escaping of names, ids
+// too, so that a stray byte in a server field cannot break the file.
 void attr(ByteImage &out, const char *name, const char *value) {
+  out.add(" ");
   out.add(name);
   out.add("=\"");
   addXmlText(out, value);
+  out.add("\"");
+}
+
+// A number attribute, put together by hand: a large list holds some hundred thousand of them.
+void attr(ByteImage &out, const char *name, long long value) {
+  char digits[24];
+  const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.add(" ");
+  out.add(name);
+  out.add("=\"");
+  out.add({digits, size_t(end - digits)});
   out.add("\"");
 }
 
@@ -58,33 +71,29 @@ const char *firstApid(const T_dbChItem &ch) { return ch.audioCount >= 1 ? ch.aud
 
 void addService(ByteImage &out, const T_dbChItem &ch) {
   const bool radio = ch.chType == CH_RADIO;
-  out.add("\t\t\t<S ");
+  out.add("\t\t\t<S");
   attr(out, "i", ch.sid);
-  out.add(" ");
   attr(out, "n", ch.chName);
-  out.print(" t=\"%d\" ", radio ? SERVICE_RADIO : ch.hd == 0 ? SERVICE_TV : SERVICE_HD);
-  if (!radio) {
-    attr(out, "v", ch.vpid);
-    out.add(" ");
-  }
+  attr(out, "t", radio ? SERVICE_RADIO : ch.hd == 0 ? SERVICE_TV : SERVICE_HD);
+  if (!radio) attr(out, "v", ch.vpid);
   attr(out, "a", firstApid(ch));
-  out.add(" ");
   attr(out, "p", ch.pcrPid);
-  if (!radio && strcmp(ch.txtPid, "0000") != 0) {
-    out.add(" ");
-    attr(out, "tx", ch.txtPid);
-  }
-  out.print(" s=\"%d\"/>\n", ch.scrambled);
+  if (!radio && strcmp(ch.txtPid, "0000") != 0) attr(out, "tx", ch.txtPid);
+  attr(out, "s", ch.scrambled);
+  out.add("/>\n");
 }
 
 void addTransportStream(ByteImage &out, const TransponderView &tp, const std::vector<const ChannelView *> &channels) {
   const T_dbTpItem &t = *tp.rec;
-  out.add("\t\t<TS ");
+  out.add("\t\t<TS");
   attr(out, "id", t.tid);
-  out.add(" ");
   attr(out, "on", t.nid);
-  out.print(" frq=\"%lld\" inv=\"2\" sr=\"%lld\" fec=\"%d\" pol=\"%d\">\n", (long long)tp.frequencyKHz,
-            (long long)tp.symbolRate, zapitFec(t.fec, t.modulation), codeOf(DVB_POLARIZATION, t.polarity, 1));
+  attr(out, "frq", tp.frequencyKHz);
+  out.add(" inv=\"2\"");
+  attr(out, "sr", tp.symbolRate);
+  attr(out, "fec", zapitFec(t.fec, t.modulation));
+  attr(out, "pol", codeOf(DVB_POLARIZATION, t.polarity, DVB_POLARIZATION[POL_V]));
+  out.add(">\n");
   // A service id stands once in a transport stream, however many channels carry it.
   std::unordered_set<std::string> written;
   for (const ChannelView *c : channels)
@@ -109,12 +118,14 @@ void buildServicesXml(ByteImage &out, const ListView &list) {
       addXmlText(out, s.rec->name);
       out.add(" ");
       addXmlText(out, s.rec->location);
-      out.print("\" position=\"%d\">\n", s.position);
+      out.add("\"");
+      attr(out, "position", s.position);
     } else {
-      out.add("\t<cable ");
+      out.add("\t<cable");
       attr(out, "name", s.rec->name);
-      out.add(" position=\"0\">\n");
+      out.add(" position=\"0\"");
     }
+    out.add(">\n");
     for (const TransponderView *tp : tpsOfSat[s.rec->satKey]) {
       auto channels = channelsOfTp.find(pairKey(tp->rec->satKey, tp->rec->stpId));
       addTransportStream(out, *tp, channels == channelsOfTp.end() ? none : channels->second);
@@ -135,16 +146,15 @@ void addBouquetStart(ByteImage &out, const char *name, const char *location) {
 }
 
 void addBouquetChannel(ByteImage &out, const T_dbChItem &ch, const TransponderView &tp, const SatelliteView &sat) {
-  out.add("\t\t<S ");
+  out.add("\t\t<S");
   attr(out, "i", ch.sid);
-  out.add(" ");
   attr(out, "n", ch.chName);
-  out.add(" ");
   attr(out, "t", tp.rec->tid);
-  out.add(" ");
   attr(out, "on", tp.rec->nid);
   // The stored position, west not turned negative, and the frequency as the table holds it.
-  out.print(" s=\"%d\" frq=\"%d\" />\n", sat.rec->position, tp.rec->frequency);
+  attr(out, "s", sat.rec->position);
+  attr(out, "frq", tp.rec->frequency);
+  out.add(" />\n");
 }
 
 // One bouquet per run of channels of one bouquet on one satellite.

@@ -1,6 +1,7 @@
 // The plain-text export of the "-exportTXT" mode: the channels, the favourite entries and the
 // transponders of the list as three semicolon files in the working folder. Texts go out as the
 // tables hold them, ids in decimal, every line ended by CR LF.
+#include <charconv>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -32,15 +33,38 @@ constexpr int SERVICE_TYPE_BASE = 257;
 
 int polarity(const T_dbTpItem &t) { return codeOf(POLARITY, t.polarity, POLARITY[POL_V]); }
 
+// The pieces the lines are made of: " <number> ;" and "\"<text>\" ;". A large list is mostly
+// such pieces, so they are put together by hand rather than printed.
+void number(ByteImage &out, long long value) {
+  char piece[24] = " ";
+  char *end = std::to_chars(piece + 1, piece + sizeof piece - 2, value).ptr;
+  *end++ = ' ';
+  *end++ = ';';
+  out.add({piece, size_t(end - piece)});
+}
+
+template <typename... Number>
+void numbers(ByteImage &out, Number... values) {
+  (number(out, static_cast<long long>(values)), ...);
+}
+
+void quoted(ByteImage &out, const char *text) {
+  out.add("\"");
+  out.add(text);
+  out.add("\" ;");
+}
+
 void addChannelLine(ByteImage &out, const ChannelView &c) {
   const T_dbChItem &ch = *c.rec;
   const TransponderView &tp = *c.tp;
-  out.print("\"%s\" ; %d ; %u ; %u ; %lld ; %d ;", c.sat->rec->satName, ch.satKey, tp.onid, tp.tsid,
-            (long long)tp.frequencyKHz, polarity(*tp.rec));
-  out.print(" %d ;\"%s\" ;", int(strlen(ch.chName)), ch.chName);
-  out.print(" %u ; %d ; %u ; %u ; %u ; %u ; %u ; %d ; %d ;\"%s\" \r\n", c.sid, ch.chType + SERVICE_TYPE_BASE,
-            c.vpid, ch.audioCount >= 1 ? c.apid(1) : 0u, c.pmtPid, c.pcrPid, c.txtPid, ch.grpId, ch.catId,
-            ch.updDate);
+  quoted(out, c.sat->rec->satName);
+  numbers(out, ch.satKey, tp.onid, tp.tsid, tp.frequencyKHz, polarity(*tp.rec), strlen(ch.chName));
+  quoted(out, ch.chName);
+  numbers(out, c.sid, ch.chType + SERVICE_TYPE_BASE, c.vpid, ch.audioCount >= 1 ? c.apid(1) : 0u, c.pmtPid, c.pcrPid,
+          c.txtPid, ch.grpId, ch.catId);
+  out.add("\"");
+  out.add(ch.updDate);
+  out.add("\" \r\n");
 }
 
 void buildChannels(ByteImage &out, const ListView &list) {
@@ -60,8 +84,8 @@ void buildFavourites(ByteImage &out, const ListView &list) {
       if (at < 0 || at >= int(channels.size()) || !channels[size_t(at)].resolved()) continue;
       const ChannelView &c = channels[size_t(at)];
       const TransponderView &tp = *c.tp;
-      out.print(" %d ; %d ; %u ; %u ; %lld ; %d ; %u ; %d \r\n", g.rec->favId, c.rec->satKey, tp.onid, tp.tsid,
-                (long long)tp.frequencyKHz, polarity(*tp.rec), c.sid, c.rec->grpId);
+      numbers(out, g.rec->favId, c.rec->satKey, tp.onid, tp.tsid, tp.frequencyKHz, polarity(*tp.rec), c.sid);
+      out.print(" %d \r\n", c.rec->grpId);
     }
 }
 
