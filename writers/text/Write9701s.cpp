@@ -2,8 +2,10 @@
 // TCS (a fixed number of TV slots, then the radio channels), the transponder table TPT and the
 // symbol-rate table TSR that the transponders refer to by position. CR LF line ends.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/codes.h"
@@ -15,7 +17,9 @@ namespace {
 
 constexpr int MAX_SATELLITES = 8, MAX_TRANSPONDERS = 1000, TV_SLOTS = 3998, MAX_RADIO = 1999,
               MAX_FAVOURITE_GROUPS = 4, MAX_SYMBOL_RATES = 99;
-constexpr int CHANNEL_SLOTS = 5997;  // the declared size of TCS: the TV slots and the radio channels
+// The declared size of TCS: the TV slots and the radio channels.
+constexpr int CHANNEL_SLOTS = TV_SLOTS + MAX_RADIO;
+static_assert(CHANNEL_SLOTS == 5997);
 
 // The LNB letter of a transponder: its satellite's place among the list's satellites.
 constexpr char FIRST_LNB = 'A';
@@ -29,8 +33,9 @@ constexpr const char *TRUE_FALSE[] = {"False", "True"};
 // The distinct symbol rates of the transponders, in the order they first occur.
 std::vector<int> symbolRates(const T_dbTp &tpDB) {
   std::vector<int> rates;
+  std::unordered_set<int> seen;
   for (int t = 1; t <= tpDB.count; t++)
-    if (std::find(rates.begin(), rates.end(), tpDB.item[t].sr) == rates.end()) rates.push_back(tpDB.item[t].sr);
+    if (seen.insert(tpDB.item[t].sr).second) rates.push_back(tpDB.item[t].sr);
   return rates;
 }
 
