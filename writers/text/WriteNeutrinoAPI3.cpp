@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -46,59 +47,81 @@ constexpr const char NO_AUDIO[] = "0000";
 
 uint64_t pairKey(int a, int b) { return (uint64_t(uint32_t(a)) << 32) | uint32_t(b); }
 
+// Each element is put together in a line of its own and added to the file in one piece: a large
+// list holds some hundred thousand attributes.
+
 // An attribute, with the blank before it. Every text goes through the escaping of names, ids
 // too, so that a stray byte in a server field cannot break the file.
-void attr(ByteImage &out, const char *name, const char *value) {
-  out.add(" ");
-  out.add(name);
-  out.add("=\"");
-  addXmlText(out, value);
-  out.add("\"");
+void attr(std::string &line, const char *name, const char *value) {
+  line += ' ';
+  line += name;
+  line += "=\"";
+  addXmlText(line, value);
+  line += '"';
 }
 
-// A number attribute, put together by hand: a large list holds some hundred thousand of them.
-void attr(ByteImage &out, const char *name, long long value) {
+void attr(std::string &line, const char *name, long long value) {
   char digits[24];
   const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.add(" ");
-  out.add(name);
-  out.add("=\"");
-  out.add({digits, size_t(end - digits)});
-  out.add("\"");
+  line += ' ';
+  line += name;
+  line += "=\"";
+  line.append(digits, size_t(end - digits));
+  line += '"';
 }
 
 const char *firstApid(const T_dbChItem &ch) { return ch.audioCount >= 1 ? ch.audio[1].apid : NO_AUDIO; }
 
-void addService(ByteImage &out, const T_dbChItem &ch) {
+void addService(ByteImage &out, std::string &line, const T_dbChItem &ch) {
   const bool radio = ch.chType == CH_RADIO;
-  out.add("\t\t\t<S");
-  attr(out, "i", ch.sid);
-  attr(out, "n", ch.chName);
-  attr(out, "t", radio ? SERVICE_RADIO : ch.hd == 0 ? SERVICE_TV : SERVICE_HD);
-  if (!radio) attr(out, "v", ch.vpid);
-  attr(out, "a", firstApid(ch));
-  attr(out, "p", ch.pcrPid);
-  if (!radio && strcmp(ch.txtPid, "0000") != 0) attr(out, "tx", ch.txtPid);
-  attr(out, "s", ch.scrambled);
-  out.add("/>\n");
+  line = "\t\t\t<S";
+  attr(line, "i", ch.sid);
+  attr(line, "n", ch.chName);
+  attr(line, "t", radio ? SERVICE_RADIO : ch.hd == 0 ? SERVICE_TV : SERVICE_HD);
+  if (!radio) attr(line, "v", ch.vpid);
+  attr(line, "a", firstApid(ch));
+  attr(line, "p", ch.pcrPid);
+  if (!radio && strcmp(ch.txtPid, "0000") != 0) attr(line, "tx", ch.txtPid);
+  attr(line, "s", ch.scrambled);
+  line += "/>\n";
+  out.add(line);
 }
 
-void addTransportStream(ByteImage &out, const TransponderView &tp, const std::vector<const ChannelView *> &channels) {
+void addTransportStream(ByteImage &out, std::string &line, const TransponderView &tp,
+                        const std::vector<const ChannelView *> &channels) {
   const T_dbTpItem &t = *tp.rec;
-  out.add("\t\t<TS");
-  attr(out, "id", t.tid);
-  attr(out, "on", t.nid);
-  attr(out, "frq", tp.frequencyKHz);
-  out.add(" inv=\"2\"");
-  attr(out, "sr", tp.symbolRate);
-  attr(out, "fec", zapitFec(t.fec, t.modulation));
-  attr(out, "pol", codeOf(DVB_POLARIZATION, t.polarity, DVB_POLARIZATION[POL_V]));
-  out.add(">\n");
+  line = "\t\t<TS";
+  attr(line, "id", t.tid);
+  attr(line, "on", t.nid);
+  attr(line, "frq", tp.frequencyKHz);
+  line += " inv=\"2\"";
+  attr(line, "sr", tp.symbolRate);
+  attr(line, "fec", zapitFec(t.fec, t.modulation));
+  attr(line, "pol", codeOf(DVB_POLARIZATION, t.polarity, DVB_POLARIZATION[POL_V]));
+  line += ">\n";
+  out.add(line);
   // A service id stands once in a transport stream, however many channels carry it.
-  std::unordered_set<std::string> written;
+  std::unordered_set<std::string_view> written;
   for (const ChannelView *c : channels)
-    if (written.insert(c->rec->sid).second) addService(out, *c->rec);
+    if (written.insert(c->rec->sid).second) addService(out, line, *c->rec);
   out.add("\t\t</TS>\n");
+}
+
+void addSatelliteStart(ByteImage &out, std::string &line, const SatelliteView &s) {
+  if (s.rec->type == SATTYPE_SAT) {
+    line = "\t<sat name=\"";
+    addXmlText(line, s.rec->name);
+    line += ' ';
+    addXmlText(line, s.rec->location);
+    line += '"';
+    attr(line, "position", s.position);
+  } else {
+    line = "\t<cable";
+    attr(line, "name", s.rec->name);
+    line += " position=\"0\"";
+  }
+  line += ">\n";
+  out.add(line);
 }
 
 void buildServicesXml(ByteImage &out, const ListView &list) {
@@ -109,56 +132,48 @@ void buildServicesXml(ByteImage &out, const ListView &list) {
     if (!c.rec->fake && c.resolved()) channelsOfTp[pairKey(c.rec->satKey, c.rec->stpId)].push_back(&c);
   static const std::vector<const ChannelView *> none;
 
+  std::string line;
   out.add(XML_HEAD);
   out.add("<zapit api=\"3\">\n");
   for (const SatelliteView &s : list.satellites()) {
-    const bool sat = s.rec->type == SATTYPE_SAT;
-    if (sat) {
-      out.add("\t<sat name=\"");
-      addXmlText(out, s.rec->name);
-      out.add(" ");
-      addXmlText(out, s.rec->location);
-      out.add("\"");
-      attr(out, "position", s.position);
-    } else {
-      out.add("\t<cable");
-      attr(out, "name", s.rec->name);
-      out.add(" position=\"0\"");
-    }
-    out.add(">\n");
+    addSatelliteStart(out, line, s);
     for (const TransponderView *tp : tpsOfSat[s.rec->satKey]) {
       auto channels = channelsOfTp.find(pairKey(tp->rec->satKey, tp->rec->stpId));
-      addTransportStream(out, *tp, channels == channelsOfTp.end() ? none : channels->second);
+      addTransportStream(out, line, *tp, channels == channelsOfTp.end() ? none : channels->second);
     }
-    out.add(sat ? "\t</sat>\n" : "\t</cable>\n");
+    out.add(s.rec->type == SATTYPE_SAT ? "\t</sat>\n" : "\t</cable>\n");
   }
   out.add("</zapit>\n");
 }
 
-void addBouquetStart(ByteImage &out, const char *name, const char *location) {
-  out.add("\t<Bouquet name=\"");
-  addXmlText(out, name);
+void addBouquetStart(ByteImage &out, std::string &line, const char *name, const char *location) {
+  line = "\t<Bouquet name=\"";
+  addXmlText(line, name);
   if (location) {
-    out.add(" ");
-    addXmlText(out, location);
+    line += ' ';
+    addXmlText(line, location);
   }
-  out.add("\" hidden=\"0\" locked=\"0\">\n");
+  line += "\" hidden=\"0\" locked=\"0\">\n";
+  out.add(line);
 }
 
-void addBouquetChannel(ByteImage &out, const T_dbChItem &ch, const TransponderView &tp, const SatelliteView &sat) {
-  out.add("\t\t<S");
-  attr(out, "i", ch.sid);
-  attr(out, "n", ch.chName);
-  attr(out, "t", tp.rec->tid);
-  attr(out, "on", tp.rec->nid);
+void addBouquetChannel(ByteImage &out, std::string &line, const T_dbChItem &ch, const TransponderView &tp,
+                       const SatelliteView &sat) {
+  line = "\t\t<S";
+  attr(line, "i", ch.sid);
+  attr(line, "n", ch.chName);
+  attr(line, "t", tp.rec->tid);
+  attr(line, "on", tp.rec->nid);
   // The stored position, west not turned negative, and the frequency as the table holds it.
-  attr(out, "s", sat.rec->position);
-  attr(out, "frq", tp.rec->frequency);
-  out.add(" />\n");
+  attr(line, "s", sat.rec->position);
+  attr(line, "frq", tp.rec->frequency);
+  line += " />\n";
+  out.add(line);
 }
 
 // One bouquet per run of channels of one bouquet on one satellite.
 void buildBouquetsXml(ByteImage &out, const ListView &list) {
+  std::string line;
   out.add(XML_HEAD);
   out.add("<zapit>\n");
   const T_dbChItem *prev = nullptr;
@@ -167,22 +182,23 @@ void buildBouquetsXml(ByteImage &out, const ListView &list) {
     if (ch.fake || !c.resolved()) continue;
     if (!prev || ch.grpId != prev->grpId || ch.satId != prev->satId) {
       if (prev) out.add("\t</Bouquet>\n");
-      addBouquetStart(out, ch.grpName, c.sat->rec->location);
+      addBouquetStart(out, line, ch.grpName, c.sat->rec->location);
     }
     prev = &ch;
-    addBouquetChannel(out, ch, *c.tp, *c.sat);
+    addBouquetChannel(out, line, ch, *c.tp, *c.sat);
   }
   if (prev) out.add("\t</Bouquet>\n");
   out.add("</zapit>\n");
 }
 
 void buildUbouquetsXml(ByteImage &out, const ListView &list) {
+  std::string line;
   out.add(XML_HEAD);
   out.add("<zapit>\n");
   for (const FavouriteGroupView &g : list.favouriteGroups()) {
-    addBouquetStart(out, g.rec->favName, nullptr);
+    addBouquetStart(out, line, g.rec->favName, nullptr);
     for (const FavouriteView *f : g.members)
-      if (f->resolved()) addBouquetChannel(out, *f->ch->rec, *f->tp, *f->sat);
+      if (f->resolved()) addBouquetChannel(out, line, *f->ch->rec, *f->tp, *f->sat);
     out.add("\t</Bouquet>\n");
   }
   out.add("</zapit>\n");

@@ -3,6 +3,7 @@
 // tables hold them, ids in decimal, every line ended by CR LF.
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,48 +35,53 @@ constexpr int SERVICE_TYPE_BASE = 257;
 int polarity(const T_dbTpItem &t) { return codeOf(POLARITY, t.polarity, POLARITY[POL_V]); }
 
 // The pieces the lines are made of: " <number> ;" and "\"<text>\" ;". A large list is mostly
-// such pieces, so they are put together by hand rather than printed.
-void number(ByteImage &out, long long value) {
-  char piece[24] = " ";
-  char *end = std::to_chars(piece + 1, piece + sizeof piece - 2, value).ptr;
-  *end++ = ' ';
-  *end++ = ';';
-  out.add({piece, size_t(end - piece)});
+// such pieces, so each line is put together by hand rather than printed, and added to the file
+// in one piece.
+void number(std::string &line, long long value) {
+  char digits[24];
+  const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  line += ' ';
+  line.append(digits, size_t(end - digits));
+  line += " ;";
 }
 
 template <typename... Number>
-void numbers(ByteImage &out, Number... values) {
-  (number(out, static_cast<long long>(values)), ...);
+void numbers(std::string &line, Number... values) {
+  (number(line, static_cast<long long>(values)), ...);
 }
 
-void quoted(ByteImage &out, const char *text) {
-  out.add("\"");
-  out.add(text);
-  out.add("\" ;");
+void quoted(std::string &line, const char *text) {
+  line += '"';
+  line += text;
+  line += "\" ;";
 }
 
-void addChannelLine(ByteImage &out, const ChannelView &c) {
+void addChannelLine(ByteImage &out, std::string &line, const ChannelView &c) {
   const T_dbChItem &ch = *c.rec;
   const TransponderView &tp = *c.tp;
-  quoted(out, c.sat->rec->satName);
-  numbers(out, ch.satKey, tp.onid, tp.tsid, tp.frequencyKHz, polarity(*tp.rec), strlen(ch.chName));
-  quoted(out, ch.chName);
-  numbers(out, c.sid, ch.chType + SERVICE_TYPE_BASE, c.vpid, ch.audioCount >= 1 ? c.apid(1) : 0u, c.pmtPid, c.pcrPid,
-          c.txtPid, ch.grpId, ch.catId);
-  out.add("\"");
-  out.add(ch.updDate);
-  out.add("\" \r\n");
+  line.clear();
+  quoted(line, c.sat->rec->satName);
+  numbers(line, ch.satKey, tp.onid, tp.tsid, tp.frequencyKHz, polarity(*tp.rec), strlen(ch.chName));
+  quoted(line, ch.chName);
+  numbers(line, c.sid, ch.chType + SERVICE_TYPE_BASE, c.vpid, ch.audioCount >= 1 ? c.apid(1) : 0u, c.pmtPid,
+          c.pcrPid, c.txtPid, ch.grpId, ch.catId);
+  line += '"';
+  line += ch.updDate;
+  line += "\" \r\n";
+  out.add(line);
 }
 
 void buildChannels(ByteImage &out, const ListView &list) {
+  std::string line;
   out.add(CHANNELS_HEAD);
   for (const ChannelView &c : list.channels())
-    if (c.resolved()) addChannelLine(out, c);
+    if (c.resolved()) addChannelLine(out, line, c);
 }
 
 // The member channel is the one the entry's index names: with bouquets as channels a channel
 // stands once per bouquet, and the line carries that record's bouquet.
 void buildFavourites(ByteImage &out, const ListView &list) {
+  std::string line;
   out.add(FAVOURITES_HEAD);
   const std::vector<ChannelView> &channels = list.channels();
   for (const FavouriteGroupView &g : list.favouriteGroups())
@@ -84,8 +90,10 @@ void buildFavourites(ByteImage &out, const ListView &list) {
       if (at < 0 || at >= int(channels.size()) || !channels[size_t(at)].resolved()) continue;
       const ChannelView &c = channels[size_t(at)];
       const TransponderView &tp = *c.tp;
-      numbers(out, g.rec->favId, c.rec->satKey, tp.onid, tp.tsid, tp.frequencyKHz, polarity(*tp.rec), c.sid);
-      out.print(" %d \r\n", c.rec->grpId);
+      line.clear();
+      numbers(line, g.rec->favId, c.rec->satKey, tp.onid, tp.tsid, tp.frequencyKHz, polarity(*tp.rec), c.sid);
+      line += ' ' + std::to_string(c.rec->grpId) + " \r\n";
+      out.add(line);
     }
 }
 
