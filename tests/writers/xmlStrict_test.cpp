@@ -1,7 +1,6 @@
 // Every XML file the Enigma writers produce goes through a strict parser (xmllint), and the names
 // read back are the names that went in.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -13,17 +12,6 @@
 
 namespace {
 
-std::string tempFile(std::string_view content) {
-  char path[] = "/tmp/ov_xml_XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return "";
-  if (content.size()) {
-    EXPECT_EQ(write(fd, content.data(), content.size()), ssize_t(content.size()));
-  }
-  close(fd);
-  return path;
-}
-
 class StrictXml : public testing::Test {
 protected:
   void SetUp() override {
@@ -32,14 +20,12 @@ protected:
   }
   void expectWellFormed(std::string_view xml, const char *what, const char *xpath = nullptr,
                         const char *expected = nullptr) {
-    std::string file = tempFile(xml);
     std::string out;
-    EXPECT_EQ(xmllint("--noout", file, out), 0) << what << ": " << out;
+    EXPECT_EQ(xmllintText("--noout", xml, out), 0) << what << ": " << out;
     if (xpath) {
-      xmllint(std::string("--xpath '") + xpath + "'", file, out);
+      xmllintText(std::string("--xpath '") + xpath + "'", xml, out);
       EXPECT_EQ(out, expected) << what;
     }
-    unlink(file.c_str());
   }
 };
 
