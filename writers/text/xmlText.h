@@ -2,6 +2,9 @@
 // numeric reference, so the file is well-formed whatever encoding its declaration names), with
 // the control characters XML cannot carry dropped.
 #pragma once
+#include <string>
+
 #include "writers/byteImage.h"
 
 void addXmlText(ByteImage &out, const char *text);
+std::string xmlText(const char *text);
