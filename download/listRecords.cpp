@@ -28,11 +28,6 @@ void fillTpFields(Tp &t, MYSQL_ROW row, const TpColumns &c) {
   t.bandwidth = fieldInt(row, c.bandwidth);
 }
 
-// What the writers multiply a transponder's values by.
-constexpr int64_t SAT_FREQUENCY_SCALE = 1000;  // MHz to kHz
-constexpr int64_t SYMBOL_RATE_SCALE = 1000;    // ksymbols/s to symbols/s
-constexpr int64_t DTT_FREQUENCY_SCALE = 100000;  // 100 kHz to Hz
-
 bool fitsScaled(int value, int64_t scale) { return value >= 0 && value * scale <= INT32_MAX; }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "transfer/AggiornaCfg.h"
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "transfer/FtpJobFrame.h"
@@ -68,7 +69,7 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);
-  EnableWindow(frame.button, TRUE);
+  releaseJobButton(frame.button);
   frame.status(frame.lang.msgTitle, frame.lang.transferDone);
   frame.cursor(IDC_ARROW);
   MessageBox(frame.widget.hMainWnd, frame.lang.transferDone, frame.lang.msgTitle, MB_OK | MB_ICONINFORMATION);

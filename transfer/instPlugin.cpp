@@ -1,5 +1,6 @@
 #include "transfer/instPlugin.h"
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/Telnet.h"
@@ -62,6 +63,6 @@ DWORD instPlugin(LPVOID param) {
     }
   }
   frame.cursor(IDC_ARROW);
-  EnableWindow(frame.button, TRUE);
+  releaseJobButton(frame.button);
   return 0;
 }

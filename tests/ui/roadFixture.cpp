@@ -114,10 +114,20 @@ void RoadWindow::expandAll() {
 }
 
 fs::path RoadWindow::generate(int format, const std::string &into) {
+  ui.answerFolderDialog(into);
+  runGenerate(format);
+  return text(app.settingsDir);
+}
+
+void RoadWindow::generateFile(int format, const std::string &path) {
+  ui.answerFileDialog(path);
+  runGenerate(format);
+}
+
+void RoadWindow::runGenerate(int format) {
   page(PAGE_GENERATE);
   EXPECT_TRUE(click(app.file[format])) << ui.dump();
   EXPECT_EQ(cfgParam.file, format);
-  ui.answerFolderDialog(into);
   size_t boxesBefore = ui.messageBoxes().size();
   ui.answerMessageBox("", IDOK);  // the success box
   EXPECT_TRUE(click(app.generate));
@@ -125,7 +135,6 @@ fs::path RoadWindow::generate(int format, const std::string &into) {
                            JOB_WAIT_MS, "the writer's end"));
   const auto boxes = ui.messageBoxes();
   EXPECT_EQ(boxes.back().type & MB_ICONMASK, (UINT)MB_ICONINFORMATION) << boxes.back().text;
-  return text(app.settingsDir);
 }
 
 void uploadTo(MainWindow &w, Receiver &receiver, const std::string &receiverFolder) {

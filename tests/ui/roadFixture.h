@@ -61,7 +61,14 @@ struct RoadWindow : MainWindow {
   void expandAll();
   // "Generate File" into a folder chosen in the dialog; the list folder the job made.
   std::filesystem::path generate(int format, const std::string &into);
+  // "Generate File" of a file writer, saved as path.
+  void generateFile(int format, const std::string &path);
   void upload(Receiver &receiver, const std::string &receiverFolder) { uploadTo(*this, receiver, receiverFolder); }
+
+ private:
+  // Chooses the format and presses "Generate File", its destination already answered; waits for
+  // the success box.
+  void runGenerate(int format);
 };
 
 // A folder of its own for the written list, removed with everything in it.
