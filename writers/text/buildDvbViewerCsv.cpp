@@ -20,7 +20,7 @@ constexpr int DVBT_DISEQC = 255;
 void addTuning(PieceLine &line, const ChannelView &ch) {
   const T_dbTpItem &tp = *ch.tp->rec;
   if (isDvbT(ch)) {
-    line.add("2\t", DVBT_DISEQC, "\t0\t0\t", int64_t(tp.frequency) * 100, "\t", bandwidthCode(tp.bandwidth), "\t0\t",
+    line.add("2\t", DVBT_DISEQC, "\t0\t0\t", tp.frequency * DTT_FREQUENCY_KHZ_SCALE, "\t", bandwidthCode(tp.bandwidth), "\t0\t",
              FEC_UNKNOWN, "\t");
     return;
   }

@@ -67,7 +67,7 @@ void addServices(ByteImage &out, const ChannelView &ch) {
   const T_dbTpItem &tp = *ch.tp->rec;
   // The tuning fields of a DVB-T service; a satellite service's below.
   int tuner = 2, symbolRate = 0, lo = 0, fec = 0, tone = 0, diseqc = 0, position = DVBVIEWER_DVBT_POSITION;
-  int64_t frequency = int64_t(tp.frequency) * 100;
+  int64_t frequency = tp.frequency * DTT_FREQUENCY_KHZ_SCALE;
   int polarity = bandwidthCode(tp.bandwidth);
   if (!isDvbT(ch)) {
     const bool high = highBand(tp);

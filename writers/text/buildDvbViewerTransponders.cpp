@@ -44,7 +44,7 @@ void buildZone(ByteImage &out, const T_dbSatItem &s, const std::vector<const Tra
             tps.size());
   int line = 0;
   for (const TransponderView *tp : tps)
-    out.print("%d=%d00,%s|%s\r\n", ++line, tp->rec->frequency,
+    out.print("%d=%lld,%s|%s\r\n", ++line, static_cast<long long>(tp->rec->frequency * DTT_FREQUENCY_KHZ_SCALE),
               codeOf(BANDWIDTH_TEXT, tp->rec->bandwidth, BANDWIDTH_TEXT[BW_8MHZ]), tp->rec->tpName);
 }
 

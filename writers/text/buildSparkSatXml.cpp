@@ -116,9 +116,8 @@ void buildSparkSatTXml(ByteImage &out, const ListView &list) {
     for (const TransponderView &tp : list.transponders()) {
       const T_dbTpItem &t = *tp.rec;
       if (t.satId != zone.rec->satId) continue;
-      // The list holds units of 100 kHz, the file kHz.
       out.print("\n<transponder tp_key=\"%d\" sat_key=\"%d\" frequency=\"%lld\" band=\"%s\" channel_no=\"%d\" />",
-                tp.index, SPARK_ZONE_SAT_KEY, static_cast<long long>(t.frequency) * 100,
+                tp.index, SPARK_ZONE_SAT_KEY, static_cast<long long>(t.frequency * DTT_FREQUENCY_KHZ_SCALE),
                 codeOf(BAND_TEXT, t.bandwidth, BAND_TEXT[BW_8MHZ]), t.chNum);
     }
     out.add("\n</sat>");
