@@ -25,6 +25,11 @@ std::string escaped(const char *text) {
 
 }  // namespace
 
+std::string xmlText(const char *text) {
+  const size_t n = plainLength(text);
+  return text[n] == '\0' ? std::string(text, n) : escaped(text);
+}
+
 void addXmlText(ByteImage &out, const char *text) {
   const size_t n = plainLength(text);
   if (text[n] == '\0')

@@ -9,3 +9,5 @@
 void addXmlText(ByteImage &out, const char *text);
 // The same at the end of a line being put together.
 void addXmlText(std::string &out, const char *text);
+// The escaped text itself.
+std::string xmlText(const char *text);
