@@ -11,8 +11,10 @@
 
 #include "core/codes.h"
 #include "core/langTexts.h"
+#include "tests/writers/chaReader.h"
 #include "tests/writers/chaSample.h"
 #include "tests/writers/goldenFiles.h"
+#include "tests/writers/hexDump.h"
 #include "tests/writers/readField.h"
 #include "tests/writers/sampleList.h"
 
@@ -43,10 +45,12 @@ protected:
 
 // The binary sample: sixteen satellites and the DVB-T zone, eleven transponders and four of the
 // zone, nineteen channels with a fake one before each run but the first, ten favourite groups of
-// which the file holds eight.
+// which the file holds eight. The golden files are the files' `hexdump -C`, checked by hand.
 TEST_F(ChaFile, GoldenFilesOfTheSample) {
-  expectGoldenFiles(buildFiles(FMT_ST5HD), "cha-st5hd");
-  expectGoldenFiles(buildFiles(FMT_OPTICUM9600), "cha-opticum");
+  for (const auto &[format, golden] : {std::pair{FMT_ST5HD, "cha-st5hd.hexdump"}, {FMT_OPTICUM9600, "cha-opticum.hexdump"}}) {
+    const std::vector<uint8_t> file = built(format);
+    expectGolden(golden, hexDump(std::string(file.begin(), file.end())));
+  }
 }
 
 struct Model {

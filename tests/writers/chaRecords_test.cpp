@@ -8,6 +8,7 @@
 
 #include "core/codes.h"
 #include "core/langTexts.h"
+#include "tests/writers/chaReader.h"
 #include "tests/writers/chaSample.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/readField.h"
@@ -115,7 +116,7 @@ TEST_F(ChaRecords, ChannelRecords) {
   const Row rows[] = {
       {"first channel; CA 0, 9 and one outside every table; groups 1 and 4", 0, "Rai 1", false, 0, 0, true, 0x09,
        false, 0x201, 1, 0x280, 0, 0x200, 0xD49, false, false, 0, 0x10C},
-      {"HD, locked, skipped; DTS and AC3", 1, "Rai HD", false, 1, 0, false, 0x01, false, 0x1000, 6, 0x1001, 1, 0x1000,
+      {"HD, locked, skipped, scrambled without CA codes; DTS and AC3", 1, "Rai HD", false, 1, 0, true, 0x01, false, 0x1000, 6, 0x1001, 1, 0x1000,
        0xE4A, true, true, 0, 0},
       {"radio with AC3; CA 1 and 13", 2, "Radio 1", false, 1, 0, true, 0x01, true, 0x300, 6, 0x301, 0, 0, 0xF01, false,
        false, 0, 0x110},
@@ -123,7 +124,7 @@ TEST_F(ChaRecords, ChannelRecords) {
        0xFFF4, false, true, 1, 0},
       {"no audio track; group 5 through an entry of another bouquet", 4, "Sky Uno", false, 2, 0, false, 0x10, false,
        0x401, 0, 0, 0, 0x400, 0x10, false, false, 1, 0},
-      {"locked radio with DTS alone", 5, "Sky Radio", false, 3, 0, false, 0x01, true, 0x402, 9, 0x403, 0, 0, 0x11, true,
+      {"locked radio with DTS alone", 5, "Sky Radio", false, 3, 0, true, 0x01, true, 0x402, 9, 0x403, 0, 0, 0x11, true,
        false, 1, 0},
       {"CA 2 to 6", 6, "Sky Due", false, 3, 0, true, 0x20, false, 0x411, 6, 0x413, 0, 0x410, 0x12, false, true, 1,
        0x183},

@@ -1,7 +1,6 @@
 // From the test database to an Enigma2 folder: the "bouquets as channels" download fills the
 // list, WriteE2 writes it, and the folder holds together (every userbouquet entry names a service
-// of lamedb, every indexed userbouquet exists, the XML files pass the strict parser). The same
-// list as an ST-5HD ".cha" file: every channel in it, the header's length and CRC-32 right.
+// of lamedb, every indexed userbouquet exists, the XML files pass the strict parser).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +13,7 @@
 #include "core/codes.h"
 #include "download/download.h"
 #include "platform/headlessHost.h"
-#include "tests/writers/chaSample.h"
-#include "tests/writers/readField.h"
+#include "tests/readFile.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
@@ -154,32 +152,44 @@ TEST_F(DownloadThenWrite, Enigma2FolderFromTheDatabase) {
   }
 }
 
-TEST_F(DownloadThenWrite, St5hdListFromTheDatabase) {
+// The same list as DVBViewer and Spark folders: every file there, the XML files well-formed, the
+// Spark folder alone handed to the FTP page.
+TEST_F(DownloadThenWrite, SparkAndDvbViewerFoldersFromTheDatabase) {
   platform::headless().answerMessageBox("", IDOK);
   ASSERT_EQ(DownloadDataCh(&w.params), 0u);
   ASSERT_GT(chDB.count, 0);
-
-  platform::headless().clear();
-  const std::string path = w.tmp + "/list.cha";
-  platform::headless().answerFileDialog(path);
-  platform::headless().answerMessageBox("written correctly", IDOK);
-  ASSERT_EQ(w.runFormat(FMT_ST5HD), 0u) << w.status(1);
-  EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
-
-  const std::string bytes = readFile(path);
-  const std::span<const uint8_t> file(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
-  ASSERT_GT(file.size(), 32u);
-  EXPECT_EQ(readField(file, 16, 4, LE), file.size() - 32);
-  EXPECT_EQ(readField(file, 24, 4, LE), uint64_t(zlibCrc32(path, 32)));
-  const std::vector<ChaEntry> entries = chaEntries(file);
-  ASSERT_EQ(entries.size(), 6u);
-  EXPECT_EQ(entries[1].length, 300004u);
-  EXPECT_EQ(readField(entries[1].data, 0, 4, LE), uint64_t(chDB.count)) << "every channel, fake ones too";
   ASSERT_GT(favDB.count, 0);
-  uint64_t members = 0;
-  for (int f = 1; f <= chFavDB.count; f++) members += chFavDB.item[f].favId == favDB.item[1].favId;
-  EXPECT_EQ(readField(entries[3].data, 0, 4, LE), members) << "the first favourite group";
-  EXPECT_EQ(readText(entries[3].data, 4, 24), std::string(favDB.item[1].favName).substr(0, 23));
+
+  struct Road {
+    int format;
+    const char *prefix;
+    std::set<std::string> files;
+    bool handOver;
+  };
+  const Road roads[] = {
+      {FMT_DVBVIEWER, "KVlistDVBViewer", {"channels.csv", "channels.dat", "favourites.xml", "Transponders", "install.bat"}, false},
+      {FMT_SPARK, "KelvaroSpark", {"sat.xml", "sat_t.xml", "tv_prog.xml", "radio_prog.xml", "tv_fav.xml", "radio_fav.xml"}, true},
+  };
+  for (const Road &road : roads) {
+    SCOPED_TRACE(road.prefix);
+    const std::string chosen = w.tmp + "/" + road.prefix;
+    fs::create_directory(chosen);
+    platform::headless().clear();
+    platform::headless().answerFolderDialog(chosen);
+    platform::headless().answerMessageBox("written correctly", IDOK);
+    ASSERT_EQ(w.run(writerOfFormat(road.format)), 0u) << w.status(1);
+    EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
+    ASSERT_EQ(namesIn(chosen).size(), 1u);
+    const std::string folder = chosen + "/" + *namesIn(chosen).begin();
+    EXPECT_EQ(namesIn(folder), road.files);
+    std::string out;
+    for (const std::string &name : road.files)
+      if (name.ends_with(".xml")) {
+        EXPECT_EQ(xmllint("--noout", folder + "/" + name, out), 0) << name << ": " << out;
+      }
+    EXPECT_EQ(w.ftpPutEnabled(), road.handOver);
+    EXPECT_EQ(w.settingsDirText(), road.handOver ? folder : "");
+  }
 }
 
 }  // namespace

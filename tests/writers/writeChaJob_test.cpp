@@ -7,8 +7,10 @@
 
 #include "core/codes.h"
 #include "tests/readFile.h"
+#include "tests/writers/chaReader.h"
 #include "tests/writers/chaSample.h"
 #include "tests/writers/goldenFiles.h"
+#include "tests/writers/hexDump.h"
 #include "tests/writers/readField.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
@@ -47,7 +49,7 @@ protected:
     ASSERT_EQ(w.runFormat(format), 0u);
 
     const std::string bytes = readFile(path);
-    EXPECT_TRUE(bytes == readFile(goldenPath(std::string(golden) + "/list.cha"))) << "golden " << golden;
+    EXPECT_EQ(hexDump(bytes), readFile(goldenPath(golden)));
     const std::span<const uint8_t> file(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
     ASSERT_GT(file.size(), 32u);
     EXPECT_EQ(readField(file, 16, 4, LE), file.size() - 32);
@@ -87,10 +89,10 @@ protected:
   WriterJobWindow w;
 };
 
-TEST_F(WriteChaJob, St5hdWritesItsList) { expectWritten(FMT_ST5HD, "cha-st5hd", "KVlistST5HD-%Y%m%d.cha"); }
+TEST_F(WriteChaJob, St5hdWritesItsList) { expectWritten(FMT_ST5HD, "cha-st5hd.hexdump", "KVlistST5HD-%Y%m%d.cha"); }
 
 TEST_F(WriteChaJob, OpticumWritesItsList) {
-  expectWritten(FMT_OPTICUM9600, "cha-opticum", "KVlistOpticumTs9600Prima-%Y%m%d.cha");
+  expectWritten(FMT_OPTICUM9600, "cha-opticum.hexdump", "KVlistOpticumTs9600Prima-%Y%m%d.cha");
 }
 
 // The DVB-T zone of a list of bouquets as channels: the S-1 HD refuses it, the others write it;
