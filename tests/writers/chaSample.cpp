@@ -6,19 +6,6 @@
 #include "tests/writers/binarySample.h"
 #include "tests/writers/sampleList.h"
 
-using listRecords::put;
-
-namespace {
-
-void addBouquet(int bouId, const char *name) {
-  T_bouItem &b = bouIParam.item[++bouIParam.count];
-  b = T_bouItem{};
-  b.bouId = bouId;
-  put(b.bouName, name);
-}
-
-}  // namespace
-
 void fillChaSample() {
   fillBinarySample(true);
   // The job refuses a positioner slot beyond the file's 6 bits before anything is built.
