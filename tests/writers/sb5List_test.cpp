@@ -453,6 +453,9 @@ TEST_F(Sb5List, ChecksInTheirOrder) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
     fillCodeSample();
+    // A row that raises a count reaches records past the sample's: blank ones, whatever an
+    // earlier test of this program left there.
+    for (int s = satDB.count + 1; s < DBSAT_SLOTS; s++) satDB.item[s] = T_dbSatItem{};
     cfgParam.list = LIST_BOU_AS_CH;
     row.set();
     bool passed;

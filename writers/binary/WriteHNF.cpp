@@ -1,7 +1,7 @@
 // The ".hnf" list of the Humax 5x00 receivers (hnfList.h). The DVB-T zone is left out.
 #include "core/codes.h"
 #include "writers/binary/hnfList.h"
-#include "writers/binary/unicableCheck.h"
+#include "writers/unicableCheck.h"
 #include "writers/runWriter.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/codes.h"
 #include "writers/binary/ndfList.h"
 #include "writers/runWriter.h"
+#include "writers/unicableCheck.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int SD_WARN_CHANNELS = 5000;
 bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
   if (p.cfgParam->list != LIST_FAV_AS_SAT && !v.limit(p.Report->favGrp, NDF_MAX_FAVOURITE_GROUPS, lang.tooManyFavGrp))
     return false;
-  return refuseUnicable(p, lang, v);
+  return noUnicableLnb(p, lang, v);
 }
 
 // The older SD models handle 5000 channels at most: a list above that is written with a warning.

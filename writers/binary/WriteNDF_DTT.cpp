@@ -3,6 +3,7 @@
 #include "core/codes.h"
 #include "writers/binary/ndfList.h"
 #include "writers/runWriter.h"
+#include "writers/unicableCheck.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool build(const ListView &list, FileSet &out) { return buildNdf(HD_DTT, list, o
 const WriterForm form{.limits = {{SATELLITES, NDF_MAX_SATELLITES},
                                  {CHANNELS, NDF_MAX_CHANNELS},
                                  {FAVOURITE_GROUPS, NDF_MAX_FAVOURITE_GROUPS, Limit::UNLESS_FAV_AS_SAT}},
-                      .checks = refuseUnicable,
+                      .checks = noUnicableLnb,
                       .dtt = DTT_RULE_A,
                       .destination = SaveFile{"ndf", "KVlistNDF_HD_DTT-%Y%m%d.ndf"},
                       .build = build};

@@ -11,7 +11,7 @@
 #include "core/codes.h"
 #include "core/crc16.h"
 #include "writers/binary/channelKey.h"
-#include "writers/binary/unicableCheck.h"
+#include "writers/unicableCheck.h"
 #include "writers/byteLayout.h"
 #include "writers/codeTables.h"
 #include "writers/runWriter.h"

@@ -23,8 +23,6 @@ struct NdfModel {
 // The list; false after a refusal or when the list could not be held.
 bool buildNdf(const NdfModel &model, const ListView &list, FileSet &out);
 
-// The format has no Unicable settings: any satellite with such an LNB refuses the list.
-bool refuseUnicable(const T_FnPARAM &p, const LangStruct &lang, Verdict &v);
 
 // The records, each appended at the write position.
 void putNdfSettings(ByteImage &b, const T_dbSatItem &sat);

@@ -76,12 +76,3 @@ void putNdfNameFiller(ByteImage &b, int index) { putName(b, "", 0, 0, index); }
 
 void putNdfTerrestrialName(ByteImage &b) { putName(b, TERRESTRIAL_NAME, 0, 0, TERRESTRIAL_INDEX); }
 
-bool refuseUnicable(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= p.satDB->count; s++) {
-    if (p.satDB->item[s].lnb != LNB_UNICABLE) continue;
-    char text[sizeof lang.satParamInvalid + 32];
-    snprintf(text, sizeof text, "%s (LNB: UNICABLE).", lang.satParamInvalid);
-    return v.refuse(text);
-  }
-  return true;
-}

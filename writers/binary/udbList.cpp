@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/codes.h"
-#include "writers/binary/unicableCheck.h"
+#include "writers/unicableCheck.h"
 #include "writers/byteLayout.h"
 #include "writers/codeTables.h"
 

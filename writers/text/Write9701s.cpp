@@ -12,6 +12,7 @@
 #include "core/dravikFunc.h"
 #include "writers/codeTables.h"
 #include "writers/runWriter.h"
+#include "writers/unicableCheck.h"
 
 namespace {
 
@@ -50,12 +51,7 @@ bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
       !v.limit((long long)r.tv + r.tvFake, TV_SLOTS, lang.tooManyTv) || !v.limit(r.radio, MAX_RADIO, lang.tooManyRadio) ||
       !v.limit(r.favGrp, MAX_FAVOURITE_GROUPS, lang.tooManyFavGrp))
     return false;
-  for (int s = 1; s <= p.satDB->count; s++)
-    if (p.satDB->item[s].lnb == LNB_UNICABLE) {
-      char text[512];
-      snprintf(text, sizeof text, "%s (LNB: UNICABLE).", lang.satParamInvalid);
-      return v.refuse(text);
-    }
+  if (!noUnicableLnb(p, lang, v)) return false;
   // The transponders name their rate by its place in TSR, which has room for 99.
   return v.limit((long long)symbolRates(*p.tpDB).size(), MAX_SYMBOL_RATES, lang.tooManyTp);
 }

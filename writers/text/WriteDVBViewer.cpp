@@ -4,6 +4,7 @@
 
 #include "core/codes.h"
 #include "writers/runWriter.h"
+#include "writers/unicableCheck.h"
 #include "writers/text/dvbViewerFiles.h"
 
 namespace {
@@ -11,17 +12,6 @@ namespace {
 constexpr const char CHANNELS_CSV[] = "channels.csv", CHANNELS_DAT[] = "channels.dat",
                      FAVOURITES_XML[] = "favourites.xml", INSTALL_BAT[] = "install.bat",
                      TRANSPONDER_FILES[] = "Transponders/*";
-
-// DVBViewer has no set-up for a Unicable LNB.
-bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= p.satDB->count; s++) {
-    if (p.satDB->item[s].lnb != LNB_UNICABLE) continue;
-    char text[256];
-    snprintf(text, sizeof text, "%s (LNB: UNICABLE).", lang.satParamInvalid);
-    return v.refuse(text);
-  }
-  return true;
-}
 
 // The bar stands at 20, 40, 60 and 80 after the four files of the folder itself; the transponder
 // files do not move it.
@@ -45,7 +35,7 @@ bool build(const ListView &list, FileSet &out) {
   return add(out, INSTALL_BAT, std::move(install), 80);
 }
 
-const WriterForm form{.checks = checks,
+const WriterForm form{.checks = noUnicableLnb,  // DVBViewer has no set-up for a Unicable LNB
                       .destination = Folder{.prefix = "KVlistDVBViewer"},
                       .files = {{CHANNELS_CSV}, {CHANNELS_DAT}, {FAVOURITES_XML}, {TRANSPONDER_FILES}, {INSTALL_BAT}},
                       .build = build};

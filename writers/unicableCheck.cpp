@@ -1,4 +1,4 @@
-#include "writers/binary/unicableCheck.h"
+#include "writers/unicableCheck.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-// The satellite check of the binary lists that cannot drive a Unicable LNB.
+// The satellite check of the lists that cannot drive a Unicable LNB.
 #pragma once
 #include "core/fnParam.h"
 #include "core/lang.h"
