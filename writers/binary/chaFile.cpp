@@ -1,11 +1,10 @@
 // The ".cha" container: the header with the body's length and CRC-32, then the six entries of
 // the body, always all six and in this order.
-#include <cstdio>
-
 #include "core/codes.h"
 #include "core/crc32.h"
 #include "writers/binary/chaFile.h"
 #include "writers/binary/leftOutTransponders.h"
+#include "writers/binary/positionerCheck.h"
 
 namespace {
 
@@ -38,15 +37,9 @@ void putEntry(ByteImage &b, Entry index, Data data) {
   b.patch(length, b.pos() - start);
 }
 
-// A positioner slot that does not fit its 6 bits would spill into the position's bits.
+// A positioner slot wider than its 6 bits would spill into the position's bits.
 bool satelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= p.satDB->count; s++) {
-    const T_dbSatItem &sat = p.satDB->item[s];
-    if (sat.type != SATTYPE_SAT || sat.lnb == LNB_UNICABLE || (sat.posId >= 0 && sat.posId <= MAX_POSITIONER)) continue;
-    char text[sizeof lang.satParamInvalid + 64];
-    snprintf(text, sizeof text, "%s (sat n\xB0 %d - Positioner: %d).", lang.satParamInvalid, s, sat.posId);
-    v.refuse(text);
-  }
+  refusePositioners(p, lang, v, MAX_POSITIONER);
   return !v.refused();
 }
 
