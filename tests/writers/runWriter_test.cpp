@@ -2,8 +2,10 @@
 // thread, the driver answering the dialogs. Every row checks the result, the status bar and that
 // the inputs are usable again; the boxes note whether the inputs were greyed while they showed.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -283,6 +285,38 @@ TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
     EXPECT_FALSE(w.ftpPutEnabled());
     platform::headless().clear();
   }
+}
+
+// A write cut short, as on a full disk (here the process's file size limit), leaves the chosen
+// file as it was and nothing beside it.
+TEST_F(RunWriter, AWriteCutShortKeepsTheOldFileWhole) {
+  fake = fileForm();
+  fakeBuild = [](const ListView &, FileSet &out) {
+    ByteImage b;
+    b.fill(20000, 'n');
+    return out.add("list.bin", std::move(b));
+  };
+  const std::string path = w.tmp + "/list.bin";
+  std::ofstream(path) << "old list";
+  w.ui.answerFileDialog(path);
+  w.ui.answerMessageBox("already exists", IDYES);
+  rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 10000;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const DWORD result = w.run(WriteFake);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(w.status(0), ERROR_WORD);
+  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_TRUE(w.inputsRestored());
+  EXPECT_TRUE(readFile(path) == "old list") << "the old list, not the start of the new one";
+  std::vector<std::string> names;
+  for (const auto &e : fs::directory_iterator(w.tmp)) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"list.bin"});
 }
 
 // A report that cannot be written makes the job a failure: no success box, no hand-over.
