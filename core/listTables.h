@@ -43,6 +43,7 @@ struct T_dbSatItem {
 constexpr int64_t SAT_FREQUENCY_SCALE = 1000;    // MHz to kHz
 constexpr int64_t SYMBOL_RATE_SCALE = 1000;      // ksymbols/s to symbols/s
 constexpr int64_t DTT_FREQUENCY_SCALE = 100000;  // 100 kHz to Hz
+constexpr int64_t DTT_FREQUENCY_KHZ_SCALE = 100;   // 100 kHz to kHz
 
 struct T_dbTpItem {
   int satKey;

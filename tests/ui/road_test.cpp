@@ -123,12 +123,6 @@ int channelNodes(const std::vector<uitest::TreeRow> &rows, int topImage) {
   return channels;
 }
 
-int realChannels() {
-  int n = 0;
-  for (int i = 1; i <= chDB.count; i++) n += chDB.item[i].fake ? 0 : 1;
-  return n;
-}
-
 // A run of four channels of one bouquet on one satellite, of one kind: its first index.
 int runOfFour() {
   for (int i = 1; i + 3 <= chDB.count; i++) {
@@ -197,11 +191,6 @@ const char *satLocation(int satKey) {
   for (int i = 1; i <= satDB.count; i++)
     if (satDB.item[i].satKey == satKey) return satDB.item[i].location;
   return "";
-}
-
-bool xmlAccepted(const fs::path &file) {
-  std::string cmd = "xmllint --noout '" + file.string() + "' 2>&1";
-  return std::system(cmd.c_str()) == 0;
 }
 
 

@@ -156,7 +156,7 @@ TEST(NdfList, ReadBackWithoutTheZone) {
   EXPECT_EQ(rai.flags, 0x01);
   const NdfChannel &raiHd = f.channels[1];
   EXPECT_EQ(raiHd.audio, (std::vector<unsigned>{0x7001, 0x1002, 0x5003})) << "every track";
-  EXPECT_EQ(raiHd.flags, 0xE6) << "dupdSid, dupdName, dupdPid, skip, locked";
+  EXPECT_EQ(raiHd.flags, 0xE7) << "dupdSid, dupdName, dupdPid, skip, locked, scrambled";
   EXPECT_EQ(f.channels[2].teletext, Bytes{0x00}) << "radio";
   EXPECT_EQ(f.channels[2].flags, 0x11) << "scrambled radio";
   EXPECT_EQ(f.channels[3].name, "@ Sky @") << "fake channels are channels";

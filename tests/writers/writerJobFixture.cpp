@@ -82,3 +82,16 @@ std::vector<std::string> WriterJobWindow::ftpFileList() const { return ui.items(
 bool WriterJobWindow::inputsRestored() const {
   return ui.isEnabled(Widget.hGenerate) && ui.isEnabled(Widget.hDownload) && ui.cursorId(Widget.hMainWnd) == ARROW_CURSOR;
 }
+
+void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill) {
+  char stampText[32];
+  const time_t now = time(nullptr);
+  for (time_t t = now; t < now + 3; t++) {
+    struct tm stamp;
+    localtime_r(&t, &stamp);
+    strftime(stampText, sizeof stampText, "_%Y-%m-%d_%H-%M-%S", &stamp);
+    const std::string folder = dir + "/" + prefix + stampText;
+    std::filesystem::create_directory(folder);
+    fill(folder);
+  }
+}

@@ -2,6 +2,7 @@
 // platform layer, the test driver, and a way to run a writer job on its own thread while the
 // driver serves the window, as "Generate File" runs it.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,3 +34,7 @@ struct WriterJobWindow {
 };
 
 constexpr int FTP_FILE_LIST = 986;
+
+// List folders "<prefix>_<time stamp>" in dir as a run within this second or the next two would
+// make them, each prepared by fill: the job finds the one of its own second.
+void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill);
