@@ -2,10 +2,8 @@
 // thread, the driver answering the dialogs. Every row checks the result, the status bar and that
 // the inputs are usable again; the boxes note whether the inputs were greyed while they showed.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "core/codes.h"
 #include "core/workFolder.h"
 #include "platform/headlessHost.h"
+#include "tests/fileSizeLimit.h"
 #include "tests/readFile.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
@@ -286,15 +285,11 @@ TEST_F(RunWriter, AWriteCutShortKeepsTheOldFileWhole) {
   std::ofstream(path) << "old list";
   w.ui.answerFileDialog(path);
   w.ui.answerMessageBox("already exists", IDYES);
-  rlimit old;
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 10000;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const DWORD result = w.run(WriteFake);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  DWORD result;
+  {
+    const FileSizeLimit fullDisk(10000);
+    result = w.run(WriteFake);
+  }
   EXPECT_EQ(result, 1u);
   EXPECT_EQ(w.status(0), ERROR_WORD);
   EXPECT_EQ(w.status(1), FILE_ERROR);
