@@ -10,6 +10,7 @@ class ByteProgressCounter {
 public:
   ByteProgressCounter(ByteProgress how, size_t length);
   // The bar's value due once `written` bytes are out, or -1 when no post fell due since the last.
+  // Posting before each byte, at(0) is the 0 a file starts its bar from.
   int at(size_t written);
 
 private:

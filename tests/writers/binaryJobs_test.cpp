@@ -15,6 +15,7 @@
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/ndfReader.h"
 #include "tests/writers/sampleList.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
 
 namespace fs = std::filesystem;
@@ -196,8 +197,9 @@ TEST_F(BinaryJobs, ListsThatPass) {
   }
 }
 
-// Each writer through the window: the Save dialog as the format gives it, the file (the golden
-// one but for the job's own time stamp), the report beside it, the closing box.
+// Each writer through the window: the Save dialog as the format gives it, "Writing" and "Written"
+// with the file's path, the file (the golden one but for the job's own time stamp), the report
+// beside it, the closing box.
 TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
   struct Row {
     int format;
@@ -224,7 +226,10 @@ TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
     const std::string path = w.tmp + "/list." + row.ext;
     w.ui.answerFileDialog(path);
     answerBox("written correctly");
+    ShownHistory shown;
     ASSERT_EQ(run(row.format), 0u) << w.status(1);
+    EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
+    EXPECT_EQ(shown.details, (std::vector<std::string>{path, path, "The file was written correctly."}));
 
     const auto dialogs = w.ui.fileDialogs();
     ASSERT_EQ(dialogs.size(), 1u);

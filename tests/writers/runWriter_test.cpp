@@ -13,6 +13,7 @@
 #include "core/codes.h"
 #include "core/workFolder.h"
 #include "platform/headlessHost.h"
+#include "tests/fileSizeLimit.h"
 #include "tests/readFile.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
@@ -262,6 +263,34 @@ TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
     EXPECT_FALSE(w.ftpPutEnabled());
     platform::headless().clear();
   }
+}
+
+// A write cut short, as on a full disk (here the process's file size limit), leaves the chosen
+// file as it was and nothing beside it.
+TEST_F(RunWriter, AWriteCutShortKeepsTheOldFileWhole) {
+  fake = fileForm();
+  fakeBuild = [](const ListView &, FileSet &out) {
+    ByteImage b;
+    b.fill(20000, 'n');
+    return out.add("list.bin", std::move(b));
+  };
+  const std::string path = w.tmp + "/list.bin";
+  std::ofstream(path) << "old list";
+  w.ui.answerFileDialog(path);
+  w.ui.answerMessageBox("already exists", IDYES);
+  DWORD result;
+  {
+    const FileSizeLimit fullDisk(10000);
+    result = w.run(WriteFake);
+  }
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(w.status(0), ERROR_WORD);
+  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_TRUE(w.inputsRestored());
+  EXPECT_TRUE(readFile(path) == "old list") << "the old list, not the start of the new one";
+  std::vector<std::string> names;
+  for (const auto &e : fs::directory_iterator(w.tmp)) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"list.bin"});
 }
 
 // A report that cannot be written makes the job a failure: no success box, no hand-over.
