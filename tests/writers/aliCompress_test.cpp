@@ -1,0 +1,81 @@
+// The LZMA favourite table of 8 MiB images, decoded by an independent decoder: Python's lzma
+// module in the LZMA-alone format.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tests/readFile.h"
+#include "writers/ali/compressFavTable.h"
+
+namespace {
+
+constexpr size_t TABLE = 38528;
+
+// Decodes the stored bytes; with unknownSize the header's size is replaced by "unknown", so the
+// decoder stops only at the end marker.
+std::string pythonDecode(const Bytes &stored, bool unknownSize) {
+  static const char PYTHON[] = "/usr/bin/python3";
+  if (access(PYTHON, X_OK) != 0) return "no python";
+  char in[] = "/tmp/ov_lzma_XXXXXX";
+  const int fd = mkstemp(in);
+  Bytes bytes = stored;
+  if (unknownSize) std::fill(bytes.begin() + 5, bytes.begin() + 13, 0xFF);
+  if (write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) return "write failed";
+  close(fd);
+  const std::string out = std::string(in) + ".out";
+  const std::string cmd = std::string(PYTHON) +
+                          " -c 'import lzma,sys; d=lzma.LZMADecompressor(lzma.FORMAT_ALONE); "
+                          "r=d.decompress(open(sys.argv[1],\"rb\").read()); "
+                          "assert d.eof and not d.unused_data, \"no end\"; open(sys.argv[2],\"wb\").write(r)' " +
+                          in + " " + out + " 2>&1";
+  FILE *p = popen(cmd.c_str(), "r");
+  char msg[512] = "";
+  const size_t n = fread(msg, 1, sizeof msg - 1, p);
+  msg[n] = 0;
+  const int status = pclose(p);
+  std::string decoded = status == 0 ? readFile(out) : std::string("python: ") + msg;
+  unlink(in);
+  unlink(out.c_str());
+  return decoded;
+}
+
+Bytes fullTable() {
+  // 32 groups of 300 members, each a node id, as a full list leaves them.
+  Bytes t;
+  for (uint32_t g = 0; g < 32; g++) {
+    for (int i = 0; i < 4; i++) t.push_back(uint8_t(300 >> (8 * i)));
+    for (uint32_t k = 0; k < 300; k++) {
+      const uint32_t node = ((g % 8 + 2) << 20) | ((k / 40 + 1) << 10) | (k % 40 + 1);
+      for (int i = 0; i < 4; i++) t.push_back(uint8_t(node >> (8 * i)));
+    }
+  }
+  return t;
+}
+
+TEST(AliCompressFavTable, DecodesToTheTableWithTheEndMarkerBehindIt) {
+  for (const Bytes &table : {Bytes(TABLE, 0x00), fullTable()}) {
+    ASSERT_EQ(table.size(), TABLE);
+    Bytes stored;
+    ASSERT_TRUE(compressFavTable(table, stored));
+    ASSERT_GT(stored.size(), 13u);
+    EXPECT_LE(stored.size(), 13u + 51498);
+    // lc 3, lp 0, pb 2 and a 16 MiB dictionary, then 38,528 as LE64
+    EXPECT_EQ(Bytes(stored.begin(), stored.begin() + 13),
+              (Bytes{0x5D, 0x00, 0x00, 0x00, 0x01, 0x80, 0x96, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(pythonDecode(stored, false), std::string(table.begin(), table.end()));
+    EXPECT_EQ(pythonDecode(stored, true), std::string(table.begin(), table.end()));
+  }
+}
+
+TEST(AliCompressFavTable, AStreamLargerThanItsRoomIsAFailure) {
+  // Pattern-free bytes do not compress: the stream cannot fit 51,498 bytes.
+  Bytes noise(60000);
+  uint32_t x = 1;
+  for (uint8_t &b : noise) x = x * 1103515245u + 12345, b = uint8_t(x >> 16);
+  Bytes stored;
+  EXPECT_FALSE(compressFavTable(noise, stored));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "writers/ali/aliModel.h"
+
+#include "core/codes.h"
+#include "writers/ali/aliDefaultBlocks.h"
+
+namespace {
+
+constexpr SlotsByLength DTT_SLOTS[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326},
+                                       {1648, 326}, {1872, 550}, {2080, 614}, {3056, 326}};
+constexpr SlotsByLength FERGUS120_SLOTS[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326}, {1648, 326},
+                                             {1872, 550}, {2080, 614}, {3684, 1002}, {3620, 1002}};
+
+constexpr uint32_t LAST_SECTOR_4MIB = 0x3F0000, LAST_SECTOR_8MIB = 0x7F0000;
+
+}  // namespace
+
+const AliModel ALI_MODEL{
+    .caption = "ALI",
+    .format = FMT_ALI,
+    .defaultName = "KelvaroListALI-%04d%02d%02d.abs",
+    .imageBytes = ALI_IMAGE_4MIB,
+    .userdbSectors = 18,
+    .extraLinks = 3,
+    .userdbName = "userdb",
+    .ddbVersion = "2.0",
+    .udbVersion = "2.0",
+    .slotSearchEnd = 0,
+    .slotsByLength = {},
+    .wideSlotsBy902 = true,
+    .sectorFromDbCopy = false,
+    .small = {LAST_SECTOR_4MIB, 200, &ALI_DEFAULT_BLOCK, 2288, 2, false},
+    .big = {},
+};
+
+const AliModel ALI_DTT_MODEL{
+    .caption = "ALI+DTT",
+    .format = FMT_ALI_DTT,
+    .defaultName = "KelvaroListALI-%04d%02d%02d.abs",
+    .imageBytes = ALI_IMAGE_8MIB,
+    .userdbSectors = 18,
+    .extraLinks = 5,
+    .userdbName = "userdb(64+64)",
+    .ddbVersion = "1.0.1",
+    .udbVersion = "1.0.1",
+    .slotSearchEnd = 3100,
+    .slotsByLength = DTT_SLOTS,
+    .wideSlotsBy902 = false,
+    .sectorFromDbCopy = true,
+    .small = {LAST_SECTOR_4MIB, 200, &DTT_DEFAULT_BLOCK, 1872, 2, false},
+    .big = {LAST_SECTOR_8MIB, 300, &DTT8_DEFAULT_BLOCK, 3072, 3, true},
+};
+
+const AliModel FERGUS120_MODEL{
+    .caption = "Ferguson 120",
+    .format = FMT_FERGUS120,
+    .defaultName = "KelvaroListFergus120-%04d%02d%02d.abs",
+    .imageBytes = ALI_IMAGE_4MIB,
+    .userdbSectors = 21,
+    .extraLinks = 3,
+    .userdbName = "userdb(64+64)",
+    .ddbVersion = "2.0",
+    .udbVersion = "2.2",
+    .slotSearchEnd = 3000,
+    .slotsByLength = FERGUS120_SLOTS,
+    .wideSlotsBy902 = false,
+    .sectorFromDbCopy = true,
+    .small = {LAST_SECTOR_4MIB, 200, &FERGUS120_DEFAULT_BLOCK, 3712, 2, false},
+    .big = {},
+};
+
+const AliModel GM776_MODEL{
+    .caption = "GM776",
+    .format = FMT_GM776,
+    .defaultName = "KelvaroListGM776-%04d%02d%02d.abs",
+    .imageBytes = ALI_IMAGE_4MIB,
+    .userdbSectors = 21,
+    .extraLinks = 3,
+    .userdbName = "userdb",
+    .ddbVersion = "2.4",
+    .udbVersion = "2.4",
+    .slotSearchEnd = 0,
+    .slotsByLength = {},
+    .wideSlotsBy902 = false,
+    .sectorFromDbCopy = false,
+    .small = {LAST_SECTOR_4MIB, 200, &GM776_DEFAULT_BLOCK, 2504, 2, false},
+    .big = {},
+};

@@ -1,0 +1,52 @@
+// The four ALi image writers are one algorithm with per-model constants; this is their table.
+// WriteALI_DTT alone takes 8 MiB backups, which change a few values (the big layout).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include <span>
+
+struct DefaultSysBlock;
+
+// A system-data block length and the name-slot offset that blocks of that length carry.
+struct SlotsByLength {
+  int length, slotOffset;
+};
+
+constexpr size_t ALI_SECTOR = 65536;  // the userdb is a row of sectors of this size
+constexpr size_t ALI_IMAGE_4MIB = 4u << 20, ALI_IMAGE_8MIB = 8u << 20;
+
+// What differs between a 4 MiB and an 8 MiB image of one model.
+struct AliLayout {
+  uint32_t sectorCopyAt;             // the system-data copy outside the defaultdb chunk
+  int favGroupMax;                   // channels kept per favourite group
+  // The factory system-data block; its name-slot offset is also the fixed offset of WriteALI's
+  // and WriteGM776's carried-over blocks and the last resort of the searching models.
+  const DefaultSysBlock *defaultBlock;
+  int sysTableDefault;               // the type-03 table with the default block, lead and fill included
+  int sectorsBehindRecords;          // the free sectors end at S minus this
+  bool compressFavTable;             // the userdb favourite table is stored LZMA-compressed
+};
+
+struct AliModel {
+  const char *caption;
+  int format;                        // T_cfgStruct.file
+  const char *defaultName;           // printed with year, month and day
+  size_t imageBytes;                 // the largest backup it reads
+  int userdbSectors;                 // the most old userdb sectors its buffer holds
+  int extraLinks;                    // chunk-walk links after the first six
+  const char *userdbName;
+  const char *ddbVersion, *udbVersion;
+  // Name slots of a carried-over system-data block: searched up to this data offset (0: the
+  // layout's fixed offset is used); WriteALI widens them to 36 when the block's byte 902 is set.
+  // Without a match the offset comes from the length table, else from the layout.
+  int slotSearchEnd;
+  std::span<const SlotsByLength> slotsByLength;
+  bool wideSlotsBy902;
+  bool sectorFromDbCopy;  // the system-data sector takes the database copy when the sector has none
+  AliLayout small, big;
+
+  const AliLayout &layout(bool bigImage) const { return bigImage ? big : small; }
+};
+
+extern const AliModel ALI_MODEL, ALI_DTT_MODEL, FERGUS120_MODEL, GM776_MODEL;
