@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/readFile.h"
+#include "writers/ali/aliFavourites.h"
 #include "writers/ali/compressFavTable.h"
 
 namespace {
@@ -76,6 +77,34 @@ TEST(AliCompressFavTable, AStreamLargerThanItsRoomIsAFailure) {
   for (uint8_t &b : noise) x = x * 1103515245u + 12345, b = uint8_t(x >> 16);
   Bytes stored;
   EXPECT_FALSE(compressFavTable(noise, stored));
+}
+
+TEST(AliCompressFavTable, TheFavouriteSectorOfAn8MiBImage) {
+  const AliLayout &big = ALI_DTT_MODEL.big;
+  for (bool full : {false, true}) {
+    std::vector<std::vector<uint32_t>> groups;
+    if (full) {
+      const Bytes t = fullTable();
+      for (size_t g = 0; g < 32; g++) {
+        groups.emplace_back();
+        for (size_t k = 0; k < 300; k++) {
+          const size_t at = g * 1204 + 4 + 4 * k;
+          groups.back().push_back(uint32_t(t[at]) | t[at + 1] << 8 | t[at + 2] << 16 | uint32_t(t[at + 3]) << 24);
+        }
+      }
+    }
+    AliOut out;
+    ASSERT_TRUE(putFavSector(out, ALI_DTT_MODEL, big, groups));
+    const Bytes &b = out.data();
+    ASSERT_EQ(b.size(), 2u * 65536);  // the favourite sector and the FF sector behind it
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 6), (Bytes{'U', 'D', '0', '1', 0x04, 0x00}));
+    const size_t length = size_t(b[6]) << 8 | b[7];
+    const Bytes stored(b.begin() + 8, b.begin() + 8 + length - 4);
+    EXPECT_EQ(Bytes(stored.begin() + 5, stored.begin() + 13), (Bytes{0x80, 0x96, 0, 0, 0, 0, 0, 0}));
+    const Bytes table = full ? fullTable() : Bytes(TABLE, 0x00);
+    EXPECT_EQ(pythonDecode(stored, false), std::string(table.begin(), table.end()));
+    EXPECT_TRUE(std::all_of(b.begin() + 8 + stored.size(), b.end(), [](uint8_t v) { return v == 0xFF; }));
+  }
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ const AliModel ALI_MODEL{
     .slotsByLength = {},
     .wideSlotsBy902 = true,
     .sectorFromDbCopy = false,
-    .small = {LAST_SECTOR_4MIB, 200, &ALI_DEFAULT_BLOCK, 2288, 2, false},
+    .favNamesLeadFill = 0x00,
+    .favEmptySlot = 0xFF,
+    .small = {LAST_SECTOR_4MIB, 200, &ALI_DEFAULT_BLOCK, 2288, false, false},
     .big = {},
 };
 
@@ -46,8 +48,10 @@ const AliModel ALI_DTT_MODEL{
     .slotsByLength = DTT_SLOTS,
     .wideSlotsBy902 = false,
     .sectorFromDbCopy = true,
-    .small = {LAST_SECTOR_4MIB, 200, &DTT_DEFAULT_BLOCK, 1872, 2, false},
-    .big = {LAST_SECTOR_8MIB, 300, &DTT8_DEFAULT_BLOCK, 3072, 3, true},
+    .favNamesLeadFill = 0x00,
+    .favEmptySlot = 0x00,
+    .small = {LAST_SECTOR_4MIB, 200, &DTT_DEFAULT_BLOCK, 1872, false, false},
+    .big = {LAST_SECTOR_8MIB, 300, &DTT8_DEFAULT_BLOCK, 3072, true, true},
 };
 
 const AliModel FERGUS120_MODEL{
@@ -64,7 +68,9 @@ const AliModel FERGUS120_MODEL{
     .slotsByLength = FERGUS120_SLOTS,
     .wideSlotsBy902 = false,
     .sectorFromDbCopy = true,
-    .small = {LAST_SECTOR_4MIB, 200, &FERGUS120_DEFAULT_BLOCK, 3712, 2, false},
+    .favNamesLeadFill = 0xFF,
+    .favEmptySlot = 0x00,
+    .small = {LAST_SECTOR_4MIB, 200, &FERGUS120_DEFAULT_BLOCK, 3712, false, false},
     .big = {},
 };
 
@@ -82,6 +88,8 @@ const AliModel GM776_MODEL{
     .slotsByLength = {},
     .wideSlotsBy902 = false,
     .sectorFromDbCopy = false,
-    .small = {LAST_SECTOR_4MIB, 200, &GM776_DEFAULT_BLOCK, 2504, 2, false},
+    .favNamesLeadFill = 0x00,
+    .favEmptySlot = 0xFF,
+    .small = {LAST_SECTOR_4MIB, 200, &GM776_DEFAULT_BLOCK, 2504, false, false},
     .big = {},
 };

@@ -24,7 +24,7 @@ struct AliLayout {
   // and WriteGM776's carried-over blocks and the last resort of the searching models.
   const DefaultSysBlock *defaultBlock;
   int sysTableDefault;               // the type-03 table with the default block, lead and fill included
-  int sectorsBehindRecords;          // the free sectors end at S minus this
+  bool spareSector;                  // an FF sector between the favourite and the system-data sector
   bool compressFavTable;             // the userdb favourite table is stored LZMA-compressed
 };
 
@@ -44,9 +44,13 @@ struct AliModel {
   std::span<const SlotsByLength> slotsByLength;
   bool wideSlotsBy902;
   bool sectorFromDbCopy;  // the system-data sector takes the database copy when the sector has none
+  uint8_t favNamesLeadFill;  // bytes 7 to 15 of the type-02 lead
+  uint8_t favEmptySlot;      // each byte of an empty favourite slot
   AliLayout small, big;
 
   const AliLayout &layout(bool bigImage) const { return bigImage ? big : small; }
+  // The sectors behind the record and free sectors: favourite, spare, system data.
+  int sectorsBehindRecords(bool bigImage) const { return layout(bigImage).spareSector ? 3 : 2; }
 };
 
 extern const AliModel ALI_MODEL, ALI_DTT_MODEL, FERGUS120_MODEL, GM776_MODEL;
