@@ -1,6 +1,7 @@
 // The new chunk headers, the table leads and the length of the new defaultdb chunk.
 #include <gtest/gtest.h>
 
+#include "tests/writers/readField.h"
 #include "writers/ali/aliChunks.h"
 
 namespace {
@@ -20,13 +21,13 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 Bytes ascii(const std::string &s) { return Bytes(s.begin(), s.end()); }
 
 TEST(AliChunkHeaders, TheDefaultdbHeaderOfAWriteALIRun) {
-  AliOut out;
+  ByteImage out;
   putDefaultdbHeader(out, ALI_MODEL, 31312, 131072, day(2012, 3, 5));
   const Bytes expected = concat({{0x03, 0xFC, 0x01, 0x00, 0x00, 0x00, 0x7A, 0x50, 0x00, 0x02, 0x00, 0x00},
                                  ascii("NCRC"), ascii("defaultdb(PRC)"), {0x00, 0xFF},
                                  ascii("2.0"), {0x00}, Bytes(12, 0xFF),
                                  ascii("2012-03-05"), {0x00}, Bytes(69, 0xFF)});
-  EXPECT_EQ(out.data(), expected);
+  EXPECT_EQ(finishedBytes(out), expected);
 }
 
 TEST(AliChunkHeaders, TheUserdbHeaderKeepsItsLengthPerModel) {
@@ -41,25 +42,26 @@ TEST(AliChunkHeaders, TheUserdbHeaderKeepsItsLengthPerModel) {
   for (const Case &c : cases) {
     AliChunks chunks{};
     chunks.udbOldLength = 16 * 65536 + 112;
-    AliOut out;
+    ByteImage out;
     putUserdbHeader(out, *c.model, chunks, day(2026, 12, 14));
     Bytes name = ascii(c.name), version = ascii(c.version);
     name.push_back(0), version.push_back(0);
     name.resize(16, 0xFF), version.resize(16, 0xFF);
     const Bytes expected = concat({{0x04, 0xFB, 0x01, 0x00, 0x00, 0x10, 0x00, 0x70, 0x00, 0x00, 0x00, 0x00},
                                    ascii("NCRC"), name, version, ascii("2026-12-14"), {0x00}, Bytes(69, 0xFF)});
-    EXPECT_EQ(out.data(), expected) << c.model->caption;
+    EXPECT_EQ(finishedBytes(out), expected) << c.model->caption;
   }
-  AliOut ddb;
+  ByteImage ddb;
   putDefaultdbHeader(ddb, GM776_MODEL, 1, 2, day(2026, 1, 2));
-  EXPECT_EQ(Bytes(ddb.data().begin() + 32, ddb.data().begin() + 36), (Bytes{'2', '.', '4', 0}));
+  const Bytes header = finishedBytes(ddb);
+  EXPECT_EQ(Bytes(header.begin() + 32, header.begin() + 36), (Bytes{'2', '.', '4', 0}));
 }
 
 TEST(AliChunkHeaders, ATableLeadIsBigEndian) {
-  AliOut out;
+  ByteImage out;
   putTableLead(out, ALITBL_DB, 0x1230, 0x1240);
   putTableLead(out, ALITBL_FAVNAMES, 582, 608, 0xFF);
-  EXPECT_EQ(out.data(), concat({{0x01, 0x00, 0x12, 0x30, 0x00, 0x12, 0x40}, Bytes(9, 0x00),
+  EXPECT_EQ(finishedBytes(out), concat({{0x01, 0x00, 0x12, 0x30, 0x00, 0x12, 0x40}, Bytes(9, 0x00),
                                 {0x02, 0x00, 0x02, 0x46, 0x00, 0x02, 0x60}, Bytes(9, 0xFF)}));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "tests/writers/readField.h"
 #include "tests/readFile.h"
 #include "writers/ali/aliFavourites.h"
 #include "writers/ali/compressFavTable.h"
@@ -93,9 +94,9 @@ TEST(AliCompressFavTable, TheFavouriteSectorOfAn8MiBImage) {
         }
       }
     }
-    AliOut out;
+    ByteImage out;
     ASSERT_TRUE(putFavSector(out, ALI_DTT_MODEL, big, groups));
-    const Bytes &b = out.data();
+    const Bytes b = finishedBytes(out);
     ASSERT_EQ(b.size(), 2u * 65536);  // the favourite sector and the FF sector behind it
     EXPECT_EQ(Bytes(b.begin(), b.begin() + 6), (Bytes{'U', 'D', '0', '1', 0x04, 0x00}));
     const size_t length = size_t(b[6]) << 8 | b[7];

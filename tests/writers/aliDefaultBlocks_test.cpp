@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/writers/readField.h"
 #include "writers/ali/aliDefaultBlocks.h"
 
 namespace {
@@ -110,25 +111,26 @@ TEST(AliDefaultBlocks, WrittenIntoBothPlacesWithOnlyTheNameSlotsChangingWithTheG
     ASSERT_TRUE(planSystemData(*m.model, m.big, {}, loginOf(m.model), plan, refusal)) << refusal;
     EXPECT_EQ(plan.tableSize, m.tableSize) << m.model->caption;
 
-    AliOut none, five, sector;
+    ByteImage none, five, sector;
     putSysTable(none, plan, {});
     putSysTable(five, plan, {"One", "Two", "Three", "Four", "A name of 21 chars..."});
     putSysSector(sector, plan, {});
-    ASSERT_EQ(none.size(), m.tableSize);
-    ASSERT_EQ(five.size(), m.tableSize);
-    EXPECT_EQ(none.data()[0], 0x03);
-    EXPECT_TRUE(std::all_of(none.data().begin() + 16 + m.length, none.data().end(), [](uint8_t b) { return b == 0; }));
+    const Bytes noneBytes = finishedBytes(none), fiveBytes = finishedBytes(five), sectorBytes = finishedBytes(sector);
+    ASSERT_EQ(noneBytes.size(), m.tableSize);
+    ASSERT_EQ(fiveBytes.size(), m.tableSize);
+    EXPECT_EQ(noneBytes[0], 0x03);
+    EXPECT_TRUE(std::all_of(noneBytes.begin() + 16 + m.length, noneBytes.end(), [](uint8_t b) { return b == 0; }));
     const size_t slots = 16 + m.slotOffset, slotsEnd = slots + 32 * m.slotWidth;
-    EXPECT_EQ(Bytes(none.data().begin(), none.data().begin() + slots), Bytes(five.data().begin(), five.data().begin() + slots));
-    EXPECT_EQ(Bytes(none.data().begin() + slotsEnd, none.data().end()), Bytes(five.data().begin() + slotsEnd, five.data().end()));
-    EXPECT_EQ(std::string(none.data().begin() + slots, none.data().begin() + slots + 12), "Fav Group 01");
-    EXPECT_EQ(std::string(five.data().begin() + slots + 4 * m.slotWidth, five.data().begin() + slots + 4 * m.slotWidth + 18),
+    EXPECT_EQ(Bytes(noneBytes.begin(), noneBytes.begin() + slots), Bytes(fiveBytes.begin(), fiveBytes.begin() + slots));
+    EXPECT_EQ(Bytes(noneBytes.begin() + slotsEnd, noneBytes.end()), Bytes(fiveBytes.begin() + slotsEnd, fiveBytes.end()));
+    EXPECT_EQ(std::string(noneBytes.begin() + slots, noneBytes.begin() + slots + 12), "Fav Group 01");
+    EXPECT_EQ(std::string(fiveBytes.begin() + slots + 4 * m.slotWidth, fiveBytes.begin() + slots + 4 * m.slotWidth + 18),
               std::string("A name of 21 char\0", 18));
-    EXPECT_EQ(std::string(five.data().begin() + slots + 5 * m.slotWidth, five.data().begin() + slots + 5 * m.slotWidth + 12),
+    EXPECT_EQ(std::string(fiveBytes.begin() + slots + 5 * m.slotWidth, fiveBytes.begin() + slots + 5 * m.slotWidth + 12),
               "Fav Group 06");
 
-    ASSERT_EQ(sector.size(), 65536u);
-    EXPECT_EQ(size_t(std::count(sector.data().begin() + m.length, sector.data().end(), 0xFF)), m.sectorFill);
+    ASSERT_EQ(sectorBytes.size(), 65536u);
+    EXPECT_EQ(size_t(std::count(sectorBytes.begin() + m.length, sectorBytes.end(), 0xFF)), m.sectorFill);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tests/writers/readField.h"
 #include "writers/ali/aliFavourites.h"
 #include "writers/ali/aliUserdb.h"
 
@@ -13,11 +14,11 @@ Bytes text(const std::string &s) { return Bytes(s.begin(), s.end()); }
 size_t count(const Bytes &b, size_t from, size_t to, uint8_t v) { return size_t(std::count(b.begin() + from, b.begin() + to, v)); }
 
 TEST(AliUserdbSectors, Headers) {
-  AliOut out;
+  ByteImage out;
   putFirstSectorHeader(out);
   putRecordSectorHeader(out, 3);
   putFreeSector(out);
-  const Bytes &b = out.data();
+  const Bytes b = finishedBytes(out);
   ASSERT_EQ(b.size(), 32u + 65536);
   EXPECT_EQ(slice(b, 0, 16), (Bytes{0xFC, 0xC0, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0, 0xA5, 0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(slice(b, 16, 16), (Bytes{0xF0, 0xC0, 0xFF, 0x03, 0, 0, 0, 0, 0, 0, 0, 0xA5, 0xFF, 0xFF, 0xFF, 0xFF}));
@@ -43,9 +44,9 @@ TEST(AliUserdbSectors, ARecordLeavingFewerThan200BytesMovesTheNextOneOn) {
 }
 
 TEST(AliFavNames, TableAndSlots) {
-  AliOut out;
+  ByteImage out;
   putFavNamesTable(out, ALI_MODEL, {"Sport", "A name of 21 chars...", "Abc", "", "News"});
-  const Bytes &b = out.data();
+  const Bytes b = finishedBytes(out);
   ASSERT_EQ(b.size(), 608u);
   EXPECT_EQ(slice(b, 0, 22), (Bytes{0x02, 0x00, 0x02, 0x46, 0x00, 0x02, 0x60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x84,
                                     0x43, 0x20, 0x12, 0x00}));
@@ -69,9 +70,9 @@ TEST(AliFavNames, TableAndSlots) {
   }
   EXPECT_EQ(slice(b, 598, 10), Bytes(10, 0));
 
-  AliOut fergus;
+  ByteImage fergus;
   putFavNamesTable(fergus, FERGUS120_MODEL, {});
-  EXPECT_EQ(slice(fergus.data(), 7, 9), Bytes(9, 0xFF));
+  EXPECT_EQ(slice(finishedBytes(fergus), 7, 9), Bytes(9, 0xFF));
 }
 
 TEST(AliFavTables, TheDefaultdbTableListsNoMember) {
@@ -87,9 +88,9 @@ TEST(AliFavTables, TheDefaultdbTableListsNoMember) {
                         {&FERGUS120_MODEL, false, 0x00, {0x04, 0x00, 0x64, 0x90}, {0x64, 0x84}, 25728},
                         {&ALI_DTT_MODEL, true, 0x00, {0x04, 0x00, 0x96, 0x90}, {0x96, 0x84}, 38528}};
   for (const Case &c : cases) {
-    AliOut out;
+    ByteImage out;
     putDefaultdbFavTable(out, *c.model, c.model->layout(c.big));
-    const Bytes &b = out.data();
+    const Bytes b = finishedBytes(out);
     ASSERT_EQ(b.size(), 16 + 4 + 8 + c.table + 4) << c.model->caption;
     EXPECT_EQ(slice(b, 0, 4), c.lead);
     EXPECT_EQ(slice(b, 4, 12), Bytes(12, 0));
@@ -107,9 +108,9 @@ TEST(AliFavTables, ThePlainUserdbSectorKeepsEachGroupsFirstChannels) {
   std::vector<uint32_t> big;
   for (uint32_t k = 1; k <= 201; k++) big.push_back(0x00100400 + k);
   for (const AliModel *model : {&ALI_MODEL, &ALI_DTT_MODEL}) {
-    AliOut out;
+    ByteImage out;
     ASSERT_TRUE(putFavSector(out, *model, model->small, {{0x00200401, 0x00200402}, big}));
-    const Bytes &b = out.data();
+    const Bytes b = finishedBytes(out);
     ASSERT_EQ(b.size(), 65536u);
     EXPECT_EQ(slice(b, 0, 8), (Bytes{'U', 'D', '0', '1', 0x04, 0x00, 0x64, 0x84}));
     const uint8_t empty = model->favEmptySlot;

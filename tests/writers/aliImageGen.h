@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "writers/ali/aliBytes.h"
+#include "writers/ali/aliImageView.h"
 #include "writers/ali/aliModel.h"
 
 namespace aliGen {

@@ -2,6 +2,7 @@
 // the new image carry.
 #include <gtest/gtest.h>
 
+#include "tests/writers/readField.h"
 #include "tests/writers/aliImageGen.h"
 #include "writers/ali/aliDefaultBlocks.h"
 #include "writers/ali/aliSystemData.h"
@@ -69,9 +70,9 @@ TEST(AliSystemData, WriteALIWidensTheSlotsWhenByte902IsSet) {
   ASSERT_TRUE(copies.db.found);
   EXPECT_EQ(copies.db.slotWidth, 36);
 
-  AliOut out;
+  ByteImage out;
   putSysBlock(out, copies.db, {"News"});
-  const Bytes &b = out.data();
+  const Bytes b = finishedBytes(out);
   ASSERT_EQ(b.size(), 2268u);
   EXPECT_EQ(std::string(b.begin() + 326, b.begin() + 331), std::string("News\0", 5));
   EXPECT_EQ(std::string(b.begin() + 1442, b.begin() + 1454), "Fav Group 32");  // slot 32 at 326 + 31 * 36
@@ -216,17 +217,18 @@ TEST(AliSystemData, TheTypeThreeTableOfACarriedBlockIsPaddedToSixteen) {
   std::string refusal;
   ASSERT_TRUE(planSystemData(ALI_MODEL, false, copies, LOGIN, plan, refusal));
   EXPECT_EQ(plan.tableSize, 2320u);
-  AliOut out;
+  ByteImage out;
   putSysTable(out, plan, {});
-  const Bytes &b = out.data();
+  const Bytes b = finishedBytes(out);
   ASSERT_EQ(b.size(), 2320u);
   EXPECT_EQ(Bytes(b.begin(), b.begin() + 16), (Bytes{0x03, 0x00, 0x08, 0xFC, 0x00, 0x09, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Bytes(b.end() - 8, b.end()), (Bytes{0x21, 0x43, 0x65, 0x87, 0, 0, 0, 0}));
 
-  AliOut sector;
+  ByteImage sector;
   putSysSector(sector, plan, {});
-  ASSERT_EQ(sector.size(), 65536u);
-  EXPECT_EQ(size_t(std::count(sector.data().begin() + 2300, sector.data().end(), 0xFF)), 65536u - 2300);
+  const Bytes sectorBytes = finishedBytes(sector);
+  ASSERT_EQ(sectorBytes.size(), 65536u);
+  EXPECT_EQ(size_t(std::count(sectorBytes.begin() + 2300, sectorBytes.end(), 0xFF)), 65536u - 2300);
 }
 
 TEST(AliSystemData, AFactoryBlockNeedsItsLoginSettings) {

@@ -6,9 +6,10 @@
 #include <ctime>
 #include <string>
 
-#include "writers/ali/aliBytes.h"
+#include "writers/ali/aliImageView.h"
 #include "writers/ali/aliFavourites.h"
 #include "writers/ali/aliModel.h"
+#include "writers/binary/byteLayout.h"
 
 constexpr size_t ALI_CHUNK_HEADER = 128, ALI_TABLE_LEAD = 16;
 constexpr size_t LEAD_LENGTH_AT = 1, LEAD_NEXT_AT = 4;  // the BE24 fields of a table lead
@@ -36,6 +37,6 @@ bool locateAliChunks(const AliModel &model, ImageView image, AliChunks &chunks, 
 // address, type-03 table size and favourite table.
 uint32_t defaultdbLength(uint32_t ddbEndAddress, uint32_t sysTableSize, int favGroupMax);
 
-void putDefaultdbHeader(AliOut &out, const AliModel &model, uint32_t ddbLength, uint32_t ddbRoom, const tm &date);
-void putUserdbHeader(AliOut &out, const AliModel &model, const AliChunks &chunks, const tm &date);
-void putTableLead(AliOut &out, int type, uint32_t length, uint32_t next, uint8_t fill = 0x00);
+void putDefaultdbHeader(ByteImage &out, const AliModel &model, uint32_t ddbLength, uint32_t ddbRoom, const tm &date);
+void putUserdbHeader(ByteImage &out, const AliModel &model, const AliChunks &chunks, const tm &date);
+void putTableLead(ByteImage &out, int type, uint32_t length, uint32_t next, uint8_t fill = 0x00);

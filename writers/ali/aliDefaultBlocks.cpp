@@ -245,14 +245,14 @@ constexpr SysRow GM776_ROWS[] = {
     {2484, 4, K::HEX, CLOSE},
 };
 
-void putHex(AliOut &out, const char *hex) {
+void putHex(ByteImage &out, const char *hex) {
   for (const char *p = hex; *p;) {
     if (*p == ' ') {
       p++;
       continue;
     }
     const char pair[3] = {p[0], p[1], 0};
-    out.u8(unsigned(strtoul(pair, nullptr, 16)));
+    out.put(U8, uint8_t(strtoul(pair, nullptr, 16)));
     p += 2;
   }
 }
@@ -311,23 +311,28 @@ AliFtpLogin readAliFtpLogin(const DefaultSysBlock &block) {
 bool defaultSysBlock(const DefaultSysBlock &block, bool forSector, const AliFtpLogin &login, SysBlock &out,
                      std::string &refusal) {
   if (block.login && !loginFits(*block.login, login, refusal)) return false;
-  AliOut b;
+  ByteImage b;
   for (const SysRow &row : block.rows) {
     switch (row.kind) {
     case K::HEX: putHex(b, forSector && row.inSector ? row.inSector : row.content); break;
     case K::REPEAT:
-      while (b.size() < size_t(row.at + row.size)) putHex(b, row.content);
+      while (b.pos() < size_t(row.at + row.size)) putHex(b, row.content);
       break;
     case K::ZERO: b.fill(row.size, 0x00); break;
     case K::FF: b.fill(row.size, 0xFF); break;
     case K::NAME_SLOTS: b.fill(row.size, 0x00); break;
-    case K::TEXT: b.text(row.content, row.size, 0x00); break;
-    case K::FTP_USER: b.text(login.user, row.size, 0x00); break;
-    case K::FTP_PASSWORD: b.text(login.password, row.size, 0x00); break;
+    case K::TEXT: b.text(row.size, row.content, TEXT_ZERO_ENDED); break;
+    case K::FTP_USER: b.text(row.size, login.user, TEXT_ZERO_ENDED); break;
+    case K::FTP_PASSWORD: b.text(row.size, login.password, TEXT_ZERO_ENDED); break;
     }
   }
+  std::span<const uint8_t> bytes;
+  if (!b.finish(bytes)) {
+    refusal = "The factory system-data block could not be built.";
+    return false;
+  }
   out.found = true;
-  out.bytes = std::move(b.data());
+  out.bytes.assign(bytes.begin(), bytes.end());
   out.slotOffset = block.slotOffset();
   out.slotWidth = block.slotWidth();
   return true;

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "writers/ali/aliBytes.h"
+#include "writers/ali/aliImageView.h"
 #include "writers/ali/aliModel.h"
+#include "writers/binary/byteLayout.h"
 
 constexpr int FAV_GROUPS = 32;
 constexpr uint32_t FAVNAMES_TABLE = 608;  // type-02 table, lead included
@@ -23,14 +24,14 @@ static_assert(favTableData(200) == 25744 && favTableData(300) == 38544);
 // The 32 favourite name slots of the given width: the first 17 bytes at most of each group's name
 // (favNames: favGroupCount names in order) and at least one 00, then "Fav Group 05" and so on for
 // the slots without a group.
-void putFavNameSlots(AliOut &out, const std::vector<std::string> &favNames, int width);
+void putFavNameSlots(ByteImage &out, const std::vector<std::string> &favNames, int width);
 
 // The type-02 table: its lead, six fixed bytes, 32 name slots of 18 bytes, ten 00.
-void putFavNamesTable(AliOut &out, const AliModel &model, const std::vector<std::string> &favNames);
+void putFavNamesTable(ByteImage &out, const AliModel &model, const std::vector<std::string> &favNames);
 // The type-04 table, the last of the defaultdb: the favourite block with every group empty.
-void putDefaultdbFavTable(AliOut &out, const AliModel &model, const AliLayout &layout);
+void putDefaultdbFavTable(ByteImage &out, const AliModel &model, const AliLayout &layout);
 // The userdb's favourite sector and, when the table is stored compressed, the FF sector behind it.
 // groups: each group's channels as node ids, in chFavDB order; a group keeps its first
 // favGroupMax. False when the encoder fails.
-bool putFavSector(AliOut &out, const AliModel &model, const AliLayout &layout,
+bool putFavSector(ByteImage &out, const AliModel &model, const AliLayout &layout,
                   const std::vector<std::vector<uint32_t>> &groups);

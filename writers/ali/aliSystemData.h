@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "writers/ali/aliBytes.h"
+#include "writers/ali/aliImageView.h"
 #include "writers/ali/aliChunks.h"
 #include "writers/ali/aliModel.h"
+#include "writers/binary/byteLayout.h"
 
 constexpr uint8_t SYS_START_MARK[4] = {0x78, 0x56, 0x34, 0x12};
 constexpr uint8_t SYS_CLOSING_MARK[4] = {0x21, 0x43, 0x65, 0x87};
@@ -43,6 +44,6 @@ bool planSystemData(const AliModel &model, bool bigImage, const SysDataCopies &c
                     SysDataPlan &plan, std::string &refusal);
 
 // The block with the new groups' names in its slots (favNames: favGroupCount names in order).
-void putSysBlock(AliOut &out, const SysBlock &block, const std::vector<std::string> &favNames);
-void putSysTable(AliOut &out, const SysDataPlan &plan, const std::vector<std::string> &favNames);
-void putSysSector(AliOut &out, const SysDataPlan &plan, const std::vector<std::string> &favNames);
+void putSysBlock(ByteImage &out, const SysBlock &block, const std::vector<std::string> &favNames);
+void putSysTable(ByteImage &out, const SysDataPlan &plan, const std::vector<std::string> &favNames);
+void putSysSector(ByteImage &out, const SysDataPlan &plan, const std::vector<std::string> &favNames);

@@ -4,23 +4,29 @@
 
 namespace {
 
-void putSectorHeader(AliOut &out, uint8_t kind0, uint8_t kind1, uint8_t number, uint8_t rest) {
-  out.u8(kind0), out.u8(kind1), out.u8(0xFF), out.u8(number);
-  out.fill(3, rest);
-  out.fill(4, 0x00);
-  out.u8(0xA5);
-  out.fill(4, 0xFF);
-}
+constexpr Field SECTOR_HEAD[] = {
+    {"kind", 0, 2, U16BE},
+    {"ff", 2, 1, U8, 0xFF},
+    {"number", 3, 1, U8},
+    {"rest", 4, 3, U24BE},
+    {"zero", 7, 4, FILL, 0x00},
+    {"a5", 11, 1, U8, 0xA5},
+    {"ff", 12, 4, FILL, 0xFF},
+};
+static_assert(recordSize(SECTOR_HEAD) == SECTOR_HEADER);
+
+constexpr uint16_t FIRST_SECTOR = 0xFCC0, RECORD_SECTOR = 0xF0C0, FREE_SECTOR = 0xFFFC;
 
 }  // namespace
 
-void putFirstSectorHeader(AliOut &out) { putSectorHeader(out, 0xFC, 0xC0, 1, 0x00); }
+void putFirstSectorHeader(ByteImage &out) { putRecord<SECTOR_HEAD>(out, FIRST_SECTOR, 1, 0); }
 
-void putRecordSectorHeader(AliOut &out, int sector) { putSectorHeader(out, 0xF0, 0xC0, uint8_t(sector), 0x00); }
+void putRecordSectorHeader(ByteImage &out, int sector) { putRecord<SECTOR_HEAD>(out, RECORD_SECTOR, sector, 0); }
 
-void putFreeSector(AliOut &out) {
-  putSectorHeader(out, 0xFF, 0xFC, 0xFF, 0xFF);
-  out.fill(ALI_SECTOR - SECTOR_HEADER, 0xFF);
+void putFreeSector(ByteImage &out) {
+  const size_t start = out.pos();
+  putRecord<SECTOR_HEAD>(out, FREE_SECTOR, 0xFF, 0xFFFFFF);
+  out.fillTo(start + ALI_SECTOR, 0xFF);
 }
 
 bool UserdbCursor::passChannel(uint32_t length, uint32_t &fill) {

@@ -4,16 +4,16 @@
 #pragma once
 #include <cstdint>
 
-#include "writers/ali/aliBytes.h"
+#include "writers/binary/byteLayout.h"
 
 constexpr uint32_t SECTOR_HEADER = 16;
 constexpr uint32_t FIRST_RECORD = uint32_t(65536) + SECTOR_HEADER;  // sector 2, behind its header
 constexpr uint32_t SECTOR_MIN_LEFT = 200;
 
-void putFirstSectorHeader(AliOut &out);
-void putRecordSectorHeader(AliOut &out, int sector);
+void putFirstSectorHeader(ByteImage &out);
+void putRecordSectorHeader(ByteImage &out, int sector);
 // A free sector: its header and FF to its end.
-void putFreeSector(AliOut &out);
+void putFreeSector(ByteImage &out);
 
 // Where the next userdb record goes. The address pass and the write pass move one each in step.
 struct UserdbCursor {

@@ -7,7 +7,7 @@ constexpr uint32_t LEVEL = 5, DICTIONARY = 1u << 24, LC = 3, LP = 0, PB = 2;
 constexpr size_t PROPERTY_BYTES = 5;
 }  // namespace
 
-bool compressFavTable(const Bytes &table, Bytes &out) {
+bool compressFavTable(std::span<const uint8_t> table, Bytes &out) {
   lzma_options_lzma options;
   if (lzma_lzma_preset(&options, LEVEL)) return false;
   options.dict_size = DICTIONARY;

@@ -4,39 +4,45 @@
 
 namespace {
 
-constexpr char NO_CRC[] = "NCRC";  // stands where a checksum would; none is computed over a chunk
+constexpr uint32_t NO_CRC = 0x4E435243;  // "NCRC" stands where a checksum would; none is computed
 constexpr char DEFAULTDB_NAME[] = "defaultdb(PRC)";
-constexpr size_t FIELD = 16, RESERVED = 64, DATE_TEXT = 10;
+constexpr uint32_t DEFAULTDB_CHUNK = 0x03FC0100, USERDB_CHUNK = 0x04FB0100;
 
-void putHeader(AliOut &out, const uint8_t (&id)[2], uint32_t length, uint32_t next, const char *name,
-               const char *version, const tm &date) {
-  out.u8(id[0]), out.u8(id[1]), out.u8(0x01), out.u8(0x00);
-  out.be32(length);
-  out.be32(next);
-  out.chars(NO_CRC);
-  out.text(name, FIELD, 0xFF);
-  out.text(version, FIELD, 0xFF);
+constexpr Field CHUNK_HEADER[] = {
+    {"chunkId", 0, 4, U32BE},
+    {"length", 4, 4, U32BE},
+    {"nextOffset", 8, 4, U32BE},
+    {"crc", 12, 4, U32BE, NO_CRC},
+    {"name", 16, 16, TEXT_ENDED_FF},
+    {"version", 32, 16, TEXT_ENDED_FF},
+    {"date", 48, 16, TEXT_ENDED_FF},
+    {"reserved", 64, 64, FILL, 0xFF},
+};
+static_assert(recordSize(CHUNK_HEADER) == ALI_CHUNK_HEADER);
+
+constexpr Field TABLE_LEAD[] = {{"type", 0, 1, U8}, {"length", 1, 3, U24BE}, {"next", 4, 3, U24BE}};
+constexpr size_t LEAD_FILL = ALI_TABLE_LEAD - recordSize(TABLE_LEAD);
+
+void putHeader(ByteImage &out, uint32_t id, uint32_t length, uint32_t next, const char *name, const char *version,
+               const tm &date) {
   char day[32];
   snprintf(day, sizeof day, "%04d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
-  out.text(std::string_view(day).substr(0, DATE_TEXT), FIELD, 0xFF);
-  out.fill(RESERVED, 0xFF);
+  putRecord<CHUNK_HEADER>(out, id, length, next, name, version, day);
 }
 
 }  // namespace
 
-void putDefaultdbHeader(AliOut &out, const AliModel &model, uint32_t ddbLength, uint32_t ddbRoom, const tm &date) {
-  putHeader(out, DEFAULTDB_ID, ddbLength, ddbRoom, DEFAULTDB_NAME, model.ddbVersion, date);
+void putDefaultdbHeader(ByteImage &out, const AliModel &model, uint32_t ddbLength, uint32_t ddbRoom, const tm &date) {
+  putHeader(out, DEFAULTDB_CHUNK, ddbLength, ddbRoom, DEFAULTDB_NAME, model.ddbVersion, date);
 }
 
-void putUserdbHeader(AliOut &out, const AliModel &model, const AliChunks &chunks, const tm &date) {
-  putHeader(out, USERDB_ID, chunks.udbOldLength, chunks.udbNext, model.userdbName, model.udbVersion, date);
+void putUserdbHeader(ByteImage &out, const AliModel &model, const AliChunks &chunks, const tm &date) {
+  putHeader(out, USERDB_CHUNK, chunks.udbOldLength, chunks.udbNext, model.userdbName, model.udbVersion, date);
 }
 
-void putTableLead(AliOut &out, int type, uint32_t length, uint32_t next, uint8_t fill) {
-  out.u8(type);
-  out.be24(length);
-  out.be24(next);
-  out.fill(ALI_TABLE_LEAD - 7, fill);
+void putTableLead(ByteImage &out, int type, uint32_t length, uint32_t next, uint8_t fill) {
+  putRecord<TABLE_LEAD>(out, type, length, next);
+  out.fill(LEAD_FILL, fill);
 }
 
 uint32_t defaultdbLength(uint32_t ddbEndAddress, uint32_t sysTableSize, int favGroupMax) {
