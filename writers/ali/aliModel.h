@@ -43,6 +43,14 @@ struct AliModel {
   int slotSearchEnd;
   std::span<const SlotsByLength> slotsByLength;
   bool wideSlotsBy902;
+  // The database: fixed DVB-T (number 1) and DVB-C (behind the list satellites) records, the
+  // transponder record size, the channel record's model bytes.
+  bool dvbtSatellite, dvbcSatellite;
+  int tpRecord;               // 17 or 23 bytes
+  int zerosAfterFlags;        // 00 bytes behind a channel's flags word; the list index follows them
+  bool listIndex;
+  bool zeroAfterTeletext;
+  bool hdFlags;               // 0x3000 in the flags word of HD channels
   bool sectorFromDbCopy;  // the system-data sector takes the database copy when the sector has none
   uint8_t favNamesLeadFill;  // bytes 7 to 15 of the type-02 lead
   uint8_t favEmptySlot;      // each byte of an empty favourite slot
