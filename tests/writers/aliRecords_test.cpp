@@ -50,6 +50,13 @@ T_dbChItem channelCh() {
 const unsigned APIDS[] = {0, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
 const AliChannelIds CH_IDS{0x65, 0xA2, 0x64, 0xA2, 0xA5, APIDS};
 
+TEST(AliRecords, NodeTable) {
+  const std::vector<AliNodeEntry> entries = {{aliNode(1), 24}, {aliNode(1, 1), 64}, {aliNode(3, 2, 5), 0x10010}};
+  EXPECT_EQ(bytesOf([&](ByteImage &b) { putNodeTable(b, entries); }),
+            hex("0F F0 0F F0 03 00 00 00 10 00 18 00 00 00 04 10 00 40 00 00 05 08 30 00 10 00 01 78 56 34 12"));
+  EXPECT_EQ(nodeTableSize(3), 31u);  // the first record of a database of three stands at 7 x 3 + 10
+}
+
 TEST(AliRecords, TheWorkedSatelliteAndTransponder) {
   EXPECT_EQ(bytesOf([](ByteImage &b) { putSatRecord(b, aliNode(1), listSatellite(satA(), LIST_BOU_AS_CH)); }),
             hex("00 00 10 00 24 C0 00 07 00 41 00 16 26 68 29 12 00 00 00 41 00 16 26 68 29 00 00 00 00 0A 00 53 00 "

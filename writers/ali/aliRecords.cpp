@@ -8,6 +8,7 @@
 namespace {
 
 constexpr size_t NAME_KEPT = 16;  // characters of a satellite, channel or provider name
+constexpr uint8_t NODE_MARKER[] = {0x0F, 0xF0, 0x0F, 0xF0}, NODE_END[] = {0x78, 0x56, 0x34, 0x12};
 
 constexpr Field SAT_HEAD[] = {
     {"node", 0, 4, U32LE},      {"length", 4, 1, U8},      {"position", 5, 2, U16LE}, {"fixed", 7, 2, U16LE, 0x0007},
@@ -112,6 +113,16 @@ unsigned audioWord(const T_dbChItem &ch, const AliChannelIds &ids, int j) {
 }
 
 }  // namespace
+
+void putNodeTable(ByteImage &out, const std::vector<AliNodeEntry> &entries) {
+  out.raw(NODE_MARKER);
+  out.put(U16LE, entries.size());
+  for (const AliNodeEntry &e : entries) {
+    out.put(U32LE, e.node);
+    out.put(U24LE, e.addr);
+  }
+  out.raw(NODE_END);
+}
 
 AliSatellite listSatellite(const T_dbSatItem &s, int listType) {
   AliSatellite a;

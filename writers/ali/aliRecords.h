@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/listTables.h"
 #include "writers/ali/aliModel.h"
@@ -12,6 +13,14 @@
 // Node ids: satellite number in bits 31-20, transponder number in 19-10, channel number in 9-0.
 constexpr uint32_t aliNode(uint32_t sat, uint32_t tp = 0, uint32_t ch = 0) { return sat << 20 | tp << 10 | ch; }
 constexpr int ALI_NODE_FIELD_MAX = 1023;  // transponders of a satellite, channels of a transponder
+
+// The node table in front of the records: marker, LE16 count, one entry per record (LE32 node id,
+// LE24 record address), end mark.
+struct AliNodeEntry {
+  uint32_t node, addr;
+};
+constexpr uint32_t nodeTableSize(size_t entries) { return 4 + 2 + 7 * uint32_t(entries) + 4; }
+void putNodeTable(ByteImage &out, const std::vector<AliNodeEntry> &entries);
 
 // A satellite record's values: a list satellite's dish set-up, or a fixed DVB-T / DVB-C record.
 struct AliSatellite {
