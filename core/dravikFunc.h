@@ -2,10 +2,11 @@
 // transfer: in-place text cleaning, hex and bit-string fields, padding, XML escaping, the Enigma
 // namespace, the 8-bit checksum and the short-text scrambler.
 //
-// Texts are Windows-1252 bytes ending in NUL. The routines work on the caller's buffers or return
-// a static buffer of their own (strHtml, strRep) that the next call overwrites; none allocates and
-// none reports an error. Arguments that are only read are const, so literals can be passed.
+// Texts are Windows-1252 bytes ending in NUL. The routines work on the caller's buffers, return a
+// text of their own (strHtml), or a static buffer (strRep) that the next call overwrites; none
+// reports an error. Arguments that are only read are const, so literals can be passed.
 #pragma once
+#include <string>
 
 // In place; all return 0.
 int rmSpace(char *text);
@@ -34,7 +35,14 @@ char *MyStrtok(char *text, const char *delims);
 
 constexpr int HTML_BUF_SIZE = 1024;
 char *strRep(char *text, const char *find, const char *rep);
-char *strHtml(const char *name);
+// The name escaped for XML, at most HTML_BUF_SIZE - 1 characters, cut before a reference rather
+// than in it. A text of its own: jobs on several threads escape names at once.
+std::string strHtml(const char *name);
+// The Unicode code point of a Windows-1252 byte; the five bytes the code page leaves undefined
+// keep their own value, as browsers decode them.
+unsigned cp1252CodePoint(unsigned char c);
+// The text in UTF-8, each byte decoded as cp1252CodePoint decodes it.
+std::string utf8FromCp1252(const char *text);
 
 int isValidONIDTSID(int onid, int tsid, int orbPos);
 int buildNamespace(const char *onidHex, const char *tsidHex, int orbPos, int freq, int pol);

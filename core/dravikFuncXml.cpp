@@ -1,13 +1,13 @@
 // Replacement and XML escaping of names for the text and XML list writers.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/dravikFunc.h"
 
 namespace {
 
 char repBuffer[HTML_BUF_SIZE];
-char htmlBuffer[HTML_BUF_SIZE];
 
 struct XmlEntity {
   char c;
@@ -27,8 +27,6 @@ constexpr unsigned short CP1252_HIGH[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-unsigned codePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? CP1252_HIGH[c - 0x80] : c; }
-
 const char *xmlEntity(char c) {
   for (const XmlEntity &e : XML_ENTITIES)
     if (e.c == c) return e.entity;
@@ -36,6 +34,26 @@ const char *xmlEntity(char c) {
 }
 
 }  // namespace
+
+unsigned cp1252CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? CP1252_HIGH[c - 0x80] : c; }
+
+std::string utf8FromCp1252(const char *text) {
+  std::string out;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+    const unsigned code = cp1252CodePoint(*p);
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return out;
+}
 
 char *strRep(char *text, const char *find, const char *rep) {
   const char *hit = find[0] != '\0' ? strstr(text, find) : nullptr;
@@ -50,8 +68,8 @@ char *strRep(char *text, const char *find, const char *rep) {
 
 // XML knows only its five entities, so every byte outside ASCII goes out as a numeric
 // reference: the file then reads the same whatever encoding its header declares.
-char *strHtml(const char *name) {
-  size_t used = 0;
+std::string strHtml(const char *name) {
+  std::string out;
   for (const char *p = name; *p; ++p) {
     char piece[12];
     const char *entity = xmlEntity(*p);
@@ -59,15 +77,13 @@ char *strHtml(const char *name) {
     if (entity != nullptr)
       snprintf(piece, sizeof piece, "%s", entity);
     else if (c >= 0x80)
-      snprintf(piece, sizeof piece, "&#%u;", codePoint(c));
+      snprintf(piece, sizeof piece, "&#%u;", cp1252CodePoint(c));
     else
       snprintf(piece, sizeof piece, "%c", *p);
     size_t len = strlen(piece);
     // A reference cut in half would make the file unreadable: stop before it instead.
-    if (used + len > HTML_BUF_SIZE - 1) break;
-    memcpy(htmlBuffer + used, piece, len);
-    used += len;
+    if (out.size() + len > HTML_BUF_SIZE - 1) break;
+    out.append(piece, len);
   }
-  htmlBuffer[used] = '\0';
-  return htmlBuffer;
+  return out;
 }

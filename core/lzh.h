@@ -2,7 +2,7 @@
 // prefix code for the match positions) for the Humax HNF list.
 //
 // Output: the input length as 32-bit little-endian, then the code stream, most significant bit
-// first, the last byte filled with 0 bits. The state is process-wide: compressions must not overlap.
+// first, the last byte filled with 0 bits.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -22,18 +22,45 @@ constexpr int32_t LZH_OUTPUT_FULL = -1;
 // header included, or LZH_OUTPUT_FULL when they would not fit (nothing is written past the end).
 int32_t lzh_encode(const unsigned char *in, int32_t inLen, unsigned char *out, int32_t outCapacity);
 
-// The encoder's state, readable after a compression.
-extern unsigned char lzh_text_buf[LZH_N + LZH_F - 1];
-extern int16_t lzh_lson[LZH_N + 1];
-extern int16_t lzh_rson[LZH_N + 257];
-extern int16_t lzh_dad[LZH_N + 1];
-extern int16_t lzh_match_length;
-extern uint16_t lzh_match_position;
-extern uint16_t lzh_freq[LZH_T + 1];
-extern int16_t lzh_prnt[LZH_T + LZH_N_CHAR];
-extern int16_t lzh_son[LZH_T];
-extern uint32_t lzh_putbuf;
-extern uint8_t lzh_putlen;
 // The fixed code of a match position's upper 6 bits: its length, and the code left-aligned in 8 bits.
 extern const std::array<uint8_t, 64> lzh_p_len;
 extern const std::array<uint8_t, 64> lzh_p_code;
+
+struct LzhOutput;
+
+// One compression's whole state. lzh_encode takes a fresh one for each call, so jobs on several
+// threads compress at once.
+class LzhEncoder {
+public:
+  int32_t encode(const unsigned char *in, int32_t inLen, unsigned char *out, int32_t outCapacity);
+
+  // The adaptive Huffman tree as the last compression left it: node frequencies, children
+  // (a leaf's child is its symbol + LZH_T) and parents.
+  const uint16_t *nodeFreq() const { return freq; }
+  const int16_t *nodeSon() const { return son; }
+  const int16_t *nodeParent() const { return prnt; }
+
+private:
+  void putcode(int n, unsigned code, LzhOutput &out);
+  void encode_end(LzhOutput &out);
+  void start_huff();
+  void reconst();
+  void update(int symbol);
+  void encode_char(int symbol, LzhOutput &out);
+  void encode_position(unsigned position, LzhOutput &out);
+  void init_tree();
+  void insert_node(int r);
+  void delete_node(int p);
+
+  unsigned char text_buf[LZH_N + LZH_F - 1];
+  int16_t lson[LZH_N + 1];
+  int16_t rson[LZH_N + 257];
+  int16_t dad[LZH_N + 1];
+  int16_t match_length;
+  uint16_t match_position;
+  uint16_t freq[LZH_T + 1];
+  int16_t prnt[LZH_T + LZH_N_CHAR];
+  int16_t son[LZH_T];
+  uint32_t putbuf;
+  uint8_t putlen;
+};

@@ -21,17 +21,36 @@ bool writeAll(int fd, const char *data, size_t len) {
   return true;
 }
 
-}  // namespace
+bool writePieces(int fd, const char *data, size_t len, size_t piece, const std::function<void(size_t)> &written) {
+  for (size_t at = 0; at < len; at += piece) {
+    const size_t n = len - at < piece ? len - at : piece;
+    if (!writeAll(fd, data + at, n)) return false;
+    written(at + n);
+  }
+  return true;
+}
 
-bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode) {
+bool replace(const char *path, mode_t newFileMode, bool sync, const std::function<bool(int fd)> &fill) {
   std::string tmp = std::string(path) + ".XXXXXX";
   int fd = mkstemp(tmp.data());
   if (fd < 0) return false;
   struct stat old;
   mode_t mode = stat(path, &old) == 0 ? old.st_mode & 07777 : newFileMode;
-  bool ok = fchmod(fd, mode) == 0 && writeAll(fd, data, len) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0 && fill(fd) && (!sync || fsync(fd) == 0);
   ok = close(fd) == 0 && ok;
   ok = ok && std::rename(tmp.c_str(), path) == 0;
   if (!ok) unlink(tmp.c_str());
   return ok;
+}
+
+}  // namespace
+
+bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode) {
+  return replace(path, newFileMode, true, [&](int fd) { return writeAll(fd, data, len); });
+}
+
+bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode, size_t piece,
+                 const std::function<void(size_t written)> &written) {
+  return replace(path, newFileMode, false,
+                 [&](int fd) { return writePieces(fd, data, len, piece ? piece : len + 1, written); });
 }

@@ -5,8 +5,14 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 
 // Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets
 // NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed and the result is
-// false.
+// false. The data reach the disk before the rename.
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode);
+
+// The same for files that a user can write again at any time (the written lists): no wait for
+// the disk, and the data written in pieces of PIECE bytes, WRITTEN told the total after each.
+bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode, size_t piece,
+                 const std::function<void(size_t written)> &written);

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -58,6 +59,24 @@ std::string fileValue(const char *key) {
   return value;
 }
 
+constexpr size_t HOST_MAX = 253;
+constexpr size_t LABEL_MAX = 63;
+
+// Dot-separated labels of letters, digits and inner hyphens (RFC 1123), which covers dotted IPv4.
+bool isHostName(const std::string &host) {
+  if (host.empty() || host.size() > HOST_MAX) return false;
+  size_t start = 0;
+  for (;;) {
+    size_t end = host.find('.', start);
+    const std::string label = host.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (label.empty() || label.size() > LABEL_MAX || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::string setting(const char *key, const char *fallback) {
@@ -76,4 +95,17 @@ int settingInt(const char *key, int fallback) {
   long n = std::strtol(value.c_str(), &end, 10);
   if (errno || *end != '\0' || n < INT32_MIN || n > INT32_MAX) return fallback;
   return static_cast<int>(n);
+}
+
+UrlSetting settingSchemeAndHost(const char *key, std::string &url) {
+  const std::string value = setting(key);
+  if (value.empty()) return UrlSetting::Unset;
+  for (const char *scheme : {"http://", "https://"}) {
+    const size_t n = std::strlen(scheme);
+    if (value.compare(0, n, scheme) == 0 && isHostName(value.substr(n))) {
+      url = value;
+      return UrlSetting::Valid;
+    }
+  }
+  return UrlSetting::Invalid;
 }

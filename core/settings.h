@@ -7,3 +7,9 @@
 // The value of KEY, or FALLBACK when neither the environment nor the file holds it.
 std::string setting(const char *key, const char *fallback = "");
 int settingInt(const char *key, int fallback);
+
+enum class UrlSetting { Unset, Invalid, Valid };
+// KEY as a web address of scheme and host only: "http://" or "https://" and a host name or IPv4
+// address, nothing before or after. Only such a value is put into URL, so no other text of the
+// setting reaches a command line built from it.
+UrlSetting settingSchemeAndHost(const char *key, std::string &url);

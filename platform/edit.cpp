@@ -20,6 +20,9 @@ struct EditData : ControlData {
   size_t selStart = 0, selEnd = 0;
   char passwordChar = '*';
   bool modified = false;
+  // The line scrolled to the top. The model knows no line height, so scrolling to the bottom
+  // makes it the last line; the display shows the end of the text then.
+  size_t firstLine = 0;
 };
 
 void clampSelection(const Window &w, EditData &d) {
@@ -55,6 +58,16 @@ std::string caseOf(const Window &w, std::string text) {
 size_t room(const Window &w, const EditData &d) {
   size_t kept = w.text.size() - (d.selEnd - d.selStart);
   return kept >= d.limit ? 0 : d.limit - kept;
+}
+
+size_t lastLine(const Window &w) { return (size_t)std::count(w.text.begin(), w.text.end(), '\n'); }
+
+// Scrolls by `lines` (negative: up), within the text.
+void scrollBy(HWND hwnd, const Window &w, EditData &d, long lines) {
+  long line = std::clamp((long)d.firstLine + lines, 0L, (long)lastLine(w));
+  if ((size_t)line == d.firstLine) return;
+  d.firstLine = (size_t)line;
+  changed(hwnd);
 }
 
 void typeChar(HWND hwnd, Window &w, EditData &d, char c) {
@@ -130,6 +143,7 @@ LRESULT editProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       w->text = lParam ? (const char *)lParam : "";
       d->selStart = d->selEnd = 0;
       d->modified = false;
+      d->firstLine = 0;
       changed(hwnd);
       return TRUE;
     case WM_CHAR:
@@ -204,9 +218,20 @@ LRESULT editProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case EM_GETLINECOUNT:
       return 1 + (LRESULT)std::count(w->text.begin(), w->text.end(), '\n');
-    case EM_SCROLLCARET:
-    case EM_LINESCROLL:
     case WM_VSCROLL:
+      switch (LOWORD(wParam)) {
+        case SB_TOP: scrollBy(hwnd, *w, *d, -(long)d->firstLine); break;
+        case SB_BOTTOM: scrollBy(hwnd, *w, *d, (long)lastLine(*w)); break;
+        case SB_LINEUP: scrollBy(hwnd, *w, *d, -1); break;
+        case SB_LINEDOWN: scrollBy(hwnd, *w, *d, 1); break;
+      }
+      return 0;
+    case EM_LINESCROLL:
+      scrollBy(hwnd, *w, *d, (long)(int)lParam);
+      return TRUE;
+    case EM_GETFIRSTVISIBLELINE:
+      return (LRESULT)d->firstLine;
+    case EM_SCROLLCARET:
     case WM_HSCROLL:
       return TRUE;
   }

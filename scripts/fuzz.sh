@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the file readers with clang, libFuzzer and AddressSanitizer into
+# Builds the fuzz targets of the file and stream readers with clang, libFuzzer and AddressSanitizer into
 # build-fuzz/ and runs each for a short time on its corpus; exits non-zero on a finding.
 # OV_FUZZ_SECONDS sets the time per target (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${OV_FUZZ_SECONDS:-20}"
-targets=(cfg_reader ovc_reader settings_reader)
+targets=(cfg_reader ovc_reader settings_reader ftp_reply ftp_listing telnet_stream)
 
 [[ -f build-fuzz/CMakeCache.txt ]] ||
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DOV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

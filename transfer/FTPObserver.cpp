@@ -2,21 +2,31 @@
 
 #include "transfer/FtpLog.h"
 #include "transfer/PasswordMask.h"
+#include "transfer/urlEncode.h"
+
+void CFTPObserver::maskPassword(const std::string &password) { secrets = {password, urlEncode(password)}; }
+
+std::string CFTPObserver::masked(const std::string &text) const { return maskSecrets(text, secrets); }
 
 void CFTPObserver::OnInternalError(const std::string &message, const std::string &, unsigned long) {
-  DisplayString("error:", message.c_str(), "", 0);
+  last = masked(message);
+  DisplayString("error:", last.c_str(), "", 0);
 }
 
 void CFTPObserver::OnPostReceiveFile(const std::string &source, const std::string &target, long) {
-  DisplayString("FTP: ", source.c_str(), target.c_str(), 0);
+  DisplayString("FTP: ", masked(source).c_str(), masked(target).c_str(), 0);
 }
 
 void CFTPObserver::OnPostSendFile(const std::string &source, const std::string &target, long) {
-  DisplayString("FTP: ", source.c_str(), target.c_str(), 0);
+  DisplayString("FTP: ", masked(source).c_str(), masked(target).c_str(), 0);
 }
 
 void CFTPObserver::OnSendCommand(const std::string &command) {
-  DisplayString("<== ", maskCommand(command).c_str(), "", 0);
+  DisplayString("<== ", masked(maskCommand(command)).c_str(), "", 0);
 }
 
-void CFTPObserver::OnResponse(const nsFTP::CReply &reply) { DisplayString("==> ", reply.Value().c_str(), "", 0); }
+void CFTPObserver::OnResponse(const nsFTP::CReply &reply) {
+  const std::string shown = masked(reply.Value());
+  last = reply.Positive() ? "" : shown;
+  DisplayString("==> ", shown.c_str(), "", 0);
+}

@@ -2,11 +2,27 @@
 #pragma once
 #include "platform/ftp/FTPClient.h"
 
+#include <string>
+#include <vector>
+
 class CFTPObserver : public nsFTP::CFTPClient::CNotification {
 public:
+  // Masks the password in every line the log shows, the server's replies included: a server may
+  // echo what it was sent.
+  void maskPassword(const std::string &password);
+  // Why the last step failed, masked: the server's refusal or the client's error since the last
+  // positive reply; empty after a step that succeeded.
+  const std::string &lastReason() const { return last; }
+
   void OnInternalError(const std::string &message, const std::string &file, unsigned long line) override;
   void OnPostReceiveFile(const std::string &source, const std::string &target, long size) override;
   void OnPostSendFile(const std::string &source, const std::string &target, long size) override;
   void OnSendCommand(const std::string &command) override;
   void OnResponse(const nsFTP::CReply &reply) override;
+
+private:
+  std::string masked(const std::string &text) const;
+
+  std::vector<std::string> secrets;
+  std::string last;
 };

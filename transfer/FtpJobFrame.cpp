@@ -1,5 +1,6 @@
 #include "transfer/FtpJobFrame.h"
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverPorts.h"
@@ -26,13 +27,14 @@ std::string withTrailing(std::string folder, char separator) {
 } // namespace
 
 void DisplayError(HWND mainWnd, HWND button, HWND statusBar, const char *logText, const char *caption,
-                  const char *text) {
+                  const char *text, const std::string &reason) {
   DisplayString("\r\n", logText, "", 0);
   SetClassLongPtr(mainWnd, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_ARROW)));
-  EnableWindow(button, TRUE);
+  releaseJobButton(button);
   SendMessage(statusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(caption));
   SendMessage(statusBar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(text));
-  MessageBox(mainWnd, text, caption, MB_OK | MB_ICONERROR);
+  const std::string box = reason.empty() ? std::string(text) : std::string(text) + "\r\n" + reason;
+  MessageBox(mainWnd, box.c_str(), caption, MB_OK | MB_ICONERROR);
 }
 
 FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
@@ -44,8 +46,11 @@ FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
   copyText(job.strHostname, cfg.ip);
   copyText(job.strUsername, cfg.usr);
   copyText(job.strPassword, cfg.pwd);
+  observer.maskPassword(job.strPassword);
   client.AttachObserver(&observer);
 }
+
+FtpJobFrame::~FtpJobFrame() { releaseJobButton(button); }
 
 void FtpJobFrame::setRemoteFolder(const char *folder) { copyText(job._strPathname, withTrailing(folder, '/')); }
 
@@ -62,8 +67,9 @@ bool FtpJobFrame::login() {
   return client.Login(nsFTP::CLogonInfo(job.strHostname, ftpPort(), job.strUsername, job.strPassword, ""));
 }
 
-DWORD FtpJobFrame::fail(const char *logText) {
-  DisplayError(widget.hMainWnd, button, widget.hStatusBar, logText, lang.warnTitle, lang.transferFailed);
+DWORD FtpJobFrame::fail(const char *logText, const std::string &reason) {
+  DisplayError(widget.hMainWnd, button, widget.hStatusBar, logText, lang.warnTitle, lang.transferFailed,
+               reason.empty() ? observer.lastReason() : reason);
   client.Logout();
   return 1;
 }

@@ -8,16 +8,23 @@
 #include "transfer/FTPObserver.h"
 #include "transfer/FtpJob.h"
 
+#include <string>
+
 struct LangStruct;
 
-// Reports a failed transfer: log line, arrow cursor, button enabled, status bar, error box.
+// Reports a failed transfer: log line, arrow cursor, button given back, status bar, error box.
+// The box says why on a second line when a reason is given.
 void DisplayError(HWND mainWnd, HWND button, HWND statusBar, const char *logText, const char *caption,
-                  const char *text);
+                  const char *text, const std::string &reason = "");
 
 class FtpJobFrame {
 public:
   // Busy cursor, log window and the receiver's address and login; button is the job's own.
   FtpJobFrame(const T_FnPARAM *param, HWND button);
+  // The job's end gives its button back on every path.
+  ~FtpJobFrame();
+  FtpJobFrame(const FtpJobFrame &) = delete;
+  FtpJobFrame &operator=(const FtpJobFrame &) = delete;
 
   // Remote folder: the receiver folder with a trailing "/"; the configuration keeps its text.
   void setRemoteFolder(const char *folder);
@@ -25,8 +32,9 @@ public:
   bool setLocalFolder(HWND edit);
   // Starts the log and logs in; false when the login failed.
   bool login();
-  // DisplayError with the job's button, then log out; the job's exit code 1.
-  DWORD fail(const char *logText);
+  // DisplayError with the job's button, then log out; the job's exit code 1. Unless one is given,
+  // the reason is the server's refusal or the client's error that ended the last step, if any.
+  DWORD fail(const char *logText, const std::string &reason = "");
   void status(const char *state, const char *detail);
   void cursor(LPCSTR id);
 

@@ -1,9 +1,11 @@
 #include "transfer/FtpPut.h"
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
+#include "transfer/RemoteFiles.h"
 #include "transfer/Telnet.h"
 
 #include <cerrno>
@@ -12,13 +14,22 @@
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
 constexpr DWORD REBOOT_QUESTION_PAUSE_MS = 3000;
 constexpr const char *REPORT_SUFFIX = ".log";
+constexpr const char *LIST_MAY_BE_INCOMPLETE =
+    "Files on the receiver were replaced already: its channel list may be incomplete.";
+constexpr const char *NOT_RELOADED_STATUS = "Files sent; the receiver was not reloaded.";
+constexpr const char *NOT_RELOADED_TEXT = "The files were sent, but the receiver was not reloaded.";
 
-enum class WalkEnd { Done, ReadFailed, StoreFailed };
+// One file of the list folder and its place on the receiver.
+struct T_Upload {
+  std::string local;
+  std::string remote;
+};
 
 // The report written beside a list: its name's first ".log" stands at its end.
 bool isReport(const char *name) {
@@ -26,38 +37,70 @@ bool isReport(const char *name) {
   return at && at[std::strlen(REPORT_SUFFIX)] == '\0';
 }
 
-WalkEnd uploadFolder(FtpJobFrame &frame, DIR *dir, const T_ReceiverFolder *folder) {
+// A file of the folder that stays on the PC is named in the log: the user sees what the receiver
+// did not get.
+void logNotSent(const char *name) { DisplayString("\r\n ", "Not sent:", name, 0); }
+
+std::string folderError(const char *what, const char *folder, int error) {
+  return std::string(what) + folder + " (" + std::strerror(error) + ").";
+}
+
+// The files the receiver folder takes, in the order the folder lists them. Everything is known
+// before the first change on the receiver. False when the folder could not be read.
+bool planUpload(FtpJobFrame &frame, DIR *dir, const T_ReceiverFolder *folder, std::vector<T_Upload> &plan) {
   T_FtpJob &job = frame.job;
   for (;;) {
     // errno tells a failed read from the end of the folder.
     errno = 0;
     const dirent *entry = readdir(dir);
-    if (!entry) return errno != 0 ? WalkEnd::ReadFailed : WalkEnd::Done;
+    if (!entry) return errno == 0;
     const char *name = entry->d_name;
-    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || isReport(name)) continue;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
     char local[sizeof job.strLocaldir];
     int length = std::snprintf(local, sizeof local, "%s%s", job._strLocaldir, name);
     struct stat info;
+    const bool fits = length < static_cast<int>(sizeof local);
+    if (fits && stat(local, &info) == 0 && S_ISDIR(info.st_mode)) continue;
     // A path too long for the job is no name of the table either.
-    if (length >= static_cast<int>(sizeof local) || (stat(local, &info) == 0 && S_ISDIR(info.st_mode))) continue;
-    std::memcpy(job.strLocaldir, local, sizeof local);
+    if (!fits || isReport(name)) {
+      logNotSent(name);
+      continue;
+    }
 
     if (!folder) {
       frame.status(frame.lang.msgTitle, frame.lang.pathNotManaged);
       MessageBox(frame.widget.hMainWnd, frame.lang.pathNotManaged, frame.lang.msgTitle, MB_OK | MB_ICONWARNING);
-      return WalkEnd::Done;
+      return true;
     }
     std::string remote;
-    if (!receiverRemotePath(*folder, name, remote)) continue;
-    std::snprintf(job.strPathname, sizeof job.strPathname, "%s", remote.c_str());
-    frame.cmds.Get("delete")->Execute(frame.client, nullptr);
-    // The delete has taken the receiver's copy: a failed store leaves it without the file.
-    if (!frame.cmds.Get("put")->Execute(frame.client, nullptr)) return WalkEnd::StoreFailed;
+    if (!receiverRemotePath(*folder, name, remote)) {
+      logNotSent(name);
+      continue;
+    }
+    plan.push_back({local, remote});
   }
 }
 
-// Reload or reboot; false when the telnet session failed.
-bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder) {
+// The planned files, each replacing its old copy; false after the first that failed, with why.
+bool uploadPlan(FtpJobFrame &frame, const std::vector<T_Upload> &plan, std::string &why) {
+  T_FtpJob &job = frame.job;
+  bool anyReplaced = false;
+  for (const T_Upload &file : plan) {
+    std::snprintf(job.strLocaldir, sizeof job.strLocaldir, "%s", file.local.c_str());
+    std::snprintf(job.strPathname, sizeof job.strPathname, "%s", file.remote.c_str());
+    Replacement result = replaceRemoteFile(frame, why);
+    if (result == Replacement::Done) {
+      anyReplaced = true;
+      continue;
+    }
+    if (anyReplaced || result == Replacement::FailedDeleted) why += std::string("\r\n") + LIST_MAY_BE_INCOMPLETE;
+    return false;
+  }
+  return true;
+}
+
+// Reload or reboot; false with why when the telnet session failed.
+bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder, std::string &why) {
   const T_Reload &reload = receiverReload(folder);
   if (reload.askFirst) {
     Sleep(REBOOT_QUESTION_PAUSE_MS);
@@ -68,10 +111,11 @@ bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder) {
     frame.cursor(IDC_APPSTARTING);
   }
   if (!fillReloadCommands(reload, frame.job)) {
-    DisplayString("\r\n[", "The receiver login does not fit the reload commands; nothing sent.", "]\r\n", 1);
+    why = "The receiver login does not fit the reload commands; nothing sent.";
+    DisplayString("\r\n[", why.c_str(), "]\r\n", 1);
     return false;
   }
-  return execTelnetCmd(frame.job, reload.closingText) == 0;
+  return execTelnetCmd(frame.job, reload.closingText, &why) == 0;
 }
 
 } // namespace
@@ -83,18 +127,37 @@ DWORD FtpPut(LPVOID param) {
   if (!frame.login()) return frame.fail("Connection error; terminating");
 
   DIR *dir = localFits ? opendir(frame.job._strLocaldir) : nullptr;
-  if (!dir) return frame.fail("opendir() failure; terminating");
+  if (!dir)
+    return frame.fail("opendir() failure; terminating",
+                      folderError("Cannot open the folder ", frame.job._strLocaldir, localFits ? errno : ENAMETOOLONG));
   const T_ReceiverFolder *folder = findReceiverFolder(frame.job._strPathname);
-  WalkEnd end = uploadFolder(frame, dir, folder);
+  std::vector<T_Upload> plan;
+  const bool listed = planUpload(frame, dir, folder, plan);
+  const int readError = errno;
   closedir(dir);
-  if (end == WalkEnd::StoreFailed) return frame.fail("Upload failure; terminating");
-  if (end == WalkEnd::ReadFailed) return frame.fail("readdir() failure; terminating");
+  if (!listed)
+    return frame.fail("readdir() failure; terminating", folderError("Cannot read the folder ", frame.job._strLocaldir, readError));
+
+  std::vector<std::string> remotePaths;
+  for (const T_Upload &file : plan) remotePaths.push_back(file.remote);
+  std::string missing;
+  if (!remoteFoldersExist(frame.client, remotePaths, missing)) {
+    if (!frame.client.IsConnected()) return frame.fail("Connection error; terminating");
+    return frame.fail("Missing receiver folder; terminating",
+                      "The receiver has no folder " + missing + "; nothing was changed on it.");
+  }
+  std::string why;
+  if (!uploadPlan(frame, plan, why)) return frame.fail("Upload failure; terminating", why);
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);
-  EnableWindow(frame.button, TRUE);
+  releaseJobButton(frame.button);
   frame.status(frame.lang.msgTitle, frame.lang.transferDone);
-  bool reloaded = reloadReceiver(frame, folder);
+  const bool reloaded = reloadReceiver(frame, folder, why);
   frame.cursor(IDC_ARROW);
-  return reloaded ? 0 : 1;
+  if (reloaded) return 0;
+  frame.status(frame.lang.errTitle, NOT_RELOADED_STATUS);
+  MessageBox(frame.widget.hMainWnd, (std::string(NOT_RELOADED_TEXT) + "\r\n" + why).c_str(), frame.lang.errTitle,
+             MB_OK | MB_ICONERROR);
+  return 1;
 }

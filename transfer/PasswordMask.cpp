@@ -8,6 +8,12 @@ std::string maskCommand(const std::string &command) {
   return command;
 }
 
+std::string maskSecrets(const std::string &text, const std::vector<std::string> &secrets) {
+  PasswordMask mask(secrets);
+  std::string out = mask.feed(text.data(), text.size());
+  return out + mask.flush();
+}
+
 PasswordMask::PasswordMask(const std::vector<std::string> &given) {
   for (const std::string &s : given)
     if (!s.empty() && std::find(secrets.begin(), secrets.end(), s) == secrets.end()) secrets.push_back(s);

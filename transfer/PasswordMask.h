@@ -10,6 +10,9 @@ constexpr const char *PASSWORD_ROW = "********";
 // The FTP command as the log shows it: a PASS command keeps only its command word.
 std::string maskCommand(const std::string &command);
 
+// The text with every occurrence of the secrets masked, for a line that comes whole.
+std::string maskSecrets(const std::string &text, const std::vector<std::string> &secrets);
+
 // Masks every occurrence of the secrets in a stream that arrives in chunks. A chunk that ends
 // with the beginning of a secret keeps that tail back until the next chunk tells whether the
 // secret follows, so a secret split across two reads is masked too. Empty secrets mask nothing.

@@ -2,6 +2,7 @@
 
 #include "transfer/urlEncode.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +15,10 @@
 namespace {
 
 constexpr const char *BOUQUET_NUMBER = "%02d";
-constexpr size_t BOUQUET_DIGITS = 2;
+// The userbouquet numbers the Enigma writers write, the upload sends and the list download
+// fetches: 00 to 99, then 100 to 299.
+constexpr int LAST_BOUQUET = 299;
+constexpr size_t BOUQUET_DIGITS_MAX = 3;
 
 const T_Reload enigma2Reload = {
     false,
@@ -78,23 +82,28 @@ const T_ReceiverFolder receiverFolders[] = {
       {"services.locked", nullptr},
       {"userbouquets.radio.epl", nullptr},
       {"userbouquets.tv.epl", nullptr},
+      {"terrestrial.xml", "/var/etc/"},
       {"userbouquet.dbe%02d.tv", nullptr},
       {"userbouquet.dbe%02d.radio", nullptr}},
      &enigma1Reload},
 };
 
-// The name itself, or the format's text around "%02d" with exactly two digits in its place.
+// The name itself, or the format's text around "%02d" with a bouquet number from 0 to LAST_BOUQUET
+// in its place, written as "%02d" writes it (so "05" and "150", never "5" or "099").
 bool matchesName(const std::string &pattern, const std::string &name) {
   size_t at = pattern.find(BOUQUET_NUMBER);
   if (at == std::string::npos) return name == pattern;
   const std::string prefix = pattern.substr(0, at);
   const std::string suffix = pattern.substr(at + std::strlen(BOUQUET_NUMBER));
-  if (name.size() != prefix.size() + BOUQUET_DIGITS + suffix.size()) return false;
-  if (name.compare(0, prefix.size(), prefix) != 0 || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return false;
-  for (size_t i = 0; i < BOUQUET_DIGITS; ++i)
-    if (name[prefix.size() + i] < '0' || name[prefix.size() + i] > '9') return false;
-  return true;
+  const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > BOUQUET_DIGITS_MAX || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int number = std::stoi(digits);
+  char written[BOUQUET_DIGITS_MAX + 1];
+  std::snprintf(written, sizeof written, BOUQUET_NUMBER, number);
+  return number <= LAST_BOUQUET && digits == written;
 }
 
 } // namespace
@@ -113,6 +122,21 @@ bool receiverRemotePath(const T_ReceiverFolder &folder, const std::string &name,
     }
   }
   return false;
+}
+
+bool isKnownListName(const std::string &name) {
+  for (const T_ReceiverFolder &folder : receiverFolders)
+    for (const T_ReceiverFile &file : folder.files)
+      if (matchesName(file.name, name)) return true;
+  return false;
+}
+
+std::vector<std::string> receiverSecondFolders(const T_ReceiverFolder &folder) {
+  std::vector<std::string> folders;
+  for (const T_ReceiverFile &file : folder.files)
+    if (file.remoteDir && std::find(folders.begin(), folders.end(), file.remoteDir) == folders.end())
+      folders.push_back(file.remoteDir);
+  return folders;
 }
 
 const T_Reload &receiverReload(const T_ReceiverFolder *folder) { return folder ? *folder->reload : otherReboot; }

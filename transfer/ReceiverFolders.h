@@ -8,7 +8,7 @@
 #include <vector>
 
 struct T_ReceiverFile {
-  // A name, or a format with "%02d" standing for a bouquet number 00 to 99.
+  // A name, or a format with "%02d" standing for a bouquet number 00 to 299.
   const char *name;
   // The remote folder of the file; null for the receiver folder itself.
   const char *remoteDir;
@@ -30,8 +30,15 @@ struct T_ReceiverFolder {
 
 // The entry of the receiver folder (with its trailing "/"), or null when it is not managed.
 const T_ReceiverFolder *findReceiverFolder(const std::string &folder);
-// The remote path of a local file name, or false when the folder does not take that file.
+// The remote path of a local file name, or false when the folder does not take that file
+// (bouquet numbers 00 to 99).
 bool receiverRemotePath(const T_ReceiverFolder &folder, const std::string &name, std::string &remote);
+// Whether the download fetches a file of this name, from whichever receiver folder: a name any
+// folder of the table takes, with bouquet numbers up to 299.
+bool isKnownListName(const std::string &name);
+// The folders beside the receiver folder that hold some of its list (the satellite and
+// terrestrial descriptions), in table order; none for most.
+std::vector<std::string> receiverSecondFolders(const T_ReceiverFolder &folder);
 // How to make the receiver load the list: the folder's own way, or a reboot for a folder that is
 // not managed (null).
 const T_Reload &receiverReload(const T_ReceiverFolder *folder);

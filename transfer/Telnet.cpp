@@ -5,6 +5,7 @@
 #include "transfer/PasswordMask.h"
 #include "transfer/ReceiverPorts.h"
 #include "transfer/TelnetGreeting.h"
+#include "transfer/TelnetLogin.h"
 #include "transfer/urlEncode.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ constexpr int LOGIN_PAUSE_MS = 300;
 // A read that times out is normal when the receiver sent a command's output with its echo; two
 // in a row mean the receiver has stopped answering.
 constexpr int SILENT_READS_LIMIT = 2;
+// What is kept of the text after the password to see a refusal: a prompt and its line.
+constexpr size_t LOGIN_TEXT_KEPT = 512;
 
 const std::string starLine(60, '*');
 const std::string beginText = std::string(24, ' ') + "Begin Telnet Session.";
@@ -42,10 +45,14 @@ public:
   TelnetSession(const char *password, int timeoutMs)
       : mask({password, urlEncode(password)}), timeoutMs(timeoutMs) {}
 
-  bool connect(const char *address) {
+  // Empty when connected, otherwise why not.
+  std::string connect(const char *address) {
     in_addr ip{};
     // A dotted IPv4 text only: the receiver's address is never looked up by name.
-    return ::inet_pton(AF_INET, address, &ip) == 1 && socket.Connect(address, telnetPort(), timeoutMs);
+    if (::inet_pton(AF_INET, address, &ip) != 1) return "the receiver address is not a dotted IPv4 address";
+    if (socket.Connect(address, telnetPort(), timeoutMs)) return "";
+    return "no telnet connection to " + std::string(address) + ":" + std::to_string(telnetPort()) + " (" +
+           socket.LastError() + ")";
   }
 
   // The first chunk: the option greeting, answered and not shown.
@@ -61,14 +68,22 @@ public:
   bool readTelnet() {
     char chunk[TELNET_BUFFER];
     long n = receive(chunk, sizeof chunk);
-    if (n > 0) show(mask.feed(chunk, static_cast<size_t>(n)));
-    else if (n < 0 && !socket.TimedOut()) logError("recv failed: " + socket.LastError() + "\n");
+    if (n > 0) {
+      const std::string text = mask.feed(chunk, static_cast<size_t>(n));
+      show(text);
+      if (watchingLogin) watchLogin(text);
+    } else if (n < 0 && !socket.TimedOut()) logError("recv failed: " + socket.LastError() + "\n");
     return silentReads < SILENT_READS_LIMIT;
   }
 
   void sendLine(const char *text) { send(std::string(text) + "\n"); }
 
-  bool silent() const { return silentReads >= SILENT_READS_LIMIT; }
+  // From the password on, what the receiver says is watched for a refused login.
+  void sendPassword(const char *password) {
+    sendLine(password);
+    watchingLogin = true;
+  }
+  bool refused() const { return loginRefused; }
 
   void end() {
     show(mask.flush());
@@ -83,7 +98,7 @@ private:
   }
 
   void send(const std::string &bytes) {
-    if (!socket.SendAll(bytes.data(), bytes.size())) logError("send failed: " + socket.LastError() + "\n");
+    if (!socket.SendAll(bytes.data(), bytes.size(), timeoutMs)) logError("send failed: " + socket.LastError() + "\n");
   }
 
   // Telnet pads a bare CR with a zero byte, which would end the text of the log window.
@@ -92,19 +107,30 @@ private:
     if (!text.empty()) DisplayString(text.c_str(), "", "", 1);
   }
 
+  void watchLogin(const std::string &text) {
+    afterPassword += text;
+    if (afterPassword.size() > LOGIN_TEXT_KEPT) afterPassword.erase(0, afterPassword.size() - LOGIN_TEXT_KEPT);
+    loginRefused = loginRefused || telnetLoginRefused(afterPassword);
+  }
+
   nsSocket::CBlockingSocket socket;
   PasswordMask mask;
   int timeoutMs;
   int silentReads = 0;
+  bool watchingLogin = false;
+  bool loginRefused = false;
+  std::string afterPassword;
 };
 
 } // namespace
 
-int execTelnetCmd(const T_FtpJob &job, const char *closingText) {
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *reason) {
   const int timeoutMs = telnetTimeoutMs();
   TelnetSession session(job.strPassword, timeoutMs);
-  if (!session.connect(job.strHostname)) {
+  std::string unconnected = session.connect(job.strHostname);
+  if (!unconnected.empty()) {
     DisplayString("\r\n\r\n", "Error: SOCKET_ERROR", "\r\n\r\n", 1);
+    if (reason) *reason = unconnected;
     return 1;
   }
   session.negotiate();
@@ -117,18 +143,26 @@ int execTelnetCmd(const T_FtpJob &job, const char *closingText) {
     answering = session.readTelnet();
   }
   if (answering) {
-    session.sendLine(job.strPassword);
+    session.sendPassword(job.strPassword);
     pause(LOGIN_PAUSE_MS);
     answering = session.readTelnet();
   }
-  for (int i = 0; answering && i < job.cmdIndex && i < FTPJOB_CMD_MAX; ++i) {
+  for (int i = 0; answering && !session.refused() && i < job.cmdIndex && i < FTPJOB_CMD_MAX; ++i) {
     session.sendLine(job.cmd[i]);
     answering = session.readTelnet() && session.readTelnet();
   }
   session.end();
+  if (session.refused()) {
+    const std::string refused = "The receiver refused the telnet login";
+    logError(refused + "; telnet session ended.\n");
+    if (reason) *reason = refused;
+    return 1;
+  }
   if (!answering) {
-    logError("The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) +
-             " s); telnet session ended.\n");
+    const std::string silent =
+        "The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) + " s)";
+    logError(silent + "; telnet session ended.\n");
+    if (reason) *reason = silent;
     return 1;
   }
   logBanner(closingText, endText);

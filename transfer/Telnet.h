@@ -4,6 +4,9 @@
 #pragma once
 #include "transfer/FtpJob.h"
 
-// 0 when the session ran to its end; 1 when it could not be set up or the receiver fell silent
-// (two reads in a row without an answer within the telnet time limit).
-int execTelnetCmd(const T_FtpJob &job, const char *closingText);
+#include <string>
+
+// 0 when the session ran to its end; 1 when it could not be set up, the receiver refused the
+// login (no command is sent after the refusal) or fell silent (two reads in a row without an
+// answer within the telnet time limit), with the reason in REASON when one is given.
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *reason = nullptr);

@@ -7,6 +7,7 @@
 #include "core/lang.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
+#include "core/workFolder.h"
 #include "ui/Ostravell.h"
 #include "ui/commandIds.h"
 #include "ui/uiGlobals.h"
@@ -60,6 +61,7 @@ void fixPaths() {
   DWORD n = GetCurrentDirectory(PATH_LEN, currDir);
   // Unreadable: the working folder is still the current one, named relatively.
   if (n == 0 || n >= PATH_LEN) snprintf(currDir, sizeof currDir, ".");
+  setWorkFolder(currDir);
   snprintf(cfgParam.appName, sizeof cfgParam.appName, "%s", APP_NAME);
   snprintf(cfgParam.appVersion, sizeof cfgParam.appVersion, "%s", APP_VERSION);
   snprintf(cfgFile, sizeof cfgFile, "%s/%s", currDir, DEFAULT_CFG_NAME);

@@ -6,6 +6,7 @@
 
 #include "core/BrowseCallbackProc.h"
 #include "core/codes.h"
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/settings.h"
 #include "core/tables.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-void enable(const CppCntrl &c, bool on) { EnableWindow(c.hwnd, on ? TRUE : FALSE); }
+// Every button this page enables starts a transfer, which holds it while it runs.
+void enable(const CppCntrl &c, bool on) { offerJobButton(c.hwnd, on); }
 void show(const CppCntrl &c, bool on) { ShowWindow(c.hwnd, on ? SW_SHOW : SW_HIDE); }
 
 // The receiver families' logins and list folders; the password is the installation's setting.

@@ -2,17 +2,21 @@
 #include <cstdio>
 
 #include "core/codes.h"
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/tables.h"
 #include "download/DownloadDataBSat.h"
 #include "download/DownloadDataFSat.h"
 #include "download/download.h"
+#include "transfer/AggiornaCfg.h"
+#include "transfer/FtpGet.h"
 #include "transfer/FtpPut.h"
+#include "transfer/instPlugin.h"
 #include "ui/Ostravell.h"
 #include "ui/commandIds.h"
 #include "ui/jobStart.h"
 #include "ui/uiGlobals.h"
-#include "ui/writerTable.h"
+#include "writers/writerTable.h"
 
 namespace {
 
@@ -21,7 +25,10 @@ const LPTHREAD_START_ROUTINE downloadOfList[] = {DownloadDataCh, DownloadDataBSa
                                                  DownloadDataFSat};
 constexpr int LIST_TYPES = sizeof downloadOfList / sizeof downloadOfList[0];
 
-// The transfer jobs; null for those this build does not have.
+// The configuration transfer sends the application configuration of the folder the program
+// started in, which a later change of the current folder does not move.
+DWORD sendCfgJob(LPVOID param) { return AggiornaCfg(param, ovPath); }
+
 struct TransferJob {
   int id;
   CppCntrl CppWnd::*button;
@@ -30,9 +37,9 @@ struct TransferJob {
 };
 const TransferJob transferJobs[] = {
     {ID_FTP_PUT, &CppWnd::ftpPut, FtpPut, false},
-    {ID_FTP_GET, &CppWnd::ftpGet, nullptr, false},
-    {ID_SEND_CFG, &CppWnd::sendCfg, nullptr, true},
-    {ID_INSTALL, &CppWnd::install, nullptr, true},
+    {ID_FTP_GET, &CppWnd::ftpGet, FtpGet, false},
+    {ID_SEND_CFG, &CppWnd::sendCfg, sendCfgJob, true},
+    {ID_INSTALL, &CppWnd::install, instPlugin, true},
 };
 
 // Every record counts, the DVB-T zone too: a list of the zone alone is a list.
@@ -76,7 +83,7 @@ LRESULT CppWnd::jobCommand(int id) {
         refuseValue(hMainWnd, "output format", cfgParam.file);
         return 0;
       }
-      proc = writerOfFormat[cfgParam.file];
+      proc = writerOfFormat(cfgParam.file);
       if (proc == nullptr) {
         showJobRefusal(hMainWnd, FORMAT_NOT_AVAILABLE_TEXT);
         return 0;
@@ -87,10 +94,8 @@ LRESULT CppWnd::jobCommand(int id) {
   }
   for (const TransferJob &job : transferJobs) {
     if (job.id != id) continue;
-    if (job.proc == nullptr) {
-      showJobRefusal(hMainWnd, JOB_NOT_AVAILABLE_TEXT);
-      return 0;
-    }
+    // A click that reached a held button before it greyed: its job is running already.
+    if (jobButtonHeld((this->*job.button).hwnd)) return 0;
     startJob(job.proc, JOB_TRANSFER, job.withCfgFile, (this->*job.button).hwnd);
   }
   return 0;

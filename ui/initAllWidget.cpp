@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/codes.h"
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/tables.h"
 #include "ui/Ostravell.h"
@@ -247,12 +248,12 @@ int CppWnd::initAllWidget() {
   SendMessage(preset.hwnd, CB_SETCURSEL, 0, 0);
   bool upload = isChecked(direction[0]) && GetWindowTextLength(settingsDir.hwnd) > 0;
   bool backup = !upload && isChecked(direction[1]) && GetWindowTextLength(backupDir.hwnd) > 0;
-  enable(ftpPut, upload);
-  enable(ftpGet, backup);
+  offerJobButton(ftpPut.hwnd, upload);
+  offerJobButton(ftpGet.hwnd, backup);
 
   bool plugin = isChecked(file[FMT_ENIGMA2]) && strcmp(cfgParam.path, ENIGMA2_RECEIVER_FOLDER) == 0;
-  enable(sendCfg, plugin);
-  enable(install, plugin);
+  offerJobButton(sendCfg.hwnd, plugin);
+  offerJobButton(install.hwnd, plugin);
 
   showTab(hMainWnd, currTab);
   return 1;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/listTables.h"
 #include "core/tables.h"
@@ -13,7 +14,6 @@ T_FnPARAM fnParam;
 HANDLE hThread;
 DWORD dwThreadId;
 
-const char *const JOB_NOT_AVAILABLE_TEXT = "This function is not available in this build.";
 const char *const FORMAT_NOT_AVAILABLE_TEXT = "This output format is not available in this build.";
 const char *const JOB_RUNNING_TEXT =
     "A download or a list writer is still running.\r\nWait until it has ended.";
@@ -83,7 +83,7 @@ void startJob(LPTHREAD_START_ROUTINE proc, JobKind kind, bool withCfgFile, HWND 
     argument = start;
     listJobs++;
   } else {
-    EnableWindow(button, FALSE);
+    holdJobButton(button);
   }
 
   hThread = CreateThread(nullptr, 0, threadProc, argument, 0, &dwThreadId);

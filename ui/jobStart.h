@@ -25,16 +25,15 @@ void fillFnParam(T_FnPARAM *p, bool withCfgFile, bool withLists, bool withServer
 enum JobKind { JOB_LIST, JOB_TRANSFER };
 
 // Allocates the block (slot 0 filled when withCfgFile), makes it pFnData, starts PROC with it,
-// waits at most JOB_START_WAIT_MS and closes the thread handle. A transfer's button is disabled
-// first; the transfer enables it again when it ends.
+// waits at most JOB_START_WAIT_MS and closes the thread handle. A transfer's button is held
+// (greyed, see core/jobButtons.h) first; the transfer gives it back when it ends.
 void startJob(LPTHREAD_START_ROUTINE proc, JobKind kind, bool withCfgFile, HWND button);
 
 // True while a download or writer job started here has not returned.
 bool listJobRunning();
 
-// The fixed texts shown for a job or an output format this build does not have, and for a
-// running list job.
-extern const char *const JOB_NOT_AVAILABLE_TEXT;
+// The fixed texts shown for an output format this build does not have and for a running list
+// job.
 extern const char *const FORMAT_NOT_AVAILABLE_TEXT;
 extern const char *const JOB_RUNNING_TEXT;
 void showJobRefusal(HWND owner, const char *text);

@@ -1,51 +1,36 @@
 #include <cstdio>
 
 #include "core/BrowseCallbackProc.h"
-#include "writers/writerJob.h"
+#include "writers/writerRun.h"
 
 static const char FOLDER_DIALOG_TITLE[] = "Kelvaro TEAM\n\nChoose Destination Folder:";
 
-bool chooseListFolder(T_WriterJob &job, const char *prefix, const std::vector<std::string> &precleanNames) {
+bool chooseListFolder(WriterRun &run, const Folder &form) {
   LPMALLOC shellMalloc = nullptr;
-  if (SHGetMalloc(&shellMalloc) != 0 || !shellMalloc) {
-    failStatus(job, job.lang->memAllocErr);
-    return false;
-  }
+  if (SHGetMalloc(&shellMalloc) != 0 || !shellMalloc) return run.fail(run.texts.memAllocErr);
   BROWSEINFO bi{};
-  bi.hwndOwner = job.p->Widget->hMainWnd;
+  bi.hwndOwner = run.p.Widget->hMainWnd;
   bi.lpszTitle = FOLDER_DIALOG_TITLE;
   bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT | BIF_NEWDIALOGSTYLE;
   bi.lpfn = BrowseCallbackProc;
-  LPITEMIDLIST chosen = SHBrowseForFolder(&bi);
-  if (!chosen || !SHGetPathFromIDList(chosen, job.folder)) {
-    if (chosen) shellMalloc->Free(chosen);
-    shellMalloc->Release();
-    restoreInputs(job);
-    return false;
-  }
-  shellMalloc->Free(chosen);
+  char chosen[MAX_PATH];
+  LPITEMIDLIST item = SHBrowseForFolder(&bi);
+  const bool picked = item && SHGetPathFromIDList(item, chosen);
+  if (item) shellMalloc->Free(item);
   shellMalloc->Release();
+  // A cancel says nothing: the status stays as it was.
+  if (!picked) return false;
 
-  const struct tm &t = job.stamp;
-  char folder[MAX_PATH];
-  int n = snprintf(folder, sizeof folder, "%s/%s_%04d-%02d-%02d_%02d-%02d-%02d", job.folder, prefix,
-                   t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  if (n < 0 || n >= int(sizeof folder)) {
-    failStatus(job, job.lang->fileOpenErr);
-    return false;
-  }
-  snprintf(job.folder, sizeof job.folder, "%s", folder);
+  char name[80];
+  strftime(name, sizeof name, "_%Y-%m-%d_%H-%M-%S", &run.stamp);
+  run.folder = std::string(chosen) + "/" + form.prefix + name;
+  if (!fitsFramePath(run.folder)) return run.fail(run.texts.fileOpenErr);
+  if (CreateDirectory(run.folder.c_str(), nullptr)) return true;
+  if (GetLastError() != ERROR_ALREADY_EXISTS) return run.fail(run.texts.fileOpenErr);
 
-  if (!CreateDirectory(job.folder, nullptr)) {
-    if (GetLastError() != ERROR_ALREADY_EXISTS) {
-      failStatus(job, job.lang->fileOpenErr);
-      return false;
-    }
-    char path[MAX_PATH];
-    for (const std::string &name : precleanNames) {
-      snprintf(path, sizeof path, "%s/%s", job.folder, name.c_str());
-      DeleteFile(path);
-    }
-  }
+  // Left from a run within the same second: that run's files go first.
+  std::vector<std::string> names = formFileNames(run.form);
+  names.push_back(std::string(run.p.cfgParam->appName) + ".log");
+  for (const std::string &n : names) DeleteFile((run.folder + "/" + n).c_str());
   return true;
 }

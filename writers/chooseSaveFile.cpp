@@ -1,26 +1,30 @@
 #include <cstdio>
-#include <cstring>
 
-#include "writers/writerJob.h"
+#include "writers/writerRun.h"
 
-bool chooseSaveFile(T_WriterJob &job, const char *ext, const char *defaultName) {
-  // One filter entry: description and pattern, each ended by a NUL, the whole by a second NUL.
-  char filter[64];
-  int d = snprintf(filter, sizeof filter, "Files %s (*.%s)", ext, ext) + 1;
-  int pat = snprintf(filter + d, sizeof filter - d - 1, "*.%s", ext) + 1;
-  filter[d + pat] = 0;
+// One filter entry: description and pattern, each ended by a NUL, the whole by a second NUL.
+std::string fileFilter(const char *ext) {
+  std::string filter = std::string("Files ") + ext + " (*." + ext + ")";
+  filter += '\0';
+  filter += std::string("*.") + ext;
+  filter += '\0';
+  return filter;
+}
 
-  snprintf(job.path, sizeof job.path, "%s", defaultName);
+bool chooseSaveFile(WriterRun &run, const SaveFile &save) {
+  const std::string filter = fileFilter(save.ext);
+  char path[MAX_PATH] = "";
+  strftime(path, sizeof path, save.defaultName, &run.stamp);
   OPENFILENAME ofn{};
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = job.p->Widget->hMainWnd;
-  ofn.lpstrFilter = filter;
-  ofn.lpstrFile = job.path;
-  ofn.nMaxFile = sizeof job.path;
-  ofn.lpstrDefExt = ext;
-  ofn.lpstrTitle = job.lang->saveTitle;
+  ofn.hwndOwner = run.p.Widget->hMainWnd;
+  ofn.lpstrFilter = filter.c_str();
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof path;
+  ofn.lpstrDefExt = save.ext;
+  ofn.lpstrTitle = run.texts.saveTitle;
   ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-  if (GetSaveFileName(&ofn)) return true;
-  failStatus(job, job.lang->fileOpenErr);
-  return false;
+  if (!GetSaveFileName(&ofn)) return run.fail(run.texts.fileOpenErr);
+  run.path = path;
+  return true;
 }

@@ -32,7 +32,8 @@ Fl_Widget *makeWidget(const Window &w) {
     }
   }
   if (isClass(w, WC_STATIC)) return new Label(h);
-  if (isClass(w, WC_EDIT)) return new EditField(h);
+  if (isClass(w, WC_EDIT))
+    return (w.style & ES_MULTILINE) && (w.style & ES_READONLY) ? static_cast<Fl_Widget *>(new LogView(h)) : new EditField(h);
   if (isClass(w, WC_COMBOBOX)) return new ComboBox(h);
   if (isClass(w, WC_LISTBOX)) return new ListBox(h);
   if (isClass(w, WC_TABCONTROL)) return new TabBar(h);
@@ -72,6 +73,9 @@ void applyFont(Fl_Widget *widget, HFONT font) {
   } else if (auto *browser = dynamic_cast<Fl_Browser_ *>(widget)) {
     browser->textfont(face);
     browser->textsize(size);
+  } else if (auto *display = dynamic_cast<Fl_Text_Display *>(widget)) {
+    display->textfont(face);
+    display->textsize(size);
   }
 }
 

@@ -456,6 +456,31 @@ void EditField::update() {
   position(shownOffset(text, end), shownOffset(text, start));
 }
 
+LogView::LogView(HWND hwnd) : Fl_Text_Display(0, 0, 1, 1), Mirrored(hwnd) {
+  Fl_Text_Display::buffer(text);
+  wrap_mode(WRAP_AT_BOUNDS, 0);
+}
+
+// The display lets go of the buffer before the buffer, a member, is gone.
+LogView::~LogView() { Fl_Text_Display::buffer(nullptr); }
+
+void LogView::update() {
+  const std::string model = windowText(hwnd);
+  const std::string utf8 = shownEditText(model);
+  if (utf8 != shown) {
+    shown = utf8;
+    text.text(utf8.c_str());
+  }
+  const long first = (long)SendMessageA(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+  const long last = (long)std::count(model.begin(), model.end(), '\n');
+  if (first > 0 && first >= last) {
+    insert_position(text.length());
+    show_insert_position();
+  } else {
+    scroll((int)first + 1, 0);
+  }
+}
+
 // ---- lists -------------------------------------------------------------------------------
 
 ComboBox::ComboBox(HWND hwnd) : Fl_Choice(0, 0, 1, 1), Mirrored(hwnd) {

@@ -11,6 +11,7 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Text_Display.H>
 
 #include <deque>
 #include <functional>
@@ -106,6 +107,20 @@ class EditField : public Fl_Input, public Mirrored {
  private:
   void selectionToModel();
   bool textChange(int event);
+  std::string shown;
+};
+
+// A read-only multi-line edit, such as a log: long lines wrap as in a Windows edit without
+// horizontal scrolling, a scroll bar comes when the text is longer than the box, and the view
+// follows the line the program scrolled to, so a log that scrolls to its bottom shows its end.
+class LogView : public Fl_Text_Display, public Mirrored {
+ public:
+  LogView(HWND hwnd);
+  ~LogView() override;
+  void update() override;
+
+ private:
+  Fl_Text_Buffer text;
   std::string shown;
 };
 

@@ -11,6 +11,12 @@
 
 namespace nsSocket {
 
+int Deadline::RemainingMs() const {
+  // Rounded up, so a wait given what is left never ends before the deadline.
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
 CBlockingSocket::~CBlockingSocket() { Close(); }
 
 void CBlockingSocket::Close() {
@@ -109,14 +115,23 @@ bool CBlockingSocket::LocalAddress(sockaddr_in &out) const {
   return ::getsockname(fd, reinterpret_cast<sockaddr *>(&out), &len) == 0;
 }
 
-bool CBlockingSocket::SendAll(const char *data, size_t length) {
+bool CBlockingSocket::PeerAddress(sockaddr_in &out) const {
+  socklen_t len = sizeof out;
+  return ::getpeername(fd, reinterpret_cast<sockaddr *>(&out), &len) == 0;
+}
+
+bool CBlockingSocket::SendAll(const char *data, size_t length, int timeoutMs) {
+  const Deadline deadline(timeoutMs);
   timedOut = false;
   while (length > 0) {
-    // MSG_NOSIGNAL: a receiver that hangs up must cost an error, not the process.
-    ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
+    // MSG_NOSIGNAL: a receiver that hangs up must cost an error, not the process. MSG_DONTWAIT:
+    // one that stops reading must cost the time limit, not the job.
+    ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail("send");
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return fail("send");
+      if (!waitFor(POLLOUT, deadline.RemainingMs())) return fail("send");
+      continue;
     }
     data += n;
     length -= static_cast<size_t>(n);

@@ -16,7 +16,7 @@ bool CFTPClient::IsConnected() const { return control && control->IsOpen(); }
 
 void CFTPClient::closeControl() {
   if (control) control->Close();
-  pending.clear();
+  replies.Clear();
   typeKnown = false;
 }
 
@@ -25,56 +25,51 @@ bool CFTPClient::internalError(const std::string &message, const char *file, uns
   return false;
 }
 
-bool CFTPClient::readLine(std::string &line) {
-  for (;;) {
-    size_t end = pending.find('\n');
-    if (end != std::string::npos) {
-      line = pending.substr(0, end);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      pending.erase(0, end + 1);
-      return true;
-    }
-    char chunk[1024];
-    long n = control->Receive(chunk, sizeof chunk, timeoutMs);
-    if (n <= 0) return false;
-    pending.append(chunk, static_cast<size_t>(n));
-  }
+bool CFTPClient::lostControl(const std::string &message, const char *file, unsigned long line) {
+  closeControl();
+  return internalError(message, file, line);
 }
 
-// A reply is one line "ddd text", or lines from "ddd-text" to the next line "ddd text".
+std::string CFTPClient::timeLimitText() const { return "within " + std::to_string(timeoutMs / 1000) + " s"; }
+
+// One deadline for the whole reply: a server that trickles bytes or never ends a multi-line reply
+// cannot hold the job longer than the time limit.
 bool CFTPClient::readReply(CReply &reply) {
-  std::string line;
-  if (!readLine(line) || line.size() < 3) {
-    std::string why = control->IsOpen() && !control->LastError().empty() ? control->LastError()
-                                                                         : "connection closed";
-    closeControl();
-    return internalError("no reply from the server (" + why + ")", __FILE__, __LINE__);
+  const nsSocket::Deadline deadline(timeoutMs);
+  std::string text;
+  for (;;) {
+    switch (replies.Next(text)) {
+    case CReplyReader::Complete:
+      reply = CReply(text);
+      for (CNotification *o : observers) o->OnResponse(reply);
+      return true;
+    case CReplyReader::TooLong:
+      return lostControl("the reply of the server is longer than " + std::to_string(MAX_REPLY_BYTES) + " bytes",
+                         __FILE__, __LINE__);
+    case CReplyReader::Malformed:
+      return lostControl("no reply from the server (a line without a reply code)", __FILE__, __LINE__);
+    case CReplyReader::NeedMore:
+      break;
+    }
+    char chunk[1024];
+    long n = deadline.Passed() ? -1 : control->Receive(chunk, sizeof chunk, deadline.RemainingMs());
+    if (n > 0) {
+      replies.Add(chunk, static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && (deadline.Passed() || control->TimedOut()))
+      return lostControl("no complete reply from the server " + timeLimitText(), __FILE__, __LINE__);
+    return lostControl("no reply from the server (" + (n == 0 ? std::string("connection closed") : control->LastError()) + ")",
+                       __FILE__, __LINE__);
   }
-  std::string text = line;
-  if (line.size() > 3 && line[3] == '-') {
-    const std::string last = line.substr(0, 3) + " ";
-    do {
-      if (!readLine(line)) {
-        closeControl();
-        return internalError("incomplete reply from the server", __FILE__, __LINE__);
-      }
-      text += "\r\n" + line;
-    } while (line.compare(0, 4, last) != 0);
-  }
-  reply = CReply(text);
-  for (CNotification *o : observers) o->OnResponse(reply);
-  return true;
 }
 
 bool CFTPClient::sendCommand(const std::string &command, CReply &reply) {
   if (!IsConnected()) return internalError("not connected", __FILE__, __LINE__);
   for (CNotification *o : observers) o->OnSendCommand(command);
   const std::string line = command + "\r\n";
-  if (!control->SendAll(line.data(), line.size())) {
-    std::string why = control->LastError();
-    closeControl();
-    return internalError("cannot send the command (" + why + ")", __FILE__, __LINE__);
-  }
+  if (!control->SendAll(line.data(), line.size(), timeoutMs))
+    return lostControl("cannot send the command (" + control->LastError() + ")", __FILE__, __LINE__);
   return readReply(reply);
 }
 
@@ -106,6 +101,17 @@ void CFTPClient::Logout() {
 bool CFTPClient::Delete(const std::string &remoteFile) {
   CReply reply;
   return sendCommand("DELE " + remoteFile, reply) && reply.Completion();
+}
+
+bool CFTPClient::Rename(const std::string &from, const std::string &to) {
+  CReply reply;
+  return sendCommand("RNFR " + from, reply) && reply.Intermediate() && sendCommand("RNTO " + to, reply) &&
+         reply.Completion();
+}
+
+bool CFTPClient::ChangeWorkingDirectory(const std::string &folder) {
+  CReply reply;
+  return sendCommand("CWD " + folder, reply) && reply.Completion();
 }
 
 bool CFTPClient::RepresentationType(const CRepresentation &type, unsigned int size) {

@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/ftp/BlockingSocket.h"
 #include "platform/ftp/FTPTypes.h"
+#include "platform/ftp/ReplyReader.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +32,8 @@ public:
     ~CNotification() = default;
   };
 
-  // timeoutSec bounds every wait of the session; bufferSize is the size of the data chunks.
+  // timeoutSec bounds every exchange of the session: a connect, a command's sending, one whole
+  // reply, one chunk of a file, one whole listing. bufferSize is the size of the data chunks.
   CFTPClient(std::unique_ptr<nsSocket::CBlockingSocket> socket, unsigned int timeoutSec,
              unsigned int bufferSize, unsigned int responseWait);
   ~CFTPClient();
@@ -44,6 +46,10 @@ public:
   void Logout();
   bool IsConnected() const;
   bool Delete(const std::string &remoteFile);
+  // RNFR and RNTO.
+  bool Rename(const std::string &from, const std::string &to);
+  // CWD: true when the server has the folder and went there.
+  bool ChangeWorkingDirectory(const std::string &folder);
   bool RepresentationType(const CRepresentation &type, unsigned int size = 0);
   bool UploadFile(const std::string &localFile, const std::string &remoteFile, bool storeUnique,
                   const CRepresentation &type, bool passive);
@@ -58,11 +64,17 @@ private:
 
   bool sendCommand(const std::string &command, CReply &reply);
   bool readReply(CReply &reply);
-  bool readLine(std::string &line);
   bool internalError(const std::string &message, const char *file, unsigned long line);
+  // Closes the control connection and reports why: the session can no longer be followed.
+  bool lostControl(const std::string &message, const char *file, unsigned long line);
+  std::string timeLimitText() const;
   bool openData(DataChannel &data, bool passive);
   bool startTransfer(DataChannel &data, const std::string &command, bool passive);
+  std::unique_ptr<nsSocket::CBlockingSocket> acceptData(nsSocket::CBlockingSocket &listener);
   bool finishTransfer(bool dataOk);
+  // A data connection that failed: the server's verdict follows when the connection broke; after
+  // the time limit the server is not waited for again.
+  bool dataFailed(nsSocket::CBlockingSocket &socket, const std::string &what, const char *file, unsigned long line);
   bool listLines(const std::string &command, std::vector<std::string> &lines, bool passive);
   void closeControl();
 
@@ -70,7 +82,7 @@ private:
   std::vector<CNotification *> observers;
   int timeoutMs;
   size_t bufferSize;
-  std::string pending;
+  CReplyReader replies;
   bool typeKnown = false;
   CRepresentation currentType{CRepresentation::Image};
 };

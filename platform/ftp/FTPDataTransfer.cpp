@@ -14,10 +14,14 @@ public:
 };
 
 namespace {
-std::string portArgument(const sockaddr_in &addr) {
+std::string addressText(const sockaddr_in &addr) {
   char ip[INET_ADDRSTRLEN] = {};
   ::inet_ntop(AF_INET, &addr.sin_addr, ip, sizeof ip);
-  std::string arg = ip;
+  return ip;
+}
+
+std::string portArgument(const sockaddr_in &addr) {
+  std::string arg = addressText(addr);
   for (char &c : arg)
     if (c == '.') c = ',';
   unsigned port = ntohs(addr.sin_port);
@@ -68,14 +72,45 @@ bool CFTPClient::startTransfer(DataChannel &data, const std::string &command, bo
   CReply reply;
   if (!sendCommand(command, reply) || !reply.Preliminary()) return false;
   if (!passive) {
-    data.socket = data.listener->Accept(timeoutMs);
+    data.socket = acceptData(*data.listener);
     if (!data.socket) {
+      if (data.listener->TimedOut())
+        return lostControl("the server did not open the data connection " + timeLimitText(), __FILE__, __LINE__);
       internalError("the server did not open the data connection (" + data.listener->LastError() + ")",
                     __FILE__, __LINE__);
       return finishTransfer(false);
     }
   }
   return true;
+}
+
+// Only the server may open the data connection: anyone else who reaches our port could take the
+// list we send or hand us a listing of their own. Others are closed and the wait goes on.
+std::unique_ptr<nsSocket::CBlockingSocket> CFTPClient::acceptData(nsSocket::CBlockingSocket &listener) {
+  sockaddr_in server{};
+  if (!control->PeerAddress(server)) return nullptr;
+  const nsSocket::Deadline deadline(timeoutMs);
+  bool refusedOne = false;
+  for (;;) {
+    std::unique_ptr<nsSocket::CBlockingSocket> socket = listener.Accept(deadline.RemainingMs());
+    if (!socket) return nullptr;
+    sockaddr_in peer{};
+    if (socket->PeerAddress(peer) && peer.sin_addr.s_addr == server.sin_addr.s_addr) return socket;
+    // One line, however many try: the log must stay readable.
+    if (!refusedOne)
+      internalError("refused a data connection from " + addressText(peer) + ", which is not the server", __FILE__,
+                    __LINE__);
+    refusedOne = true;
+  }
+}
+
+bool CFTPClient::dataFailed(nsSocket::CBlockingSocket &socket, const std::string &what, const char *file,
+                            unsigned long line) {
+  const bool timedOut = socket.TimedOut();
+  socket.Close();
+  if (timedOut) return lostControl(what + " " + timeLimitText(), file, line);
+  internalError(what + " (" + socket.LastError() + ")", file, line);
+  return finishTransfer(false);
 }
 
 bool CFTPClient::finishTransfer(bool dataOk) {
@@ -102,15 +137,18 @@ bool CFTPClient::UploadFile(const std::string &localFile, const std::string &rem
     bool sent = true;
     size_t n;
     while (sent && (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
-      sent = data.socket->SendAll(buffer.data(), n);
+      sent = data.socket->SendAll(buffer.data(), n, timeoutMs);
       if (sent)
         for (CNotification *o : observers) o->OnBytesSent(buffer, static_cast<long>(n));
     }
-    if (!sent) internalError("data connection lost (" + data.socket->LastError() + ")", __FILE__, __LINE__);
-    bool readOk = !std::ferror(in);
-    if (!readOk) internalError("cannot read the local file " + localFile, __FILE__, __LINE__);
-    data.socket->Close();
-    ok = finishTransfer(sent && readOk);
+    if (!sent) {
+      ok = dataFailed(*data.socket, "the server stopped taking the data", __FILE__, __LINE__);
+    } else {
+      bool readOk = !std::ferror(in);
+      if (!readOk) internalError("cannot read the local file " + localFile, __FILE__, __LINE__);
+      data.socket->Close();
+      ok = finishTransfer(readOk);
+    }
   }
   std::fclose(in);
   if (ok)
@@ -142,35 +180,50 @@ bool CFTPClient::DownloadFile(const std::string &remoteFile, const std::string &
   }
   bool received = written && n == 0;
   if (std::fclose(out) != 0) written = false;
-  if (!written) internalError("cannot write the local file " + localFile, __FILE__, __LINE__);
-  else if (!received) internalError("data connection lost (" + data.socket->LastError() + ")", __FILE__, __LINE__);
   for (CNotification *o : observers) o->OnEndReceivingData(total);
-  data.socket->Close();
-  bool ok = finishTransfer(received && written);
+  bool ok;
+  if (!written) {
+    internalError("cannot write the local file " + localFile, __FILE__, __LINE__);
+    data.socket->Close();
+    ok = finishTransfer(false);
+  } else if (!received) {
+    ok = dataFailed(*data.socket, "the server stopped sending the data", __FILE__, __LINE__);
+  } else {
+    data.socket->Close();
+    ok = finishTransfer(true);
+  }
   if (ok)
     for (CNotification *o : observers) o->OnPostReceiveFile(remoteFile, localFile, total);
   return ok;
 }
 
+// One deadline and a size cap for the whole listing, as for a reply.
 bool CFTPClient::listLines(const std::string &command, std::vector<std::string> &lines, bool passive) {
   DataChannel data;
   if (!startTransfer(data, command, passive)) return false;
+  const nsSocket::Deadline deadline(timeoutMs);
   std::string text;
   char chunk[2048];
   long n;
-  while ((n = data.socket->Receive(chunk, sizeof chunk, timeoutMs)) > 0) text.append(chunk, static_cast<size_t>(n));
-  if (n < 0) internalError("data connection lost (" + data.socket->LastError() + ")", __FILE__, __LINE__);
-  data.socket->Close();
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-    start = end + 1;
+  while ((n = deadline.Passed() ? -1 : data.socket->Receive(chunk, sizeof chunk, deadline.RemainingMs())) > 0) {
+    if (text.size() + static_cast<size_t>(n) > MAX_LISTING_BYTES) {
+      data.socket->Close();
+      return lostControl("the listing is longer than " + std::to_string(MAX_LISTING_BYTES) + " bytes", __FILE__,
+                         __LINE__);
+    }
+    text.append(chunk, static_cast<size_t>(n));
   }
-  return finishTransfer(n == 0);
+  if (n < 0) {
+    if (deadline.Passed()) {
+      data.socket->Close();
+      return lostControl("the listing did not end " + timeLimitText(), __FILE__, __LINE__);
+    }
+    return dataFailed(*data.socket, "the listing did not end", __FILE__, __LINE__);
+  }
+  data.socket->Close();
+  std::vector<std::string> listed = ListingLines(text);
+  lines.insert(lines.end(), listed.begin(), listed.end());
+  return finishTransfer(true);
 }
 
 bool CFTPClient::NameList(const std::string &path, std::vector<std::string> &names, bool passive) {

@@ -1,7 +1,9 @@
 // The values that travel through an FTP session: logon data, representation type, replies and
 // the entries of a folder listing.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace nsFTP {
 
@@ -52,6 +54,12 @@ public:
 private:
   std::string text;
 };
+
+// The most a listing may hold; a longer one is no folder of a receiver.
+constexpr size_t MAX_LISTING_BYTES = 4 * 1024 * 1024;
+
+// The lines of a listing without their line ends (LF or CR LF); empty lines are left out.
+std::vector<std::string> ListingLines(const std::string &text);
 
 // One entry of a LIST reply; only the name is taken from the line.
 class CFTPFileStatus {

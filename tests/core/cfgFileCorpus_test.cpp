@@ -59,13 +59,17 @@ TEST(CfgFileCorpus, EveryApplicationConfigurationReadsIntoBoundedTables) {
 TEST(CfgFileCorpus, EverySettingsFileReadsWithoutFault) {
   TempDir dir;
   InDir in(dir.path());
-  ClearedEnv env{"OV_DB_HOST"};
+  ClearedEnv env{"OV_DB_HOST", "OV_PLUGIN_SERVER_URL"};
   for (const std::string &path : corpus("settings_reader")) {
     std::filesystem::copy_file(path, "Settings.ini",
                                std::filesystem::copy_options::overwrite_existing);
     std::string host = setting("DB_HOST");
     EXPECT_LE(host.size(), 1024u) << path;
     EXPECT_EQ(host.find('\n'), std::string::npos) << path;
+    std::string url;
+    if (settingSchemeAndHost("PLUGIN_SERVER_URL", url) == UrlSetting::Valid) {
+      EXPECT_EQ(readerChecks::schemeAndHostFault(url), nullptr) << path;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/dravikFunc.h"
@@ -15,7 +16,7 @@ namespace {
 const char *XMLLINT = "/usr/bin/xmllint";
 
 // Windows-1252 to UTF-8 through the C library, independent of our own table.
-std::string utf8FromCp1252(const std::string &in) {
+std::string iconvUtf8(const std::string &in) {
   iconv_t cd = iconv_open("UTF-8", "WINDOWS-1252");
   std::string out(in.size() * 4, '\0');
   char *src = const_cast<char *>(in.data());
@@ -71,11 +72,23 @@ TEST(StrHtml, EscapesAsXmlWants) {
   for (const auto &c : cases) EXPECT_EQ(std::string(strHtml(c.name.c_str())), c.escaped) << c.name;
 }
 
-TEST(StrHtml, EveryCallReturnsTheSameBuffer) {
-  char *first = strHtml("A&B");
-  EXPECT_STREQ(first, "A&amp;B");
-  EXPECT_EQ(strHtml("C"), first);
-  EXPECT_STREQ(first, "C");
+// Each call returns a text of its own: names escaped on several threads at once do not mix.
+TEST(StrHtml, ResultsOfSeveralThreadsStayApart) {
+  const std::string first = strHtml("A&B");
+  EXPECT_EQ(strHtml("C"), "C");
+  EXPECT_EQ(first, "A&amp;B");
+  const std::vector<std::string> names = {"Rai & Co", "\xE9t\xE9", std::string(300, '<'), "Sky"};
+  std::vector<std::string> alone;
+  for (const std::string &n : names) alone.push_back(strHtml(n.c_str()));
+  std::vector<std::vector<std::string>> together(names.size());
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < names.size(); i++)
+    threads.emplace_back([&, i] {
+      for (int k = 0; k < 2000; k++) together[i].push_back(strHtml(names[i].c_str()));
+    });
+  for (std::thread &t : threads) t.join();
+  for (size_t i = 0; i < names.size(); i++)
+    EXPECT_EQ(together[i], std::vector<std::string>(2000, alone[i])) << names[i];
 }
 
 TEST(StrHtml, LongNamesAreCutAtAReferenceBoundary) {
@@ -113,7 +126,7 @@ TEST(StrHtml, AStrictXmlParserReadsTheSameText) {
     std::string escaped = strHtml(name.c_str());
     std::string attribute, element;
     ASSERT_TRUE(xmlReadsBack(escaped, attribute, element)) << escaped;
-    std::string expected = utf8FromCp1252(name.size() > 170 ? name.substr(0, 170) : name);
+    std::string expected = iconvUtf8(name.size() > 170 ? name.substr(0, 170) : name);
     EXPECT_EQ(attribute, expected);
     EXPECT_EQ(element, expected);
   }
@@ -134,4 +147,17 @@ TEST(StrRep, ReplacesTheFirstOccurrence) {
 TEST(StrRep, ResultIsCutAt1023Characters) {
   std::string longText = "x" + std::string(1000, 'a');
   EXPECT_EQ(strlen(strRep(longText.data(), "x", std::string(100, 'b').c_str())), 1023u);
+}
+
+// The Enigma2 names: every byte decoded as strHtml decodes it for its references, checked against
+// the C library's own table; the five bytes the code page leaves undefined keep their value.
+TEST(Utf8FromCp1252, DecodesAsTheReferencesDo) {
+  const std::string undefinedIn1252 = "\x81\x8D\x8F\x90\x9D";
+  std::string all;
+  for (int c = 0x01; c <= 0xFF; ++c)
+    if (undefinedIn1252.find(static_cast<char>(c)) == std::string::npos) all += static_cast<char>(c);
+  EXPECT_EQ(utf8FromCp1252(all.c_str()), iconvUtf8(all));
+  EXPECT_EQ(utf8FromCp1252(undefinedIn1252.c_str()), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
+  EXPECT_EQ(utf8FromCp1252("T\xE9l\xE9 \x80"), "T\xC3\xA9l\xC3\xA9 \xE2\x82\xAC");
+  EXPECT_EQ(utf8FromCp1252(""), "");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,20 +150,26 @@ TEST(LzhEncode, PositionCodeIsThePublishedTable) {
 // rebuilt with halved frequencies; it must still be a consistent tree in sibling order.
 TEST(LzhEncode, TreeStaysConsistentAcrossRebuilds) {
   Bytes in = randomBytes(120000, 5);
-  Bytes packed = compress(in);
-  LzhufResult d = lzhufDecode(packed.data(), packed.size());
+  Bytes packed(in.size() * 4 + 64);
+  auto encoder = std::make_unique<LzhEncoder>();
+  const int32_t n = encoder->encode(in.data(), static_cast<int32_t>(in.size()), packed.data(), static_cast<int32_t>(packed.size()));
+  ASSERT_GT(n, LZH_HEADER_SIZE);
+  LzhufResult d = lzhufDecode(packed.data(), size_t(n));
   ASSERT_TRUE(d.ok) << d.error;
   ASSERT_GT(d.tokens.size(), 3 * LZH_MAX_FREQ);
-  EXPECT_LE(lzh_freq[LZH_R], LZH_MAX_FREQ);
-  for (int n = 0; n < LZH_R; ++n) EXPECT_LE(lzh_freq[n], lzh_freq[n + 1]) << n;
-  for (int n = 0; n < LZH_T; ++n) {
-    int child = lzh_son[n];
+  const uint16_t *freq = encoder->nodeFreq();
+  const int16_t *son = encoder->nodeSon();
+  const int16_t *prnt = encoder->nodeParent();
+  EXPECT_LE(freq[LZH_R], LZH_MAX_FREQ);
+  for (int k = 0; k < LZH_R; ++k) EXPECT_LE(freq[k], freq[k + 1]) << k;
+  for (int k = 0; k < LZH_T; ++k) {
+    int child = son[k];
     if (child >= LZH_T) {
-      EXPECT_EQ(lzh_prnt[child], n);
+      EXPECT_EQ(prnt[child], k);
     } else {
-      EXPECT_EQ(lzh_freq[n], lzh_freq[child] + lzh_freq[child + 1]) << n;
-      EXPECT_EQ(lzh_prnt[child], n);
-      EXPECT_EQ(lzh_prnt[child + 1], n);
+      EXPECT_EQ(freq[k], freq[child] + freq[child + 1]) << k;
+      EXPECT_EQ(prnt[child], k);
+      EXPECT_EQ(prnt[child + 1], k);
     }
   }
 }
@@ -197,4 +205,19 @@ TEST(LzhEncode, SameInputGivesTheSameOutputWhateverCameBefore) {
   Bytes first = compress(in);
   compress(randomBytes(9000, 9));
   EXPECT_EQ(compress(in), first);
+}
+
+// Each compression has a state of its own: jobs on several threads compress at once, each getting
+// what it would get alone.
+TEST(LzhEncode, CompressionsOnSeveralThreadsAtOnce) {
+  const std::vector<Bytes> inputs = {listText(3000), randomBytes(40000, 11), listText(500), bytesOf("Rai 1 Rai 2 Ra")};
+  std::vector<Bytes> alone;
+  for (const Bytes &in : inputs) alone.push_back(compress(in));
+  for (int round = 0; round < 5; round++) {
+    std::vector<Bytes> together(inputs.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < inputs.size(); i++) threads.emplace_back([&, i] { together[i] = compress(inputs[i]); });
+    for (std::thread &t : threads) t.join();
+    EXPECT_EQ(together, alone) << "round " << round;
+  }
 }

@@ -16,7 +16,7 @@ class SettingsTest : public ::testing::Test {
   TempDir dir;
   InDir in{dir.path()};
   ClearedEnv env{"OV_DB_HOST", "OV_DB_PORT",    "OV_DB_USER",   "OV_DB_PASSWORD",
-                 "OV_DB_NAME", "OV_FORUM_URL1", "OV_FORUM_URL2"};
+                 "OV_DB_NAME", "OV_FORUM_URL1", "OV_FORUM_URL2", "OV_PLUGIN_SERVER_URL"};
 };
 
 }  // namespace
@@ -76,4 +76,46 @@ TEST_F(SettingsTest, EveryLoadSetsTheServerFieldsFromTheSettings) {
   ASSERT_TRUE(load());  // no settings file: the fields are empty, the load still succeeds
   EXPECT_STREQ(t->cfg.mySqlIP, "");
   EXPECT_STREQ(t->cfg.mySqlPwd, "");
+}
+
+// Only a scheme and a host get through, so no other text of the setting can reach the command
+// line that is built from it.
+TEST_F(SettingsTest, SchemeAndHostSettingIsCheckedWhenRead) {
+  struct Case {
+    const char *value;
+    UrlSetting result;
+  } cases[] = {
+      {"http://packages.example.org", UrlSetting::Valid},
+      {"https://10.0.0.7", UrlSetting::Valid},
+      {"https://feeds-1.example", UrlSetting::Valid},
+      {"", UrlSetting::Unset},
+      {"packages.example.org", UrlSetting::Invalid},
+      {"ftp://packages.example.org", UrlSetting::Invalid},
+      {"HTTP://packages.example.org", UrlSetting::Invalid},
+      {"http://", UrlSetting::Invalid},
+      {"http://packages.example.org/", UrlSetting::Invalid},
+      {"http://packages.example.org/feeds", UrlSetting::Invalid},
+      {"http://packages.example.org:8080", UrlSetting::Invalid},
+      {"http://user@packages.example.org", UrlSetting::Invalid},
+      {"http://packages..example.org", UrlSetting::Invalid},
+      {"http://-packages.example.org", UrlSetting::Invalid},
+      {"http://packages-.example.org", UrlSetting::Invalid},
+      {"http://x;reboot", UrlSetting::Invalid},
+      {"http://x$(id)", UrlSetting::Invalid},
+      {"http://x y", UrlSetting::Invalid},
+      {"http://x\"", UrlSetting::Invalid},
+  };
+  for (const Case &c : cases) {
+    writeAll("Settings.ini", std::string("PLUGIN_SERVER_URL=") + c.value + "\n");
+    std::string url = "untouched";
+    EXPECT_EQ(settingSchemeAndHost("PLUGIN_SERVER_URL", url), c.result) << c.value;
+    EXPECT_EQ(url, c.result == UrlSetting::Valid ? c.value : "untouched") << c.value;
+  }
+  std::string url;
+  writeAll("Settings.ini", "PLUGIN_SERVER_URL=http://" + std::string(64, 'a') + ".example\n");
+  EXPECT_EQ(settingSchemeAndHost("PLUGIN_SERVER_URL", url), UrlSetting::Invalid) << "a label of 64 characters";
+  writeAll("Settings.ini", "PLUGIN_SERVER_URL=http://a.example\n");
+  setenv("OV_PLUGIN_SERVER_URL", "https://b.example", 1);
+  EXPECT_EQ(settingSchemeAndHost("PLUGIN_SERVER_URL", url), UrlSetting::Valid);
+  EXPECT_EQ(url, "https://b.example") << "the environment overrides the file";
 }

@@ -2,6 +2,7 @@
 // a text field without its end inside the field. Each check returns nullptr or what is wrong.
 #pragma once
 #include <cstring>
+#include <string>
 
 #include "core/tables.h"
 
@@ -55,6 +56,18 @@ inline const char *ovcFault(const T_idxCat &cat, const T_idxFav &fav, const T_id
       return "a bouquet text has no end";
   for (int i = 1; i <= nat.count; i++)
     if (!ended(nat.item[i].natName)) return "a nation name has no end";
+  return nullptr;
+}
+
+// A web address of scheme and host that the settings let through: only characters no shell or
+// URL parser acts on beyond the address itself.
+inline const char *schemeAndHostFault(const std::string &url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return "an address without its scheme";
+  const size_t host = url.find("://") + 3;
+  if (url.size() == host) return "an address without a host";
+  if (url.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-", host) !=
+      std::string::npos)
+    return "an address with more than a host";
   return nullptr;
 }
 

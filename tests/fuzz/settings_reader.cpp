@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/settings.h"
+#include "tests/fuzz/readerChecks.h"
 
 namespace {
 char dir[] = "/tmp/ovfuzzXXXXXX";
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   std::atexit(removeScratch);
   unsetenv("OV_DB_HOST");
   unsetenv("OV_DB_PORT");
+  unsetenv("OV_PLUGIN_SERVER_URL");
   return 0;
 }
 
@@ -32,5 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string host = setting("DB_HOST");
   if (std::memchr(host.data(), '\n', host.size())) std::abort();
   settingInt("DB_PORT", 3306);
+  std::string url;
+  if (settingSchemeAndHost("PLUGIN_SERVER_URL", url) == UrlSetting::Valid && readerChecks::schemeAndHostFault(url))
+    std::abort();
   return 0;
 }

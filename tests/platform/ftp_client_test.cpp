@@ -1,9 +1,11 @@
 #include "platform/ftp/FTPClient.h"
 #include "tests/platform/ftp_server.h"
+#include "tests/platform/rogue_ftp_server.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -168,6 +170,32 @@ TEST_F(FtpClientTest, ServerGoneDuringStoreFailsTheStore) {
   EXPECT_TRUE(log.has("error: no reply from the server"));
   EXPECT_FALSE(client.IsConnected());
   client.Logout();
+}
+
+// A listing has one deadline and a size cap, like a reply: a server that trickles it or sends
+// lines without end fails the listing within the time limit, and the session with it.
+TEST(FtpClientListing, TrickledOrEndlessListingFailsWithinTheTimeLimit) {
+  const struct {
+    RogueFtpServer::Mode mode;
+    const char *error;
+  } cases[] = {
+      {RogueFtpServer::Mode::TrickleListing, "error: the listing did not end within 2 s"},
+      {RogueFtpServer::Mode::FloodListing, "error: the listing is longer than 4194304 bytes"},
+  };
+  for (const auto &c : cases) {
+    RogueFtpServer rogue(c.mode);
+    Recorder log;
+    CFTPClient client(nsSocket::CreateDefaultBlockingSocketInstance(), 2, 2048, 0);
+    client.AttachObserver(&log);
+    ASSERT_TRUE(client.Login(nsFTP::CLogonInfo("127.0.0.1", static_cast<unsigned short>(rogue.port), "root", "pw", "")));
+    std::vector<std::string> names;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client.NameList("/etc/enigma2/", names, false));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2 + 3));
+    EXPECT_TRUE(log.has(c.error)) << c.error;
+    EXPECT_TRUE(names.empty()) << "nothing of a listing cut short";
+    EXPECT_FALSE(client.IsConnected());
+  }
 }
 
 TEST(FtpFileStatus, NameIsTheRestAfterEightFields) {

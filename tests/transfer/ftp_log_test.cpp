@@ -41,6 +41,26 @@ TEST_F(FtpLogTest, ObserverLinesMaskThePassword) {
                       "\r\nFTP:  /etc/enigma2/lamedb /home/u/back/lamedb");
 }
 
+// Every line the log shows masks the password, the server's replies and errors too. A refusal
+// or an error is kept, masked, as the reason of a failure until a positive reply follows.
+TEST_F(FtpLogTest, ObserverMasksThePasswordInEveryLineAndKeepsTheLastReason) {
+  CFTPObserver observer;
+  observer.maskPassword("pa ss");
+  observer.OnResponse(nsFTP::CReply("220 Hello pa ss, or pa%20ss."));
+  EXPECT_EQ(observer.lastReason(), "") << "no failure so far";
+  observer.OnSendCommand("STOR /etc/pa ss/lamedb");
+  observer.OnResponse(nsFTP::CReply("553 Cannot store /etc/pa ss/lamedb."));
+  EXPECT_EQ(observer.lastReason(), "553 Cannot store /etc/********/lamedb.");
+  observer.OnInternalError("cannot connect to pa ss:21", "f.cpp", 1);
+  EXPECT_EQ(observer.lastReason(), "cannot connect to ********:21");
+  observer.OnPostSendFile("/home/pa ss/lamedb", "/etc/enigma2/lamedb", 4);
+  observer.OnResponse(nsFTP::CReply("230 Login successful."));
+  EXPECT_EQ(observer.lastReason(), "");
+  EXPECT_EQ(ui.log(), "x\r\n==>  220 Hello ********, or ********. \r\n<==  STOR /etc/********/lamedb "
+                      "\r\n==>  553 Cannot store /etc/********/lamedb. \r\nerror: cannot connect to ********:21 "
+                      "\r\nFTP:  /home/********/lamedb /etc/enigma2/lamedb\r\n==>  230 Login successful. ");
+}
+
 // Two jobs logging at once never lose or split each other's pieces.
 TEST_F(FtpLogTest, AppendsFromTwoJobsStayWhole) {
   constexpr int pieces = 150;
@@ -67,7 +87,7 @@ TEST_F(FtpLogTest, DisplayErrorReportsAndGivesTheButtonBack) {
   SetClassLongPtr(ui.widget.hMainWnd, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_APPSTARTING)));
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
   DisplayError(ui.widget.hMainWnd, ui.widget.hFtpPut, ui.widget.hStatusBar, "Connection error; terminating", "Warning",
-               "File transfer failed.");
+               "File transfer failed.", "530 Login incorrect.");
   EXPECT_EQ(ui.log(), "x\r\n\r\n Connection error; terminating ");
   EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
   EXPECT_EQ(ui.cursor(), 32512);
@@ -76,6 +96,7 @@ TEST_F(FtpLogTest, DisplayErrorReportsAndGivesTheButtonBack) {
   auto boxes = ui.driver.messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].owner, ui.widget.hMainWnd);
+  EXPECT_EQ(boxes[0].text, "File transfer failed.\r\n530 Login incorrect.") << "the reason on a line of its own";
   EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
 }
 

@@ -1,103 +1,12 @@
-#include "tests/platform/ftp_server.h"
-#include "tests/transfer/telnet_peer.h"
-#include "tests/transfer/transfer_ui.h"
-#include "transfer/FtpPut.h"
-#include "transfer/urlEncode.h"
-
-#include <gtest/gtest.h>
+// The upload of each receiver family's list folder, the reboot question, the unmanaged folder,
+// the job's failures and two uploads at once.
+#include "tests/transfer/ftp_put_fixture.h"
 
 #include <chrono>
-#include <cstring>
-#include <filesystem>
-#include <map>
-#include <memory>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int IDC_ARROW_ID = 32512;
-
-// The names of every receiver family's list files, and names that no family takes.
-const char *const listFiles[] = {
-    "all_channel.dat", "antenna_list.dat", "DVBS.dat", "DVBTa.dat",                         // AZbox
-    "satellites.xml", "terrestrial.xml", "blacklist", "bouquets.radio", "bouquets.tv",     // Enigma2
-    "lamedb", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",                           // Enigma1 and 2
-    "bouquets.xml", "services.xml", "ubouquets.xml",                                        // Neutrino
-    "bouquets", "services", "services.locked", "userbouquets.radio.epl", "userbouquets.tv.epl", // Enigma1
-    "Ostravell.log", "lamedb.log", "notes.log.txt", "userbouquet.dbe100.tv", "userbouquet.dbe5.tv"};
-
-const char *const receiverTree[] = {"/DISK2",
-                                    "/etc/enigma2",
-                                    "/etc/tuxbox",
-                                    "/var/usr/local/share/enigma2/defaults",
-                                    "/var/tuxbox/config/zapit",
-                                    "/var/tuxbox/config/enigma",
-                                    "/var/etc",
-                                    "/tmp"};
-
-const std::string e2Closing = std::string(18, ' ') + "Channel List Reloading...";
-const std::string rebootClosing = std::string(25, ' ') + "STB Rebooting...";
-const std::vector<std::string> e2Commands = {
-    "wget \"http://127.0.0.1/web/message?text=Reload%20Channel%20List.&type=1&timeout=3\" -q -O /dev/null",
-    "wget \"http://127.0.0.1/web/servicelistreload?mode=0\" -q -O /dev/null",
-    "wget \"http://127.0.0.1/web/message?text=Channel%20List%20Reloaded!&type=2&timeout=10\" -q -O /dev/null",
-    "exit"};
-
-class FtpPutTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    char dir[] = "/tmp/ov-put-local-XXXXXX";
-    local = ::mkdtemp(dir);
-    ::setenv("OV_TELNET_TIMEOUT", "1", 1);
-    std::strcpy(ui.cfg.ip, "127.0.0.1");
-    std::strcpy(ui.cfg.usr, FtpServerProcess::user);
-    std::strcpy(ui.cfg.pwd, FtpServerProcess::password);
-    SetWindowText(ui.widget.hSettingsDir, local.c_str());
-  }
-  void TearDown() override { fs::remove_all(local); }
-
-  void startServer(int stopAfterStores = 0) {
-    server = std::make_unique<FtpServerProcess>(stopAfterStores);
-    ASSERT_GT(server->port, 0);
-    ::setenv("OV_FTP_PORT", std::to_string(server->port).c_str(), 1);
-    for (const char *d : receiverTree) fs::create_directories(server->path(d));
-  }
-  void startPeer(TelnetPeer::Mode mode) {
-    peer = std::make_unique<TelnetPeer>(mode);
-    ::setenv("OV_TELNET_PORT", std::to_string(peer->port).c_str(), 1);
-  }
-  void writeListFolder() { writeListFolder(local, "new "); }
-  void writeListFolder(const std::string &folder, const std::string &mark) {
-    for (const char *name : listFiles) std::ofstream(folder + "/" + name) << mark << name;
-    // A folder named like a list file is no list file.
-    fs::create_directory(folder + "/userbouquet.dbe42.tv");
-  }
-  // Every regular file of the receiver's tree with its content.
-  std::map<std::string, std::string> receiverFiles() {
-    std::map<std::string, std::string> files;
-    for (const auto &e : fs::recursive_directory_iterator(server->root))
-      if (e.is_regular_file()) {
-        std::string remote = e.path().string().substr(server->root.size());
-        files[remote] = server->read(remote);
-      }
-    return files;
-  }
-  void expectButtonBackAndArrow() {
-    EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
-    EXPECT_EQ(ui.cursor(), IDC_ARROW_ID);
-  }
-  void expectNoPasswordInLog() {
-    std::string log = ui.log();
-    EXPECT_EQ(log.find(FtpServerProcess::password), std::string::npos) << log;
-    EXPECT_EQ(log.find(urlEncode(FtpServerProcess::password)), std::string::npos) << log;
-  }
-
-  TransferUi ui;
-  std::string local;
-  std::unique_ptr<FtpServerProcess> server;
-  std::unique_ptr<TelnetPeer> peer;
-};
+using namespace ftpput;
 
 struct FamilyCase {
   const char *name;
@@ -145,12 +54,28 @@ TEST_P(FtpPutFamily, ListFolderLandsInPlaceAndTheReceiverReloads) {
   EXPECT_EQ(log.rfind("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...\r\n==>  220 Test receiver FTP server ready. ", 0), 0u) << log;
   EXPECT_NE(log.find(std::string("\r\n<==  USER ") + FtpServerProcess::user + " \r\n==>  331 "), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n==>  230 Login successful. "), std::string::npos) << log;
+  // Every folder is looked at before the first store; each file arrives under its temporary
+  // name and takes the old one's place by a rename, so nothing is deleted.
+  const size_t firstStore = log.find("<==  STOR ");
   for (const auto &[remote, name] : c.uploaded) {
-    EXPECT_NE(log.find("\r\n<==  DELE " + remote + " \r\n==>  550 "), std::string::npos) << remote;
-    EXPECT_NE(log.find("\r\n<==  STOR " + remote + " \r\n==>  1"), std::string::npos) << remote;
-    EXPECT_NE(log.find("\r\n==>  226 Transfer complete. \r\nFTP:  " + local + "/" + name + " " + remote), std::string::npos)
+    const std::string folder = remote.substr(0, remote.rfind('/') + 1);
+    const std::string temporary = folder + "." + name + ".part";
+    EXPECT_LT(log.find("\r\n<==  CWD " + folder + " \r\n==>  250 "), firstStore) << folder;
+    EXPECT_NE(log.find("\r\n<==  STOR " + temporary + " \r\n==>  1"), std::string::npos) << remote;
+    EXPECT_NE(log.find("\r\n==>  226 Transfer complete. \r\nFTP:  " + local + "/" + name + " " + temporary +
+                       "\r\n<==  RNFR " + temporary + " \r\n==>  350 "),
+              std::string::npos)
         << remote;
+    EXPECT_NE(log.find("\r\n<==  RNTO " + remote + " \r\n==>  250 "), std::string::npos) << remote;
   }
+  // Every other file of the folder is named as not sent.
+  for (const char *name : listFiles) {
+    bool sent = false;
+    for (const auto &[remote, uploaded] : c.uploaded) sent = sent || uploaded == name;
+    EXPECT_NE(log.find(std::string("Not sent: ") + name + "\r\n") != std::string::npos, sent) << name;
+  }
+  EXPECT_EQ(log.find("Not sent: userbouquet.dbe42.tv"), std::string::npos) << "a folder is no file";
+  EXPECT_EQ(log.find("<==  DELE "), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n  File Transfer completed! "), std::string::npos) << log;
   EXPECT_NE(log.find("\t" + std::string(c.closing) + "\r\n\t" + std::string(22, ' ') + "End Telnet Session."), std::string::npos) << log;
   for (const std::string &command : c.commands) {
@@ -182,12 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"Enigma2", "/etc/enigma2",
                    merged(inFolder("/etc/tuxbox/", {"satellites.xml", "terrestrial.xml"}),
                           inFolder("/etc/enigma2/", {"blacklist", "bouquets.radio", "bouquets.tv", "lamedb",
-                                                     "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"})),
+                                                     "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",
+                                                     "userbouquet.dbe299.tv"})),
                    e2Commands, e2Closing.c_str(), false},
         FamilyCase{"Enigma2Defaults", "/var/usr/local/share/enigma2/defaults/",
                    inFolder("/var/usr/local/share/enigma2/defaults/",
                             {"satellites.xml", "terrestrial.xml", "blacklist", "bouquets.radio", "bouquets.tv", "lamedb",
-                             "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"}),
+                             "userbouquet.dbe00.tv", "userbouquet.dbe01.radio", "userbouquet.dbe299.tv"}),
                    e2Commands, e2Closing.c_str(), false},
         FamilyCase{"Neutrino", "/var/tuxbox/config/zapit/",
                    merged(inFolder("/var/tuxbox/config/", {"satellites.xml"}),
@@ -195,10 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"pzapit -c", "wget http://127.0.0.1/control/message?popup=\"Channel%20List%20Reloaded!\" -q -O /dev/null", "exit"},
                    e2Closing.c_str(), false},
         FamilyCase{"Enigma1", "/var/tuxbox/config/enigma/",
-                   merged(inFolder("/var/etc/", {"satellites.xml"}),
+                   merged(inFolder("/var/etc/", {"satellites.xml", "terrestrial.xml"}),
                           inFolder("/var/tuxbox/config/enigma/",
                                    {"bouquets", "services", "services.locked", "userbouquets.radio.epl",
-                                    "userbouquets.tv.epl", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio"})),
+                                    "userbouquets.tv.epl", "userbouquet.dbe00.tv", "userbouquet.dbe01.radio",
+                                    "userbouquet.dbe299.tv"})),
                    enigma1Commands(), e2Closing.c_str(), false},
         FamilyCase{"AZbox", "/DISK2/", inFolder("/DISK2/", {"all_channel.dat", "antenna_list.dat", "DVBS.dat", "DVBTa.dat"}),
                    {"vfd_display -td210 REBOOT", "exit"}, rebootClosing.c_str(), true}),
@@ -267,6 +194,7 @@ TEST_F(FtpPutTest, RefusedLoginFailsTheJobWithoutTouchingTheReceiver) {
   auto boxes = ui.driver.messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Warning");
+  EXPECT_EQ(boxes[0].text, "File transfer failed.\r\n530 Authentication failed.") << "the server's last word";
   EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONERROR);
   EXPECT_EQ(ui.status(0), "Warning");
   EXPECT_EQ(ui.status(1), "File transfer failed.");
@@ -288,6 +216,10 @@ TEST_F(FtpPutTest, ServerGoneMidUploadFailsTheJobWithoutReload) {
   EXPECT_NE(log.find("\r\n\r\n Upload failure; terminating "), std::string::npos) << log;
   EXPECT_EQ(log.find("File Transfer completed!"), std::string::npos) << log;
   EXPECT_EQ(ui.status(1), "File transfer failed.");
+  ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(ui.driver.messageBoxes()[0].text,
+            "File transfer failed.\r\nno reply from the server (connection closed)\r\n"
+            "Files on the receiver were replaced already: its channel list may be incomplete.");
   EXPECT_EQ(receiverFiles().size(), 1u) << "the first store landed before the server left";
   EXPECT_FALSE(peer->connected());
   expectButtonBackAndArrow();
@@ -298,10 +230,11 @@ TEST_F(FtpPutTest, SilentTelnetReceiverEndsTheJobWithAnError) {
   startPeer(TelnetPeer::Mode::Silent);
   writeListFolder();
   std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  ui.driver.answerMessageBox("not reloaded", IDOK);
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ui.run(FtpPut), 1u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  EXPECT_EQ(receiverFiles().size(), 8u) << "the upload itself completed";
+  EXPECT_EQ(receiverFiles().size(), 9u) << "the upload itself completed";
   EXPECT_NE(ui.log().find("[The receiver does not answer"), std::string::npos) << ui.log();
   EXPECT_TRUE(peer->connected());
   expectButtonBackAndArrow();
@@ -316,6 +249,9 @@ TEST_F(FtpPutTest, MissingLocalFolderFailsAfterLogin) {
   EXPECT_EQ(ui.run(FtpPut), 1u);
   std::string log = ui.log();
   EXPECT_NE(log.find("\r\n\r\n opendir() failure; terminating \r\n<==  QUIT "), std::string::npos) << log;
+  ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(ui.driver.messageBoxes()[0].text,
+            "File transfer failed.\r\nCannot open the folder " + local + "/absent/ (No such file or directory).");
   EXPECT_FALSE(peer->connected());
   expectButtonBackAndArrow();
 }
@@ -358,7 +294,7 @@ TEST_F(FtpPutTest, TwoUploadsAtOnceKeepTheirOwnFolders) {
     const char *expected = remote.rfind("/DISK2/", 0) == 0 ? "A " : "B ";
     EXPECT_EQ(content.substr(0, 2), expected) << remote;
   }
-  EXPECT_EQ(receiverFiles().size(), 4u + 8u);
+  EXPECT_EQ(receiverFiles().size(), 4u + 9u);
   EXPECT_EQ(peer->commands(), e2Commands);
   EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
   EXPECT_TRUE(ui.driver.isEnabled(widgetB.hFtpPut));

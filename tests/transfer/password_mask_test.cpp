@@ -46,6 +46,13 @@ TEST(PasswordMask, PlainAndEncodedFormsAreBothMasked) {
   EXPECT_EQ(feedAll(mask, {text}), "a ******** b http://root:********@localhost");
 }
 
+// A whole line keeps what only looked like the start of the secret at its end.
+TEST(PasswordMask, WholeLineIsMaskedAndKeepsItsEnd) {
+  const std::vector<std::string> secrets = {"s3c@r$t!", urlEncode("s3c@r$t!")};
+  EXPECT_EQ(maskSecrets("RNTO /var/tuxbox/config/enigma/bouquets", secrets), "RNTO /var/tuxbox/config/enigma/bouquets");
+  EXPECT_EQ(maskSecrets("220 echo s3c@r$t! s3c%40r%24t%21 s3", secrets), "220 echo ******** ******** s3");
+}
+
 TEST(PasswordMask, PassCommandKeepsOnlyItsWord) {
   EXPECT_EQ(maskCommand("PASS s3cret"), "PASS ********");
   EXPECT_EQ(maskCommand("PASS "), "PASS ********");

@@ -21,7 +21,11 @@ TEST(ReceiverFolders, FilesGoToTheirPlacePerFamily) {
       {"/etc/enigma2/", "terrestrial.xml", "/etc/tuxbox/terrestrial.xml"},
       {"/etc/enigma2/", "userbouquet.dbe00.tv", "/etc/enigma2/userbouquet.dbe00.tv"},
       {"/etc/enigma2/", "userbouquet.dbe99.radio", "/etc/enigma2/userbouquet.dbe99.radio"},
-      {"/etc/enigma2/", "userbouquet.dbe100.tv", ""},
+      {"/etc/enigma2/", "userbouquet.dbe100.tv", "/etc/enigma2/userbouquet.dbe100.tv"},
+      {"/etc/enigma2/", "userbouquet.dbe299.radio", "/etc/enigma2/userbouquet.dbe299.radio"},
+      {"/etc/enigma2/", "userbouquet.dbe300.tv", ""},
+      {"/etc/enigma2/", "userbouquet.dbe099.tv", ""},
+      {"/etc/enigma2/", "userbouquet.dbe1000.tv", ""},
       {"/etc/enigma2/", "userbouquet.dbe5.tv", ""},
       {"/etc/enigma2/", "userbouquet.dbeAB.tv", ""},
       {"/etc/enigma2/", "Lamedb", ""},
@@ -32,6 +36,7 @@ TEST(ReceiverFolders, FilesGoToTheirPlacePerFamily) {
       {"/var/tuxbox/config/zapit/", "ubouquets.xml", "/var/tuxbox/config/zapit/ubouquets.xml"},
       {"/var/tuxbox/config/zapit/", "lamedb", ""},
       {"/var/tuxbox/config/enigma/", "satellites.xml", "/var/etc/satellites.xml"},
+      {"/var/tuxbox/config/enigma/", "terrestrial.xml", "/var/etc/terrestrial.xml"},
       {"/var/tuxbox/config/enigma/", "services.locked", "/var/tuxbox/config/enigma/services.locked"},
       {"/var/tuxbox/config/enigma/", "userbouquets.tv.epl", "/var/tuxbox/config/enigma/userbouquets.tv.epl"},
       {"/var/tuxbox/config/enigma/", "userbouquet.dbe07.radio", "/var/tuxbox/config/enigma/userbouquet.dbe07.radio"},
@@ -42,6 +47,41 @@ TEST(ReceiverFolders, FilesGoToTheirPlacePerFamily) {
   for (const Case &c : cases) EXPECT_EQ(remoteOf(c.folder, c.name), c.remote) << c.folder << c.name;
   EXPECT_EQ(findReceiverFolder("/etc/enigma2"), nullptr) << "the caller ensures the slash";
   EXPECT_EQ(findReceiverFolder("/tmp/"), nullptr);
+}
+
+// The download takes the names of every family's folder from the same table, with the bouquets
+// numbered up to 299.
+TEST(ReceiverFolders, DownloadKnowsEveryFamilysNames) {
+  struct Case {
+    const char *name;
+    bool known;
+  } cases[] = {
+      {"all_channel.dat", true}, {"antenna_list.dat", true}, {"DVBS.dat", true}, {"DVBTa.dat", true},
+      {"bouquets", true}, {"satellites.xml", true}, {"terrestrial.xml", true}, {"services", true},
+      {"services.locked", true}, {"userbouquets.radio.epl", true}, {"userbouquets.tv.epl", true},
+      {"blacklist", true}, {"bouquets.radio", true}, {"bouquets.tv", true}, {"lamedb", true},
+      {"bouquets.xml", true}, {"services.xml", true}, {"ubouquets.xml", true},
+      {"userbouquet.dbe00.tv", true}, {"userbouquet.dbe99.radio", true}, {"userbouquet.dbe100.tv", true},
+      {"userbouquet.dbe150.radio", true}, {"userbouquet.dbe299.tv", true},
+      {"userbouquet.dbe300.tv", false}, {"userbouquet.dbe5.tv", false}, {"userbouquet.dbe099.tv", false},
+      {"userbouquet.dbe-1.tv", false}, {"userbouquet.dbe1000.tv", false}, {"userbouquet.dbe.tv", false},
+      {"userbouquet.dbe00.tv.bak", false}, {"whitelist", false}, {"Lamedb", false}, {"lamedb ", false},
+      {"", false}, {"..", false}, {"../lamedb", false}};
+  for (const Case &c : cases) EXPECT_EQ(isKnownListName(c.name), c.known) << c.name;
+  // The upload sends the same bouquets: every one a writer makes.
+  EXPECT_EQ(remoteOf("/etc/enigma2/", "userbouquet.dbe150.tv"), "/etc/enigma2/userbouquet.dbe150.tv");
+}
+
+TEST(ReceiverFolders, SecondFoldersPerFamily) {
+  struct Case {
+    const char *folder;
+    std::vector<std::string> second;
+  } cases[] = {{"/etc/enigma2/", {"/etc/tuxbox/"}},
+               {"/var/tuxbox/config/zapit/", {"/var/tuxbox/config/"}},
+               {"/var/tuxbox/config/enigma/", {"/var/etc/"}},
+               {"/var/usr/local/share/enigma2/defaults/", {}},
+               {"/DISK2/", {}}};
+  for (const Case &c : cases) EXPECT_EQ(receiverSecondFolders(*findReceiverFolder(c.folder)), c.second) << c.folder;
 }
 
 std::vector<std::string> commandsOf(const T_Reload &reload, const char *user, const char *password) {

@@ -1,7 +1,10 @@
 // A stand-in for a receiver's telnet shell on loopback: it sends the option greeting and the
 // prompts the client expects, records the negotiation, the login and every command line, and
-// echoes each command as a shell would. It executes nothing.
+// echoes each command as a shell would. It executes nothing. Sessions are served one after the
+// other, each recorded on its own.
 #pragma once
+#include "tests/platform/loopback_listener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,6 +18,19 @@
 #include <thread>
 #include <vector>
 
+// A loopback port nobody listens on.
+inline int unusedPort() {
+  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(probe, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(probe, reinterpret_cast<sockaddr *>(&addr), &len);
+  ::close(probe);
+  return ntohs(addr.sin_port);
+}
+
 class TelnetPeer {
 public:
   enum class Mode {
@@ -23,21 +39,14 @@ public:
     GreetingWithPrompt, // greeting and login prompt in one chunk
     Silent,             // accepts and never says a word
     SplitEcho,          // echoes each command in two chunks, cut in the middle of the password
+    RefusesLogin,       // answers the password, and every line after it, as a refused login
   };
 
   static constexpr const char *shortGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFB\x01\xFF\xFB\x03";
   static constexpr const char *longGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFD\x21\xFF\xFB\x01\xFF\xFB\x03";
 
   explicit TelnetPeer(Mode mode, std::string secret = "") : mode(mode), secret(std::move(secret)) {
-    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    ::listen(listener, 4);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len);
-    port = ntohs(addr.sin_port);
+    listener = listenOnLoopback(port);
     worker = std::thread([this] { serve(); });
   }
 
@@ -49,25 +58,41 @@ public:
 
   int port = 0;
 
-  std::vector<std::string> commands() {
+  // What the client sent in a session (the first one unless named), after its login.
+  std::vector<std::string> commands(size_t session = 0) {
     std::lock_guard<std::mutex> l(m);
-    return lines.size() > 2 ? std::vector<std::string>(lines.begin() + 2, lines.end()) : std::vector<std::string>{};
+    if (session >= sessions.size() || sessions[session].lines.size() <= 2) return {};
+    const std::vector<std::string> &lines = sessions[session].lines;
+    return std::vector<std::string>(lines.begin() + 2, lines.end());
   }
-  std::string user() { return line(0); }
-  std::string password() { return line(1); }
+  std::string user(size_t session = 0) { return line(session, 0); }
+  std::string password(size_t session = 0) { return line(session, 1); }
   std::string negotiation() {
     std::lock_guard<std::mutex> l(m);
-    return options;
+    return sessions.empty() ? "" : sessions[0].options;
   }
-  bool connected() {
+  bool connected() { return sessionCount() > 0; }
+  size_t sessionCount() {
     std::lock_guard<std::mutex> l(m);
-    return accepted;
+    return sessions.size();
   }
 
 private:
-  std::string line(size_t i) {
+  struct Session {
+    std::string options;
+    std::vector<std::string> lines;
+  };
+
+  std::string line(size_t session, size_t i) {
     std::lock_guard<std::mutex> l(m);
+    if (session >= sessions.size()) return "";
+    const std::vector<std::string> &lines = sessions[session].lines;
     return i < lines.size() ? lines[i] : "";
+  }
+
+  std::string currentOptions() {
+    std::lock_guard<std::mutex> l(m);
+    return sessions.back().options;
   }
 
   void send(const std::string &s) { ::send(peer, s.data(), s.size(), MSG_NOSIGNAL); }
@@ -81,12 +106,13 @@ private:
     ssize_t n = ::recv(peer, chunk, sizeof chunk, 0);
     if (n <= 0) return false;
     std::lock_guard<std::mutex> l(m);
+    Session &session = sessions.back();
     for (ssize_t i = 0; i < n; ++i) {
       if (static_cast<unsigned char>(chunk[i]) == 0xFF || optionBytes > 0) {
-        options += chunk[i];
+        session.options += chunk[i];
         optionBytes = optionBytes > 0 ? optionBytes - 1 : 2;
       } else if (chunk[i] == '\n') {
-        lines.push_back(partial);
+        session.lines.push_back(partial);
         partial.clear();
       } else {
         partial += chunk[i];
@@ -97,21 +123,28 @@ private:
 
   size_t lineCount() {
     std::lock_guard<std::mutex> l(m);
-    return lines.size();
+    return sessions.back().lines.size();
   }
 
   void serve() {
-    pollfd p{listener, POLLIN, 0};
-    while (!stopping && ::poll(&p, 1, 50) == 0) {}
-    if (stopping) return;
-    peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    {
-      std::lock_guard<std::mutex> l(m);
-      accepted = true;
+    while (!stopping) {
+      pollfd p{listener, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+      {
+        std::lock_guard<std::mutex> l(m);
+        sessions.emplace_back();
+        optionBytes = 0;
+        partial.clear();
+      }
+      serveSession();
+      ::close(peer);
     }
+  }
+
+  void serveSession() {
     if (mode == Mode::Silent) {
       while (receive(50)) {}
-      ::close(peer);
       return;
     }
     if (mode == Mode::GreetingWithPrompt) {
@@ -120,17 +153,20 @@ private:
       std::string greeting = mode == Mode::LongGreeting ? longGreeting : shortGreeting;
       send(greeting);
       size_t expected = mode == Mode::LongGreeting ? 21 : 18;
-      for (int i = 0; i < 40 && negotiation().size() < expected; ++i) receive(50);
+      for (int i = 0; i < 40 && currentOptions().size() < expected; ++i) receive(50);
       send("login: ");
     }
+    const size_t session = sessionCount() - 1;
     size_t answered = 0;
     bool open = true;
     while (open && !stopping) {
       open = receive(50);
       while (answered < lineCount()) {
-        std::string text = line(answered);
+        std::string text = line(session, answered);
         if (answered == 0) {
           send("Password: ");
+        } else if (mode == Mode::RefusesLogin) {
+          send("\r\nLogin incorrect\r\nreceiver login: ");
         } else if (answered == 1) {
           send("\r\nWelcome\r\n# ");
         } else {
@@ -145,8 +181,6 @@ private:
         ++answered;
       }
     }
-    ::close(peer);
-    while (!stopping) pause(20);
   }
 
   void echo(const std::string &text) {
@@ -168,9 +202,7 @@ private:
   std::atomic<bool> stopping{false};
   std::thread worker;
   std::mutex m;
-  bool accepted = false;
-  std::string options;
+  std::vector<Session> sessions;
   int optionBytes = 0;
-  std::vector<std::string> lines;
   std::string partial;
 };

@@ -3,6 +3,7 @@
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
 #include "transfer/Telnet.h"
+#include "transfer/TelnetLogin.h"
 #include "transfer/urlEncode.h"
 
 #include <gtest/gtest.h>
@@ -74,19 +75,14 @@ TEST_F(TelnetTest, SessionIsEchoedBetweenTheBanners) {
 }
 
 TEST_F(TelnetTest, UnreachableReceiverLogsSocketErrorAndNoBanner) {
-  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(probe, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(probe, reinterpret_cast<sockaddr *>(&addr), &len);
-  ::close(probe); // nobody listens there now
-  ::setenv("OV_TELNET_PORT", std::to_string(ntohs(addr.sin_port)).c_str(), 1);
+  const std::string port = std::to_string(unusedPort());
+  ::setenv("OV_TELNET_PORT", port.c_str(), 1);
   std::strcpy(job.cmd[0], "exit");
   job.cmdIndex = 1;
-  EXPECT_EQ(execTelnetCmd(job, closing.c_str()), 1);
+  std::string why;
+  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), &why), 1);
   EXPECT_EQ(ui.log(), "\r\n\r\nError: SOCKET_ERROR\r\n\r\n");
+  EXPECT_EQ(why, "no telnet connection to 127.0.0.1:" + port + " (connect: Connection refused)");
 
   // A name is never looked up: only a dotted IPv4 address is an address.
   TelnetPeer peer(TelnetPeer::Mode::ShortGreeting);
@@ -109,6 +105,36 @@ TEST_F(TelnetTest, PasswordEchoedInCommandsIsMaskedEvenWhenSplitAcrossReads) {
   EXPECT_EQ(log.find(password), std::string::npos) << log;
   EXPECT_EQ(log.find(urlEncode(password)), std::string::npos) << log;
   EXPECT_EQ(count(log, "root:********@localhost"), 5u) << log;
+}
+
+TEST(TelnetLogin, RefusalIsTheWordOrANewPromptAtTheEnd) {
+  struct Case { const char *afterPassword; bool refused; } cases[] = {
+      {"\r\nLogin incorrect\r\n\r\ndm800 login: ", true},
+      {"\r\nlogin incorrect", true},
+      {"\r\nreceiver login:", true},
+      {"\r\nWelcome\r\n# ", false},
+      {"\r\nLast login: Mon Jan  1 00:00:00 on pts/0\r\nroot@dm800:~# ", false},
+      {"", false},
+  };
+  for (const Case &c : cases) EXPECT_EQ(telnetLoginRefused(c.afterPassword), c.refused) << c.afterPassword;
+}
+
+// A refused login ends the session: no command is typed into the login prompt.
+TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
+  TelnetPeer peer(TelnetPeer::Mode::RefusesLogin);
+  ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
+  std::strcpy(job.cmd[0], "reboot");
+  std::strcpy(job.cmd[1], "exit");
+  job.cmdIndex = 2;
+  std::string why;
+  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), &why), 1);
+  EXPECT_EQ(why, "The receiver refused the telnet login");
+  EXPECT_EQ(peer.password(), password);
+  EXPECT_EQ(peer.commands(), std::vector<std::string>{});
+  std::string log = ui.log();
+  EXPECT_NE(log.find("Login incorrect"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login; telnet session ended.\n]\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
 }
 
 TEST_F(TelnetTest, SilentReceiverEndsTheSessionWithAnError) {

@@ -1,5 +1,5 @@
-// The few controls the transfer jobs report through (main window, FTP log, folder edit, the
-// job's button, status bar), built on the headless layer, and a runner that pumps the
+// The few controls the transfer jobs report through (main window, FTP log, folder edits, file
+// list, the jobs' buttons, status bar), built on the headless layer, and a runner that pumps the
 // user-interface loop through the test driver while a job thread works, as the program's
 // message loop does.
 #pragma once
@@ -34,10 +34,22 @@ struct TransferUi {
                                     reinterpret_cast<HMENU>(993), inst, nullptr);
     widget.hSettingsDir = CreateWindowEx(0, "EDIT", "", WS_CHILD, 0, 0, 400, 20, widget.hMainWnd,
                                          reinterpret_cast<HMENU>(984), inst, nullptr);
-    widget.hFtpPut = CreateWindowEx(0, "BUTTON", "PC => STB", WS_CHILD, 0, 0, 80, 20, widget.hMainWnd,
-                                    reinterpret_cast<HMENU>(991), inst, nullptr);
+    widget.hBackupDir = CreateWindowEx(0, "EDIT", "", WS_CHILD, 0, 0, 400, 20, widget.hMainWnd,
+                                       reinterpret_cast<HMENU>(982), inst, nullptr);
+    fileList = CreateWindowEx(0, WC_LISTBOX, "", WS_CHILD | LBS_SORT, 0, 0, 300, 170, widget.hMainWnd,
+                              reinterpret_cast<HMENU>(986), inst, nullptr);
     // The handler greys the button that starts a job.
-    EnableWindow(widget.hFtpPut, FALSE);
+    const struct {
+      HWND *button;
+      const char *caption;
+      int id;
+    } buttons[] = {{&widget.hFtpPut, "PC => STB", 991},
+                   {&widget.hFtpGet, "PC <= STB", 992},
+                   {&widget.hSendCfg, "Send", 995},
+                   {&widget.hInstall, "Install", 996}};
+    for (const auto &b : buttons)
+      *b.button = CreateWindowEx(0, "BUTTON", b.caption, WS_CHILD | WS_DISABLED, 0, 0, 80, 20, widget.hMainWnd,
+                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(b.id)), inst, nullptr);
     param.cfgParam = &cfg;
     param.MsgLang = &lang;
     param.Widget = &widget;
@@ -70,4 +82,5 @@ struct TransferUi {
   LangStruct lang = langEnglish;
   T_Widget widget{};
   T_FnPARAM param{};
+  HWND fileList;
 };

@@ -16,10 +16,12 @@
 #include "core/widgetTable.h"
 #include "mainWindowFixture.h"
 #include "tests/platform/ftp_server.h"
+#include "tests/platform/rogue_ftp_server.h"
 #include "ui/commandIds.h"
 #include "ui/jobStart.h"
 #include "ui/treeGlobals.h"
 #include "ui/uiGlobals.h"
+#include "writers/writerRun.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +70,19 @@ HTREEITEM addTreeItem() {
   return TreeView_InsertItem(hTreeView, &is);
 }
 
+// The list folder "list" with one lamedb, and the FTP page filled for a receiver on loopback.
+fs::path prepareUpload(MainWindow &w, const std::string &user, const std::string &password) {
+  fs::path folder = fs::path(w.dir.path()) / "list";
+  fs::create_directory(folder);
+  std::ofstream(folder / "lamedb") << "the list";
+  w.page(PAGE_FTP);
+  w.typeInto(w.app.ip, "127.0.0.1");
+  w.typeInto(w.app.usr, user);
+  w.typeInto(w.app.pwd, password);
+  w.typeInto(w.app.settingsDir, folder.string());
+  return folder;
+}
+
 }  // namespace
 
 TEST(Jobs, DownloadWithoutASelectedSatelliteOnlyWarns) {
@@ -113,25 +128,13 @@ TEST(Jobs, ValuesOutsideTheirRangeStartNothingAndSaySo) {
   }
 }
 
-TEST(Jobs, JobsThisBuildDoesNotHaveShowWhyAndStartNothing) {
+TEST(Jobs, WriterThisBuildDoesNotHaveShowsWhyAndStartsNothing) {
   inMainWindow([](MainWindow &w) {
-    // A writer not in this build, the download of the FTP page and the plug-in jobs.
     cfgParam.file = FMT_SPARK;
-    struct Row {
-      int id;
-      const CppCntrl *button;
-    } rows[] = {{ID_GENERATE, &w.app.generate},
-                {ID_FTP_GET, &w.app.ftpGet},
-                {ID_SEND_CFG, &w.app.sendCfg},
-                {ID_INSTALL, &w.app.install}};
-    for (const Row &r : rows) {
-      w.ui.answerMessageBox(r.id == ID_GENERATE ? FORMAT_NOT_AVAILABLE_TEXT : JOB_NOT_AVAILABLE_TEXT,
-                            IDOK);
-      send(w.main, r.id, *r.button);
-      EXPECT_EQ(pFnData, nullptr) << r.id;
-    }
-    EXPECT_EQ(w.ui.messageBoxes().size(), 4u);
-    EXPECT_TRUE(w.enabled(w.app.sendCfg)) << "a refused transfer leaves its button";
+    w.ui.answerMessageBox(FORMAT_NOT_AVAILABLE_TEXT, IDOK);
+    send(w.main, ID_GENERATE, w.app.generate);
+    EXPECT_EQ(pFnData, nullptr);
+    EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
   });
 }
 
@@ -255,14 +258,7 @@ TEST(Jobs, UploadRunsOnItsThreadAndGivesItsButtonBack) {
     setenv("OV_TELNET_TIMEOUT", "1", 1);
     MainWindow w;
     ASSERT_NE(w.main, nullptr);
-    fs::path folder = fs::path(w.dir.path()) / "list";
-    fs::create_directory(folder);
-    std::ofstream(folder / "lamedb") << "the list";
-    w.page(PAGE_FTP);
-    w.typeInto(w.app.ip, "127.0.0.1");
-    w.typeInto(w.app.usr, FtpServerProcess::user);
-    w.typeInto(w.app.pwd, FtpServerProcess::password);
-    w.typeInto(w.app.settingsDir, folder.string());
+    prepareUpload(w, FtpServerProcess::user, FtpServerProcess::password);
     ASSERT_TRUE(w.enabled(w.app.ftpPut));
     w.ui.answerMessageBox("", IDNO);
     ASSERT_TRUE(w.click(w.app.ftpPut));
@@ -272,5 +268,41 @@ TEST(Jobs, UploadRunsOnItsThreadAndGivesItsButtonBack) {
     ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(w.app.ftpPut); },
                                20000, "the upload's end"));
     EXPECT_EQ(server.read("/etc/enigma2/lamedb"), "the list");
+  });
+}
+
+// The upload's button belongs to the upload until it ends: a writer that hands over its folder
+// meanwhile, a folder typed on the page and a click that reaches the handler all the same start
+// no second upload of the same files.
+TEST(Jobs, UploadButtonStaysWithItsUploadUntilItEnds) {
+  inFreshProcess([] {
+    RogueFtpServer receiver(RogueFtpServer::Mode::SlowStore);
+    setenv("OV_FTP_PORT", std::to_string(receiver.port).c_str(), 1);
+    setenv("OV_TELNET_PORT", "1", 1);  // no telnet peer: the reload fails at once
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    const fs::path folder = prepareUpload(w, "root", "");
+    w.ui.answerMessageBox("not reloaded", IDOK);
+    ASSERT_TRUE(w.click(w.app.ftpPut));
+    auto storing = [&] {
+      for (const std::string &c : receiver.commands())
+        if (c.rfind("STOR ", 0) == 0) return true;
+      return false;
+    };
+    ASSERT_TRUE(w.ui.pumpUntil(storing, 10000, "the store"));
+
+    const WriterForm form{.destination = Folder{.prefix = "KelvaroE2", .handOver = true}};
+    WriterRun writer(form, pFnData);
+    writer.folder = folder.string();
+    handOverFolder(writer);
+    EXPECT_FALSE(w.enabled(w.app.ftpPut)) << "enabled by a writer's hand-over";
+    w.typeInto(w.app.settingsDir, folder.string());
+    EXPECT_FALSE(w.enabled(w.app.ftpPut)) << "enabled by a folder typed";
+    send(w.main, ID_FTP_PUT, w.app.ftpPut);
+
+    ASSERT_TRUE(w.ui.pumpUntil([&] { return !w.ui.messageBoxes().empty(); }, 20000, "the upload's end"));
+    EXPECT_TRUE(w.enabled(w.app.ftpPut));
+    EXPECT_EQ(receiver.sessions(), 1) << "a second upload ran";
+    EXPECT_EQ(receiver.file("/etc/enigma2/lamedb"), "the list");
   });
 }

@@ -128,18 +128,18 @@ fs::path RoadWindow::generate(int format, const std::string &into) {
   return text(app.settingsDir);
 }
 
-void RoadWindow::upload(Receiver &receiver, const std::string &receiverFolder) {
-  page(PAGE_FTP);
-  typeInto(app.ip, "127.0.0.1");
-  typeInto(app.usr, FtpServerProcess::user);
-  typeInto(app.pwd, FtpServerProcess::password);
-  typeInto(app.path, receiverFolder);
-  ASSERT_TRUE(enabled(app.ftpPut)) << ui.dump();
-  ASSERT_TRUE(click(app.ftpPut));
-  ASSERT_TRUE(ui.pumpUntil([&] { return enabled(app.ftpPut); }, JOB_WAIT_MS, "the upload's end"));
+void uploadTo(MainWindow &w, Receiver &receiver, const std::string &receiverFolder) {
+  w.page(PAGE_FTP);
+  w.typeInto(w.app.ip, "127.0.0.1");
+  w.typeInto(w.app.usr, FtpServerProcess::user);
+  w.typeInto(w.app.pwd, FtpServerProcess::password);
+  w.typeInto(w.app.path, receiverFolder);
+  ASSERT_TRUE(w.enabled(w.app.ftpPut)) << w.ui.dump();
+  ASSERT_TRUE(w.click(w.app.ftpPut));
+  ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(w.app.ftpPut); }, JOB_WAIT_MS, "the upload's end"));
   // The reload runs after the button came back; its "exit" is the last thing it sends.
   TelnetPeer &telnet = receiver.telnet;
-  ASSERT_TRUE(ui.pumpUntil(
+  ASSERT_TRUE(w.ui.pumpUntil(
       [&] {
         auto sent = telnet.commands();
         return !sent.empty() && sent.back() == "exit";

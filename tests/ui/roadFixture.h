@@ -43,6 +43,10 @@ struct Receiver {
   std::map<std::string, std::string> files() const;
 };
 
+// Fills the FTP page with the loopback receiver's login and folder, presses "PC => STB" and waits
+// for the button and the telnet session.
+void uploadTo(MainWindow &w, Receiver &receiver, const std::string &receiverFolder);
+
 // The main window with filters that admit every row of the chosen satellites and the
 // application configuration brought up to date from the server.
 struct RoadWindow : MainWindow {
@@ -57,8 +61,7 @@ struct RoadWindow : MainWindow {
   void expandAll();
   // "Generate File" into a folder chosen in the dialog; the list folder the job made.
   std::filesystem::path generate(int format, const std::string &into);
-  // Fills the FTP page, presses "PC => STB" and waits for the button and the telnet session.
-  void upload(Receiver &receiver, const std::string &receiverFolder);
+  void upload(Receiver &receiver, const std::string &receiverFolder) { uploadTo(*this, receiver, receiverFolder); }
 };
 
 // A folder of its own for the written list, removed with everything in it.

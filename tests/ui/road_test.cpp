@@ -221,8 +221,9 @@ void expectUploaded(RoadWindow &w, Receiver &receiver, const fs::path &folder,
   std::string log = w.text(w.app.ftpLog);
   EXPECT_NE(log.find("<==  USER " + std::string(FtpServerProcess::user) + " "), std::string::npos) << log;
   EXPECT_NE(log.find("<==  PASS ******** "), std::string::npos) << log;
+  // Each file arrives under a temporary name and takes its place by a rename.
   for (const auto &[path, bytes] : expected)
-    EXPECT_NE(log.find("<==  STOR " + path + " "), std::string::npos) << path << "\n" << log;
+    EXPECT_NE(log.find("<==  RNTO " + path + " \r\n==>  250 "), std::string::npos) << path << "\n" << log;
   EXPECT_NE(log.find("File Transfer completed!"), std::string::npos) << log;
   EXPECT_EQ(log.find(FtpServerProcess::password), std::string::npos) << log;
   EXPECT_EQ(log.find(urlEncode(FtpServerProcess::password)), std::string::npos) << log;

@@ -15,7 +15,7 @@
 #include "platform/headlessHost.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
-#include "writers/text/WriteE2.h"
+#include "writers/writerTable.h"
 
 namespace fs = std::filesystem;
 
@@ -97,8 +97,6 @@ protected:
     for (HWND *h : {&Widget.hRepSat, &Widget.hRepTp, &Widget.hRepBou, &Widget.hRepTv, &Widget.hRepRadio,
                     &Widget.hRepFavGrp, &Widget.hRepFavCh})
       *h = child(WC_STATIC);
-    Widget.hGenerate = child(WC_BUTTON);
-    Widget.hDownload = child(WC_BUTTON);
   }
   WriterJobWindow w;
 };
@@ -114,7 +112,7 @@ TEST_F(DownloadThenWrite, Enigma2FolderFromTheDatabase) {
   platform::headless().clear();
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
-  ASSERT_EQ(w.run(WriteE2), 0u) << w.status(1);
+  ASSERT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u) << w.status(1);
   EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
   const std::string folder = Widget.settingsDir;
   ASSERT_TRUE(fs::is_directory(folder));

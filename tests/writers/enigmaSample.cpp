@@ -1,9 +1,22 @@
 #include "tests/writers/enigmaSample.h"
 
+#include <gtest/gtest.h>
+
+#include "core/langTexts.h"
+#include "tests/listRecords.h"
 #include "tests/writers/sampleList.h"
 
-T_EnigmaList sampleEnigmaList(const T_EnigmaForm &form, int zoneKey) {
-  T_EnigmaList list;
-  prepareEnigmaList(list, globalParams(), form, sampleStamp(), zoneKey);
-  return list;
+namespace {
+const LangStruct english = langEnglish;
+}
+
+EnigmaSample::EnigmaSample(const EnigmaGeneration &gen)
+    : params(listRecords::globalParams()), view(params, BY_SAT_ID, sampleStamp(), english), list(view, gen) {}
+
+FileSet enigmaFolder(const EnigmaGeneration &gen, int content) {
+  cfgParam.*gen.contentSwitch = content;
+  EnigmaSample sample(gen);
+  FileSet files;
+  EXPECT_TRUE(buildEnigmaFolder(sample.view, gen, files));
+  return files;
 }

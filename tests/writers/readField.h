@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "writers/binary/byteImage.h"
+#include "writers/byteImage.h"
 
 enum FieldOrder { LE, BE };
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "core/codes.h"
 
@@ -131,6 +130,22 @@ void fillSampleList() {
   addAllTp(50, 10800, POL_H, 30000, FEC_3_5, MOD_DVBS2_QPSK, "00B1", "00B0");
 }
 
+void fillListWithMissingLinks() {
+  clearList();
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "13.0E", 130);
+  addTp(1, 1, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0033", 0);
+  addTp(2, 2, 1, 12000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "0022", "0034", 0);  // satellite 2 missing
+  addCh({1, 1, 1, 1, "B", CH_TV, 0, "Good", "0001", "0200", "0200", "0000", "0280", 0, 1, 0, 0, 0, 0});
+  addCh({1, 1, 9, 1, "B", CH_TV, 0, "NoTp", "0002", "0200", "0200", "0000", "0280", 0, 1, 0, 0, 0, 0});
+  addCh({2, 2, 1, 1, "B", CH_TV, 0, "NoSat", "0003", "0200", "0200", "0000", "0280", 0, 1, 0, 0, 0, 0});
+  addFake(1, 9, 4, "C");
+  addFavGroup(5, "Fav");
+  addFav(5, 1);
+  addFav(5, 2);
+  addFav(5, 1);
+  chFavDB.item[3].stpId = 42;  // its channel is gone from the list
+}
+
 struct tm sampleStamp() {
   struct tm t{};
   t.tm_year = 126;
@@ -152,15 +167,4 @@ int xmllint(const std::string &args, const std::string &file, std::string &out) 
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   return pclose(p);
-}
-
-std::string goldenPath(const std::string &name) { return std::string(OV_SOURCE_DIR) + "/tests/writers/data/" + name; }
-
-void expectGolden(const std::string &name, const std::string &content) {
-  const char *update = getenv("OV_UPDATE_GOLDEN");
-  if (update && strcmp(update, "1") == 0) {
-    std::ofstream(goldenPath(name), std::ios::binary) << content;
-    return;
-  }
-  EXPECT_EQ(readFile(goldenPath(name)), content) << "golden file " << name;
 }

@@ -29,13 +29,15 @@ void addCh(const Ch &c);
 
 // Fills the global list tables (and cfgParam's name and version) with the sample list.
 void fillSampleList();
+// A list whose links break (after an edit): the locked channels "Good", "NoTp" (its transponder
+// is missing) and "NoSat" (its transponder's satellite is missing), a fake channel without its
+// transponder, and the favourite group "Fav" with entries on Good, on NoTp and on a channel gone
+// from the list. Two real channels and two entries cannot be written.
+void fillListWithMissingLinks();
 // The time stamp the golden files were printed with.
 struct tm sampleStamp();
 
-std::string goldenPath(const std::string &name);
 // Runs the strict XML parser (/usr/bin/xmllint) with args on file; its exit status, its output
 // in out. -1 when xmllint is not installed.
 int xmllint(const std::string &args, const std::string &file, std::string &out);
 
-// Compares with the golden file; OV_UPDATE_GOLDEN=1 rewrites it instead.
-void expectGolden(const std::string &name, const std::string &content);

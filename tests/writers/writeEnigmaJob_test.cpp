@@ -10,11 +10,10 @@
 
 #include "core/codes.h"
 #include "platform/headlessHost.h"
-#include "tests/writers/enigmaSample.h"
+#include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
-#include "writers/text/WriteE1.h"
-#include "writers/text/WriteE2.h"
+#include "writers/writerTable.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +68,7 @@ protected:
 TEST_F(WriteEnigmaJob, Enigma2WritesTheFolderAndHandsItToTheFtpPage) {
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
-  ASSERT_EQ(w.run(WriteE2), 0u);
+  ASSERT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u);
 
   const std::string folder = listFolder("KelvaroE2");
   expectGoldenFolder(folder, "e2");
@@ -109,11 +108,13 @@ TEST_F(WriteEnigmaJob, Enigma1WarnsAboveTenThousandChannels) {
     platform::headless().answerFolderDialog(w.tmp);
     if (channels > 10000) platform::headless().answerMessageBox("more than 10000 channels", IDOK);
     platform::headless().answerMessageBox("written correctly", IDOK);
-    ASSERT_EQ(w.run(WriteE1), 0u);
+    ASSERT_EQ(w.run(writerOfFormat(FMT_ENIGMA1)), 0u);
     expectGoldenFolder(listFolder("KelvaroE1"), "e1");
     auto boxes = platform::headless().messageBoxes();
     ASSERT_EQ(boxes.size(), channels > 10000 ? 2u : 1u);
-    if (channels > 10000) EXPECT_EQ(boxes[0].caption, "Warning");
+    if (channels > 10000) {
+      EXPECT_EQ(boxes[0].caption, "Warning");
+    }
     EXPECT_EQ(boxes.back().caption, "Message");
   }
 }
@@ -137,7 +138,7 @@ TEST_F(WriteEnigmaJob, DvbtRuleARefusesBeforeAnyDialog) {
     cfgParam.list = c.list;
     platform::headless().clear();
     platform::headless().answerMessageBox(c.text, IDOK);
-    EXPECT_EQ(w.run(WriteE2), 1u);
+    EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
     EXPECT_EQ(w.status(0), " Error");
     EXPECT_EQ(w.status(1).rfind(c.text, 0), 0u);
     EXPECT_TRUE(fs::is_empty(w.tmp));
@@ -147,7 +148,7 @@ TEST_F(WriteEnigmaJob, DvbtRuleARefusesBeforeAnyDialog) {
 TEST_F(WriteEnigmaJob, CancelledFolderDialogChangesNothing) {
   SendMessage(Widget.hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>("Before"));
   platform::headless().cancelFolderDialog();
-  EXPECT_EQ(w.run(WriteE2), 1u);
+  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
   EXPECT_EQ(w.status(0), "Before");
   EXPECT_TRUE(fs::is_empty(w.tmp));
   EXPECT_TRUE(platform::headless().messageBoxes().empty());
@@ -156,7 +157,7 @@ TEST_F(WriteEnigmaJob, CancelledFolderDialogChangesNothing) {
 
 TEST_F(WriteEnigmaJob, FolderThatCannotBeCreatedIsAnError) {
   platform::headless().answerFolderDialog(w.tmp + "/no/such/folder");
-  EXPECT_EQ(w.run(WriteE2), 1u);
+  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
   EXPECT_EQ(w.status(0), " Error");
   EXPECT_EQ(w.status(1), "Unable to open file.");
   EXPECT_TRUE(platform::headless().messageBoxes().empty());
@@ -166,7 +167,7 @@ TEST_F(WriteEnigmaJob, FolderThatCannotBeCreatedIsAnError) {
 TEST_F(WriteEnigmaJob, ReportThatCannotBeWrittenIsAFailure) {
   snprintf(cfgParam.appName, sizeof cfgParam.appName, "no/such");
   platform::headless().answerFolderDialog(w.tmp);
-  EXPECT_EQ(w.run(WriteE2), 1u);
+  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
   EXPECT_EQ(w.status(0), " Error");
   EXPECT_TRUE(platform::headless().messageBoxes().empty());
   EXPECT_FALSE(w.ftpPutEnabled());
@@ -178,7 +179,7 @@ TEST_F(WriteEnigmaJob, SkippedChannelsAreCountedInTheClosingMessage) {
   chDB.item[1].stpId = 77;
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("1 channels and 1 favourite entries were left out", IDOK);
-  EXPECT_EQ(w.run(WriteE2), 0u);
+  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// A main window with the few controls a writer job reports through, made through the platform
-// layer, and a way to run a writer job on its own thread while this thread serves the window.
+// A main window with the controls a writer job greys and reports through, made through the
+// platform layer, the test driver, and a way to run a writer job on its own thread while the
+// driver serves the window, as "Generate File" runs it.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/fnParam.h"
 #include "core/lang.h"
+#include "platform/testing/driver.h"
 #include "platform/win.h"
-#include "writers/writerJob.h"
 
 struct WriterJobWindow {
   WriterJobWindow();
@@ -14,15 +16,16 @@ struct WriterJobWindow {
 
   // Runs proc(&params) on a thread, serving the window until it ends; its result.
   DWORD run(LPTHREAD_START_ROUTINE proc);
-  // A job record for calling frame routines directly on this thread.
-  T_WriterJob job();
 
-  std::string status(int part) const;
-  int progress() const;
-  std::string settingsDirText() const;
+  std::string status(int part) const { return ui.statusText(Widget.hStatusBar, part); }
+  int progress() const { return ui.progress(Widget.hProgGen); }
+  std::string settingsDirText() const { return ui.text(Widget.hSettingsDir); }
   std::vector<std::string> ftpFileList() const;
-  bool ftpPutEnabled() const;
+  bool ftpPutEnabled() const { return ui.isEnabled(Widget.hFtpPut); }
+  // The inputs a job greys are usable again, and the cursor is the arrow.
+  bool inputsRestored() const;
 
+  uitest::Driver ui;
   LangStruct lang;
   T_FnPARAM params;
   std::string tmp;  // a scratch folder, removed afterwards

@@ -8,15 +8,18 @@
 
 #include "core/codes.h"
 #include "tests/writers/enigmaSample.h"
+#include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
 
 namespace {
 
-std::string tempFile(const OutBuf &content) {
+std::string tempFile(std::string_view content) {
   char path[] = "/tmp/ov_xml_XXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) return "";
-  if (content.size()) EXPECT_EQ(write(fd, content.data(), content.size()), ssize_t(content.size()));
+  if (content.size()) {
+    EXPECT_EQ(write(fd, content.data(), content.size()), ssize_t(content.size()));
+  }
   close(fd);
   return path;
 }
@@ -27,7 +30,7 @@ protected:
     std::string out;
     if (xmllint("--version", "/dev/null", out) < 0) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
   }
-  void expectWellFormed(const OutBuf &xml, const char *what, const char *xpath = nullptr,
+  void expectWellFormed(std::string_view xml, const char *what, const char *xpath = nullptr,
                         const char *expected = nullptr) {
     std::string file = tempFile(xml);
     std::string out;
@@ -42,14 +45,8 @@ protected:
 
 TEST_F(StrictXml, SampleFoldersAreWellFormed) {
   fillSampleList();
-  MemorySink sink;
-  T_EnigmaList list = sampleEnigmaList(enigma2Form);
-  ASSERT_TRUE(buildEnigmaFolder(list, CONTENT_FAV_BOU, sink));
-  for (const char *name : {"satellites.xml", "terrestrial.xml"}) {
-    OutBuf b;
-    b.add(sink.files[name].data(), sink.files[name].size());
-    expectWellFormed(b, name);
-  }
+  const FileSet files = enigmaFolder(enigma2);
+  for (const char *name : {"satellites.xml", "terrestrial.xml"}) expectWellFormed(fileText(files, name), name);
 }
 
 // Names with every byte from 0x01 to 0xFF: XML specials, code page 1252 signs and letters, the
@@ -62,17 +59,20 @@ TEST_F(StrictXml, EveryByteInNamesStaysWellFormed) {
   addAllSat(2, all.substr(28, 28).c_str(), "\"'", 192);
   for (int k = 0; k < 8; k++) addAllSat(3 + k, all.substr(56 + 28 * k, 28).c_str(), "\xE9\x80\x81", 10 * k);
   for (int s = 1; s <= AllSatDB.count; s++) addAllTp(s, 11000, POL_H, 27500, FEC_3_4, MOD_DVBS_QPSK, "0001", "0001");
-  for (int k = 0; k < 9; k++) addSat(SATTYPE_DTT, 77, 77, all.substr(28 * k, 29).c_str(), "\x9F\xFF", 0);
   addTp(77, 77, 1, 5060, 0, 0, 0, 0, "217C", "0001", 0, BW_8MHZ);
-  for (SatXmlForm form : {SATXML_ENIGMA, SATXML_NEUTRINO}) {
-    OutBuf sat;
-    buildSatellitesXml(sat, AllSatDB, AllTpDB, form, &satDB.item[1]);
-    expectWellFormed(sat, form == SATXML_ENIGMA ? "satellites.xml" : "satellites.xml (Neutrino)");
-  }
-  for (int z = 1; z <= satDB.count; z++) {
-    OutBuf ter;
-    buildTerrestrialXml(ter, satDB, tpDB, satDB.item[z].satKey);
-    expectWellFormed(ter, "terrestrial.xml");
+  // One zone at a time, each named with another stretch of the bytes.
+  for (int k = 0; k < 9; k++) {
+    satDB.count = 0;
+    addSat(SATTYPE_DTT, 77, 77, all.substr(28 * k, 29).c_str(), "\x9F\xFF", 0);
+    const EnigmaSample sample(enigma2);
+    for (SatXmlForm form : {SATXML_ENIGMA, SATXML_NEUTRINO}) {
+      ByteImage sat;
+      buildSatellitesXml(sat, sample.view, form);
+      expectWellFormed(sat.str(), form == SATXML_ENIGMA ? "satellites.xml" : "satellites.xml (Neutrino)");
+    }
+    ByteImage ter;
+    buildTerrestrialXml(ter, sample.view);
+    expectWellFormed(ter.str(), "terrestrial.xml");
   }
 }
 
@@ -83,11 +83,12 @@ TEST_F(StrictXml, AccentedNamesReadBack) {
   addAllTp(1, 11000, POL_H, 27500, FEC_3_4, MOD_DVBS_QPSK, "0001", "0001");
   addSat(SATTYPE_DTT, 77, 77, "Citt\xE0 <Nord>", "Italia \x96 \xDE", 0);
   addTp(77, 77, 1, 5060, 0, 0, 0, 0, "217C", "0001", 0, BW_8MHZ);
-  OutBuf sat, ter;
-  buildSatellitesXml(sat, AllSatDB, AllTpDB, SATXML_ENIGMA, nullptr);
-  buildTerrestrialXml(ter, satDB, tpDB, 77);
-  expectWellFormed(sat, "satellites.xml", "string(//sat/@name)", "T\u00fcrksat \u20ac & \u00e9t\u00e9 \u00fd 42.0E \u0160\n");
-  expectWellFormed(ter, "terrestrial.xml", "string(//terrestrial/@name)", "Citt\u00e0 <Nord> Italia \u2013 \u00de\n");
+  const EnigmaSample sample(enigma2);
+  ByteImage sat, ter;
+  buildSatellitesXml(sat, sample.view, SATXML_ENIGMA);
+  buildTerrestrialXml(ter, sample.view);
+  expectWellFormed(sat.str(), "satellites.xml", "string(//sat/@name)", "T\u00fcrksat \u20ac & \u00e9t\u00e9 \u00fd 42.0E \u0160\n");
+  expectWellFormed(ter.str(), "terrestrial.xml", "string(//terrestrial/@name)", "Citt\u00e0 <Nord> Italia \u2013 \u00de\n");
 }
 
 }  // namespace

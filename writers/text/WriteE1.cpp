@@ -1,5 +1,15 @@
-#include "writers/text/WriteE1.h"
+// The Enigma1 writer job: the list as an Enigma1 settings folder.
+#include "core/codes.h"
+#include "writers/runWriter.h"
+#include "writers/text/enigmaFiles.h"
 
-#include "writers/text/writeEnigma.h"
+namespace {
 
-DWORD WriteE1(LPVOID fnData) { return writeEnigma(fnData, enigma1Form, &T_cfgStruct::e1Type); }
+bool build(const ListView &list, FileSet &out) { return buildEnigmaFolder(list, enigma1, out); }
+
+const WriterForm form = enigmaForm(enigma1, build);
+
+}  // namespace
+
+DWORD WriteE1(LPVOID fnData) { return runWriter(form, fnData); }
+const WriterRegistration registerE1{FMT_ENIGMA1, WriteE1, form};

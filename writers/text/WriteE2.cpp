@@ -1,5 +1,15 @@
-#include "writers/text/WriteE2.h"
+// The Enigma2 writer job: the list as an Enigma2 settings folder.
+#include "core/codes.h"
+#include "writers/runWriter.h"
+#include "writers/text/enigmaFiles.h"
 
-#include "writers/text/writeEnigma.h"
+namespace {
 
-DWORD WriteE2(LPVOID fnData) { return writeEnigma(fnData, enigma2Form, &T_cfgStruct::e2Type); }
+bool build(const ListView &list, FileSet &out) { return buildEnigmaFolder(list, enigma2, out); }
+
+const WriterForm form = enigmaForm(enigma2, build);
+
+}  // namespace
+
+DWORD WriteE2(LPVOID fnData) { return runWriter(form, fnData); }
+const WriterRegistration registerE2{FMT_ENIGMA2, WriteE2, form};

@@ -3,26 +3,26 @@
 #include "core/codes.h"
 #include "writers/text/userbouquet.h"
 
-bool buildBouUserbouquets(const T_EnigmaList &list, T_UbCounters &n, EnigmaSink &sink) {
-  const T_dbCh &chDB = *list.chDB;
+bool buildBouUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out) {
+  const std::vector<ChannelView> &channels = list.view.channels();
   T_Userbouquet tv, radio;
   const T_dbChItem *prev = nullptr;
-  for (int c = 1; c <= chDB.count; c++) {
-    const T_dbChItem &ch = chDB.item[c];
-    if (ch.fake || !channelResolved(list, c)) continue;
+  for (size_t i = 0; i < channels.size(); i++) {
+    const ChannelView &c = channels[i];
+    const T_dbChItem &ch = *c.rec;
+    if (ch.fake || !c.resolved()) continue;
     if (prev && (ch.grpId != prev->grpId || ch.satId != prev->satId)) {
       // A run whose last record was followed by a skipped one is still open: finish it first.
-      if (!closeUserbouquet(tv, false, n, sink) || !closeUserbouquet(radio, true, n, sink)) return false;
+      if (!closeUserbouquet(tv, false, n, out) || !closeUserbouquet(radio, true, n, out)) return false;
     }
     prev = &ch;
-    const int tp = list.chTp[c];
     const bool isRadio = ch.chType == CH_RADIO;
     T_Userbouquet &ub = isRadio ? radio : tv;
-    openUserbouquet(ub, ch.grpName, list.satDB->item[list.tpSat[tp]].location);
-    addUserbouquetEntry(ub, list, ch, isRadio, ch.sid, tp);
-    const T_dbChItem *next = c < chDB.count ? &chDB.item[c + 1] : nullptr;
+    openUserbouquet(ub, list, ch.grpName, c.sat->rec->location);
+    addUserbouquetEntry(ub, list, ch, isRadio, c.sid, *c.tp);
+    const T_dbChItem *next = i + 1 < channels.size() ? channels[i + 1].rec : nullptr;
     if (!next || next->grpId != ch.grpId || next->satId != ch.satId || next->chType != ch.chType)
-      if (!closeUserbouquet(ub, isRadio, n, sink)) return false;
+      if (!closeUserbouquet(ub, isRadio, n, out)) return false;
   }
-  return closeUserbouquet(tv, false, n, sink) && closeUserbouquet(radio, true, n, sink);
+  return closeUserbouquet(tv, false, n, out) && closeUserbouquet(radio, true, n, out);
 }

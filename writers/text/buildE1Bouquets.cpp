@@ -1,6 +1,5 @@
 // The Enigma1 bouquet database "bouquets": every bouquet run of the list with its channels.
-#include <cstdlib>
-
+#include "writers/codeTables.h"
 #include "writers/text/enigmaFiles.h"
 
 namespace {
@@ -11,36 +10,33 @@ bool startsRun(const T_dbChItem *prev, const T_dbChItem &ch) {
 
 }  // namespace
 
-void buildE1Bouquets(OutBuf &out, const T_EnigmaList &list) {
-  const T_dbCh &chDB = *list.chDB;
+void buildE1Bouquets(ByteImage &out, const EnigmaList &list) {
+  const ListView &view = list.view;
   // Bouquet ids count down to -1. The download's run count numbers them; a list edited since
   // may hold more runs, and the ids must stay negative and distinct.
   int runs = 0;
   const T_dbChItem *prev = nullptr;
-  for (int c = 1; c <= chDB.count; c++) {
-    if (chDB.item[c].fake || !channelResolved(list, c)) continue;
-    if (startsRun(prev, chDB.item[c])) runs++;
-    prev = &chDB.item[c];
+  for (const ChannelView &c : view.channels()) {
+    if (c.rec->fake || !c.resolved()) continue;
+    if (startsRun(prev, *c.rec)) runs++;
+    prev = c.rec;
   }
-  const int top = list.Report->bou > runs ? list.Report->bou : runs;
+  const int top = view.report().bou > runs ? view.report().bou : runs;
 
   out.add("eDVB bouquets /2/\nbouquets\n");
   int k = 0;
   prev = nullptr;
-  for (int c = 1; c <= chDB.count; c++) {
-    const T_dbChItem &ch = chDB.item[c];
-    if (ch.fake || !channelResolved(list, c)) continue;
-    const int tp = list.chTp[c];
+  for (const ChannelView &c : view.channels()) {
+    const T_dbChItem &ch = *c.rec;
+    if (ch.fake || !c.resolved()) continue;
     if (startsRun(prev, ch)) {
       if (k) out.add("/\n");
       k++;
-      out.print("-%d\n%03d %s %s\n", top - k + 1, k, ch.grpName, list.satDB->item[list.tpSat[tp]].location);
+      out.print("-%d\n%03d %s %s\n", top - k + 1, k, ch.grpName, c.sat->rec->location);
     }
     prev = &ch;
-    const T_dbTpItem &t = list.tpDB->item[tp];
-    out.print("%04x:%08x:%04x:%04x:%d\n", unsigned(strtol(ch.sid, nullptr, 16)), list.tpNs[tp],
-              unsigned(strtol(t.tid, nullptr, 16)), unsigned(strtol(t.nid, nullptr, 16)), serviceType(ch));
+    out.print("%04x:%08x:%04x:%04x:%d\n", c.sid, list.ns(*c.tp), c.tp->tsid, c.tp->onid, dvbServiceType(ch));
   }
   out.add("/\nend\n");
-  addClosingLine(out, list);
+  addClosingLine(out, view);
 }

@@ -7,56 +7,71 @@ namespace {
 
 constexpr int PROGRESS_SERVICES = 20, PROGRESS_PARENTAL = 25, PROGRESS_XML = 35, PROGRESS_FAVOURITES = 60,
               PROGRESS_BOUQUETS = 70, PROGRESS_TV_INDEX = 80, PROGRESS_RADIO_INDEX = 90;
+constexpr int CHANNEL_WARNING = 10000;
+constexpr FileOptions ANNOUNCED = {.announce = true};
 
-bool putIndex(const T_EnigmaList &list, bool radio, int files, EnigmaSink &sink) {
+bool addIndex(const EnigmaList &list, bool radio, int files, FileSet &out) {
   if (!files) return true;
-  OutBuf out;
-  buildBouquetIndex(out, list, radio, files);
-  if (!sink.put(radio ? list.form->radioIndexName : list.form->tvIndexName, out, false)) return false;
-  sink.progress(radio ? PROGRESS_RADIO_INDEX : PROGRESS_TV_INDEX);
+  ByteImage b;
+  buildBouquetIndex(b, list, radio, files);
+  if (!out.add(radio ? list.gen.radioIndexName : list.gen.tvIndexName, std::move(b))) return false;
+  out.progress(radio ? PROGRESS_RADIO_INDEX : PROGRESS_TV_INDEX);
   return true;
 }
 
 }  // namespace
 
-bool buildEnigmaFolder(const T_EnigmaList &list, int contentSwitch, EnigmaSink &sink) {
+bool buildEnigmaFolder(const ListView &view, const EnigmaGeneration &gen, FileSet &out) {
+  const EnigmaList list(view, gen);
   {
-    OutBuf out;
-    buildServiceDb(out, list);
-    if (!sink.put(list.form->serviceDbName, out, true)) return false;
-    sink.progress(PROGRESS_SERVICES);
+    ByteImage b;
+    buildServiceDb(b, list);
+    if (!out.add(gen.serviceDbName, std::move(b), ANNOUNCED)) return false;
+    out.progress(PROGRESS_SERVICES);
   }
   {
-    OutBuf out;
-    buildParentalList(out, list);
-    if (!sink.put(list.form->parentalName, out, true)) return false;
-    sink.progress(PROGRESS_PARENTAL);
+    ByteImage b;
+    buildParentalList(b, list);
+    if (!out.add(gen.parentalName, std::move(b), ANNOUNCED)) return false;
+    out.progress(PROGRESS_PARENTAL);
   }
   {
-    OutBuf out;
-    buildSatellitesXml(out, *list.AllSatDB, *list.AllTpDB, SATXML_ENIGMA, nullptr);
-    if (!sink.put("satellites.xml", out, true)) return false;
-    sink.progress(PROGRESS_XML);
+    ByteImage b;
+    buildSatellitesXml(b, view, SATXML_ENIGMA);
+    if (!out.add(SATELLITES_XML, std::move(b), ANNOUNCED)) return false;
+    out.progress(PROGRESS_XML);
   }
-  {
-    OutBuf out;
-    buildTerrestrialXml(out, *list.satDB, *list.tpDB, list.zoneKey);
-    if (list.zoneKey && !sink.put("terrestrial.xml", out, true)) return false;
-    sink.progress(PROGRESS_XML);
+  if (view.zoneCount()) {
+    ByteImage b;
+    buildTerrestrialXml(b, view);
+    if (!out.add(TERRESTRIAL_XML, std::move(b), ANNOUNCED)) return false;
   }
+  out.progress(PROGRESS_XML);
   T_UbCounters n;
-  if (contentSwitch == CONTENT_FAV_BOU || contentSwitch == CONTENT_FAV) {
-    if (!buildFavUserbouquets(list, n, sink)) return false;
-    sink.progress(PROGRESS_FAVOURITES);
+  const int content = view.cfg().*gen.contentSwitch;
+  if (content == CONTENT_FAV_BOU || content == CONTENT_FAV) {
+    if (!buildFavUserbouquets(list, n, out)) return false;
+    out.progress(PROGRESS_FAVOURITES);
   }
-  if (contentSwitch == CONTENT_FAV_BOU || contentSwitch == CONTENT_BOU) {
-    if (!buildBouUserbouquets(list, n, sink)) return false;
-    sink.progress(PROGRESS_BOUQUETS);
+  if (content == CONTENT_FAV_BOU || content == CONTENT_BOU) {
+    if (!buildBouUserbouquets(list, n, out)) return false;
+    out.progress(PROGRESS_BOUQUETS);
   }
-  if (list.form->bouquetDb) {
-    OutBuf out;
-    buildE1Bouquets(out, list);
-    if (!sink.put("bouquets", out, false)) return false;
+  if (gen.bouquetDb) {
+    ByteImage b;
+    buildE1Bouquets(b, list);
+    if (!out.add(E1_BOUQUETS, std::move(b))) return false;
   }
-  return putIndex(list, false, n.tv, sink) && putIndex(list, true, n.radio, sink);
+  if (!addIndex(list, false, n.tv, out) || !addIndex(list, true, n.radio, out)) return false;
+
+  const T_Report &r = view.report();
+  if (gen.warn10000 && (long long)r.tv + r.tvFake + r.radio > CHANNEL_WARNING)
+    out.warn({view.lang().over10000Ch, MB_ICONWARNING, Notice::NO_STATUS, Notice::BEFORE_SUCCESS});
+  if (n.leftOut) {
+    char line[160];
+    snprintf(line, sizeof line, "%d userbouquets were left out: a list folder holds the numbers 00 to %d of each kind.",
+             n.leftOut, USERBOUQUET_FILES - 1);
+    out.note(line);
+  }
+  return true;
 }

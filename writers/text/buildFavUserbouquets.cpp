@@ -3,28 +3,26 @@
 #include "core/codes.h"
 #include "writers/text/userbouquet.h"
 
-bool buildFavUserbouquets(const T_EnigmaList &list, T_UbCounters &n, EnigmaSink &sink) {
-  for (int g = 1; g <= list.favDB->count; g++) {
-    const T_dbFavItem &grp = list.favDB->item[g];
+bool buildFavUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out) {
+  for (const FavouriteGroupView &g : list.view.favouriteGroups()) {
+    const T_dbFavItem &grp = *g.rec;
     T_Userbouquet tv, radio;
     int prevSatId = 0;
     bool first = true;
-    for (int f = 1; f <= list.chFavDB->count; f++) {
-      const T_dbChFavItem &e = list.chFavDB->item[f];
-      if (e.favId != grp.favId || !favResolved(list, f)) continue;
-      const int tp = list.favTp[f];
-      const T_dbSatItem &sat = list.satDB->item[list.tpSat[tp]];
+    for (const FavouriteView *f : g.members) {
+      if (!f->resolved()) continue;
+      const T_dbChFavItem &e = *f->rec;
       const bool isRadio = e.chType != CH_TV;
       T_Userbouquet &ub = isRadio ? radio : tv;
-      openUserbouquet(ub, grp.favName, nullptr);
+      openUserbouquet(ub, list, grp.favName, nullptr);
       if (first || e.satId != prevSatId)
-        ub.buf.print("%s1:64:%X:0:0:0:0:0:0:0:\n%s-------- %s %s --------\n", list.form->servicePrefix,
-                      ++n.marker, list.form->descPrefix, grp.favName, sat.location);
+        ub.buf.print("%s1:64:%X:0:0:0:0:0:0:0:\n%s-------- %s %s --------\n", list.gen.servicePrefix, ++n.marker,
+                     list.gen.descPrefix, list.name(grp.favName).c_str(), list.name(f->sat->rec->location).c_str());
       first = false;
       prevSatId = e.satId;
-      addUserbouquetEntry(ub, list, list.chDB->item[list.favCh[f]], isRadio, e.sid, tp);
+      addUserbouquetEntry(ub, list, *f->ch->rec, isRadio, hexId(e.sid), *f->tp);
     }
-    if (!closeUserbouquet(tv, false, n, sink) || !closeUserbouquet(radio, true, n, sink)) return false;
+    if (!closeUserbouquet(tv, false, n, out) || !closeUserbouquet(radio, true, n, out)) return false;
   }
   return true;
 }

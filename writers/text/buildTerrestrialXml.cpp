@@ -1,26 +1,25 @@
 // "terrestrial.xml": the transponders of the list's DVB-T zone.
+#include <cinttypes>
+
 #include "writers/text/enigmaFiles.h"
 #include "writers/text/xmlText.h"
 
-void buildTerrestrialXml(OutBuf &out, const T_dbSat &satDB, const T_dbTp &tpDB, int zoneKey) {
+void buildTerrestrialXml(ByteImage &out, const ListView &view) {
   out.add("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<locations>");
-  int zone = 0;
-  for (int s = 1; s <= satDB.count && !zone; s++)
-    if (satDB.item[s].satKey == zoneKey) zone = s;
+  const SatelliteView *zone = view.zone();
   bool open = false;
-  for (int t = 1; t <= tpDB.count && zone; t++) {
-    const T_dbTpItem &tp = tpDB.item[t];
-    if (tp.satKey != zoneKey) continue;
+  for (const TransponderView &tp : view.transponders()) {
+    if (!zone || !tp.inZone) continue;
     if (!open) {
       out.add("\n\t<terrestrial name=\"");
-      addXmlText(out, satDB.item[zone].name);
+      addXmlText(out, zone->rec->name);
       out.add(" ");
-      addXmlText(out, satDB.item[zone].location);
+      addXmlText(out, zone->rec->location);
       out.add("\" flags=\"5\">");
       open = true;
     }
-    out.print("\n\t\t<transponder centre_frequency=\"%d\" bandwidth=\"%d\" constellation=\"3\"/>",
-              tp.frequency * 100000, tp.bandwidth);
+    out.print("\n\t\t<transponder centre_frequency=\"%" PRId64 "\" bandwidth=\"%d\" constellation=\"3\"/>",
+              tp.frequencyHz, tp.rec->bandwidth);
   }
   if (open) out.add("\n\t</terrestrial>\n");
   out.add("</locations>\n");

@@ -1,42 +1,90 @@
-// The builders of the Enigma list files: each appends one file's whole content to a buffer
-// (the userbouquet builders hand every finished file to a sink).
+// The files of an Enigma list folder, for both generations: what sets the generations apart, the
+// list as their files see it (the namespace of each transponder worked out once), and one builder
+// per file or kind of file, each appending to the image or file set it is given.
 #pragma once
-#include "writers/outBuf.h"
-#include "writers/text/enigmaList.h"
+#include <span>
+#include <string>
+#include <vector>
 
-// Receives each finished file (announced: the file gets the "Writing" word before it is
-// written) and the progress points; a false from put stops the building.
-class EnigmaSink {
-public:
-  virtual bool put(const char *name, const OutBuf &content, bool announced) = 0;
-  virtual void progress(int percent) = 0;
+#include "writers/byteImage.h"
+#include "writers/fileSet.h"
+#include "writers/listView.h"
+#include "writers/writerForm.h"
 
-protected:
-  ~EnigmaSink() = default;
+// What sets the Enigma1 files apart from the Enigma2 ones.
+struct EnigmaGeneration {
+  const char *folderPrefix;
+  const char *serviceDbName;
+  const char *serviceDbHeader;
+  // A DVB-T transponder's data line, printed with the frequency in Hz (int64_t) and the bandwidth
+  // code.
+  const char *terrestrialLine;
+  const char *parentalName;
+  const char *parentalHeader;  // "" when the file has none
+  const char *servicePrefix;   // the start of a userbouquet entry
+  const char *descPrefix;      // the start of the description line of a marker
+  const char *tvIndexName;
+  const char *radioIndexName;
+  bool configPathIndex;  // index entries point at the receiver's config folder (three lines each)
+  bool bouquetDb;        // the "bouquets" database is written
+  bool warn10000;        // more than 10000 channels get a warning
+  bool utf8Names;        // names in the service database and the userbouquets are UTF-8
+  int T_cfgStruct::*contentSwitch;  // e1Type or e2Type
+  std::span<const char *const> receiverFolders;  // the upload's folders for the generation
 };
 
-// Numbers of the userbouquet files of each kind written so far, and the running marker number.
+extern const EnigmaGeneration enigma1;
+extern const EnigmaGeneration enigma2;
+
+constexpr unsigned DTT_NAMESPACE = 0xEEEE0000u;
+// The userbouquet files of each kind a folder holds: the numbers 00 to 299, which the upload
+// sends and the list download fetches.
+constexpr int USERBOUQUET_FILES = 300;
+constexpr const char SATELLITES_XML[] = "satellites.xml", TERRESTRIAL_XML[] = "terrestrial.xml",
+                     E1_BOUQUETS[] = "bouquets", TV_USERBOUQUET[] = "userbouquet.dbe%02d.tv",
+                     RADIO_USERBOUQUET[] = "userbouquet.dbe%02d.radio";
+
+struct EnigmaList {
+  EnigmaList(const ListView &view, const EnigmaGeneration &gen);
+  // The transponder's DVB namespace (DTT_NAMESPACE for the DVB-T zone).
+  unsigned ns(const TransponderView &tp) const { return ns_[size_t(tp.index)]; }
+  // A name as the generation's receivers read it: the stored text (already held to its field),
+  // in UTF-8 for Enigma2.
+  std::string name(const char *text) const;
+
+  const ListView &view;
+  const EnigmaGeneration &gen;
+
+private:
+  std::vector<unsigned> ns_;
+};
+
+// Numbers of the userbouquet files of each kind written so far, those left out past the last
+// number, and the running marker number.
 struct T_UbCounters {
   int tv = 0;
   int radio = 0;
+  int leftOut = 0;
   int marker = 0;
 };
 
-void buildServiceDb(OutBuf &out, const T_EnigmaList &list);
-void buildParentalList(OutBuf &out, const T_EnigmaList &list);
-bool buildFavUserbouquets(const T_EnigmaList &list, T_UbCounters &n, EnigmaSink &sink);
-bool buildBouUserbouquets(const T_EnigmaList &list, T_UbCounters &n, EnigmaSink &sink);
-void buildBouquetIndex(OutBuf &out, const T_EnigmaList &list, bool radio, int files);
-void buildE1Bouquets(OutBuf &out, const T_EnigmaList &list);
+void buildServiceDb(ByteImage &out, const EnigmaList &list);
+void buildParentalList(ByteImage &out, const EnigmaList &list);
+bool buildFavUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out);
+bool buildBouUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out);
+void buildBouquetIndex(ByteImage &out, const EnigmaList &list, bool radio, int files);
+void buildE1Bouquets(ByteImage &out, const EnigmaList &list);
+// "Produced with ..." closing line of the service and bouquet databases, LF included.
+void addClosingLine(ByteImage &out, const ListView &view);
 
-// Every file of an Enigma list folder in the order of writing; contentSwitch is e1Type / e2Type.
-// Stops at the first file the sink refuses; false then.
-bool buildEnigmaFolder(const T_EnigmaList &list, int contentSwitch, EnigmaSink &sink);
+// Every file of an Enigma list folder in the order of writing, with the progress points.
+bool buildEnigmaFolder(const ListView &view, const EnigmaGeneration &gen, FileSet &out);
+// The form of a generation's writer.
+WriterForm enigmaForm(const EnigmaGeneration &gen, bool (*build)(const ListView &, FileSet &));
 
 // "satellites.xml" from every satellite of the server; the Neutrino form leaves out the ids and
-// names the DVB-T zone (zoneSat, 0 for none) after the satellites.
+// names the DVB-T zone after the satellites.
 enum SatXmlForm { SATXML_ENIGMA, SATXML_NEUTRINO };
-void buildSatellitesXml(OutBuf &out, const T_dbAllSat &allSat, const T_dbAllTp &allTp,
-                        SatXmlForm form, const T_dbSatItem *zoneSat);
-// "terrestrial.xml" from the transponders of the zone whose key is zoneKey.
-void buildTerrestrialXml(OutBuf &out, const T_dbSat &satDB, const T_dbTp &tpDB, int zoneKey);
+void buildSatellitesXml(ByteImage &out, const ListView &view, SatXmlForm form);
+// "terrestrial.xml" from the transponders of the list's DVB-T zone.
+void buildTerrestrialXml(ByteImage &out, const ListView &view);

@@ -1,16 +1,26 @@
-#include "writers/text/enigmaList.h"
-
-#include <string>
-#include <unordered_map>
+// What sets the two Enigma generations apart, the list as their files see it, and the form both
+// writers share.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
 
 #include "core/codes.h"
 #include "core/dravikFunc.h"
-#include "writers/outBuf.h"
+#include "writers/text/enigmaFiles.h"
 
-const T_EnigmaForm enigma1Form = {
+namespace {
+constexpr const char *E1_RECEIVER_FOLDERS[] = {"/var/tuxbox/config/enigma/"};
+constexpr const char *E2_RECEIVER_FOLDERS[] = {"/etc/enigma2/", "/var/usr/local/share/enigma2/defaults/"};
+}  // namespace
+
+// Both constant-initialised: the writers' forms copy them while the program starts.
+constinit const EnigmaGeneration enigma1 = {
     .folderPrefix = "KelvaroE1",
     .serviceDbName = "services",
     .serviceDbHeader = "eDVB services /2/",
+    // The Enigma1 loader reads frequency, code rates HP and LP, bandwidth, constellation, guard
+    // interval, hierarchy, transmission mode, inversion, flags: the Enigma2 values in its order.
+    .terrestrialLine = "t %08" PRId64 ":5:5:%d:3:4:4:2:2:0\n/\n",
     .parentalName = "services.locked",
     .parentalHeader = "Parentallocked Services\n",
     .servicePrefix = "#SERVICE: ",
@@ -20,12 +30,16 @@ const T_EnigmaForm enigma1Form = {
     .configPathIndex = true,
     .bouquetDb = true,
     .warn10000 = true,
+    .utf8Names = false,
+    .contentSwitch = &T_cfgStruct::e1Type,
+    .receiverFolders = E1_RECEIVER_FOLDERS,
 };
 
-const T_EnigmaForm enigma2Form = {
+constinit const EnigmaGeneration enigma2 = {
     .folderPrefix = "KelvaroE2",
     .serviceDbName = "lamedb",
     .serviceDbHeader = "eDVB services /4/",
+    .terrestrialLine = "t %08" PRId64 ":%d:5:5:3:2:4:4:2:0\n/\n",
     .parentalName = "blacklist",
     .parentalHeader = "",
     .servicePrefix = "#SERVICE ",
@@ -35,89 +49,60 @@ const T_EnigmaForm enigma2Form = {
     .configPathIndex = false,
     .bouquetDb = false,
     .warn10000 = false,
+    // Enigma2 and its tools read the names as UTF-8; the list tables hold Windows-1252.
+    .utf8Names = true,
+    .contentSwitch = &T_cfgStruct::e2Type,
+    .receiverFolders = E2_RECEIVER_FOLDERS,
 };
 
-static unsigned transponderNamespace(const T_EnigmaList &list, int tp, int sat) {
-  const T_dbTpItem &t = list.tpDB->item[tp];
-  if (list.zoneKey && t.satKey == list.zoneKey) return DTT_NAMESPACE;
-  return static_cast<unsigned>(
-      buildNamespace(t.nid, t.tid, list.satDB->item[sat].position, t.frequency, t.polarity));
-}
-
-void prepareEnigmaList(T_EnigmaList &list, const T_FnPARAM &p, const T_EnigmaForm &form,
-                       const struct tm &stamp, int zoneKey) {
-  list.form = &form;
-  list.cfg = p.cfgParam;
-  list.satDB = p.satDB;
-  list.tpDB = p.tpDB;
-  list.chDB = p.chDB;
-  list.favDB = p.favDB;
-  list.chFavDB = p.chFavDB;
-  list.AllSatDB = p.AllSatDB;
-  list.AllTpDB = p.AllTpDB;
-  list.Report = p.Report;
-  list.stamp = stamp;
-  list.zoneKey = zoneKey;
-  const int sats = list.satDB->count, tps = list.tpDB->count, chs = list.chDB->count,
-            favs = list.chFavDB->count;
-
-  std::unordered_map<int, int> satById;
-  for (int s = sats; s >= 1; s--) satById[list.satDB->item[s].satId] = s;
-  std::unordered_map<long long, int> tpByIds;
-  for (int t = tps; t >= 1; t--) tpByIds[idPair(list.tpDB->item[t].satId, list.tpDB->item[t].stpId)] = t;
-
-  list.tpSat.assign(tps + 1, 0);
-  list.tpNs.assign(tps + 1, 0);
-  for (int t = 1; t <= tps; t++) {
-    auto s = satById.find(list.tpDB->item[t].satId);
-    if (s == satById.end()) continue;
-    list.tpSat[t] = s->second;
-    list.tpNs[t] = transponderNamespace(list, t, s->second);
-  }
-
-  std::unordered_map<std::string, int> chByRef;
-  list.chTp.assign(chs + 1, 0);
-  list.skippedCh = 0;
-  for (int c = chs; c >= 1; c--) {
-    const T_dbChItem &ch = list.chDB->item[c];
-    auto t = tpByIds.find(idPair(ch.satId, ch.stpId));
-    if (t != tpByIds.end()) list.chTp[c] = t->second;
-    chByRef[std::to_string(ch.satKey) + ':' + std::to_string(ch.stpId) + ':' + ch.sid] = c;
-  }
-  for (int c = 1; c <= chs; c++)
-    if (!list.chDB->item[c].fake && !channelResolved(list, c)) list.skippedCh++;
-
-  list.favCh.assign(favs + 1, 0);
-  list.favTp.assign(favs + 1, 0);
-  list.skippedFav = 0;
-  for (int f = 1; f <= favs; f++) {
-    const T_dbChFavItem &e = list.chFavDB->item[f];
-    auto c = chByRef.find(std::to_string(e.satKey) + ':' + std::to_string(e.stpId) + ':' + e.sid);
-    if (c != chByRef.end()) list.favCh[f] = c->second;
-    auto t = tpByIds.find(idPair(e.satId, e.stpId));
-    if (t != tpByIds.end()) list.favTp[f] = t->second;
-    if (!favResolved(list, f)) list.skippedFav++;
+EnigmaList::EnigmaList(const ListView &view, const EnigmaGeneration &gen) : view(view), gen(gen) {
+  ns_.assign(view.transponders().size() + 1, 0);
+  for (const TransponderView &tp : view.transponders()) {
+    if (!tp.sat) continue;
+    const T_dbTpItem &t = *tp.rec;
+    ns_[size_t(tp.index)] = tp.inZone ? DTT_NAMESPACE
+                                      : static_cast<unsigned>(buildNamespace(t.nid, t.tid, tp.sat->rec->position,
+                                                                             t.frequency, t.polarity));
   }
 }
 
-bool channelResolved(const T_EnigmaList &list, int ch) {
-  int tp = list.chTp[ch];
-  return tp && list.tpSat[tp];
+std::string EnigmaList::name(const char *text) const { return gen.utf8Names ? utf8FromCp1252(text) : text; }
+
+void addClosingLine(ByteImage &out, const ListView &view) {
+  const struct tm &t = view.stamp();
+  out.print("Produced with %s%s by Kelvaro Team - %04d-%02d-%02d %02d:%02d:%02d\n", view.cfg().appName,
+            view.cfg().appVersion, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
-bool favResolved(const T_EnigmaList &list, int fav) {
-  int tp = list.favTp[fav];
-  return list.favCh[fav] && tp && list.tpSat[tp];
+namespace {
+
+// Transponders whose network and transport stream ids are both "0000" get "0001" for both, in
+// the shared table: the receivers treat a zero pair as no transport stream.
+bool repairTransponderIds(WriterSteps &steps) {
+  T_dbTp &tpDB = *steps.params().tpDB;
+  for (int t = 1; t <= tpDB.count; t++) {
+    T_dbTpItem &tp = tpDB.item[t];
+    if (strcmp(tp.tid, "0000") == 0 && strcmp(tp.nid, "0000") == 0) {
+      snprintf(tp.tid, sizeof tp.tid, "0001");
+      snprintf(tp.nid, sizeof tp.nid, "0001");
+    }
+  }
+  return true;
 }
 
-int serviceType(const T_dbChItem &ch) {
-  if (ch.chType == CH_RADIO) return 2;
-  return ch.hd == 1 ? 25 : 1;
-}
+}  // namespace
 
-void addClosingLine(OutBuf &out, const T_EnigmaList &list) {
-  const struct tm &t = list.stamp;
-  out.print("Produced with %s%s by Kelvaro Team - %04d-%02d-%02d %02d:%02d:%02d\n",
-            list.cfg->appName, list.cfg->appVersion, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-            t.tm_hour, t.tm_min, t.tm_sec);
+WriterForm enigmaForm(const EnigmaGeneration &gen, bool (*build)(const ListView &, FileSet &)) {
+  std::vector<ListFile> files = {{gen.serviceDbName},  {gen.parentalName},   {SATELLITES_XML},
+                                 {TERRESTRIAL_XML},    {gen.tvIndexName},    {gen.radioIndexName},
+                                 {TV_USERBOUQUET, USERBOUQUET_FILES}, {RADIO_USERBOUQUET, USERBOUQUET_FILES}};
+  if (gen.bouquetDb) files.push_back({E1_BOUQUETS});
+  return {.dtt = DTT_RULE_A,
+          .lookup = BY_SAT_ID,
+          .destination = Folder{.prefix = gen.folderPrefix,
+                                .handOver = true,
+                                .receiverFolders = {gen.receiverFolders.begin(), gen.receiverFolders.end()}},
+          .files = files,
+          .prepare = repairTransponderIds,
+          .build = build};
 }

@@ -1,8 +1,7 @@
-// Text placed into an XML attribute: the name escaped by strHtml, then every byte still above
-// 0x7F written as the numeric reference of its code page 1252 character, so that the file is
-// well-formed whatever encoding its declaration names; control characters XML cannot carry are
-// dropped.
+// Text placed into an XML attribute: the name escaped by strHtml (every byte outside ASCII as a
+// numeric reference, so the file is well-formed whatever encoding its declaration names), with
+// the control characters XML cannot carry dropped.
 #pragma once
-#include "writers/outBuf.h"
+#include "writers/byteImage.h"
 
-void addXmlText(OutBuf &out, const char *text);
+void addXmlText(ByteImage &out, const char *text);

@@ -1,0 +1,285 @@
+// An FTP server on loopback that misbehaves on purpose, standing for a broken or hostile
+// receiver: it trickles, floods or never ends its greeting, stops reading a store, opens the data
+// connection from another address (127.0.0.2) first or only, answers a store late, or sends a
+// listing that never ends. Otherwise it speaks enough FTP for a login, the commands of an upload
+// and a name list, keeps what it is sent in memory and executes nothing. Each misbehaviour ends
+// after giveUpMs, so a client without its own time limits comes back too (late).
+#pragma once
+#include "tests/platform/loopback_listener.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class RogueFtpServer {
+public:
+  enum class Mode {
+    Normal,
+    TrickleGreeting,  // the greeting one byte every 50 ms, its line never ending
+    FloodGreeting,    // 64 KiB without a line end every 100 ms
+    EndlessGreeting,  // "220-" lines every 50 ms, the last line never coming
+    StopsReading,     // takes the data connection of a store and never reads from it
+    ForeignDataFirst, // opens each data connection from 127.0.0.2 first, then from its own address
+    ForeignDataOnly,  // opens each data connection from 127.0.0.2 only
+    SlowStore,        // answers each store 1.5 s after its data
+    TrickleListing,   // the listing one byte every 50 ms, never ending
+    FloodListing,     // a listing of endless lines, 6 MiB a second
+  };
+
+  static constexpr const char *foreignAddress = "127.0.0.2";
+  static constexpr const char *greeting = "220 Rogue receiver ready.\r\n";
+
+  explicit RogueFtpServer(Mode mode, int giveUpMs = 20000) : mode(mode), giveUpMs(giveUpMs) {
+    listener = listenOnLoopback(port);
+    acceptor = std::thread([this] { acceptSessions(); });
+  }
+
+  ~RogueFtpServer() {
+    stopping = true;
+    acceptor.join();
+    for (std::thread &t : sessionThreads) t.join();
+    ::close(listener);
+  }
+
+  int port = 0;
+
+  // What a store sent to the path (after renames), or "" when none did.
+  std::string file(const std::string &path) {
+    std::lock_guard<std::mutex> l(m);
+    auto found = files.find(path);
+    return found == files.end() ? "" : found->second;
+  }
+  void putFile(const std::string &path, const std::string &bytes) {
+    std::lock_guard<std::mutex> l(m);
+    files[path] = bytes;
+  }
+  // Bytes that reached the data connections opened from 127.0.0.2.
+  size_t foreignBytes() const { return foreign; }
+  int sessions() const { return accepted; }
+  std::vector<std::string> commands() {
+    std::lock_guard<std::mutex> l(m);
+    return received;
+  }
+
+private:
+  using Clock = std::chrono::steady_clock;
+
+  static sockaddr_in address(const char *ip, int port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, ip, &a.sin_addr);
+    return a;
+  }
+
+  static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+  bool givenUp(Clock::time_point since) const {
+    return stopping || Clock::now() - since > std::chrono::milliseconds(giveUpMs);
+  }
+
+  static bool sendAll(int fd, const std::string &s) {
+    return ::send(fd, s.data(), s.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(s.size());
+  }
+
+  // Waits up to ms for bytes; the count, 0 on the end of the stream, -1 on silence.
+  static long receive(int fd, char *buffer, size_t size, int ms) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0) return -1;
+    long n = ::recv(fd, buffer, size, 0);
+    return n < 0 ? 0 : n;
+  }
+
+  void acceptSessions() {
+    pollfd p{listener, POLLIN, 0};
+    while (!stopping) {
+      if (::poll(&p, 1, 50) <= 0) continue;
+      int control = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+      if (control < 0) continue;
+      ++accepted;
+      sessionThreads.emplace_back([this, control] {
+        serve(control);
+        ::close(control);
+      });
+    }
+  }
+
+  // The greeting, then one command line after the other until QUIT or the end of the stream.
+  void serve(int control) {
+    if (!greet(control)) return;
+    std::string pending;
+    char chunk[4096];
+    while (!stopping) {
+      size_t end = pending.find("\r\n");
+      if (end == std::string::npos) {
+        long n = receive(control, chunk, sizeof chunk, 50);
+        if (n == 0) return;
+        if (n > 0) pending.append(chunk, static_cast<size_t>(n));
+        continue;
+      }
+      std::string line = pending.substr(0, end);
+      pending.erase(0, end + 2);
+      {
+        std::lock_guard<std::mutex> l(m);
+        received.push_back(line);
+      }
+      if (!answer(control, line)) return;
+    }
+  }
+
+  // False when the session ends with the greeting.
+  bool greet(int control) {
+    const Clock::time_point since = Clock::now();
+    switch (mode) {
+    case Mode::TrickleGreeting:
+      for (const std::string text = "220 " + std::string(100000, 'x'); !givenUp(since);)
+        for (size_t i = 0; i < text.size() && !givenUp(since) && sendAll(control, text.substr(i, 1)); ++i) pause(50);
+      return false;
+    case Mode::FloodGreeting:
+      while (!givenUp(since) && sendAll(control, std::string(64 * 1024, 'x'))) pause(100);
+      return false;
+    case Mode::EndlessGreeting:
+      while (!givenUp(since) && sendAll(control, "220-Welcome to the receiver.\r\n")) pause(50);
+      return false;
+    default:
+      return sendAll(control, greeting);
+    }
+  }
+
+  // False when the session ends here.
+  bool answer(int control, const std::string &line) {
+    const std::string verb = line.substr(0, line.find(' '));
+    const std::string arg = line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : "";
+    if (verb == "USER") return sendAll(control, "331 Password required.\r\n");
+    if (verb == "PASS") return sendAll(control, "230 Logged in.\r\n");
+    if (verb == "TYPE") return sendAll(control, "200 Type set.\r\n");
+    if (verb == "CWD") return sendAll(control, "250 Folder changed.\r\n");
+    if (verb == "QUIT") {
+      sendAll(control, "221 Bye.\r\n");
+      return false;
+    }
+    if (verb == "PORT") {
+      unsigned h[4], p[2];
+      if (std::sscanf(arg.c_str(), "%u,%u,%u,%u,%u,%u", &h[0], &h[1], &h[2], &h[3], &p[0], &p[1]) != 6)
+        return sendAll(control, "501 Bad PORT.\r\n");
+      dataPort = static_cast<int>(p[0] << 8 | p[1]);
+      return sendAll(control, "200 PORT ok.\r\n");
+    }
+    if (verb == "DELE") {
+      std::lock_guard<std::mutex> l(m);
+      return sendAll(control, files.erase(arg) ? "250 Deleted.\r\n" : "550 No such file.\r\n");
+    }
+    if (verb == "RNFR") {
+      renameFrom = arg;
+      return sendAll(control, "350 Ready for the new name.\r\n");
+    }
+    if (verb == "RNTO") {
+      std::lock_guard<std::mutex> l(m);
+      auto found = files.find(renameFrom);
+      if (found == files.end()) return sendAll(control, "550 No such file.\r\n");
+      files[arg] = found->second;
+      files.erase(found);
+      return sendAll(control, "250 Renamed.\r\n");
+    }
+    if (verb == "STOR") return store(control, arg);
+    if (verb == "NLST" || verb == "LIST") return list(control);
+    return sendAll(control, "502 Not implemented.\r\n");
+  }
+
+  // A data connection to the client's PORT, opened from the given local address.
+  int connectData(const char *from, int receiveBuffer = 0) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in local = address(from, 0);
+    sockaddr_in target = address("127.0.0.1", dataPort);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr *>(&target), sizeof target) != 0) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  }
+
+  // Reads a data connection to its end, or until it stays silent for silenceMs.
+  std::string drain(int fd, int silenceMs) {
+    std::string bytes;
+    char chunk[65536];
+    long n;
+    while (!stopping && (n = receive(fd, chunk, sizeof chunk, silenceMs)) > 0) bytes.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+    return bytes;
+  }
+
+  // The connection from the other address takes what it is given, as a thief would.
+  void openForeign() {
+    int fd = connectData(foreignAddress);
+    if (fd >= 0) foreign += drain(fd, 1000).size();
+  }
+
+  bool store(int control, const std::string &path) {
+    if (!sendAll(control, "150 Opening the data connection.\r\n")) return false;
+    const Clock::time_point since = Clock::now();
+    if (mode == Mode::StopsReading) {
+      int fd = connectData("127.0.0.1", 4096);
+      while (!givenUp(since)) pause(50);
+      ::close(fd);
+      return false;
+    }
+    if (mode == Mode::ForeignDataFirst || mode == Mode::ForeignDataOnly) openForeign();
+    if (mode == Mode::ForeignDataOnly) {
+      char c;
+      while (!givenUp(since) && receive(control, &c, 1, 50) != 0) {}
+      return false;
+    }
+    int fd = connectData("127.0.0.1");
+    if (fd < 0) return sendAll(control, "425 Cannot open the data connection.\r\n");
+    std::string bytes = drain(fd, 3000);
+    putFile(path, bytes);
+    if (mode == Mode::SlowStore) pause(1500);
+    return sendAll(control, "226 Transfer complete.\r\n");
+  }
+
+  bool list(int control) {
+    if (!sendAll(control, "150 Here comes the listing.\r\n")) return false;
+    const Clock::time_point since = Clock::now();
+    int fd = connectData("127.0.0.1");
+    if (fd < 0) return sendAll(control, "425 Cannot open the data connection.\r\n");
+    if (mode == Mode::TrickleListing) {
+      for (char c = 'a'; !givenUp(since) && sendAll(fd, std::string(1, c)); c = c == 'z' ? 'a' : c + 1) pause(50);
+    } else if (mode == Mode::FloodListing) {
+      const std::string lines(64 * 1024, '\n');
+      while (!givenUp(since) && sendAll(fd, "name" + lines)) pause(10);
+    } else {
+      std::lock_guard<std::mutex> l(m);
+      for (const auto &entry : files) sendAll(fd, entry.first + "\r\n");
+    }
+    ::close(fd);
+    return sendAll(control, "226 Listing sent.\r\n");
+  }
+
+  Mode mode;
+  int giveUpMs;
+  int listener = -1;
+  std::atomic<bool> stopping{false};
+  std::atomic<int> accepted{0};
+  std::atomic<size_t> foreign{0};
+  std::thread acceptor;
+  std::vector<std::thread> sessionThreads;
+  std::mutex m;
+  std::map<std::string, std::string> files;
+  std::vector<std::string> received;
+  int dataPort = 0;
+  std::string renameFrom;
+};

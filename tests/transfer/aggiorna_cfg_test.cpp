@@ -1,0 +1,128 @@
+#include "tests/transfer/receiver_fixture.h"
+#include "transfer/AggiornaCfg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string pluginFolder = "/usr/lib/enigma2/python/Plugins/Extensions/OVE2Plugin/";
+
+class AggiornaCfgTest : public ReceiverJobTest {
+protected:
+  void SetUp() override {
+    ReceiverJobTest::SetUp();
+    for (const char *sub : {"start", "now", "user"}) fs::create_directory(local + "/" + sub);
+    // The folder the program started in, and the one that is current when "Send" is pressed.
+    write("start/OVconfig.ovc", "[CAT]\r\n0#Unknown#\r\n[/CAT]\r\n");
+    write("now/OVconfig.ovc", "another folder's copy");
+    write("user/My.cfg", "LANG=2\r\nPVER=2.1\r\n");
+    std::snprintf(cfgFile, sizeof cfgFile, "%s/user/My.cfg", local.c_str());
+    ui.param.cfgFile = cfgFile;
+    startFolder = local + "/start";
+    previous = fs::current_path();
+    fs::current_path(local + "/now");
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    ReceiverJobTest::TearDown();
+  }
+
+  void write(const std::string &file, const std::string &bytes) { std::ofstream(local + "/" + file, std::ios::binary) << bytes; }
+  std::string read(const std::string &file) {
+    std::ifstream in(local + "/" + file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The receiver with the plug-in's old files and a list file beside them.
+  void startReceiver() {
+    startServer();
+    server->write(pluginFolder + "OVconfig.ovc", "old ovc");
+    server->write(pluginFolder + "OVE2Plugin.cfg", "old cfg");
+    server->write("/etc/enigma2/lamedb", "list");
+  }
+  // The job as the handler starts it, with the folder the program started in.
+  DWORD run() {
+    return ui.run([](LPVOID p) { return AggiornaCfg(p, startFolder.c_str()); });
+  }
+
+  static std::string startFolder;
+  fs::path previous;
+  char cfgFile[288];
+};
+
+std::string AggiornaCfgTest::startFolder;
+
+TEST_F(AggiornaCfgTest, BothFilesReachThePluginFolderFromTheStartFolder) {
+  startReceiver();
+  std::strcpy(ui.cfg.path, "/var/tuxbox/config/enigma/"); // not looked at
+  ui.driver.answerMessageBox("File transfer completed.", IDOK);
+
+  EXPECT_EQ(run(), 0u) << ui.log();
+
+  EXPECT_EQ(receiverFiles(), (std::map<std::string, std::string>{{pluginFolder + "OVconfig.ovc", read("start/OVconfig.ovc")},
+                                                                 {pluginFolder + "OVE2Plugin.cfg", read("user/My.cfg")},
+                                                                 {"/etc/enigma2/lamedb", "list"}}));
+  std::string log = ui.log();
+  EXPECT_EQ(log.rfind("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...\r\n==>  220 ", 0), 0u) << log;
+  for (const char *name : {"OVconfig.ovc", "OVE2Plugin.cfg"}) {
+    EXPECT_NE(log.find("\r\n<==  DELE " + pluginFolder + name + " \r\n==>  250 "), std::string::npos) << name;
+    EXPECT_NE(log.find("\r\n<==  STOR " + pluginFolder + name + " \r\n"), std::string::npos) << name;
+  }
+  EXPECT_NE(log.find("\r\nFTP:  " + local + "/start/OVconfig.ovc " + pluginFolder + "OVconfig.ovc\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n  File Transfer completed! "), std::string::npos) << log;
+  expectNoPasswordInLog();
+  expectCompletion();
+  expectButtonBackAndArrow(ui.widget.hSendCfg);
+}
+
+// A file that cannot be sent is found before anything on the receiver changes.
+TEST_F(AggiornaCfgTest, MissingConfigurationFileFailsAndThePluginKeepsItsFiles) {
+  startReceiver();
+  struct Case {
+    const char *remove;
+    const char *named;
+  } cases[] = {{"start/OVconfig.ovc", "/start/OVconfig.ovc"}, {"user/My.cfg", "/user/My.cfg"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.remove);
+    const std::string keep = read(c.remove);
+    fs::remove(local + "/" + c.remove);
+    EnableWindow(ui.widget.hSendCfg, FALSE);
+    ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+    EXPECT_EQ(run(), 1u);
+    expectFailure("readdir() failure; terminating", local + c.named + ": No such file or directory");
+    EXPECT_EQ(ui.log().find("DELE"), std::string::npos) << ui.log();
+    EXPECT_EQ(server->read(pluginFolder + "OVconfig.ovc"), "old ovc");
+    EXPECT_EQ(server->read(pluginFolder + "OVE2Plugin.cfg"), "old cfg");
+    expectButtonBackAndArrow(ui.widget.hSendCfg);
+    write(c.remove, keep);
+  }
+}
+
+TEST_F(AggiornaCfgTest, RefusedLoginAndRefusedStoreFail) {
+  startServer();
+  server->write("/etc/enigma2/lamedb", "list"); // no plug-in folder: the receiver refuses the stores
+
+  std::strcpy(ui.cfg.pwd, "wrong");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+  EXPECT_EQ(run(), 1u);
+  expectFailure("Connection error; terminating", "530 Authentication failed.");
+  EXPECT_EQ(ui.log().find("wrong"), std::string::npos);
+  expectButtonBackAndArrow(ui.widget.hSendCfg);
+
+  std::strcpy(ui.cfg.pwd, FtpServerProcess::password);
+  EnableWindow(ui.widget.hSendCfg, FALSE);
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+  EXPECT_EQ(run(), 1u);
+  EXPECT_NE(ui.log().find("\r\n<==  STOR " + pluginFolder + "OVE2Plugin.cfg \r\n"), std::string::npos)
+      << "the second file is still tried\n" << ui.log();
+  expectFailure("Upload failure; terminating", "2 of 2 files were not sent.");
+  EXPECT_EQ(receiverFiles(), (std::map<std::string, std::string>{{"/etc/enigma2/lamedb", "list"}}));
+  expectButtonBackAndArrow(ui.widget.hSendCfg);
+}
+
+} // namespace

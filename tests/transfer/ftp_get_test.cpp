@@ -1,0 +1,268 @@
+#include "tests/transfer/receiver_fixture.h"
+#include "transfer/FtpGet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The receiver: every family's list folders with their list files, and files that are no list
+// file (or no list file of that folder) beside them.
+const char *const receiverTree[] = {
+    "/etc/enigma2/lamedb", "/etc/enigma2/bouquets.tv", "/etc/enigma2/bouquets.radio", "/etc/enigma2/blacklist",
+    "/etc/enigma2/userbouquet.dbe00.tv", "/etc/enigma2/userbouquet.dbe150.tv", "/etc/enigma2/userbouquet.dbe299.radio",
+    "/etc/enigma2/satellites.xml", // the second folder's copy wins over this one
+    "/etc/enigma2/whitelist", "/etc/enigma2/userbouquet.dbe300.tv", "/etc/enigma2/userbouquet.dbe5.tv",
+    "/etc/enigma2/Lamedb", "/etc/enigma2/lamedb.bak",
+    "/etc/tuxbox/satellites.xml", "/etc/tuxbox/terrestrial.xml", "/etc/tuxbox/timezone.xml",
+    "/etc/tuxbox/lamedb", // a list name, but not one this folder gives
+    "/var/usr/local/share/enigma2/defaults/satellites.xml", "/var/usr/local/share/enigma2/defaults/terrestrial.xml",
+    "/var/usr/local/share/enigma2/defaults/lamedb", "/var/usr/local/share/enigma2/defaults/userbouquet.dbe01.tv",
+    "/var/usr/local/share/enigma2/defaults/settings",
+    "/var/tuxbox/config/zapit/bouquets.xml", "/var/tuxbox/config/zapit/services.xml",
+    "/var/tuxbox/config/zapit/ubouquets.xml", "/var/tuxbox/config/zapit/zapit.conf",
+    "/var/tuxbox/config/satellites.xml", "/var/tuxbox/config/cables.xml",
+    "/var/tuxbox/config/enigma/services", "/var/tuxbox/config/enigma/services.locked",
+    "/var/tuxbox/config/enigma/bouquets", "/var/tuxbox/config/enigma/userbouquets.tv.epl",
+    "/var/tuxbox/config/enigma/userbouquets.radio.epl", "/var/tuxbox/config/enigma/userbouquet.dbe01.radio",
+    "/var/tuxbox/config/enigma/config",
+    "/var/etc/satellites.xml",
+    "/DISK2/all_channel.dat", "/DISK2/antenna_list.dat", "/DISK2/DVBS.dat", "/DISK2/DVBTa.dat", "/DISK2/setup.dat",
+    "/tmp/lamedb", "/tmp/services.xml", "/tmp/notes.txt"};
+
+// Bytes that text mode would change, behind the file's own path.
+std::string contentOf(const std::string &remote) {
+  std::string bytes = remote + "\n";
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return bytes + "\r\n\x1a";
+}
+
+// In the backup folder before the run: an old copy of a name the receiver lists, which the run
+// replaces, and old files of names the receiver does not list (a list name and another), which
+// stay.
+const std::map<std::string, std::string> oldBackup = {
+    {"satellites.xml", "old satellites"}, {"userbouquet.dbe98.tv", "old bouquet"}, {"whitelist", "old whitelist"}};
+
+class FtpGetTest : public ReceiverJobTest {
+protected:
+  void SetUp() override {
+    ReceiverJobTest::SetUp();
+    backup = local + "/backup";
+    fs::create_directory(backup);
+    SetWindowText(ui.widget.hBackupDir, backup.c_str());
+    std::snprintf(ui.widget.backupDir, sizeof ui.widget.backupDir, "%s", backup.c_str());
+  }
+  void startReceiver() {
+    startServer();
+    for (const char *remote : receiverTree) server->write(remote, contentOf(remote));
+  }
+  void writeBackup(const std::map<std::string, std::string> &files) {
+    for (const auto &[name, bytes] : files) std::ofstream(backup + "/" + name, std::ios::binary) << bytes;
+  }
+  // Every entry of the backup folder, hidden ones too, with its content.
+  std::map<std::string, std::string> backupFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto &e : fs::directory_iterator(backup)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  }
+  std::map<std::string, std::string> receiverAsWritten() {
+    std::map<std::string, std::string> files;
+    for (const char *remote : receiverTree) files[remote] = contentOf(remote);
+    return files;
+  }
+
+  std::string backup;
+};
+
+struct FamilyCase {
+  const char *name;
+  const char *configured; // the receiver folder as typed on the FTP page
+  std::map<std::string, std::string> fetched; // local name -> the remote file it comes from
+  std::vector<std::string> listed;            // the folders whose names were asked for
+};
+
+void PrintTo(const FamilyCase &c, std::ostream *os) { *os << c.name; }
+
+std::map<std::string, std::string> from(const std::string &folder, std::initializer_list<const char *> names) {
+  std::map<std::string, std::string> m;
+  for (const char *n : names) m[n] = folder + n;
+  return m;
+}
+
+std::map<std::string, std::string> merged(std::map<std::string, std::string> a, const std::map<std::string, std::string> &b) {
+  for (const auto &[k, v] : b) a[k] = v;
+  return a;
+}
+
+class FtpGetFamily : public FtpGetTest, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(FtpGetFamily, KnownFilesArriveWholeAndTheRestStays) {
+  const FamilyCase &c = GetParam();
+  startReceiver();
+  writeBackup(oldBackup);
+  std::strcpy(ui.cfg.path, c.configured);
+  ui.driver.answerMessageBox("File transfer completed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpGet), 0u) << ui.log();
+
+  std::map<std::string, std::string> expected = oldBackup;
+  for (const auto &[name, remote] : c.fetched) expected[name] = contentOf(remote);
+  EXPECT_EQ(backupFiles(), expected) << "nothing else, and no temporary file left";
+  EXPECT_EQ(receiverFiles(), receiverAsWritten()) << "the receiver is only read";
+  EXPECT_STREQ(ui.cfg.path, c.configured) << "the configured folder is left as typed";
+
+  std::string log = ui.log();
+  EXPECT_EQ(log.rfind("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...\r\n==>  220 ", 0), 0u) << log;
+  EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n"), std::string::npos) << log;
+  for (const std::string &folder : c.listed) EXPECT_NE(log.find("\r\n<==  NLST " + folder + " \r\n"), std::string::npos) << folder;
+  for (const auto &[name, remote] : c.fetched) EXPECT_NE(log.find("\r\n<==  RETR " + remote + " \r\n"), std::string::npos) << remote;
+  EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n\t\t File Transfer completed! "), std::string::npos) << log;
+  expectNoPasswordInLog();
+
+  expectCompletion();
+  std::vector<std::string> shown = ui.driver.items(ui.fileList);
+  std::sort(shown.begin(), shown.end());
+  std::vector<std::string> names;
+  for (const auto &[name, bytes] : expected) names.push_back(name);
+  EXPECT_EQ(shown, names) << "the file list shows the backup folder";
+  expectButtonBackAndArrow(ui.widget.hFtpGet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FtpGetFamily,
+    ::testing::Values(
+        // Typed without its slash: the job adds it for itself.
+        FamilyCase{"Enigma2", "/etc/enigma2",
+                   merged(from("/etc/enigma2/", {"lamedb", "bouquets.tv", "bouquets.radio", "blacklist",
+                                                 "userbouquet.dbe00.tv", "userbouquet.dbe150.tv",
+                                                 "userbouquet.dbe299.radio"}),
+                          from("/etc/tuxbox/", {"satellites.xml", "terrestrial.xml"})),
+                   {"/etc/enigma2/", "/etc/tuxbox/"}},
+        FamilyCase{"Enigma2Defaults", "/var/usr/local/share/enigma2/defaults/",
+                   from("/var/usr/local/share/enigma2/defaults/",
+                        {"satellites.xml", "terrestrial.xml", "lamedb", "userbouquet.dbe01.tv"}),
+                   {"/var/usr/local/share/enigma2/defaults/"}},
+        FamilyCase{"Neutrino", "/var/tuxbox/config/zapit/",
+                   merged(from("/var/tuxbox/config/zapit/", {"bouquets.xml", "services.xml", "ubouquets.xml"}),
+                          from("/var/tuxbox/config/", {"satellites.xml"})),
+                   {"/var/tuxbox/config/zapit/", "/var/tuxbox/config/"}},
+        FamilyCase{"Enigma1", "/var/tuxbox/config/enigma/",
+                   merged(from("/var/tuxbox/config/enigma/",
+                               {"services", "services.locked", "bouquets", "userbouquets.tv.epl",
+                                "userbouquets.radio.epl", "userbouquet.dbe01.radio"}),
+                          from("/var/etc/", {"satellites.xml"})),
+                   {"/var/tuxbox/config/enigma/", "/var/etc/"}},
+        FamilyCase{"AZbox", "/DISK2/", from("/DISK2/", {"all_channel.dat", "antenna_list.dat", "DVBS.dat", "DVBTa.dat"}),
+                   {"/DISK2/"}},
+        // A folder of no family: its files of known names, and no second folder.
+        FamilyCase{"Unmanaged", "/tmp/", from("/tmp/", {"lamedb", "services.xml"}), {"/tmp/"}}),
+    [](const ::testing::TestParamInfo<FamilyCase> &info) { return std::string(info.param.name); });
+
+// Whatever the server lists, the name is the part after the last "/", the file is asked for in
+// the listed folder under that name, and it lands in the backup folder under that name.
+TEST_F(FtpGetTest, PathLikeEntriesWriteOnlyTheBackupFoldersOwnFile) {
+  ScopedEnv hostile("OV_FTP_NLST_EXTRA", "../lamedb\n/etc/enigma2/../../lamedb\n../../backup/../lamedb\n..\n/\n../");
+  startReceiver();
+  std::ofstream(local + "/lamedb") << "beside the backup folder";
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  ui.driver.answerMessageBox("File transfer completed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpGet), 0u) << ui.log();
+
+  EXPECT_EQ(backupFiles()["lamedb"], contentOf("/etc/enigma2/lamedb"));
+  std::ifstream beside(local + "/lamedb");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(beside), {}), "beside the backup folder");
+  EXPECT_EQ(std::distance(fs::directory_iterator(local), fs::directory_iterator()), 2) << "lamedb and backup only";
+  std::string log = ui.log();
+  size_t retrs = 0;
+  for (size_t at = log.find("<==  RETR "); at != std::string::npos; at = log.find("<==  RETR ", at + 1)) {
+    std::string line = log.substr(at, log.find("\r\n", at) - at);
+    if (line.find("lamedb") != std::string::npos) {
+      EXPECT_EQ(line, "<==  RETR /etc/enigma2/lamedb ");
+      ++retrs;
+    }
+  }
+  EXPECT_EQ(retrs, 4u) << "the receiver's own lamedb, once for each entry that names it";
+}
+
+TEST_F(FtpGetTest, ServerGoneMidDownloadKeepsTheOldCopiesAndFails) {
+  // The first file asked for is cut off after its first chunk.
+  ScopedEnv dying("OV_FTP_DIE_AT_RETR", "1");
+  startServer();
+  server->write("/etc/enigma2/bouquets.tv", std::string(300000, 'b'));
+  server->write("/etc/enigma2/lamedb", contentOf("/etc/enigma2/lamedb"));
+  fs::create_directories(server->path("/etc/tuxbox"));
+  const std::map<std::string, std::string> old = {{"bouquets.tv", "old bouquets"}, {"lamedb", "old lamedb"}};
+  writeBackup(old);
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ui.run(FtpGet), 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+
+  EXPECT_EQ(backupFiles(), old) << "both old copies whole, no temporary file left";
+  EXPECT_NE(ui.log().find("\r\nerror: no reply from the server"), std::string::npos) << ui.log();
+  expectFailure("Download failure (2 of 2 files failed, 1 of 2 name lists failed); terminating",
+                "2 of 2 files failed, 1 of 2 name lists failed.");
+  expectButtonBackAndArrow(ui.widget.hFtpGet);
+}
+
+// A folder that can be listed but takes no new file: the process's own /proc, which refuses
+// them even to root, as which the tests may run.
+TEST_F(FtpGetTest, UnwritableBackupFolderFailsEveryFile) {
+  startReceiver();
+  std::strcpy(ui.cfg.path, "/DISK2/");
+  SetWindowText(ui.widget.hBackupDir, "/proc/self");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpGet), 1u);
+  EXPECT_NE(ui.log().find("\r\nerror: cannot create a file in /proc/self/ ("), std::string::npos) << ui.log();
+  expectFailure("Download failure (4 of 4 files failed, 0 of 1 name lists failed); terminating",
+                "4 of 4 files failed, 0 of 1 name lists failed.");
+  EXPECT_EQ(receiverFiles(), receiverAsWritten());
+  expectButtonBackAndArrow(ui.widget.hFtpGet);
+}
+
+// Failures before the first download: the backup folder is left as it was.
+TEST_F(FtpGetTest, FailuresBeforeTheDownloadsTouchNothing) {
+  struct Case {
+    const char *name;
+    const char *password;
+    const char *backupSub; // the backup folder below the test folder
+    const char *logLine;
+    const char *reason;    // the box's second line: the server's refusal
+  } cases[] = {
+      {"wrong password", "wrong", "backup", "Connection error; terminating", "530 Authentication failed."},
+      {"backup folder missing", FtpServerProcess::password, "absent", "opendir() failure; terminating", ""},
+  };
+  startReceiver();
+  writeBackup(oldBackup);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::strcpy(ui.cfg.path, "/etc/enigma2/");
+    std::strcpy(ui.cfg.pwd, c.password);
+    SetWindowText(ui.widget.hBackupDir, (local + "/" + c.backupSub).c_str());
+    EnableWindow(ui.widget.hFtpGet, FALSE);
+    ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+    EXPECT_EQ(ui.run(FtpGet), 1u);
+    expectFailure(c.logLine, c.reason);
+    EXPECT_EQ(ui.log().find("RETR"), std::string::npos);
+    EXPECT_NE(ui.log().find(std::string(c.logLine) + " \r\n<==  QUIT "), std::string::npos) << "then it logs out";
+    EXPECT_EQ(backupFiles(), oldBackup);
+    expectButtonBackAndArrow(ui.widget.hFtpGet);
+  }
+}
+
+} // namespace

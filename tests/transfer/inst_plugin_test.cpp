@@ -1,0 +1,148 @@
+#include "tests/transfer/receiver_fixture.h"
+#include "transfer/instPlugin.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+const std::string packageServerUrl = "http://packages.example.test";
+const std::string installLine = "opkg install " + packageServerUrl +
+                                "/E2Plugins/enigma2-plugin-extensions-ove2plugin2.1.ipk > /tmp/log ; tail /tmp/log ; rm /tmp/log";
+const std::string restartLine = "wget \"http://127.0.0.1/web/powerstate?newstate=3\" -q -O /dev/null";
+const std::string question = "File transfer completed.\r\n\r\nDo you want to reboot the STB to make operational changes?";
+
+class InstPluginTest : public ReceiverJobTest {
+protected:
+  void SetUp() override {
+    ReceiverJobTest::SetUp();
+    std::strcpy(ui.cfg.path, "/etc/enigma2/");
+    std::strcpy(ui.cfg.pVer, "2.1");
+    SetWindowText(ui.widget.hFtpLog, "before");
+  }
+  // The job ends with the arrow, its button back, and no word in the status bar.
+  void expectQuietEnd() {
+    expectButtonBackAndArrow(ui.widget.hInstall);
+    EXPECT_EQ(ui.status(1), "");
+  }
+
+  ScopedEnv packageServer{"OV_PLUGIN_SERVER_URL", packageServerUrl};
+};
+
+TEST_F(InstPluginTest, InstallsThePackageOfTheVersionThenAsksAndNoEndsTheJob) {
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDNO);
+
+  EXPECT_EQ(ui.run(instPlugin), 0u);
+
+  EXPECT_EQ(peer->sessionCount(), 1u);
+  EXPECT_EQ(peer->user(), FtpServerProcess::user);
+  EXPECT_EQ(peer->password(), FtpServerProcess::password);
+  EXPECT_EQ(peer->commands(), (std::vector<std::string>{installLine, "exit"}));
+  auto boxes = ui.driver.messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, question);
+  EXPECT_EQ(boxes[0].caption, "Message");
+  EXPECT_EQ(boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(boxes[0].owner, ui.widget.hMainWnd);
+  std::string log = ui.log();
+  EXPECT_EQ(log.rfind("before\r\n\r\n\t", 0), 0u) << "no FTP session, the log only grows\n" << log;
+  EXPECT_NE(log.find(installLine + "\r\n"), std::string::npos) << "the receiver's echo\n" << log;
+  EXPECT_NE(log.find("\t" + std::string(24, ' ') + "Plugin Installed!\r\n\t" + std::string(22, ' ') + "End Telnet Session."),
+            std::string::npos) << log;
+  expectNoPasswordInLog();
+  expectQuietEnd();
+}
+
+TEST_F(InstPluginTest, YesRestartsTheReceiversUserInterface) {
+  startPeer(TelnetPeer::Mode::LongGreeting);
+  // Any Enigma2 folder that carries the plug-in.
+  std::strcpy(ui.cfg.path, "/var/usr/local/share/enigma2/defaults/");
+  ui.driver.answerMessageBox("Do you want to reboot the STB", [&](const platform::MessageBoxRequest &) {
+    EXPECT_EQ(ui.cursor(), IDC_ARROW_ID) << "the arrow while the question is open";
+    return IDYES;
+  });
+
+  EXPECT_EQ(ui.run(instPlugin), 0u);
+
+  ASSERT_EQ(peer->sessionCount(), 2u);
+  EXPECT_EQ(peer->commands(0), (std::vector<std::string>{installLine, "exit"}));
+  EXPECT_EQ(peer->commands(1), (std::vector<std::string>{restartLine, "exit"}));
+  EXPECT_EQ(peer->password(1), FtpServerProcess::password);
+  EXPECT_NE(ui.log().find("\t" + std::string(22, ' ') + "GUI is restarting...\r\n\t"), std::string::npos) << ui.log();
+  expectQuietEnd();
+}
+
+// What the Part leaves without a word: a receiver folder without the plug-in, a version that
+// cannot stand in a package name.
+TEST_F(InstPluginTest, NothingHappensWithoutAPluginFolderOrAUsableVersion) {
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  struct Case {
+    const char *path, *version;
+  } cases[] = {{"/etc/enigma2", "2.1"},         {"/var/tuxbox/config/enigma/", "2.1"}, {"/etc/enigma2/", "2.1 beta"},
+               {"/etc/enigma2/", "2.1;reboot"}, {"/etc/enigma2/", ""},                 {"/etc/enigma2/", "2.1$(id)"},
+               {"/etc/enigma2/", "../../x"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + c.version);
+    std::strcpy(ui.cfg.path, c.path);
+    std::strcpy(ui.cfg.pVer, c.version);
+    EnableWindow(ui.widget.hInstall, FALSE);
+    EXPECT_EQ(ui.run(instPlugin), 0u);
+    EXPECT_EQ(ui.log(), "before");
+    expectQuietEnd();
+  }
+  EXPECT_FALSE(peer->connected());
+  EXPECT_TRUE(ui.driver.messageBoxes().empty());
+}
+
+TEST_F(InstPluginTest, PackageServerNotSetOrNotValidOpensNoSession) {
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  struct Case {
+    std::string value, reason;
+  } cases[] = {
+      {"", "The plug-in package server is not set (PLUGIN_SERVER_URL in Settings.ini)."},
+      {"http://packages.example.test/feeds", "The plug-in package server PLUGIN_SERVER_URL is not valid: it takes a "
+                                             "scheme and a host only, such as https://packages.example.org."},
+      {"http://x;reboot", "The plug-in package server PLUGIN_SERVER_URL is not valid: it takes a "
+                          "scheme and a host only, such as https://packages.example.org."},
+      {"http://" + std::string(60, 'a') + "." + std::string(60, 'b') + "." + std::string(60, 'c') + ".example",
+       "The plug-in package server PLUGIN_SERVER_URL is too long for the receiver's command line."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.value);
+    ScopedEnv setting("OV_PLUGIN_SERVER_URL", c.value);
+    EnableWindow(ui.widget.hInstall, FALSE);
+    ui.driver.answerMessageBox("File transfer failed.", IDOK);
+    EXPECT_EQ(ui.run(instPlugin), 1u);
+    expectFailure(c.reason, c.reason);
+    expectButtonBackAndArrow(ui.widget.hInstall);
+  }
+  EXPECT_FALSE(peer->connected());
+}
+
+// A session that cannot be set up, or that the receiver leaves unanswered, is a failure with its
+// reason, and the restart question is not asked.
+TEST_F(InstPluginTest, FailedTelnetSessionIsAFailureWithoutTheQuestion) {
+  const int closed = unusedPort();
+  ::setenv("OV_TELNET_PORT", std::to_string(closed).c_str(), 1);
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+  EXPECT_EQ(ui.run(instPlugin), 1u);
+  expectFailure("Telnet session failed; terminating",
+                "no telnet connection to 127.0.0.1:" + std::to_string(closed) + " (connect: Connection refused)");
+  EXPECT_NE(ui.log().find("Error: SOCKET_ERROR"), std::string::npos);
+  expectButtonBackAndArrow(ui.widget.hInstall);
+
+  startPeer(TelnetPeer::Mode::Silent);
+  EnableWindow(ui.widget.hInstall, FALSE);
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ui.run(instPlugin), 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  expectFailure("Telnet session failed; terminating", "The receiver does not answer (no reply within 1 s)");
+  EXPECT_EQ(ui.driver.messageBoxes().size(), 2u) << "no question after either";
+  expectButtonBackAndArrow(ui.widget.hInstall);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The list view: links resolved once with the first match winning, under either lookup; ids
+// parsed; the zone; what cannot be written counted.
+#include <gtest/gtest.h>
+
+#include "core/codes.h"
+#include "core/langTexts.h"
+#include "tests/writers/sampleList.h"
+#include "writers/byteProgress.h"
+#include "writers/codeTables.h"
+#include "writers/listView.h"
+
+namespace {
+
+const LangStruct english = langEnglish;
+
+class ListViewTest : public testing::Test {
+protected:
+  void SetUp() override { clearList(); }
+  ListView view(Lookup lookup) { return ListView(p, lookup, sampleStamp(), english); }
+  T_FnPARAM p = listRecords::globalParams();
+};
+
+// Bouquets as satellites: one server satellite stands as two list satellites (keys 130010 and
+// 130011), each with its copy of the transponder.
+TEST_F(ListViewTest, LinksFollowTheLookupAndTheFirstMatchWins) {
+  addSat(SATTYPE_SAT, 130010, 130, "Rai Hot Bird", "13.0E", 130);
+  addSat(SATTYPE_SAT, 130011, 130, "Sky Hot Bird", "13.0E", 130);
+  addTp(130010, 130, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "013E", "0d49", 0);
+  addTp(130011, 130, 1, 11000, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "013E", "0d49", 0);
+  addCh({130011, 130, 1, 11, "Sky", CH_TV, 0, "Sky Uno", "0010", "0400", "0401", "0000", "0402", 0, 0, 0, 0, 0, 0});
+  addCh({130011, 130, 1, 11, "Sky", CH_TV, 0, "Sky Uno", "0010", "0400", "0401", "0000", "0402", 0, 0, 0, 0, 0, 0});
+  addFavGroup(5, "Sport");
+  addFav(5, 2);
+  {
+    ListView byKey = view(BY_SAT_KEY);
+    const ChannelView &ch = byKey.channels()[0];
+    EXPECT_EQ(ch.tp->index, 2) << "the transponder of its own list satellite";
+    EXPECT_EQ(ch.sat->index, 2);
+    EXPECT_EQ(byKey.transponders()[0].channels, 0);
+    EXPECT_EQ(byKey.transponders()[1].channels, 2);
+    EXPECT_EQ(byKey.favourites()[0].ch->index, 1) << "the first channel with the entry's key, stpId and sid";
+    EXPECT_EQ(byKey.satById(130)->index, 1);
+    EXPECT_EQ(byKey.tpById(130, 1)->index, 1);
+    EXPECT_EQ(byKey.channelOf(130011, 1, "0010")->index, 1);
+    EXPECT_EQ(byKey.channelOf(130011, 1, "0010 "), nullptr) << "the sid is compared as text";
+  }
+  ListView byId = view(BY_SAT_ID);
+  const ChannelView &ch = byId.channels()[1];
+  EXPECT_EQ(ch.tp->index, 1) << "the first transponder with the server's ids";
+  EXPECT_EQ(ch.sat->index, 1);
+  EXPECT_EQ(byId.transponders()[0].channels, 2);
+  EXPECT_EQ(byId.transponders()[1].channels, 2);
+  EXPECT_EQ(byId.favouriteGroups()[0].members.size(), 1u);
+  EXPECT_EQ(byId.favouriteGroups()[0].members[0]->tp->index, 1);
+}
+
+TEST_F(ListViewTest, IdsPositionsFrequenciesAndTheZone) {
+  addSat(SATTYPE_SAT, 50, 50, "Amos", "4.0W", 3560);
+  addSat(SATTYPE_DTT, 9001, 9001, "Zone", "Italia", 0);
+  addTp(50, 50, 1, 12000, POL_H, 30000, FEC_3_5, MOD_DVBS_QPSK, "00b1", "00B0", 0);
+  addTp(9001, 9001, 1, 5060, 0, 0, 0, 0, "217C", "0001", 0, BW_8MHZ);
+  addCh({50, 50, 1, 12, "Yes", CH_TV, 1, "Yes HD", "0E4A", "1000", "1001", "0300", "1002", 0, 0, 0, 0, 0, 0});
+  chDB.item[1].audioCount = 2;
+  snprintf(chDB.item[1].audio[2].apid, sizeof chDB.item[1].audio[2].apid, "1003");
+  ListView v = view(BY_SAT_KEY);
+  EXPECT_EQ(v.zoneKey(), 9001);
+  EXPECT_EQ(v.zoneCount(), 1);
+  EXPECT_EQ(v.zone()->index, 2);
+  EXPECT_EQ(v.satellites()[0].position, -40);
+  const TransponderView &tp = v.transponders()[0];
+  EXPECT_EQ(tp.onid, 0xB1u);
+  EXPECT_EQ(tp.tsid, 0xB0u);
+  EXPECT_EQ(tp.frequencyKHz, 12000000);
+  EXPECT_EQ(tp.symbolRate, 30000000);
+  EXPECT_FALSE(tp.inZone);
+  EXPECT_TRUE(v.transponders()[1].inZone);
+  EXPECT_EQ(v.transponders()[1].frequencyHz, 506000000);
+  const ChannelView &ch = v.channels()[0];
+  EXPECT_EQ(ch.sid, 0xE4Au);
+  EXPECT_EQ(ch.txtPid, 0x300u);
+  EXPECT_EQ(ch.apid(1), 0x1002u);
+  EXPECT_EQ(ch.apid(2), 0x1003u);
+  EXPECT_EQ(dvbServiceType(*ch.rec), 0x19);
+}
+
+// Frequencies in units of 100 kHz up to the table's int range still come out whole.
+TEST_F(ListViewTest, FrequenciesDoNotOverflow) {
+  addSat(SATTYPE_SAT, 1, 1, "Sat", "1.0E", 10);
+  addTp(1, 1, 1, 2147483, POL_H, 2147483, FEC_3_4, MOD_DVBS_QPSK, "0001", "0001", 0);
+  ListView v = view(BY_SAT_KEY);
+  EXPECT_EQ(v.transponders()[0].frequencyKHz, 2147483000LL);
+  EXPECT_EQ(v.transponders()[0].symbolRate, 2147483000LL);
+  EXPECT_EQ(v.transponders()[0].frequencyHz, 214748300000LL);
+}
+
+TEST_F(ListViewTest, WhatCannotBeWrittenIsCounted) {
+  fillListWithMissingLinks();
+  ListView v = view(BY_SAT_KEY);
+  EXPECT_TRUE(v.channels()[0].resolved());
+  EXPECT_FALSE(v.channels()[1].resolved());
+  EXPECT_FALSE(v.channels()[2].resolved());
+  EXPECT_FALSE(v.channels()[3].resolved());
+  EXPECT_EQ(v.skippedChannels(), 2) << "fake channels are never written, so never counted";
+  EXPECT_EQ(v.favourites()[2].ch, nullptr);
+  EXPECT_EQ(v.skippedFavourites(), 2);
+}
+
+TEST(CodeTables, MapsWithAFallback) {
+  EXPECT_EQ(codeOf(DVB_POLARIZATION, POL_V, -1), 1);
+  EXPECT_EQ(codeOf(DVB_POLARIZATION, POL_L, -1), 2);
+  EXPECT_EQ(codeOf(DVB_POLARIZATION, 4, -1), -1);
+  EXPECT_EQ(codeOf(DVB_POLARIZATION, -1, 9), 9);
+  EXPECT_EQ(signedPosition(1799), 1799);
+  EXPECT_EQ(signedPosition(1800), -1800);
+  EXPECT_EQ(signedPosition(3590), -10);
+}
+
+// The generate bar over one file: the values posted, each only when it changed.
+std::vector<int> posts(ByteProgress how, size_t length, size_t piece) {
+  ByteProgressCounter counter(how, length);
+  std::vector<int> values;
+  for (size_t at = piece; at < length + piece; at += piece) {
+    const int v = counter.at(at < length ? at : length);
+    if (v >= 0 && (values.empty() || values.back() != v)) values.push_back(v);
+  }
+  return values;
+}
+
+TEST(ByteProgress, FollowsTheBytesAsTheFrameCounts) {
+  // 1050 bytes, posted after every 100: the last post at 1000 bytes, truncated.
+  std::vector<int> every100 = posts(ByteProgress::EVERY_100_BYTES, 1050, 1);
+  ASSERT_FALSE(every100.empty());
+  EXPECT_EQ(every100.front(), 9);
+  EXPECT_EQ(every100.back(), 95);
+  EXPECT_EQ(posts(ByteProgress::EVERY_100_BYTES, 1050, 4096), std::vector<int>{95}) << "one piece, one post";
+  // 101 bytes, 100 / (101 - 1) per byte: 100 steps after the first 100 bytes (single precision).
+  EXPECT_EQ(posts(ByteProgress::EVERY_100_BYTES_LESS_ONE, 101, 1), std::vector<int>{100});
+  // Before each byte: from 0 up to the steps of all bytes but the last.
+  std::vector<int> eachByte = posts(ByteProgress::EVERY_BYTE, 200, 1);
+  EXPECT_EQ(eachByte.front(), 0);
+  EXPECT_EQ(eachByte.back(), 99);
+  EXPECT_EQ(eachByte.size(), 100u);
+  EXPECT_TRUE(posts(ByteProgress::NONE, 5000, 1).empty());
+  EXPECT_TRUE(posts(ByteProgress::EVERY_100_BYTES, 99, 1).empty());
+  EXPECT_TRUE(posts(ByteProgress::EVERY_100_BYTES_LESS_ONE, 1, 1).empty());
+}
+
+}  // namespace

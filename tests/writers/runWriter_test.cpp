@@ -1,0 +1,590 @@
+// The runner's ways out, on a small fake writer run as "Generate File" runs a writer: on its own
+// thread, the driver answering the dialogs. Every row checks the result, the status bar and that
+// the inputs are usable again; the boxes note whether the inputs were greyed while they showed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "core/codes.h"
+#include "core/workFolder.h"
+#include "platform/headlessHost.h"
+#include "tests/readFile.h"
+#include "tests/writers/sampleList.h"
+#include "tests/writers/writerJobFixture.h"
+#include "writers/runWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+WriterForm fake;
+std::function<bool(const ListView &, FileSet &)> fakeBuild;
+int builds = 0;
+
+bool buildFake(const ListView &list, FileSet &out) {
+  builds++;
+  return fakeBuild(list, out);
+}
+
+DWORD WriteFake(LPVOID fnData) { return runWriter(fake, fnData); }
+
+ByteImage text(const char *s) {
+  ByteImage b;
+  b.add(s);
+  return b;
+}
+
+// Two files with a progress point between them.
+bool twoFiles(const ListView &, FileSet &out) {
+  out.add("a.txt", text("A\n"), {.announce = true});
+  out.progress(50);
+  return out.add("b.txt", text("B\n"));
+}
+
+WriterForm folderForm() {
+  return {.destination = Folder{.prefix = "KelvaroFake"},
+          .files = {{"a.txt"}, {"b.txt"}, {"n%02d.bin", 3}, {"Sub/*"}},
+          .build = buildFake};
+}
+
+// A file writer's one file.
+bool oneFile(const ListView &, FileSet &out) { return out.add("list.bin", text("LIST")); }
+
+WriterForm fileForm() {
+  fakeBuild = oneFile;
+  return {.destination = SaveFile{"bin", "KVlistFake-%Y%m%d.bin"}, .build = buildFake};
+}
+
+// List folders as a run within this second or the next two would make them, each prepared by
+// fill: the job finds the one of its own second.
+void earlierRunFolders(const std::string &dir, const std::function<void(const std::string &)> &fill) {
+  char name[64];
+  const time_t now = time(nullptr);
+  for (time_t t = now; t < now + 3; t++) {
+    struct tm stamp;
+    localtime_r(&t, &stamp);
+    strftime(name, sizeof name, "KelvaroFake_%Y-%m-%d_%H-%M-%S", &stamp);
+    fs::create_directory(dir + "/" + name);
+    fill(dir + "/" + name);
+  }
+}
+
+const char *const ERROR_WORD = " Error";
+const char *const FILE_ERROR = "Unable to open file.";
+
+class RunWriter : public testing::Test {
+protected:
+  void SetUp() override {
+    clearList();
+    cfgParam.list = LIST_BOU_AS_CH;
+    cfgParam.logFile = 0;
+    cfgParam.exportTXT = 0;
+    fake = folderForm();
+    fakeBuild = twoFiles;
+    builds = 0;
+    greyedAtBox.clear();
+  }
+  // Answers the next box holding `match` with OK, noting whether the inputs were greyed meanwhile.
+  void answerBox(const std::string &match) {
+    w.ui.answerMessageBox(match, [this](const platform::MessageBoxRequest &) {
+      greyedAtBox.push_back(!IsWindowEnabled(Widget.hGenerate));
+      return IDOK;
+    });
+  }
+  void setStatus(const char *word) { SendMessage(Widget.hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(word)); }
+  // The list folder the job made, "" when none.
+  std::string listFolder() {
+    for (const auto &e : fs::directory_iterator(w.tmp))
+      if (e.is_directory() && e.path().filename().string().rfind("KelvaroFake_", 0) == 0) return e.path();
+    return "";
+  }
+  void expectRefused(DWORD result, const std::string &text) {
+    EXPECT_EQ(result, 1u);
+    EXPECT_EQ(w.status(0), ERROR_WORD);
+    EXPECT_EQ(w.status(1), text);
+    auto boxes = w.ui.messageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, text);
+    EXPECT_EQ(boxes.back().caption, ERROR_WORD);
+    EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
+    EXPECT_TRUE(w.inputsRestored());
+    EXPECT_EQ(listFolder(), "") << "nothing written";
+  }
+
+  WriterJobWindow w;
+  std::vector<bool> greyedAtBox;
+};
+
+// Every count the limits test, at its maximum and one above.
+TEST_F(RunWriter, EveryLimitPassesItsMaximumAndRefusesOneMore) {
+  struct Row {
+    Counted count;
+    std::function<void(int)> set;
+    const char *slotText;
+  };
+  const Row rows[] = {
+      {SATELLITES, [](int n) { satDB.count = n; }, "Excessive number of satellites for this format."},
+      {FAKE_SATELLITES, [](int n) { Report.satFake = n; }, "Excessive number of satellites for this format."},
+      {TRANSPONDERS, [](int n) { Report.tp = n; }, "Excessive number of transponders for this format."},
+      {TP_RECORDS, [](int n) { tpDB.count = n; }, "Excessive number of transponders for this format."},
+      {CHANNELS, [](int n) { Report.tv = n - 2; Report.tvFake = Report.radio = 1; },
+       "Excessive number of channels for this format."},
+      {CH_RECORDS, [](int n) { chDB.count = n; }, "Excessive number of channels for this format."},
+      {TV_CHANNELS, [](int n) { Report.tv = n - 1; Report.tvFake = 1; }, "Excessive number of TV channels for this format."},
+      {RADIO_CHANNELS, [](int n) { Report.radio = n; }, "Excessive number of RADIO channels for this format."},
+      {FAVOURITE_GROUPS, [](int n) { Report.favGrp = n; }, "Excessive number of favorite groups for this format."},
+      {FAV_RECORDS, [](int n) { favDB.count = n; }, "Excessive number of favorite groups for this format."},
+  };
+  for (const Row &row : rows) {
+    for (int n : {4, 5}) {
+      SCOPED_TRACE(testing::Message() << "count " << row.count << " of " << n);
+      fs::remove_all(w.tmp);
+      fs::create_directory(w.tmp);
+      SetUp();
+      fake.limits = {{row.count, 4}};
+      row.set(n);
+      if (n == 4) {
+        w.ui.answerFolderDialog(w.tmp);
+        answerBox("written correctly");
+        EXPECT_EQ(w.run(WriteFake), 0u);
+        EXPECT_EQ(w.status(1), "The file was written correctly.");
+        EXPECT_TRUE(w.inputsRestored());
+      } else {
+        const std::string text = std::string(row.slotText) + " (4 max)";
+        answerBox(text);
+        expectRefused(w.run(WriteFake), text);
+        EXPECT_EQ(greyedAtBox, std::vector<bool>{true}) << "greyed first";
+        EXPECT_EQ(builds, 0);
+      }
+      platform::headless().clear();
+    }
+  }
+}
+
+TEST_F(RunWriter, LimitsInTurnChecksFirstAndSkippedWithFavouritesAsSatellites) {
+  fake.limits = {{SATELLITES, 2}, {FAVOURITE_GROUPS, 1, Limit::UNLESS_FAV_AS_SAT}, {RADIO_CHANNELS, 0}};
+  fake.order = CHECKS_FIRST;
+  Report.favGrp = 2;
+  Report.radio = 1;
+  answerBox("favorite groups");
+  expectRefused(w.run(WriteFake), "Excessive number of favorite groups for this format. (1 max)");
+  EXPECT_EQ(greyedAtBox, std::vector<bool>{false}) << "the checks come before the greying";
+
+  platform::headless().clear();
+  greyedAtBox.clear();
+  cfgParam.list = LIST_FAV_AS_SAT;
+  answerBox("RADIO");
+  expectRefused(w.run(WriteFake), "Excessive number of RADIO channels for this format. (0 max)");
+}
+
+// The three DVB-T rules, with the checks and while building.
+TEST_F(RunWriter, DvbtRules) {
+  const char *listTypeErr = "Incompatibility Selection DTT with Bouquet/Favorites as satellites lists";
+  const char *appError = "Application Error!";
+  const char *formatErr = "Incompatibility Selection DTT for this format.";
+  struct Row {
+    DttRule rule;
+    int list, zones;
+    const char *refusal;  // null: passes
+  };
+  const Row rows[] = {
+      {DTT_RULE_A, LIST_BOU_AS_CH, 0, nullptr},       {DTT_RULE_A, LIST_BOU_AS_CH, 1, nullptr},
+      {DTT_RULE_A, LIST_BOU_AS_SAT, 1, listTypeErr},  {DTT_RULE_A, LIST_FAV_AS_SAT, 2, listTypeErr},
+      {DTT_RULE_A, LIST_BOU_AS_CH, 2, appError},      {DTT_RULE_B, LIST_BOU_AS_SAT, 1, nullptr},
+      {DTT_RULE_B, LIST_BOU_AS_CH, 2, appError},      {DTT_RULE_C, LIST_BOU_AS_CH, 0, nullptr},
+      {DTT_RULE_C, LIST_BOU_AS_CH, 1, formatErr},     {DTT_NONE, LIST_FAV_AS_SAT, 3, nullptr},
+  };
+  for (DttWhen when : {DTT_WITH_CHECKS, DTT_WHILE_BUILDING}) {
+    for (const Row &row : rows) {
+      SCOPED_TRACE(testing::Message() << "rule " << row.rule << " list " << row.list << " zones " << row.zones
+                                      << (when == DTT_WHILE_BUILDING ? " while building" : ""));
+      fs::remove_all(w.tmp);
+      fs::create_directory(w.tmp);
+      SetUp();
+      fake.dtt = row.rule;
+      fake.dttWhen = when;
+      cfgParam.list = row.list;
+      addSat(SATTYPE_SAT, 130, 130, "Sat", "13.0E", 130);
+      for (int z = 0; z < row.zones; z++) addSat(SATTYPE_DTT, 9001 + z, 9001 + z, "Zone", "Here", 0);
+      // A rule while building comes after the destination.
+      if (!row.refusal || when == DTT_WHILE_BUILDING) w.ui.answerFolderDialog(w.tmp);
+      answerBox(row.refusal ? row.refusal : "written correctly");
+      const DWORD result = w.run(WriteFake);
+      if (row.refusal) {
+        EXPECT_EQ(result, 1u);
+        EXPECT_EQ(w.status(1), row.refusal);
+        EXPECT_EQ(builds, 0);
+        EXPECT_TRUE(w.inputsRestored());
+        EXPECT_EQ(listFolder().empty(), when == DTT_WITH_CHECKS) << "the folder is made before the build";
+      } else {
+        EXPECT_EQ(result, 0u);
+      }
+      platform::headless().clear();
+    }
+  }
+}
+
+// The frame's other ways out, each with its status and result.
+TEST_F(RunWriter, CancelledFolderDialogChangesNothing) {
+  setStatus("Before");
+  w.ui.cancelFolderDialog();
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.status(0), "Before");
+  EXPECT_TRUE(w.ui.messageBoxes().empty());
+  EXPECT_TRUE(w.inputsRestored());
+  EXPECT_TRUE(fs::is_empty(w.tmp));
+  EXPECT_FALSE(w.ftpPutEnabled());
+}
+
+TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
+  struct Row {
+    const char *what;
+    std::function<void(WriterJobWindow &)> setup;
+  };
+  const Row rows[] = {
+      {"folder that cannot be made", [](WriterJobWindow &w) { w.ui.answerFolderDialog(w.tmp + "/no/such"); }},
+      {"list folder path longer than the frame's", [](WriterJobWindow &w) {
+         const std::string deep = w.tmp + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+         fs::create_directories(deep);
+         w.ui.answerFolderDialog(deep);
+       }},
+      {"file that cannot be made", [](WriterJobWindow &w) {
+         // Where a.txt goes, an earlier run within the same second left a folder.
+         earlierRunFolders(w.tmp, [](const std::string &f) { fs::create_directory(f + "/a.txt"); });
+         w.ui.answerFolderDialog(w.tmp);
+       }},
+      {"cancelled Save dialog", [](WriterJobWindow &w) {
+         fake = fileForm();
+         w.ui.cancelFileDialog();
+       }},
+      {"file over a folder of its name", [](WriterJobWindow &w) {
+         fake = fileForm();
+         fs::create_directory(w.tmp + "/list.bin");
+         w.ui.answerFileDialog(w.tmp + "/list.bin");
+         w.ui.answerMessageBox("already exists", IDYES);
+       }},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(w.tmp);
+    fs::create_directory(w.tmp);
+    SetUp();
+    row.setup(w);
+    EXPECT_EQ(w.run(WriteFake), 1u);
+    EXPECT_EQ(w.status(0), ERROR_WORD);
+    EXPECT_EQ(w.status(1), FILE_ERROR);
+    for (const auto &box : w.ui.messageBoxes()) EXPECT_NE(box.caption, ERROR_WORD) << "a file error shows no box";
+    EXPECT_TRUE(w.inputsRestored());
+    EXPECT_FALSE(w.ftpPutEnabled());
+    platform::headless().clear();
+  }
+}
+
+// A report that cannot be written makes the job a failure: no success box, no hand-over.
+TEST_F(RunWriter, FailedReportEndsTheJob) {
+  std::get<Folder>(fake.destination).handOver = true;
+  cfgParam.logFile = 1;
+  snprintf(cfgParam.appName, sizeof cfgParam.appName, "no/such");
+  w.ui.answerFolderDialog(w.tmp);
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.status(0), ERROR_WORD);
+  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_TRUE(w.ui.messageBoxes().empty());
+  EXPECT_TRUE(w.inputsRestored());
+  EXPECT_FALSE(w.ftpPutEnabled());
+  EXPECT_EQ(readFile(listFolder() + "/a.txt"), "A\n") << "the list itself stays";
+}
+
+// The build refuses, cannot hold a file, or names a file its form does not list: nothing is
+// written, and a file writer shows no Save dialog.
+TEST_F(RunWriter, BuildRefusals) {
+  struct Row {
+    const char *what;
+    std::function<bool(const ListView &, FileSet &)> build;
+    const char *status1;
+    bool box;
+    enum { BOTH, FOLDER_WRITER, FILE_WRITER } writers = BOTH;  // a file writer's one file may have any name
+  };
+  const Row rows[] = {
+      {"refusal", [](const ListView &l, FileSet &out) { return out.refuse(l.lang().appError); }, "Application Error!",
+       true},
+      {"limit in the build",
+       [](const ListView &, FileSet &out) { return out.limit(301, 300, "Excessive number of channels for this format."); },
+       "Excessive number of channels for this format. (300 max)", true},
+      {"bytes that cannot be held",
+       [](const ListView &, FileSet &out) {
+         ByteImage huge;
+         huge.fill(SIZE_MAX / 4, 0);
+         return out.add("a.txt", std::move(huge));
+       },
+       "Memory allocation Error.", false},
+      {"a name the form does not list",
+       [](const ListView &, FileSet &out) { return out.add("n03.bin", text("x")); }, "Application Error!", true, Row::FOLDER_WRITER},
+      {"a file outside its sub-folder",
+       [](const ListView &, FileSet &out) { return out.add("Sub/../a.txt", text("x")); }, "Application Error!", true, Row::FOLDER_WRITER},
+      {"two files for the one file of a file writer", twoFiles, "Application Error!", true, Row::FILE_WRITER},
+  };
+  for (bool fileWriter : {false, true}) {
+    for (const Row &row : rows) {
+      if (row.writers == (fileWriter ? Row::FOLDER_WRITER : Row::FILE_WRITER)) continue;
+      SCOPED_TRACE(testing::Message() << row.what << (fileWriter ? " (file writer)" : ""));
+      fs::remove_all(w.tmp);
+      fs::create_directory(w.tmp);
+      SetUp();
+      if (fileWriter) fake = fileForm();
+      fakeBuild = row.build;
+      if (!fileWriter) w.ui.answerFolderDialog(w.tmp);
+      if (row.box) answerBox(row.status1);
+      EXPECT_EQ(w.run(WriteFake), 1u);
+      EXPECT_EQ(w.status(0), ERROR_WORD);
+      EXPECT_EQ(w.status(1), row.status1);
+      EXPECT_EQ(w.ui.messageBoxes().size(), row.box ? 1u : 0u);
+      EXPECT_TRUE(w.ui.fileDialogs().empty());
+      EXPECT_TRUE(w.inputsRestored());
+      const std::string folder = listFolder();
+      EXPECT_TRUE(folder.empty() || fs::is_empty(folder));
+      platform::headless().clear();
+    }
+  }
+}
+
+// Warnings show where they belong and the job goes on; notes close the success box.
+TEST_F(RunWriter, WarningsAndNotes) {
+  cfgParam.logFile = 1;
+  fakeBuild = [](const ListView &l, FileSet &out) {
+    out.warn({"Group cut"});
+    out.warn({l.lang().over10000Ch, MB_ICONWARNING, Notice::NO_STATUS, Notice::BEFORE_SUCCESS});
+    out.note("3 things were left out.");
+    return twoFiles(l, out);
+  };
+  w.ui.answerFolderDialog(w.tmp);
+  w.ui.answerMessageBox("Group cut", [this](const platform::MessageBoxRequest &) {
+    EXPECT_EQ(w.status(0), "Warning");
+    EXPECT_EQ(w.status(1), "Group cut");
+    EXPECT_FALSE(fs::exists(listFolder() + "/a.txt")) << "before any file";
+    return IDOK;
+  });
+  w.ui.answerMessageBox("more than 10000", [this](const platform::MessageBoxRequest &) {
+    EXPECT_TRUE(fs::exists(listFolder() + "/Ostravell.log")) << "after the report";
+    EXPECT_EQ(w.progress(), 100);
+    return IDOK;
+  });
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  auto boxes = w.ui.messageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].caption, "Warning");
+  EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
+  EXPECT_EQ(boxes[1].type & MB_ICONMASK, UINT(MB_ICONWARNING));
+  EXPECT_EQ(boxes[2].text, "The file was written correctly.\r\n3 things were left out.");
+  EXPECT_EQ(boxes[2].caption, "Message");
+  EXPECT_EQ(w.status(0), "Message");
+  EXPECT_TRUE(w.inputsRestored());
+}
+
+// The checks hook: every refusal it finds is shown, its warnings too, then the job ends.
+TEST_F(RunWriter, ChecksShowEveryRefusal) {
+  fake.checks = [](const T_FnPARAM &, const LangStruct &l, Verdict &v) {
+    v.warn({l.switch11Warn, MB_ICONWARNING, Notice::STATUS_ERROR});
+    v.refuse(std::string(l.satParamInvalid) + " (sat n\xB0 1 - LNB: UNICABLE).");
+    v.refuse(std::string(l.satParamInvalid) + " (sat n\xB0 2 - LNB: UNICABLE).");
+    return false;
+  };
+  answerBox("Switch 1.0/1.1");
+  answerBox("sat n\xB0 1");
+  answerBox("sat n\xB0 2");
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.ui.messageBoxes().size(), 3u);
+  EXPECT_EQ(w.status(1), "Satellite parameter not valid for this format (sat n\xB0 2 - LNB: UNICABLE).");
+  EXPECT_TRUE(w.inputsRestored());
+  EXPECT_EQ(builds, 0);
+}
+
+// A folder writer: the files in order with their status words and fixed progress points, the
+// report inside the folder, the success box, the inputs back, the folder on the FTP page; a
+// second run within the same second first clears the form's files from the folder.
+TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
+  std::get<Folder>(fake.destination).handOver = true;
+  cfgParam.logFile = 1;
+  // The list folder of an earlier run within the same second, with its files and another.
+  earlierRunFolders(w.tmp, [](const std::string &f) {
+    for (const char *name : {"n02.bin", "Ostravell.log", "keep.txt"}) std::ofstream(f + "/" + name) << "old";
+  });
+  std::vector<std::string> seen;
+  fakeBuild = [&seen, this](const ListView &l, FileSet &out) {
+    seen.push_back(std::to_string(w.progress()));
+    return twoFiles(l, out);
+  };
+  w.ui.answerFolderDialog(w.tmp);
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  EXPECT_EQ(seen, std::vector<std::string>{"0"}) << "the bar starts at 0 before the build";
+  const std::string folder = Widget.settingsDir;
+  EXPECT_EQ(readFile(folder + "/a.txt"), "A\n");
+  EXPECT_EQ(readFile(folder + "/b.txt"), "B\n");
+  EXPECT_FALSE(fs::exists(folder + "/n02.bin")) << "pre-cleaned";
+  EXPECT_TRUE(fs::exists(folder + "/keep.txt")) << "not the writer's";
+  EXPECT_NE(readFile(folder + "/Ostravell.log"), "old");
+  EXPECT_EQ(w.settingsDirText(), folder);
+  EXPECT_TRUE(w.ftpPutEnabled());
+  EXPECT_EQ(w.ftpFileList().size(), 4u);
+  EXPECT_EQ(w.progress(), 100);
+  EXPECT_EQ(w.status(0), "Message");
+  EXPECT_EQ(w.status(1), "The file was written correctly.");
+  EXPECT_EQ(greyedAtBox, std::vector<bool>{true}) << "the inputs come back after the box";
+  EXPECT_TRUE(w.inputsRestored());
+  auto dialogs = w.ui.folderDialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].title, "Kelvaro TEAM\n\nChoose Destination Folder:");
+  EXPECT_EQ(dialogs[0].flags, 0x45u);
+  for (const auto &e : fs::directory_iterator(folder))
+    EXPECT_EQ(e.path().filename().string().find(".a.txt"), std::string::npos) << "no temporary file left";
+}
+
+// The Spark form: the report beside the list folder.
+TEST_F(RunWriter, ReportAboveTheListFolder) {
+  std::get<Folder>(fake.destination).reportAbove = true;
+  cfgParam.logFile = 1;
+  w.ui.answerFolderDialog(w.tmp);
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  EXPECT_TRUE(fs::exists(w.tmp + "/Ostravell.log"));
+  EXPECT_FALSE(fs::exists(listFolder() + "/Ostravell.log"));
+  EXPECT_FALSE(w.ftpPutEnabled()) << "no hand-over without the form's word";
+}
+
+// A sub-folder made between the files; one left from an earlier run is the file error.
+TEST_F(RunWriter, SubFolderOfTheListFolder) {
+  fakeBuild = [](const ListView &, FileSet &out) {
+    out.add("a.txt", text("A"));
+    out.folder("Sub");
+    return out.add("Sub/x.txt", text("X"));
+  };
+  w.ui.answerFolderDialog(w.tmp);
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  EXPECT_EQ(readFile(listFolder() + "/Sub/x.txt"), "X");
+
+  fs::remove_all(w.tmp);
+  fs::create_directory(w.tmp);
+  platform::headless().clear();
+  earlierRunFolders(w.tmp, [](const std::string &f) { fs::create_directory(f + "/Sub"); });
+  w.ui.answerFolderDialog(w.tmp);
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_TRUE(w.ui.messageBoxes().empty());
+  EXPECT_TRUE(w.inputsRestored());
+}
+
+// A file writer: the build first, then the Save dialog; the bar follows the bytes, the report
+// takes "log" for the file's three-letter extension.
+TEST_F(RunWriter, FileWriterBuildsThenAsksWhereAndReports) {
+  fake = fileForm();
+  cfgParam.logFile = 1;
+  fakeBuild = [](const ListView &, FileSet &out) {
+    ByteImage b;
+    b.fill(1050, 'x');
+    return out.add("list.bin", std::move(b));
+  };
+  w.ui.answerFileDialog(w.tmp + "/list.bin");
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  EXPECT_EQ(readFile(w.tmp + "/list.bin"), std::string(1050, 'x'));
+  EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
+  auto d = w.ui.fileDialogs();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_TRUE(d[0].save);
+  EXPECT_EQ(d[0].title, "Save");
+  char name[64];
+  const time_t now = time(nullptr);
+  struct tm stamp;
+  localtime_r(&now, &stamp);
+  strftime(name, sizeof name, "KVlistFake-%Y%m%d.bin", &stamp);
+  EXPECT_EQ(d[0].initialFile, name);
+  EXPECT_EQ(d[0].filter, "Files bin (*.bin)|*.bin");
+  EXPECT_EQ(d[0].defaultExtension, "bin");
+  EXPECT_EQ(d[0].flags, 0x806u);
+  EXPECT_EQ(w.progress(), 100);
+  EXPECT_TRUE(w.inputsRestored());
+}
+
+// The fixed files go to the working folder as it was at start, wherever the current folder has
+// moved since; no dialog, no report, the bar stays at 0.
+TEST_F(RunWriter, FixedFilesGoToTheWorkingFolder) {
+  fake = {.destination = FixedFiles{}, .files = {{"a.txt"}, {"b.txt"}}, .build = buildFake};
+  fakeBuild = [](const ListView &, FileSet &out) {
+    out.add("a.txt", text("A\r\n"));
+    return out.add("b.txt", text("B\r\n"));
+  };
+  cfgParam.logFile = 1;
+  setWorkFolder(w.tmp.c_str());
+  fs::create_directory(w.tmp + "/elsewhere");
+  fs::current_path(w.tmp + "/elsewhere");
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  setWorkFolder(".");
+  EXPECT_EQ(readFile(w.tmp + "/a.txt"), "A\r\n");
+  EXPECT_EQ(readFile(w.tmp + "/b.txt"), "B\r\n");
+  EXPECT_TRUE(fs::is_empty(w.tmp + "/elsewhere"));
+  EXPECT_FALSE(fs::exists(w.tmp + "/Ostravell.log"));
+  EXPECT_EQ(w.progress(), 0);
+  EXPECT_TRUE(w.ui.fileDialogs().empty());
+  EXPECT_TRUE(w.inputsRestored());
+}
+
+// A prepare hook reads a backup image through the Open dialog before the build; cancelled, it is
+// the file error without a box; unreadable, the file error with one.
+TEST_F(RunWriter, PrepareReadsAnImageBeforeTheBuild) {
+  fake = fileForm();
+  fake.prepare = [](WriterSteps &steps) { return steps.openInput("abs", "Open File Backup"); };
+  std::string seen;
+  fakeBuild = [&seen](const ListView &l, FileSet &out) {
+    seen.assign(l.input().begin(), l.input().end());
+    return out.add("list.abs", text("new"));
+  };
+  std::ofstream(w.tmp + "/backup.abs") << "old image";
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  w.ui.answerFileDialog(w.tmp + "/out.abs");
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  EXPECT_EQ(seen, "old image");
+  EXPECT_EQ(readFile(w.tmp + "/out.abs"), "new");
+  auto d = w.ui.fileDialogs();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_FALSE(d[0].save);
+  EXPECT_EQ(d[0].title, "Open File Backup");
+  EXPECT_EQ(d[0].filter, "Files abs (*.abs)|*.abs");
+  EXPECT_EQ(d[0].flags, UINT(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY));
+
+  platform::headless().clear();
+  w.ui.cancelFileDialog();
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_TRUE(w.ui.messageBoxes().empty());
+  EXPECT_TRUE(w.inputsRestored());
+
+  platform::headless().clear();
+  // A folder named like a backup: the dialog takes it, reading it fails.
+  fs::create_directory(w.tmp + "/folder.abs");
+  w.ui.answerFileDialog(w.tmp + "/folder.abs");
+  answerBox(FILE_ERROR);
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_TRUE(w.inputsRestored());
+  EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
+}
+
+// What the list view could not resolve is counted in the success box.
+TEST_F(RunWriter, LeftOutRecordsAreCountedInTheSuccessBox) {
+  fillListWithMissingLinks();
+  w.ui.answerFolderDialog(w.tmp);
+  answerBox("2 channels and 2 favourite entries were left out");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+}
+
+}  // namespace

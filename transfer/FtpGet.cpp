@@ -1,0 +1,123 @@
+#include "transfer/FtpGet.h"
+
+#include "core/lang.h"
+#include "transfer/FtpJobFrame.h"
+#include "transfer/FtpLog.h"
+#include "transfer/ReceiverFolders.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// The FTP page's list of the files in the folder the page shows.
+constexpr int FTP_FILE_LIST_ID = 986;
+
+const nsFTP::CRepresentation image(nsFTP::CRepresentation::Image);
+
+struct Tally {
+  int files = 0;
+  int filesFailed = 0;
+  int lists = 0;
+  int listsFailed = 0;
+};
+
+void logError(const std::string &text) { DisplayString("error:", text.c_str(), "", 0); }
+
+std::string lastSystemError() { return std::generic_category().message(errno); }
+
+// The local copy is replaced only by a complete download: the bytes go to a hidden file of their
+// own beside it, which takes the copy's name once the server has confirmed the transfer.
+bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string &name) {
+  const std::string folder = frame.job._strLocaldir;
+  std::string temp = folder + "." + name + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    logError("cannot create a file in " + folder + " (" + lastSystemError() + ")");
+    return false;
+  }
+  close(fd);
+  bool ok = frame.client.DownloadFile(remote, temp, image, false);
+  if (ok && std::rename(temp.c_str(), (folder + name).c_str()) != 0) {
+    logError("cannot replace " + folder + name + " (" + lastSystemError() + ")");
+    ok = false;
+  }
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+// Lists the remote folder and fetches each entry whose name is wanted. The name is the part of
+// the entry after its last "/", and the file is asked for in this folder under that name, so no
+// text of the server's can name a file outside the backup folder.
+void fetchFolder(FtpJobFrame &frame, const std::string &remote, const std::function<bool(const std::string &)> &wanted,
+                 Tally &tally) {
+  ++tally.lists;
+  std::vector<std::string> entries;
+  if (!frame.client.NameList(remote, entries, false)) {
+    ++tally.listsFailed;
+    return;
+  }
+  for (const std::string &entry : entries) {
+    const std::string name = entry.substr(entry.rfind('/') + 1);
+    if (!wanted(name)) continue;
+    ++tally.files;
+    // Once the server is gone no further file can come; the count says so without a try.
+    if (!frame.client.IsConnected() || !fetchFile(frame, remote + name, name)) ++tally.filesFailed;
+  }
+}
+
+void showBackupFolder(const T_Widget &widget) {
+  char spec[sizeof widget.backupDir];
+  std::snprintf(spec, sizeof spec, "%s", widget.backupDir);
+  DlgDirList(widget.hMainWnd, spec, FTP_FILE_LIST_ID, 0, DDL_ARCHIVE | DDL_SYSTEM | DDL_HIDDEN);
+}
+
+} // namespace
+
+DWORD FtpGet(LPVOID param) {
+  auto *p = static_cast<T_FnPARAM *>(param);
+  FtpJobFrame frame(p, p->Widget->hFtpGet);
+  frame.setRemoteFolder(frame.cfg.path);
+  const bool localFits = frame.setLocalFolder(frame.widget.hBackupDir);
+  if (!frame.login()) return frame.fail("Connection error; terminating");
+
+  DIR *dir = localFits ? opendir(frame.job._strLocaldir) : nullptr;
+  if (!dir) return frame.fail("opendir() failure; terminating");
+  closedir(dir);
+
+  Tally tally;
+  const std::string receiverFolder = frame.job._strPathname;
+  fetchFolder(frame, receiverFolder, isKnownListName, tally);
+  if (const T_ReceiverFolder *known = findReceiverFolder(receiverFolder)) {
+    // The copies of the second folder come last, so they win over those of the same name.
+    for (const std::string &second : receiverSecondFolders(*known)) {
+      fetchFolder(
+          frame, second,
+          [&](const std::string &name) {
+            std::string remote;
+            return receiverRemotePath(*known, name, remote) && remote == second + name;
+          },
+          tally);
+    }
+  }
+  showBackupFolder(frame.widget);
+
+  if (tally.filesFailed > 0 || tally.listsFailed > 0) {
+    const std::string counts = std::to_string(tally.filesFailed) + " of " + std::to_string(tally.files) +
+                               " files failed, " + std::to_string(tally.listsFailed) + " of " +
+                               std::to_string(tally.lists) + " name lists failed";
+    return frame.fail(("Download failure (" + counts + "); terminating").c_str(), counts + ".");
+  }
+  frame.client.Logout();
+  DisplayString("\r\n\t\t", "File Transfer completed!", "", 0);
+  frame.cursor(IDC_ARROW);
+  EnableWindow(frame.button, TRUE);
+  frame.status(frame.lang.msgTitle, frame.lang.transferDone);
+  MessageBox(frame.widget.hMainWnd, frame.lang.transferDone, frame.lang.msgTitle, MB_OK | MB_ICONINFORMATION);
+  return 0;
+}

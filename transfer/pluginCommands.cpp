@@ -1,0 +1,51 @@
+#include "transfer/pluginCommands.h"
+
+#include "core/settings.h"
+
+#include <cctype>
+#include <cstring>
+
+const char *const PLUGIN_FOLDER = "/usr/lib/enigma2/python/Plugins/Extensions/OVE2Plugin/";
+const char *const PLUGIN_RESTART_COMMAND = "wget \"http://127.0.0.1/web/powerstate?newstate=3\" -q -O /dev/null";
+
+namespace {
+
+// The setting that holds the package server's base address.
+constexpr const char *PLUGIN_SERVER_KEY = "PLUGIN_SERVER_URL";
+constexpr size_t VERSION_MAX = 15;
+constexpr const char *PACKAGE_PATH = "/E2Plugins/enigma2-plugin-extensions-ove2plugin";
+constexpr const char *PACKAGE_SUFFIX = ".ipk";
+// The package manager's output goes to a file whose end the session shows.
+constexpr const char *SHOW_OUTPUT = " > /tmp/log ; tail /tmp/log ; rm /tmp/log";
+
+} // namespace
+
+bool pluginVersionValid(const char *version) {
+  const size_t length = std::strlen(version);
+  if (length == 0 || length > VERSION_MAX) return false;
+  for (const char *c = version; *c; ++c)
+    if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr(".-_+~", *c)) return false;
+  return true;
+}
+
+std::string pluginInstallCommand(const char *version, std::string &why) {
+  std::string server;
+  switch (settingSchemeAndHost(PLUGIN_SERVER_KEY, server)) {
+  case UrlSetting::Unset:
+    why = "The plug-in package server is not set (" + std::string(PLUGIN_SERVER_KEY) + " in Settings.ini).";
+    return "";
+  case UrlSetting::Invalid:
+    why = "The plug-in package server " + std::string(PLUGIN_SERVER_KEY) +
+          " is not valid: it takes a scheme and a host only, such as https://packages.example.org.";
+    return "";
+  case UrlSetting::Valid:
+    break;
+  }
+  std::string command = "opkg install " + server + PACKAGE_PATH + version + PACKAGE_SUFFIX + SHOW_OUTPUT;
+  if (command.size() >= FTPJOB_CMD_LEN) {
+    why = "The plug-in package server " + std::string(PLUGIN_SERVER_KEY) +
+          " is too long for the receiver's command line.";
+    return "";
+  }
+  return command;
+}

@@ -1,0 +1,21 @@
+// The receiver plug-in of Enigma2 receivers: its folder, the package that installs it and the
+// commands that install it and restart the receiver's user interface.
+#pragma once
+#include "transfer/FtpJob.h"
+
+#include <string>
+
+// The plug-in's folder on the receiver, where its two configuration files go.
+extern const char *const PLUGIN_FOLDER;
+
+// Whether VERSION may stand in the package's name: 1 to 15 letters, digits and ".-_+~", so it
+// can neither change the command line nor leave the package server's folder.
+bool pluginVersionValid(const char *version);
+
+// The opkg command line that installs the plug-in of VERSION from the package server of the
+// settings. Empty, with the reason in WHY, when the server is not set, not a scheme and host, or
+// too long for one command of the job's command list.
+std::string pluginInstallCommand(const char *version, std::string &why);
+
+// Has the receiver restart its user interface through its own web interface.
+extern const char *const PLUGIN_RESTART_COMMAND;

@@ -1,0 +1,27 @@
+#include "writers/byteProgress.h"
+
+namespace {
+constexpr size_t POST_EVERY = 100;
+}
+
+ByteProgressCounter::ByteProgressCounter(ByteProgress how, size_t length)
+    : every100(how != ByteProgress::EVERY_BYTE), active(how != ByteProgress::NONE && how != ByteProgress::FRAME) {
+  const size_t divisor = how == ByteProgress::EVERY_100_BYTES_LESS_ONE ? length - 1 : length;
+  if (length == 0 || divisor == 0) active = false;
+  if (active) step = 100.0f / float(divisor);
+}
+
+int ByteProgressCounter::at(size_t written) {
+  if (!active || written == 0) return -1;
+  // The last sample point the bytes out have passed: a multiple of 100 bytes, or the byte about to
+  // be written (whose own step is not in the sum yet).
+  const size_t sample = every100 ? written / POST_EVERY * POST_EVERY : written - 1;
+  if (every100 && sample == 0) return -1;
+  if (long(sample) == last) return -1;
+  while (counted < sample) {
+    sum += step;
+    counted++;
+  }
+  last = long(sample);
+  return int(sum);
+}

@@ -1,0 +1,34 @@
+// The list tables' code values (core/codes.h) as receiver formats write them. Most formats follow
+// the numbering of the DVB descriptors; a format with codes of its own keeps a table like these
+// at the top of its file and maps through codeOf.
+#pragma once
+#include <cstddef>
+
+#include "core/codes.h"
+#include "core/listTables.h"
+
+// A format's code for a list code: table[code] when the code lies within the table, otherwise
+// `otherwise` (what the format writes for a code it has no value for).
+template <typename T, size_t N>
+constexpr T codeOf(const T (&table)[N], int code, T otherwise) {
+  return code >= 0 && static_cast<size_t>(code) < N ? table[code] : otherwise;
+}
+
+// Polarization in the DVB numbering (linear horizontal 0, linear vertical 1, circular left 2,
+// circular right 3), by POL_V, POL_H, POL_R, POL_L.
+inline constexpr int DVB_POLARIZATION[] = {1, 0, 3, 2};
+
+// The FEC codes FEC_AUTO to FEC_9_10 are the DVB inner FEC numbers themselves (0 to 9).
+constexpr bool knownFec(int fec) { return fec >= FEC_AUTO && fec <= FEC_9_10; }
+
+constexpr bool isDvbS2(int modulation) { return modulation == MOD_DVBS2_QPSK || modulation == MOD_DVBS2_8PSK; }
+
+// The DVB service type of a channel: 0x19 for HD TV, 0x01 for other TV, 0x02 for radio.
+constexpr int dvbServiceType(const T_dbChItem &ch) {
+  if (ch.chType == CH_RADIO) return 0x02;
+  return ch.hd == 1 ? 0x19 : 0x01;
+}
+
+// The orbital position with west negative: stored positions run 0 to 3599 tenths of a degree
+// eastwards, a west position W as 3600 - W.
+constexpr int signedPosition(int position) { return position < 1800 ? position : position - 3600; }

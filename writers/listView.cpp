@@ -1,0 +1,158 @@
+#include "writers/listView.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/codes.h"
+#include "writers/codeTables.h"
+
+namespace {
+
+IndexKey pairKey(int a, int b) { return {(uint64_t(uint32_t(a)) << 32) | uint32_t(b), 0}; }
+
+template <typename V>
+const V *find(const KeyIndex<const V *> &index, const IndexKey &key) {
+  const V *const *v = index.find(key);
+  return v ? *v : nullptr;
+}
+
+int64_t times(int value, int64_t factor) { return int64_t(value) * factor; }
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+unsigned hexId(const char *text) {
+  // The ids are a few hex digits; anything else (blanks, a sign, "0x", overlong) goes to strtol.
+  unsigned value = 0;
+  int n = 0;
+  for (; n < 8 && hexDigit(text[n]) >= 0; n++) value = value * 16 + unsigned(hexDigit(text[n]));
+  if (n > 0 && n < 8 && text[n] == 0) return value;
+  return static_cast<unsigned>(strtol(text, nullptr, 16));
+}
+
+ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, const LangStruct &lang,
+                   std::vector<unsigned char> input)
+    : p_(p),
+      stamp_(stamp),
+      lang_(lang),
+      input_(std::move(input)),
+      satByKey_(size_t(p.satDB->count)),
+      satById_(size_t(p.satDB->count)),
+      tpByKey_(size_t(p.tpDB->count)),
+      tpById_(size_t(p.tpDB->count)),
+      chByPair_(size_t(p.tpDB->count)) {
+  const T_dbSat &satDB = *p.satDB;
+  const T_dbTp &tpDB = *p.tpDB;
+  const T_dbCh &chDB = *p.chDB;
+  const T_dbChFav &chFavDB = *p.chFavDB;
+  const T_dbFav &favDB = *p.favDB;
+  const bool byKey = lookup == BY_SAT_KEY;
+
+  sats_.reserve(size_t(satDB.count));
+  for (int s = 1; s <= satDB.count; s++) {
+    const T_dbSatItem &rec = satDB.item[s];
+    sats_.push_back({&rec, s, signedPosition(rec.position), rec.type == SATTYPE_DTT});
+    if (rec.type == SATTYPE_DTT) {
+      zoneCount_++;
+      zoneKey_ = rec.satKey;
+    }
+  }
+  for (const SatelliteView &s : sats_) {
+    satByKey_.addFirst(pairKey(0, s.rec->satKey), &s);
+    satById_.addFirst(pairKey(0, s.rec->satId), &s);
+  }
+  if (zoneCount_) zone_ = satByKey(zoneKey_);
+
+  // How many channels carry each pair of ids: a transponder is "used" by them.
+  KeyIndex<int> carried(size_t(tpDB.count));
+  for (int c = 1; c <= chDB.count; c++) {
+    const T_dbChItem &ch = chDB.item[c];
+    carried.at(pairKey(byKey ? ch.satKey : ch.satId, ch.stpId))++;
+  }
+
+  tps_.reserve(size_t(tpDB.count));
+  for (int t = 1; t <= tpDB.count; t++) {
+    const T_dbTpItem &rec = tpDB.item[t];
+    const int *used = carried.find(pairKey(byKey ? rec.satKey : rec.satId, rec.stpId));
+    tps_.push_back({&rec, t, byKey ? satByKey(rec.satKey) : satById(rec.satId), hexId(rec.nid), hexId(rec.tid),
+                    times(rec.frequency, 1000), times(rec.sr, 1000), times(rec.frequency, 100000),
+                    zoneCount_ > 0 && rec.satKey == zoneKey_, used ? *used : 0});
+  }
+  for (const TransponderView &t : tps_) {
+    tpByKey_.addFirst(pairKey(t.rec->satKey, t.rec->stpId), &t);
+    tpById_.addFirst(pairKey(t.rec->satId, t.rec->stpId), &t);
+  }
+  auto tpOf = [&](int satKey, int satId, int stpId) { return byKey ? tpByKey(satKey, stpId) : tpById(satId, stpId); };
+
+  // Every channel's audio pids in one block; its tracks stand together.
+  auto tracks = [](const T_dbChItem &rec) { return rec.audioCount < 0 ? 0 : std::min(rec.audioCount, AUDIO_SLOTS - 1); };
+  size_t allTracks = 0;
+  for (int c = 1; c <= chDB.count; c++) allTracks += size_t(tracks(chDB.item[c]));
+  apids_.reserve(allTracks);
+  chs_.reserve(size_t(chDB.count));
+  for (int c = 1; c <= chDB.count; c++) {
+    const T_dbChItem &rec = chDB.item[c];
+    ChannelView v{&rec, c, tpOf(rec.satKey, rec.satId, rec.stpId), nullptr, hexId(rec.sid), hexId(rec.vpid),
+                  hexId(rec.pmtPid), hexId(rec.pcrPid), hexId(rec.txtPid), apids_.data() + apids_.size(),
+                  zoneCount_ > 0 && rec.satKey == zoneKey_};
+    v.sat = v.tp ? v.tp->sat : nullptr;
+    for (int a = 1; a <= tracks(rec); a++) apids_.push_back(hexId(rec.audio[a].apid));
+    if (!rec.fake && !v.resolved()) skippedCh_++;
+    chs_.push_back(v);
+  }
+  nextOnPair_.assign(chs_.size(), -1);
+  for (size_t c = 0; c < chs_.size(); c++) {
+    Chain &chain = chByPair_.at(pairKey(chs_[c].rec->satKey, chs_[c].rec->stpId));
+    (chain.last < 0 ? chain.first : nextOnPair_[size_t(chain.last)]) = int(c);
+    chain.last = int(c);
+  }
+
+  favs_.reserve(size_t(chFavDB.count));
+  for (int f = 1; f <= chFavDB.count; f++) {
+    const T_dbChFavItem &rec = chFavDB.item[f];
+    FavouriteView v{&rec, f, channelOf(rec.satKey, rec.stpId, rec.sid), tpOf(rec.satKey, rec.satId, rec.stpId), nullptr};
+    v.sat = v.tp ? v.tp->sat : nullptr;
+    if (!v.resolved()) skippedFav_++;
+    favs_.push_back(v);
+  }
+  // Each group takes the entries of its favId; groups that share one take the same entries.
+  KeyIndex<std::vector<const FavouriteView *>> byGroup(size_t(favDB.count));
+  for (int g = 1; g <= favDB.count; g++) byGroup.at(pairKey(0, favDB.item[g].favId));
+  for (const FavouriteView &f : favs_)
+    if (auto *members = byGroup.find(pairKey(0, f.rec->favId))) members->push_back(&f);
+  groups_.reserve(size_t(favDB.count));
+  for (int g = 1; g <= favDB.count; g++)
+    groups_.push_back({&favDB.item[g], g, *byGroup.find(pairKey(0, favDB.item[g].favId))});
+
+  const T_dbAllSat &allSat = *p.AllSatDB;
+  const T_dbAllTp &allTp = *p.AllTpDB;
+  allSats_.reserve(size_t(allSat.count));
+  for (int s = 1; s <= allSat.count; s++) allSats_.push_back({&allSat.item[s], s, signedPosition(allSat.item[s].position)});
+  Index<ServerSatelliteView> serverSat(allSats_.size());
+  for (const ServerSatelliteView &s : allSats_) serverSat.addFirst(pairKey(0, s.rec->satId), &s);
+  allTps_.reserve(size_t(allTp.count));
+  for (int t = 1; t <= allTp.count; t++) {
+    const T_dbAllTpItem &rec = allTp.item[t];
+    allTps_.push_back({&rec, t, find(serverSat, pairKey(0, rec.satId)), hexId(rec.nid), hexId(rec.tid),
+                       times(rec.frequency, 1000), times(rec.sr, 1000)});
+  }
+}
+
+const SatelliteView *ListView::satByKey(int satKey) const { return find(satByKey_, pairKey(0, satKey)); }
+const SatelliteView *ListView::satById(int satId) const { return find(satById_, pairKey(0, satId)); }
+const TransponderView *ListView::tpByKey(int satKey, int stpId) const { return find(tpByKey_, pairKey(satKey, stpId)); }
+const TransponderView *ListView::tpById(int satId, int stpId) const { return find(tpById_, pairKey(satId, stpId)); }
+
+const ChannelView *ListView::channelOf(int satKey, int stpId, const char *sid) const {
+  const Chain *chain = chByPair_.find(pairKey(satKey, stpId));
+  for (int c = chain ? chain->first : -1; c >= 0; c = nextOnPair_[size_t(c)])
+    if (strcmp(chs_[size_t(c)].rec->sid, sid) == 0) return &chs_[size_t(c)];
+  return nullptr;
+}

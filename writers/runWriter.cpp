@@ -1,0 +1,78 @@
+// The job frame of every list writer: the steps around the writer's own build, in the order of
+// its form, with the inputs restored on every way out.
+#include "writers/runWriter.h"
+
+#include <cstdio>
+#include <string>
+
+#include "writers/writerRun.h"
+
+namespace {
+
+// The closing box: the success text, what the list view could not resolve, the build's notes.
+std::string successText(const WriterRun &run, const ListView &view, const FileSet &files) {
+  std::string text = run.texts.fileWrittenOk;
+  if (view.skippedChannels() || view.skippedFavourites()) {
+    char line[160];
+    snprintf(line, sizeof line,
+             "%d channels and %d favourite entries were left out: their transponder or satellite is "
+             "missing from the list.",
+             view.skippedChannels(), view.skippedFavourites());
+    text += std::string("\r\n") + line;
+  }
+  for (const std::string &note : files.notes()) text += "\r\n" + note;
+  return text;
+}
+
+// Why the files cannot be written, or null: memory that could not be had, or (a fault of the
+// writer, never a file) a list that broke the layout of a file.
+const char *imageFailure(const WriterRun &run, const FileSet &files) {
+  for (const FileSet::Item *f : files.files())
+    if (f->bytes.failed())
+      return f->bytes.fault() == ImageFault::NO_MEMORY ? run.texts.memAllocErr : run.texts.appError;
+  return nullptr;
+}
+
+}  // namespace
+
+DWORD runWriter(const WriterForm &form, void *fnData) {
+  WriterRun run(form, fnData);
+  const Folder *folder = std::get_if<Folder>(&form.destination);
+  const SaveFile *save = std::get_if<SaveFile>(&form.destination);
+  if ((folder && !folder->prefix) || !form.build) {
+    run.refuse(run.texts.appError);
+    return 1;
+  }
+
+  if (form.order == GREY_FIRST) run.grey();
+  if (!runChecks(run)) return 1;
+  if (form.order == CHECKS_FIRST) run.grey();
+
+  if (folder && !chooseListFolder(run, *folder)) return 1;
+  if (form.prepare && !form.prepare(run)) return 1;
+  run.progress(0);
+  if (form.dttWhen == DTT_WHILE_BUILDING && !applyDttRule(run)) return 1;
+
+  ListView view(run.p, form.lookup, run.stamp, run.texts, std::move(run.input));
+  FileSet files;
+  const bool built = form.build(view, files);
+  if (!run.show(files, Notice::AFTER_BUILD)) return 1;
+  const char *failure = imageFailure(run, files);
+  if (!built || failure) {
+    run.fail(failure ? failure : run.texts.memAllocErr);
+    return 1;
+  }
+  if (!namesFitForm(run, files)) return 1;
+  if (save && !chooseSaveFile(run, *save)) return 1;
+  if (!writeFileSet(run, files)) return 1;
+  if (!writeReport(run)) return 1;
+  if (!std::holds_alternative<FixedFiles>(form.destination)) run.progress(100);
+  run.show(files, Notice::BEFORE_SUCCESS);
+
+  const std::string text = successText(run, view, files);
+  MessageBox(run.p.Widget->hMainWnd, text.c_str(), run.texts.msgTitle, MB_ICONINFORMATION);
+  run.status(run.texts.msgTitle, run.texts.fileWrittenOk);
+  run.restore();
+  if (folder && folder->handOver) handOverFolder(run);
+  return 0;
+}
