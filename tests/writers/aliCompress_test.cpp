@@ -1,47 +1,15 @@
 // The LZMA favourite table of 8 MiB images, decoded by an independent decoder: Python's lzma
 // module in the LZMA-alone format.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-
+#include "tests/writers/aliSample.h"
 #include "tests/writers/readField.h"
-#include "tests/readFile.h"
 #include "writers/ali/aliFavourites.h"
 #include "writers/ali/compressFavTable.h"
 
 namespace {
 
 constexpr size_t TABLE = 38528;
-
-// Decodes the stored bytes; with unknownSize the header's size is replaced by "unknown", so the
-// decoder stops only at the end marker.
-std::string pythonDecode(const Bytes &stored, bool unknownSize) {
-  static const char PYTHON[] = "/usr/bin/python3";
-  if (access(PYTHON, X_OK) != 0) return "no python";
-  char in[] = "/tmp/ov_lzma_XXXXXX";
-  const int fd = mkstemp(in);
-  Bytes bytes = stored;
-  if (unknownSize) std::fill(bytes.begin() + 5, bytes.begin() + 13, 0xFF);
-  if (write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) return "write failed";
-  close(fd);
-  const std::string out = std::string(in) + ".out";
-  const std::string cmd = std::string(PYTHON) +
-                          " -c 'import lzma,sys; d=lzma.LZMADecompressor(lzma.FORMAT_ALONE); "
-                          "r=d.decompress(open(sys.argv[1],\"rb\").read()); "
-                          "assert d.eof and not d.unused_data, \"no end\"; open(sys.argv[2],\"wb\").write(r)' " +
-                          in + " " + out + " 2>&1";
-  FILE *p = popen(cmd.c_str(), "r");
-  char msg[512] = "";
-  const size_t n = fread(msg, 1, sizeof msg - 1, p);
-  msg[n] = 0;
-  const int status = pclose(p);
-  std::string decoded = status == 0 ? readFile(out) : std::string("python: ") + msg;
-  unlink(in);
-  unlink(out.c_str());
-  return decoded;
-}
 
 Bytes fullTable() {
   // 32 groups of 300 members, each a node id, as a full list leaves them.
@@ -66,8 +34,8 @@ TEST(AliCompressFavTable, DecodesToTheTableWithTheEndMarkerBehindIt) {
     // lc 3, lp 0, pb 2 and a 16 MiB dictionary, then 38,528 as LE64
     EXPECT_EQ(Bytes(stored.begin(), stored.begin() + 13),
               (Bytes{0x5D, 0x00, 0x00, 0x00, 0x01, 0x80, 0x96, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(pythonDecode(stored, false), std::string(table.begin(), table.end()));
-    EXPECT_EQ(pythonDecode(stored, true), std::string(table.begin(), table.end()));
+    EXPECT_EQ(lzmaAloneDecode(stored, false), std::string(table.begin(), table.end()));
+    EXPECT_EQ(lzmaAloneDecode(stored, true), std::string(table.begin(), table.end()));
   }
 }
 
@@ -103,7 +71,7 @@ TEST(AliCompressFavTable, TheFavouriteSectorOfAn8MiBImage) {
     const Bytes stored(b.begin() + 8, b.begin() + 8 + length - 4);
     EXPECT_EQ(Bytes(stored.begin() + 5, stored.begin() + 13), (Bytes{0x80, 0x96, 0, 0, 0, 0, 0, 0}));
     const Bytes table = full ? fullTable() : Bytes(TABLE, 0x00);
-    EXPECT_EQ(pythonDecode(stored, false), std::string(table.begin(), table.end()));
+    EXPECT_EQ(lzmaAloneDecode(stored, false), std::string(table.begin(), table.end()));
     EXPECT_TRUE(std::all_of(b.begin() + 8 + stored.size(), b.end(), [](uint8_t v) { return v == 0xFF; }));
   }
 }

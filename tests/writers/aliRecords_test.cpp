@@ -47,8 +47,16 @@ T_dbChItem channelCh() {
   return ch;
 }
 
-const unsigned APIDS[] = {0, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
-const AliChannelIds CH_IDS{0x65, 0xA2, 0x64, 0xA2, 0xA5, APIDS};
+const unsigned APIDS[] = {0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
+
+TransponderView tpView(const T_dbTpItem &t, unsigned tsid, unsigned onid, bool inZone = false) {
+  return {&t, 1, nullptr, onid, tsid, 0, 0, 0, inZone, 0};
+}
+
+// The worked channel's ids: service 0065, video and PCR 00A2, PMT 0064, teletext 00A5, audio 00A3 on.
+ChannelView chView(const T_dbChItem &ch, int index) {
+  return {&ch, index, nullptr, nullptr, 0x65, 0xA2, 0x64, 0xA2, 0xA5, APIDS, false};
+}
 
 TEST(AliRecords, NodeTable) {
   const std::vector<AliNodeEntry> entries = {{aliNode(1), 24}, {aliNode(1, 1), 64}, {aliNode(3, 2, 5), 0x10010}};
@@ -63,10 +71,10 @@ TEST(AliRecords, TheWorkedSatelliteAndTransponder) {
                 "61 00 74 00 20 00 41"));
   T_dbTpItem tp{};
   tp.frequency = 11362, tp.polarity = POL_H, tp.sr = 22000, tp.modulation = MOD_DVBS2_8PSK, tp.fec = FEC_2_3;
-  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, ALI_MODEL, aliNode(1, 1), tp, 0x03F2, 0x0001, false); }),
+  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, ALI_MODEL, aliNode(1, 1), tpView(tp, 0x03F2, 0x0001)); }),
             hex("00 04 10 00 0D 62 2C F0 55 14 00 00 00 F2 03 01 00"));
   // The same transponder in WriteALI_DTT's 23 bytes.
-  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, ALI_DTT_MODEL, aliNode(2, 1), tp, 0x03F2, 0x0001, false); }),
+  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, ALI_DTT_MODEL, aliNode(2, 1), tpView(tp, 0x03F2, 0x0001)); }),
             hex("00 04 20 00 13 62 2C 00 00 F0 55 14 00 00 00 00 00 00 00 F2 03 01 00"));
 }
 
@@ -86,7 +94,7 @@ TEST(AliRecords, TuningByte) {
   for (const Case &c : cases) {
     T_dbTpItem tp{};
     tp.modulation = c.modulation, tp.fec = c.fec, tp.polarity = c.polarity;
-    const Bytes b = bytesOf([&](ByteImage &img) { putTpRecord(img, GM776_MODEL, 0, tp, 0, 0, false); });
+    const Bytes b = bytesOf([&](ByteImage &img) { putTpRecord(img, GM776_MODEL, 0, tpView(tp, 0, 0)); });
     EXPECT_EQ(b[9], c.tuning) << c.modulation << " " << c.fec << " " << c.polarity;
   }
 }
@@ -94,9 +102,9 @@ TEST(AliRecords, TuningByte) {
 TEST(AliRecords, DvbtTranspondersAndTheFixedSatellites) {
   T_dbTpItem t{};
   t.frequency = 5060, t.bandwidth = BW_7MHZ;
-  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, ALI_DTT_MODEL, aliNode(1, 1), t, 0x0001, 0x217C, true); }),
+  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, ALI_DTT_MODEL, aliNode(1, 1), tpView(t, 0x0001, 0x217C, true)); }),
             hex("00 04 10 00 13 90 B8 07 00 00 00 04 02 20 08 40 07 00 00 01 00 7C 21"));
-  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, FERGUS120_MODEL, aliNode(1, 2), t, 0x0002, 0x217C, true); }),
+  EXPECT_EQ(bytesOf([&](ByteImage &b) { putTpRecord(b, FERGUS120_MODEL, aliNode(1, 2), tpView(t, 0x0002, 0x217C, true)); }),
             hex("00 08 10 00 0D C4 13 00 00 00 02 00 00 02 00 7C 21"));
   EXPECT_EQ(bytesOf([](ByteImage &b) { putSatRecord(b, aliNode(1), fixedSatellite("DVB-T")); }),
             hex("00 00 10 00 24 00 00 07 00 00 00 1E 14 1E 14 00 00 00 00 00 00 1E 14 1E 14 00 00 00 00 0A 00 44 00 "
@@ -178,8 +186,8 @@ TEST(AliRecords, TheWorkedChannelInEachModel) {
                          "7F 29 00 " + std::string(tail)},
   };
   for (const Case &c : cases) {
-    const Bytes b = bytesOf([&](ByteImage &img) { putChannelRecord(img, *c.model, aliNode(1, 1, 1), ch, CH_IDS, 0, 7); });
-    EXPECT_EQ(b, hex(c.bytes.c_str())) << c.model->caption;
+    const Bytes b = bytesOf([&](ByteImage &img) { putChannelRecord(img, *c.model, aliNode(1, 1, 1), chView(ch, 7), 0); });
+    EXPECT_EQ(b, hex(c.bytes.c_str())) << c.model->format;
     EXPECT_EQ(b.size(), channelRecordSize(*c.model, ch));
   }
 }
@@ -188,7 +196,7 @@ TEST(AliRecords, ChannelFlagsAudioAndTexts) {
   // No audio track: one word 00 00 and one zero word; empty names: ALI's 32 bytes.
   T_dbChItem ch = channelCh();
   ch.audioCount = 0, ch.chName[0] = 0, ch.grpName[0] = 0;
-  Bytes b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, ch, CH_IDS, 0, 1); });
+  Bytes b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, chView(ch, 1), 0); });
   ASSERT_EQ(b.size(), 32u);
   EXPECT_EQ(Bytes(b.begin() + 25, b.end()), hex("01 00 00 00 00 00 00"));
 
@@ -198,14 +206,14 @@ TEST(AliRecords, ChannelFlagsAudioAndTexts) {
   ch.audio[1].ac3 = 1;
   ch.audio[2].dts = 1;
   ch.audio[3].ac3 = ch.audio[3].dts = 1;
-  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, ch, CH_IDS, 0, 1); });
+  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, chView(ch, 1), 0); });
   ASSERT_EQ(b.size(), 28u + 12 + 4 + 2);
   EXPECT_EQ(Bytes(b.begin() + 25, b.begin() + 38), hex("03 A3 20 A4 40 A5 80 00 00 00 00 00 00"));
 
   // Radio: teletext FE 3F 00 00 whatever its pid, no TV bit.
   ch = channelCh();
   ch.chType = CH_RADIO;
-  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, ch, CH_IDS, 0, 1); });
+  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, chView(ch, 1), 0); });
   EXPECT_EQ(readField(b, 5, 4, LE), 0x05102880u);
   EXPECT_EQ(readField(b, 17, 2, LE), 0x4040u);
   EXPECT_EQ(readField(b, 21, 4, LE), 0x3FFEu);
@@ -213,20 +221,20 @@ TEST(AliRecords, ChannelFlagsAudioAndTexts) {
   // HD TV, scrambled, skipped and locked, in a favourite mask.
   ch = channelCh();
   ch.hd = 1, ch.scrambled = 1, ch.skip = 1, ch.locked = 1;
-  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, GM776_MODEL, 0, ch, CH_IDS, 9, 1); });
+  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, GM776_MODEL, 0, chView(ch, 1), 9); });
   EXPECT_EQ(readField(b, 5, 4, LE), 0x051028B0u);
   EXPECT_EQ(readField(b, 11, 2, LE), 0xE064u);
   EXPECT_EQ(readField(b, 13, 4, LE), 9u);
   EXPECT_EQ(readField(b, 17, 2, LE), 0x4320u);
   EXPECT_EQ(readField(b, 19, 2, LE), 0x3006u);
-  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, ch, CH_IDS, 0, 1); });
+  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, chView(ch, 1), 0); });
   EXPECT_EQ(readField(b, 19, 2, LE), 0x0006u);
 
   // Names cut to 16 characters.
   ch = channelCh();
   snprintf(ch.chName, sizeof ch.chName, "Twenty characters..");
   snprintf(ch.grpName, sizeof ch.grpName, "A bouquet name longer");
-  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, ch, CH_IDS, 0, 1); });
+  b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, chView(ch, 1), 0); });
   ASSERT_EQ(b.size(), 28u + 4 + 32 + 32);
   EXPECT_EQ(b[30], 32);
   EXPECT_EQ(b[63], 32);

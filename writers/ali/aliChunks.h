@@ -9,7 +9,7 @@
 #include "writers/ali/aliImageView.h"
 #include "writers/ali/aliFavourites.h"
 #include "writers/ali/aliModel.h"
-#include "writers/binary/byteLayout.h"
+#include "writers/byteLayout.h"
 
 constexpr size_t ALI_CHUNK_HEADER = 128, ALI_TABLE_LEAD = 16;
 constexpr size_t LEAD_LENGTH_AT = 1, LEAD_NEXT_AT = 4;  // the BE24 fields of a table lead

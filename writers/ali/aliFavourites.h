@@ -6,7 +6,9 @@
 
 #include "writers/ali/aliImageView.h"
 #include "writers/ali/aliModel.h"
-#include "writers/binary/byteLayout.h"
+#include "writers/fileSet.h"
+#include "writers/listView.h"
+#include "writers/byteLayout.h"
 
 constexpr int FAV_GROUPS = 32;
 constexpr uint32_t FAVNAMES_TABLE = 608;  // type-02 table, lead included
@@ -35,3 +37,17 @@ void putDefaultdbFavTable(ByteImage &out, const AliModel &model, const AliLayout
 // favGroupMax. False when the encoder fails.
 bool putFavSector(ByteImage &out, const AliModel &model, const AliLayout &layout,
                   const std::vector<std::vector<uint32_t>> &groups);
+
+struct AliDatabase;
+
+// The favourite groups of the list as the image takes them: the first 32 groups' names, each
+// channel's mask (bit g - 1 for group g, by chDB index) and each group's channels as node ids.
+struct AliFavourites {
+  std::vector<std::string> names;
+  std::vector<uint32_t> mask;
+  std::vector<std::vector<uint32_t>> members;
+};
+// A group with more satellite channels than the model keeps gets a notice; its first channels
+// keep the group's bit.
+AliFavourites planFavourites(const AliModel &model, const AliLayout &layout, const ListView &list,
+                             const AliDatabase &db, Verdict &v);

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr SlotsByLength DTT_SLOTS[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326},
+constexpr SlotsByLength DTT_SLOTS_BY_LENGTH[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326},
                                        {1648, 326}, {1872, 550}, {2080, 614}, {3056, 326}};
-constexpr SlotsByLength FERGUS120_SLOTS[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326}, {1648, 326},
+constexpr SlotsByLength FERGUS120_SLOTS_BY_LENGTH[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326}, {1648, 326},
                                              {1872, 550}, {2080, 614}, {3684, 1002}, {3620, 1002}};
 
 constexpr uint32_t LAST_SECTOR_4MIB = 0x3F0000, LAST_SECTOR_8MIB = 0x7F0000;
@@ -15,9 +15,7 @@ constexpr uint32_t LAST_SECTOR_4MIB = 0x3F0000, LAST_SECTOR_8MIB = 0x7F0000;
 }  // namespace
 
 const AliModel ALI_MODEL{
-    .caption = "ALI",
     .format = FMT_ALI,
-    .defaultName = "KelvaroListALI-%04d%02d%02d.abs",
     .imageBytes = ALI_IMAGE_4MIB,
     .userdbSectors = 18,
     .extraLinks = 3,
@@ -37,14 +35,13 @@ const AliModel ALI_MODEL{
     .sectorFromDbCopy = false,
     .favNamesLeadFill = 0x00,
     .favEmptySlot = 0xFF,
+    .favNotice = "%s %s (max = 200)",
     .small = {LAST_SECTOR_4MIB, 200, &ALI_DEFAULT_BLOCK, 2288, false, false},
     .big = {},
 };
 
 const AliModel ALI_DTT_MODEL{
-    .caption = "ALI+DTT",
     .format = FMT_ALI_DTT,
-    .defaultName = "KelvaroListALI-%04d%02d%02d.abs",
     .imageBytes = ALI_IMAGE_8MIB,
     .userdbSectors = 18,
     .extraLinks = 5,
@@ -52,7 +49,7 @@ const AliModel ALI_DTT_MODEL{
     .ddbVersion = "1.0.1",
     .udbVersion = "1.0.1",
     .slotSearchEnd = 3100,
-    .slotsByLength = DTT_SLOTS,
+    .slotsByLength = DTT_SLOTS_BY_LENGTH,
     .wideSlotsBy902 = false,
     .dvbtSatellite = true,
     .dvbcSatellite = true,
@@ -64,14 +61,13 @@ const AliModel ALI_DTT_MODEL{
     .sectorFromDbCopy = true,
     .favNamesLeadFill = 0x00,
     .favEmptySlot = 0x00,
+    .favNotice = "%s %s (max = %d)",
     .small = {LAST_SECTOR_4MIB, 200, &DTT_DEFAULT_BLOCK, 1872, false, false},
     .big = {LAST_SECTOR_8MIB, 300, &DTT8_DEFAULT_BLOCK, 3072, true, true},
 };
 
 const AliModel FERGUS120_MODEL{
-    .caption = "Ferguson 120",
     .format = FMT_FERGUS120,
-    .defaultName = "KelvaroListFergus120-%04d%02d%02d.abs",
     .imageBytes = ALI_IMAGE_4MIB,
     .userdbSectors = 21,
     .extraLinks = 3,
@@ -79,7 +75,7 @@ const AliModel FERGUS120_MODEL{
     .ddbVersion = "2.0",
     .udbVersion = "2.2",
     .slotSearchEnd = 3000,
-    .slotsByLength = FERGUS120_SLOTS,
+    .slotsByLength = FERGUS120_SLOTS_BY_LENGTH,
     .wideSlotsBy902 = false,
     .dvbtSatellite = true,
     .dvbcSatellite = false,
@@ -91,14 +87,13 @@ const AliModel FERGUS120_MODEL{
     .sectorFromDbCopy = true,
     .favNamesLeadFill = 0xFF,
     .favEmptySlot = 0x00,
+    .favNotice = "%s %s (max = 200)",
     .small = {LAST_SECTOR_4MIB, 200, &FERGUS120_DEFAULT_BLOCK, 3712, false, false},
     .big = {},
 };
 
 const AliModel GM776_MODEL{
-    .caption = "GM776",
     .format = FMT_GM776,
-    .defaultName = "KelvaroListGM776-%04d%02d%02d.abs",
     .imageBytes = ALI_IMAGE_4MIB,
     .userdbSectors = 21,
     .extraLinks = 3,
@@ -118,6 +113,7 @@ const AliModel GM776_MODEL{
     .sectorFromDbCopy = false,
     .favNamesLeadFill = 0x00,
     .favEmptySlot = 0xFF,
+    .favNotice = "%s (max200): %s",
     .small = {LAST_SECTOR_4MIB, 200, &GM776_DEFAULT_BLOCK, 2504, false, false},
     .big = {},
 };

@@ -29,9 +29,7 @@ struct AliLayout {
 };
 
 struct AliModel {
-  const char *caption;
   int format;                        // T_cfgStruct.file
-  const char *defaultName;           // printed with year, month and day
   size_t imageBytes;                 // the largest backup it reads
   int userdbSectors;                 // the most old userdb sectors its buffer holds
   int extraLinks;                    // chunk-walk links after the first six
@@ -54,6 +52,9 @@ struct AliModel {
   bool sectorFromDbCopy;  // the system-data sector takes the database copy when the sector has none
   uint8_t favNamesLeadFill;  // bytes 7 to 15 of the type-02 lead
   uint8_t favEmptySlot;      // each byte of an empty favourite slot
+  // A group with more channels than the model keeps: printed with the tooManyFavChMax text, the
+  // group's name and the number kept.
+  const char *favNotice;
   AliLayout small, big;
 
   const AliLayout &layout(bool bigImage) const { return bigImage ? big : small; }

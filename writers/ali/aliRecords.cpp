@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/codes.h"
+#include "writers/codeTables.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ constexpr Field CHANNEL_HEAD[] = {
 static_assert(recordSize(CHANNEL_HEAD) == 21);
 constexpr uint32_t CHANNEL_BASE = 28;  // head, teletext word and the three length bytes
 
+// A code outside these tables has no bytes of its own: it writes 0.
 // LNB byte by LNB type (Unicable never reaches the database); 0x01 more with automatic power.
 constexpr uint8_t LNB_BYTE[] = {0x00, 0x40, 0x20, 0x40};
 constexpr uint8_t AUTO_POWER = 0x01, SUPPLY_12V = 0x08, SUPPLY_22KHZ = 0x04;
@@ -69,7 +71,6 @@ constexpr uint8_t TUNING_CODE[3][10] = {
     {8, 8, 8, 8, 8, 9, 8, 8, 8, 10},  // DVB-S2 QPSK
     {4, 4, 5, 6, 7, 4, 4, 4, 4, 4},  // DVB-S2 8PSK
 };
-constexpr uint8_t POLARITY_CODE[] = {1, 0, 3, 2};  // V, H, R, L
 constexpr uint8_t BANDWIDTH_MHZ[] = {8, 7, 6, 5};
 constexpr uint32_t DVBT_KHZ_PER_UNIT = 100;
 
@@ -81,11 +82,6 @@ constexpr unsigned TELETEXT_BASE = 0x3FFE;
 constexpr unsigned AUDIO_AC3 = 0x2000, AUDIO_DTS = 0x4000, AUDIO_BOTH = 0x8000;
 constexpr int AUDIO_KEPT = 3;
 
-// Codes outside a table have no bytes of their own: they write 0.
-template <typename T, size_t N>
-T code(const T (&table)[N], int c) {
-  return c >= 0 && size_t(c) < N ? table[c] : T(0);
-}
 
 uint16_t loMHz(int index) { return index >= 0 && index < 10 ? uint16_t(loFreqMHz[index]) : 0; }
 
@@ -105,11 +101,11 @@ void putWideName(ByteImage &out, std::string_view name) {
 
 int audioWords(const T_dbChItem &ch) { return std::clamp(ch.audioCount, 1, AUDIO_KEPT); }
 
-unsigned audioWord(const T_dbChItem &ch, const AliChannelIds &ids, int j) {
-  if (ch.audioCount < 1) return 0;
-  const T_dbAudio &a = ch.audio[j];
+unsigned audioWord(const ChannelView &ch, int track) {
+  if (ch.rec->audioCount < 1) return 0;
+  const T_dbAudio &a = ch.rec->audio[track];
   const unsigned kind = a.ac3 == 1 && a.dts == 1 ? AUDIO_BOTH : a.ac3 == 1 ? AUDIO_AC3 : a.dts == 1 ? AUDIO_DTS : 0;
-  return ids.apid[j] + kind;
+  return ch.apid(track) + kind;
 }
 
 }  // namespace
@@ -127,13 +123,13 @@ void putNodeTable(ByteImage &out, const std::vector<AliNodeEntry> &entries) {
 AliSatellite listSatellite(const T_dbSatItem &s, int listType) {
   AliSatellite a;
   a.position = s.position >= 0 && s.position <= POSITION_MAX ? s.position : 0;
-  a.lnb = uint8_t(code(LNB_BYTE, s.lnb) + (s.power == PWR_AUTO ? AUTO_POWER : 0));
+  a.lnb = uint8_t(codeOf(LNB_BYTE, s.lnb, uint8_t(0)) + (s.power == PWR_AUTO ? AUTO_POWER : 0));
   a.supply = uint8_t((s.volt12 == 1 ? SUPPLY_12V : 0) + (s.khz22 == 1 ? SUPPLY_22KHZ : 0));
   a.lo1 = loMHz(s.frqLo);
   a.lo2 = s.lnb == LNB_SINGLE ? 0 : loMHz(s.frqHi);
   a.diseqcSwitch = switchByte(s);
   const int posId = s.posId >= 0 && s.posId <= POSITIONER_MAX ? s.posId : 0;
-  a.positioner = uint16_t(posId * 8 + code(MOTOR_CODE, s.diseqc));
+  a.positioner = uint16_t(posId * 8 + codeOf(MOTOR_CODE, s.diseqc, uint16_t(0)));
   a.name = s.name;
   if (listType == LIST_FAV_AS_SAT) a.name += std::string(" ") + s.location;
   a.name.resize(std::min(a.name.size(), NAME_KEPT));
@@ -152,20 +148,20 @@ void putSatRecord(ByteImage &out, uint32_t node, const AliSatellite &s) {
   for (unsigned char c : s.name) out.put(U16BE, c);
 }
 
-void putTpRecord(ByteImage &out, const AliModel &model, uint32_t node, const T_dbTpItem &tp, unsigned tsid,
-                 unsigned onid, bool dvbt) {
-  if (dvbt) {
-    if (model.tpRecord == recordSize(DVBT_TP_23))
-      putRecord<DVBT_TP_23>(out, node, uint32_t(tp.frequency) * DVBT_KHZ_PER_UNIT, code(BANDWIDTH_MHZ, tp.bandwidth),
-                            tsid, onid);
+void putTpRecord(ByteImage &out, const AliModel &model, uint32_t node, const TransponderView &tp) {
+  const T_dbTpItem &t = *tp.rec;
+  if (tp.inZone) {
+    if (model.tpRecord == int(recordSize(DVBT_TP_23)))
+      putRecord<DVBT_TP_23>(out, node, uint32_t(t.frequency) * DVBT_KHZ_PER_UNIT, codeOf(BANDWIDTH_MHZ, t.bandwidth, uint8_t(0)),
+                            tp.tsid, tp.onid);
     else
-      putRecord<DVBT_TP_17>(out, node, tp.frequency, tsid, onid);
+      putRecord<DVBT_TP_17>(out, node, t.frequency, tp.tsid, tp.onid);
     return;
   }
-  const uint8_t system = tp.modulation >= 0 && tp.modulation < 3 ? code(TUNING_CODE[tp.modulation], tp.fec) : 0;
-  const uint8_t tuning = uint8_t(system * 4 + code(POLARITY_CODE, tp.polarity));
-  if (model.tpRecord == recordSize(TP_23)) putRecord<TP_23>(out, node, tp.frequency, tp.sr, tuning, tsid, onid);
-  else putRecord<TP_17>(out, node, tp.frequency, tp.sr, tuning, tsid, onid);
+  const uint8_t system = t.modulation >= 0 && t.modulation < 3 ? codeOf(TUNING_CODE[t.modulation], t.fec, uint8_t(0)) : 0;
+  const uint8_t tuning = uint8_t(system * 4 + codeOf(DVB_POLARIZATION, t.polarity, 0));
+  if (model.tpRecord == int(recordSize(TP_23))) putRecord<TP_23>(out, node, t.frequency, t.sr, tuning, tp.tsid, tp.onid);
+  else putRecord<TP_17>(out, node, t.frequency, t.sr, tuning, tp.tsid, tp.onid);
 }
 
 uint32_t channelRecordSize(const AliModel &model, const T_dbChItem &ch) {
@@ -173,24 +169,24 @@ uint32_t channelRecordSize(const AliModel &model, const T_dbChItem &ch) {
          4 * audioWords(ch) + 2 * uint32_t(kept(ch.chName).size() + kept(ch.grpName).size());
 }
 
-void putChannelRecord(ByteImage &out, const AliModel &model, uint32_t node, const T_dbChItem &ch,
-                      const AliChannelIds &ids, uint32_t favMask, int listIndex) {
+void putChannelRecord(ByteImage &out, const AliModel &model, uint32_t node, const ChannelView &view, uint32_t favMask) {
+  const T_dbChItem &ch = *view.rec;
   const bool tv = ch.chType == CH_TV, hd = ch.hd == 1;
-  const uint32_t pidWord = ids.pcrPid * 0x80000u + ids.vpid * 0x40u + (ch.scrambled == 1 ? PID_SCRAMBLED : 0) +
+  const uint32_t pidWord = view.pcrPid * 0x80000u + view.vpid * 0x40u + (ch.scrambled == 1 ? PID_SCRAMBLED : 0) +
                            (tv ? PID_TV : 0);
-  const unsigned pmtWord = ids.pmtPid + PMT_BASE + (hd ? PMT_HD : 0);
+  const unsigned pmtWord = view.pmtPid + PMT_BASE + (hd ? PMT_HD : 0);
   const unsigned service = (tv ? SERVICE_TV : SERVICE_RADIO) + (hd ? SERVICE_HD : 0);
   const unsigned flags =
       (ch.skip == 1 ? FLAG_SKIP : 0) + (ch.locked == 1 ? FLAG_LOCKED : 0) + (model.hdFlags && hd ? FLAG_HD : 0);
-  putRecord<CHANNEL_HEAD>(out, node, channelRecordSize(model, ch) - 4, pidWord, ids.sid, pmtWord, favMask, service,
+  putRecord<CHANNEL_HEAD>(out, node, channelRecordSize(model, ch) - 4, pidWord, view.sid, pmtWord, favMask, service,
                           flags);
   out.fill(model.zerosAfterFlags, 0x00);
-  if (model.listIndex) out.put(U16LE, listIndex);
-  out.put(U32LE, tv ? ids.txtPid * 0x4000u + TELETEXT_BASE : TELETEXT_BASE);
+  if (model.listIndex) out.put(U16LE, view.index);
+  out.put(U32LE, tv ? view.txtPid * 0x4000u + TELETEXT_BASE : TELETEXT_BASE);
   if (model.zeroAfterTeletext) out.put(U8, 0);
   const int words = audioWords(ch);
   out.put(U8, words);
-  for (int j = 1; j <= words; j++) out.put(U16LE, audioWord(ch, ids, j));
+  for (int track = 1; track <= words; track++) out.put(U16LE, audioWord(view, track));
   out.fill(2 * size_t(words), 0x00);
   putWideName(out, kept(ch.chName));
   putWideName(out, kept(ch.grpName));

@@ -8,7 +8,8 @@
 
 #include "core/listTables.h"
 #include "writers/ali/aliModel.h"
-#include "writers/binary/byteLayout.h"
+#include "writers/byteLayout.h"
+#include "writers/listView.h"
 
 // Node ids: satellite number in bits 31-20, transponder number in 19-10, channel number in 9-0.
 constexpr uint32_t aliNode(uint32_t sat, uint32_t tp = 0, uint32_t ch = 0) { return sat << 20 | tp << 10 | ch; }
@@ -37,14 +38,8 @@ AliSatellite fixedSatellite(const char *name);
 uint32_t satRecordSize(const AliSatellite &s);
 void putSatRecord(ByteImage &out, uint32_t node, const AliSatellite &s);
 
-// A transponder of a satellite, or (dvbt) of the DVB-T zone; tsid and onid parsed from the list.
-void putTpRecord(ByteImage &out, const AliModel &model, uint32_t node, const T_dbTpItem &tp, unsigned tsid,
-                 unsigned onid, bool dvbt);
+// A transponder of a satellite, or of the DVB-T zone.
+void putTpRecord(ByteImage &out, const AliModel &model, uint32_t node, const TransponderView &tp);
 
-struct AliChannelIds {
-  unsigned sid, vpid, pmtPid, pcrPid, txtPid;
-  const unsigned *apid;  // the audio pids, entries 1 to the record's audioCount
-};
 uint32_t channelRecordSize(const AliModel &model, const T_dbChItem &ch);
-void putChannelRecord(ByteImage &out, const AliModel &model, uint32_t node, const T_dbChItem &ch,
-                      const AliChannelIds &ids, uint32_t favMask, int listIndex);
+void putChannelRecord(ByteImage &out, const AliModel &model, uint32_t node, const ChannelView &ch, uint32_t favMask);

@@ -8,7 +8,7 @@
 #include "writers/ali/aliImageView.h"
 #include "writers/ali/aliChunks.h"
 #include "writers/ali/aliModel.h"
-#include "writers/binary/byteLayout.h"
+#include "writers/byteLayout.h"
 
 constexpr uint8_t SYS_START_MARK[4] = {0x78, 0x56, 0x34, 0x12};
 constexpr uint8_t SYS_CLOSING_MARK[4] = {0x21, 0x43, 0x65, 0x87};

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "writers/binary/byteLayout.h"
+#include "writers/byteLayout.h"
 
 constexpr uint32_t SECTOR_HEADER = 16;
 constexpr uint32_t FIRST_RECORD = uint32_t(65536) + SECTOR_HEADER;  // sector 2, behind its header
