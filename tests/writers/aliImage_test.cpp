@@ -42,7 +42,7 @@ protected:
     fillAliSample(l.zone);
     spec.size = l.size;
     backup = aliGen::make(spec);
-    files = buildFiles(l.format, backup.bytes);
+    files = tryBuildFiles(l.format, backup.bytes, built);
     messages.clear();
     for (const auto &m : files.messages()) messages.push_back(m.notice.text);
     return imageOf(files);
@@ -50,6 +50,7 @@ protected:
 
   aliGen::Image backup;
   FileSet files;
+  bool built = false;
   std::vector<std::string> messages;
 };
 
@@ -72,6 +73,204 @@ TEST_F(AliImage, GoldenChunks) {
       userdb = hexDump(part(image, udb, backup.udbEnd));
     }
     expectGolden(std::string("ali/") + l.dir + "/userdb.txt", userdb);
+  }
+}
+
+
+uint64_t be(const Bytes &b, size_t at, size_t n) { return readField(b, at, n, BE); }
+uint64_t le(const Bytes &b, size_t at, size_t n) { return readField(b, at, n, LE); }
+
+struct Node {
+  uint32_t id, addr;
+};
+// The node table that starts at marker.
+std::vector<Node> nodeTable(const Bytes &b, size_t marker) {
+  EXPECT_EQ(be(b, marker, 4), 0x0FF00FF0u);
+  const size_t count = le(b, marker + 4, 2);
+  std::vector<Node> nodes;
+  for (size_t k = 0; k < count; k++)
+    nodes.push_back({uint32_t(le(b, marker + 6 + 7 * k, 4)), uint32_t(le(b, marker + 10 + 7 * k, 3))});
+  EXPECT_EQ(be(b, marker + 6 + 7 * count, 4), 0x78563412u);
+  return nodes;
+}
+
+// Every node entry names a record that starts with its node id, and the records follow one
+// another without gap, but for the FF that closes a userdb sector with fewer than 200 bytes left.
+void expectRecordsWhereTheNodesSay(const Bytes &b, size_t base, const std::vector<Node> &nodes) {
+  std::vector<Node> byAddr = nodes;
+  std::sort(byAddr.begin(), byAddr.end(), [](const Node &x, const Node &y) { return x.addr < y.addr; });
+  for (size_t k = 0; k < byAddr.size(); k++) {
+    const Node &n = byAddr[k];
+    ASSERT_EQ(le(b, base + n.addr, 4), n.id) << std::hex << "record at " << n.addr;
+    if (k + 1 == byAddr.size()) break;
+    const uint32_t next = n.addr + uint32_t(b[base + n.addr + 4]) + 4, following = byAddr[k + 1].addr;
+    if (following == next) continue;
+    const uint32_t sectorEnd = (next / 65536 + 1) * 65536;
+    EXPECT_LT(sectorEnd - next, 200u) << std::hex << "gap behind " << n.addr;
+    EXPECT_TRUE(isFill(b, base + next, sectorEnd - next, 0xFF));
+    EXPECT_EQ(following, sectorEnd + 16) << std::hex << "record behind " << n.addr;
+    EXPECT_EQ(b[base + sectorEnd + 3], sectorEnd / 65536 + 1);
+  }
+}
+
+struct Model {
+  int format;
+  bool zone;
+  const char *version, *userdbName, *userdbVersion;
+  uint8_t favNamesFill;
+  uint32_t sysTable;
+};
+const Model MODELS[] = {{FMT_ALI, false, "2.0", "userdb", "2.0", 0x00, 2288},
+                        {FMT_ALI_DTT, true, "1.0.1", "userdb(64+64)", "1.0.1", 0x00, 1872},
+                        {FMT_FERGUS120, true, "2.0", "userdb(64+64)", "2.2", 0xFF, 3712},
+                        {FMT_GM776, false, "2.4", "userdb", "2.4", 0x00, 2504}};
+
+TEST_F(AliImage, HeadersLeadsAndRecordsReadBack) {
+  for (const Model &m : MODELS) {
+    const Layout l{"", m.format, ALI_IMAGE_4MIB, m.zone, 2};
+    const Bytes b = build(l);
+    ASSERT_EQ(b.size(), ALI_IMAGE_4MIB);
+    const size_t ddb = backup.ddbOffset, udb = backup.udbOffset;
+    // Headers.
+    EXPECT_EQ(be(b, ddb, 4), 0x03FC0100u);
+    const uint64_t ddbLength = be(b, ddb + 4, 4);
+    EXPECT_EQ(be(b, ddb + 8, 4), 0x20000u);
+    EXPECT_EQ(readText(b, ddb + 12, 4), "NCRC");
+    EXPECT_EQ(readText(b, ddb + 16, 16), "defaultdb(PRC)");
+    EXPECT_EQ(readText(b, ddb + 32, 16), m.version);
+    EXPECT_EQ(readText(b, ddb + 48, 16), "2026-12-14");
+    EXPECT_TRUE(isFill(b, ddb + 64, 64, 0xFF));
+    EXPECT_EQ(be(b, udb, 4), 0x04FB0100u);
+    EXPECT_EQ(be(b, udb + 4, 4), 16u * 65536 + 112);
+    EXPECT_EQ(be(b, udb + 8, 4), 0u);
+    EXPECT_EQ(readText(b, udb + 16, 16), m.userdbName);
+    EXPECT_EQ(readText(b, udb + 32, 16), m.userdbVersion);
+    EXPECT_EQ(readText(b, udb + 48, 16), "2026-12-14");
+
+    // The chain of the four table leads, which ends where the header's length says.
+    const size_t lead1 = ddb + 128, marker = lead1 + 16;
+    EXPECT_EQ(b[lead1], 1);
+    const uint64_t next1 = be(b, lead1 + 4, 3);
+    EXPECT_EQ(be(b, lead1 + 1, 3) + 16, next1);
+    const std::vector<Node> ddbNodes = nodeTable(b, marker);
+    const size_t lead2 = lead1 + next1;
+    EXPECT_EQ(b[lead2], 2);
+    EXPECT_EQ(be(b, lead2 + 1, 3), 582u);
+    EXPECT_EQ(be(b, lead2 + 4, 3), 608u);
+    EXPECT_TRUE(isFill(b, lead2 + 7, 9, m.favNamesFill));
+    const size_t lead3 = lead2 + 608;
+    EXPECT_EQ(b[lead3], 3);
+    EXPECT_EQ(be(b, lead3 + 4, 3), m.sysTable);
+    EXPECT_EQ(be(b, lead3 + 16, 4), 0x78563412u);
+    const size_t lead4 = lead3 + m.sysTable;
+    EXPECT_EQ(b[lead4], 4);
+    EXPECT_EQ(be(b, lead4 + 1, 3), 25744u);
+    EXPECT_EQ(be(b, lead4 + 4, 3), 0u);
+    EXPECT_EQ(lead4 + 16 + 25744, ddb + 16 + ddbLength);
+    EXPECT_TRUE(isFill(b, ddb + 16 + ddbLength, udb - ddb - 16 - ddbLength, 0xFF));
+
+    // Records: the defaultdb's where its node table says, ending with the FF that closes the table.
+    const size_t dbEnd = next1 - 16;
+    expectRecordsWhereTheNodesSay(b, marker, ddbNodes);
+    const std::vector<Node> udbNodes = nodeTable(b, udb + 128 + 16);
+    expectRecordsWhereTheNodesSay(b, udb + 128, udbNodes);
+    ASSERT_FALSE(ddbNodes.empty());
+    EXPECT_EQ(ddbNodes[0].addr, 7 * ddbNodes.size() + 10);
+    EXPECT_EQ(udbNodes[0].addr, 0x10010u);
+    // Satellites and transponders are the same bytes in both chunks.
+    const size_t satsAndTps = udbNodes[ddbNodes.size()].addr - 0x10010;
+    EXPECT_EQ(Bytes(b.begin() + marker + ddbNodes[0].addr, b.begin() + marker + ddbNodes[0].addr + satsAndTps),
+              Bytes(b.begin() + udb + 128 + 0x10010, b.begin() + udb + 128 + 0x10010 + satsAndTps));
+    EXPECT_LT(ddbNodes[0].addr + satsAndTps, dbEnd + 1);
+    EXPECT_GT(ddbNodes[0].addr + satsAndTps + 16, dbEnd);
+    EXPECT_TRUE(isFill(b, marker + ddbNodes[0].addr + satsAndTps, dbEnd - ddbNodes[0].addr - satsAndTps, 0xFF));
+    // The first record of each kind: Hot Bird, its first transponder, its first channel.
+    const uint32_t hotBird = m.zone ? 0x00200000 : 0x00100000;
+    EXPECT_EQ(ddbNodes[m.zone ? 1 : 0].id, hotBird);
+    const size_t sat = marker + ddbNodes[m.zone ? 1 : 0].addr;
+    EXPECT_EQ(le(b, sat + 5, 2), 130u);
+    EXPECT_EQ(readText(b, sat + 31, 1), "H");
+    const size_t satRecords = m.format == FMT_ALI_DTT ? 5 : m.zone ? 4 : 3;
+    EXPECT_EQ(ddbNodes[satRecords].id, hotBird | 0x400);
+    const size_t tp = marker + ddbNodes[satRecords].addr;
+    EXPECT_EQ(le(b, tp + 5, m.format == FMT_ALI_DTT ? 4 : 2), 10719u);
+    const Node &rai1 = udbNodes[ddbNodes.size()];
+    EXPECT_EQ(rai1.id, hotBird | 0x401);
+    const size_t ch = udb + 128 + rai1.addr;
+    EXPECT_EQ(le(b, ch + 9, 2), 0x0D49u);
+    EXPECT_EQ(le(b, ch + 13, 4), 1u);  // in the first favourite group
+  }
+}
+
+// Everything before the defaultdb chunk and behind the userdb chunk is the backup's.
+TEST_F(AliImage, TheBackupsOtherChunksAreKept) {
+  aliGen::Spec spec;
+  spec.chunksBefore = 9;
+  spec.udbSectors = 14;
+  spec.afterBytes = 0x20000;
+  for (const Layout &l : LAYOUTS) {
+    const Bytes b = build(l, spec);
+    ASSERT_EQ(b.size(), l.size) << l.dir;
+    EXPECT_TRUE(std::equal(b.begin(), b.begin() + backup.ddbOffset, backup.bytes.begin())) << l.dir;
+    EXPECT_TRUE(std::equal(b.begin() + backup.udbEnd, b.end(), backup.bytes.begin() + backup.udbEnd)) << l.dir;
+    EXPECT_EQ(be(b, backup.udbOffset + 8, 4), 14u * 65536 + 128) << l.dir;  // its link to the chunk behind it
+  }
+}
+
+// The new defaultdb chunk fits a room of exactly its size, without FF behind it; one byte less is
+// no room.
+TEST_F(AliImage, TheRoomsEdge) {
+  for (const Layout &l : LAYOUTS) {
+    const Bytes first = build(l);
+    const uint32_t needed = uint32_t(16 + be(first, backup.ddbOffset + 4, 4));
+    aliGen::Spec spec;
+    spec.ddbRoom = needed;
+    const Bytes exact = build(l, spec);
+    ASSERT_EQ(exact.size(), l.size) << l.dir;
+    EXPECT_EQ(be(exact, backup.ddbOffset + 8, 4), needed);
+    EXPECT_EQ(be(exact, backup.ddbOffset + needed - 4, 4), 0x81818181u);
+    EXPECT_EQ(be(exact, backup.ddbOffset + needed, 4), 0x04FB0100u);
+    spec.ddbRoom = needed - 1;
+    EXPECT_TRUE(build(l, spec).empty()) << l.dir;
+    EXPECT_EQ(messages, std::vector<std::string>{langEnglish.imageFullErr}) << l.dir;
+  }
+}
+
+// The records need W sectors; the old userdb must hold them, the favourite sector, the system-data
+// sector (and in the 8 MiB mode the FF sector between them).
+TEST_F(AliImage, TheUserdbMustHoldTheRecordSectors) {
+  for (const Layout &l : LAYOUTS) {
+    aliGen::Spec spec;
+    spec.udbSectors = 2 + l.sectorsBehind;  // the sample's records fill sector 2
+    const Bytes fits = build(l, spec);
+    ASSERT_EQ(fits.size(), l.size) << l.dir;
+    EXPECT_EQ(be(fits, backup.udbOffset + 128 + 2 * 65536, 4), 0x55443031u) << l.dir;  // "UD01" right behind
+    spec.udbSectors--;
+    EXPECT_TRUE(build(l, spec).empty()) << l.dir;
+    EXPECT_EQ(messages, std::vector<std::string>{langEnglish.imageFullErr}) << l.dir;
+  }
+}
+
+// An old userdb of 16 sectors whose records use sectors 1 to 4.
+TEST_F(AliImage, TheUserdbSectorsInOrder) {
+  for (const Layout &l : {LAYOUTS[1], LAYOUTS[2]}) {
+    fillAliBigList(3, 20, 40);  // 2,400 channels: records in sectors 2 to 4
+    aliGen::Spec spec;
+    spec.size = l.size;
+    backup = aliGen::make(spec);
+    const Bytes b = imageOf(buildFiles(l.format, backup.bytes));
+    ASSERT_EQ(b.size(), l.size);
+    const size_t data = backup.udbOffset + 128;
+    const auto sector = [&](int k) { return data + size_t(k - 1) * 65536; };
+    for (int k = 2; k <= 4; k++) EXPECT_EQ(be(b, sector(k), 4), 0xF0C0FF00u + k) << k;
+    const int favourite = l.size == ALI_IMAGE_8MIB ? 14 : 15;
+    for (int k = 5; k < favourite; k++) EXPECT_EQ(be(b, sector(k), 4), 0xFFFCFFFFu) << k;
+    EXPECT_EQ(be(b, sector(favourite), 4), 0x55443031u);
+    if (l.size == ALI_IMAGE_8MIB) {
+      EXPECT_TRUE(isFill(b, sector(15), 65536, 0xFF));
+    }
+    EXPECT_EQ(be(b, sector(16), 4), 0x78563412u);
+    expectRecordsWhereTheNodesSay(b, data, nodeTable(b, data + 16));
   }
 }
 

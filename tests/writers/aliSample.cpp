@@ -42,6 +42,30 @@ void fillAliSample(bool zone) {
   addFav(7, chDB.count);
 }
 
+void fillAliBigList(int sats, int tps, int chs, int groups, int perGroup) {
+  clearList();
+  char text[32], sid[16];
+  for (int s = 1; s <= sats; s++) {
+    snprintf(text, sizeof text, "Satellite %d", s);
+    addSat(SATTYPE_SAT, s, s, text, "1.0E", s * 7 % 3600).lnb = LNB_UNIVERSAL;
+    for (int t = 1; t <= tps; t++) {
+      snprintf(sid, sizeof sid, "%04X", t);
+      addTp(s, s, t, 10700 + t, t % 4, 27500, t % 10, t % 3, "0001", sid, 0);
+      for (int c = 1; c <= chs; c++) {
+        snprintf(text, sizeof text, "Ch %.*s", c % 20, "abcdefghijklmnopqrstuvwxyz");
+        snprintf(sid, sizeof sid, "%04X", (t * 50 + c) & 0xFFFF);
+        addCh({s, s, t, 1, "Bouquet", c % 5 ? CH_TV : CH_RADIO, c % 7 == 0, text, sid, "0100", "0101", "0102", "0103",
+               0, 0, 0, 0, 0, 0});
+      }
+    }
+  }
+  for (int g = 1; g <= groups; g++) {
+    snprintf(text, sizeof text, "Group %d", g);
+    addFavGroup(g, text);
+    for (int k = 0; k < perGroup; k++) addFav(g, (g + k) % chDB.count + 1);
+  }
+}
+
 void setAliLoginSettings() {
   setenv("OV_ALI_FTP_USER", "anonymous", 1);
   setenv("OV_ALI_FTP_PASSWORD", "40517263", 1);

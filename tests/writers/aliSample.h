@@ -12,6 +12,9 @@
 // The sample list; without the zone for the models that take none (its transponders, channels and
 // favourite entry go with it).
 void fillAliSample(bool zone);
+// A list of sats satellites with tps transponders each and chs channels on each transponder,
+// named at varying lengths; groups favourite groups of perGroup channels each, taken in list order.
+void fillAliBigList(int sats, int tps, int chs, int groups = 0, int perGroup = 0);
 // The settings the factory blocks read their FTP login from.
 void setAliLoginSettings();
 
