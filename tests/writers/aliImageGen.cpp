@@ -39,7 +39,8 @@ void putLead(Bytes &b, size_t at, uint8_t type, uint32_t length, uint32_t next) 
 }
 
 // The old defaultdb data area: type-01 lead and pattern records, the type-02 table, the type-03
-// table when there is a block for it, a type-04 lead, FF up to the userdb.
+// table when there is a block for it, a type-04 lead when the room holds its table, FF up to the
+// userdb. A room too small for the first three is the test's to avoid.
 void putDefaultdb(Bytes &b, const Spec &s, size_t at) {
   putHeader(b, at, 0x03, 0xFC, s.ddbRoom - 0x100, s.ddbRoom, "defaultdb(PRC)");
   size_t p = at + ALI_CHUNK_HEADER;
@@ -54,9 +55,12 @@ void putDefaultdb(Bytes &b, const Spec &s, size_t at) {
     std::fill(b.begin() + p + 16 + s.dbCopy.size(), b.begin() + p + next, 0x00);
     p += next;
   }
-  putLead(b, p, ALITBL_FAVTABLE, 0x6490, 0);
-  p += 16 + 0x6490;
-  std::fill(b.begin() + p, b.begin() + at + s.ddbRoom, 0xFF);
+  const size_t end = at + s.ddbRoom;
+  if (p + 16 + 0x6490 <= end) {
+    putLead(b, p, ALITBL_FAVTABLE, 0x6490, 0);
+    p += 16 + 0x6490;
+  }
+  std::fill(b.begin() + std::min(p, end), b.begin() + end, 0xFF);
 }
 
 }  // namespace
