@@ -579,6 +579,27 @@ TEST_F(RunWriter, PrepareReadsAnImageBeforeTheBuild) {
   EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
 }
 
+// An input of a size the form does not take is refused with its size before it is read; the file
+// read is never the output, which would replace it.
+TEST_F(RunWriter, TheInputsSizeAndTheInputKeptFromTheOutput) {
+  fake = fileForm();
+  fake.prepare = [](WriterSteps &steps) { return steps.openInput("abs", "Open File Backup", {4, 8}); };
+  std::ofstream(w.tmp + "/backup.abs") << "old image";
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  answerBox("The file is 9 bytes long");
+  expectRefused(w.run(WriteFake), "The file is 9 bytes long; this format reads files of 4 to 8 bytes.");
+  EXPECT_EQ(builds, 0);
+
+  platform::headless().clear();
+  fake.prepare = [](WriterSteps &steps) { return steps.openInput("abs", "Open File Backup", {9, 9}); };
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  w.ui.answerMessageBox("already exists", IDYES);
+  answerBox("replace the file it is made from");
+  expectRefused(w.run(WriteFake), "The new file would replace the file it is made from; choose another name.");
+  EXPECT_EQ(readFile(w.tmp + "/backup.abs"), "old image");
+}
+
 // What the list view could not resolve is counted in the success box.
 TEST_F(RunWriter, LeftOutRecordsAreCountedInTheSuccessBox) {
   fillListWithMissingLinks();
