@@ -49,7 +49,7 @@ TEST(AliChunkHeaders, TheUserdbHeaderKeepsItsLengthPerModel) {
     name.resize(16, 0xFF), version.resize(16, 0xFF);
     const Bytes expected = concat({{0x04, 0xFB, 0x01, 0x00, 0x00, 0x10, 0x00, 0x70, 0x00, 0x00, 0x00, 0x00},
                                    ascii("NCRC"), name, version, ascii("2026-12-14"), {0x00}, Bytes(69, 0xFF)});
-    EXPECT_EQ(finishedBytes(out), expected) << c.model->format;
+    EXPECT_EQ(finishedBytes(out), expected) << c.model->udbVersion;
   }
   ByteImage ddb;
   putDefaultdbHeader(ddb, GM776_MODEL, 1, 2, day(2026, 1, 2));

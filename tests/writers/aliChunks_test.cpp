@@ -37,7 +37,7 @@ TEST(AliChunkWalk, FindsTheDefaultdbAfterSixLinksAndUpToTheModelsFurtherLinks) {
     AliChunks chunks{};
     std::string refusal;
     const bool ok = locateAliChunks(*c.model, view(img.bytes), chunks, refusal);
-    ASSERT_EQ(ok, c.found) << c.model->format << " with " << c.chunksBefore << " chunks before: " << refusal;
+    ASSERT_EQ(ok, c.found) << c.model->udbVersion << " with " << c.chunksBefore << " chunks before: " << refusal;
     if (!ok) {
       EXPECT_NE(refusal.find("no defaultdb chunk"), std::string::npos) << refusal;
       continue;

@@ -40,11 +40,11 @@ TEST(AliDefaultBlocks, RowsCoverEachBlockFromStartMarkToClosingMark) {
     const DefaultSysBlock &d = *m.model->layout(m.big).defaultBlock;
     int at = 0;
     for (const SysRow &row : d.rows) {
-      EXPECT_EQ(row.at, at) << m.model->format;
+      EXPECT_EQ(row.at, at) << m.model->udbVersion;
       at += row.size;
     }
     const SysBlock b = block(m, false);
-    ASSERT_EQ(b.bytes.size(), m.length) << m.model->format;
+    ASSERT_EQ(b.bytes.size(), m.length) << m.model->udbVersion;
     EXPECT_EQ(at, int(m.length));
     EXPECT_EQ(b.slotOffset, m.slotOffset);
     EXPECT_EQ(b.slotWidth, m.slotWidth);
@@ -59,7 +59,7 @@ TEST(AliDefaultBlocks, OnlyWriteALIDTTsBlocksDifferBetweenTheTwoPlaces) {
     std::vector<size_t> differ;
     for (size_t i = 0; i < table.bytes.size(); i++)
       if (table.bytes[i] != sector.bytes[i]) differ.push_back(i);
-    if (m.model != &ALI_DTT_MODEL) EXPECT_TRUE(differ.empty()) << m.model->format;
+    if (m.model != &ALI_DTT_MODEL) EXPECT_TRUE(differ.empty()) << m.model->udbVersion;
     else if (!m.big) {
       EXPECT_EQ(differ, std::vector<size_t>{9});
       EXPECT_EQ(table.bytes[9], 0x72);
@@ -83,14 +83,14 @@ TEST(AliDefaultBlocks, PlacesTheLoginFromTheSettings) {
                           {&FERGUS120_MODEL, false, 3156, 3172},
                           {&GM776_MODEL, false, 2072, 2088}};
   for (const Field &f : fields) {
-    const AliFtpLogin login{"user-" + std::to_string(f.model->format), "abcde"};
+    const AliFtpLogin login{"user-" + std::string(f.model->udbVersion), "abcde"};
     SysBlock b;
     std::string refusal;
     ASSERT_TRUE(defaultSysBlock(*f.model->layout(f.big).defaultBlock, false, login, b, refusal)) << refusal;
     std::string user(16, '\0'), password(16, '\0');
     user.replace(0, login.user.size(), login.user);
     password.replace(0, 5, "abcde");
-    EXPECT_EQ(std::string(b.bytes.begin() + f.user, b.bytes.begin() + f.user + 16), user) << f.model->format;
+    EXPECT_EQ(std::string(b.bytes.begin() + f.user, b.bytes.begin() + f.user + 16), user) << f.model->udbVersion;
     EXPECT_EQ(std::string(b.bytes.begin() + f.password, b.bytes.begin() + f.password + 16), password);
   }
 }
@@ -109,7 +109,7 @@ TEST(AliDefaultBlocks, WrittenIntoBothPlacesWithOnlyTheNameSlotsChangingWithTheG
     SysDataPlan plan;
     std::string refusal;
     ASSERT_TRUE(planSystemData(*m.model, m.big, {}, loginOf(m.model), plan, refusal)) << refusal;
-    EXPECT_EQ(plan.tableSize, m.tableSize) << m.model->format;
+    EXPECT_EQ(plan.tableSize, m.tableSize) << m.model->udbVersion;
 
     ByteImage none, five, sector;
     putSysTable(none, plan, {});

@@ -91,7 +91,7 @@ TEST(AliFavTables, TheDefaultdbTableListsNoMember) {
     ByteImage out;
     putDefaultdbFavTable(out, *c.model, c.model->layout(c.big));
     const Bytes b = finishedBytes(out);
-    ASSERT_EQ(b.size(), 16 + 4 + 8 + c.table + 4) << c.model->format;
+    ASSERT_EQ(b.size(), 16 + 4 + 8 + c.table + 4) << c.model->udbVersion;
     EXPECT_EQ(slice(b, 0, 4), c.lead);
     EXPECT_EQ(slice(b, 4, 12), Bytes(12, 0));
     EXPECT_EQ(slice(b, 16, 12), (Bytes{0x18, 0x18, 0x18, 0x18, 'U', 'D', '0', '1', 0x04, 0x00, c.length[0], c.length[1]}));

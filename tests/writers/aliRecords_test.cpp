@@ -187,7 +187,7 @@ TEST(AliRecords, TheWorkedChannelInEachModel) {
   };
   for (const Case &c : cases) {
     const Bytes b = bytesOf([&](ByteImage &img) { putChannelRecord(img, *c.model, aliNode(1, 1, 1), chView(ch, 7), 0); });
-    EXPECT_EQ(b, hex(c.bytes.c_str())) << c.model->format;
+    EXPECT_EQ(b, hex(c.bytes.c_str())) << c.model->udbVersion;
     EXPECT_EQ(b.size(), channelRecordSize(*c.model, ch));
   }
 }

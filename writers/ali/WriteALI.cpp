@@ -4,15 +4,8 @@
 #include "writers/runWriter.h"
 
 namespace {
-
-const WriterForm form{.limits = aliLimits(),
-                      .checks = aliSatelliteChecks,
-                      .dtt = DTT_RULE_C,
-                      .destination = SaveFile{"abs", "KelvaroListALI-%Y%m%d.abs"},
-                      .prepare = [](WriterSteps &steps) { return openAliBackup(steps, ALI_MODEL); },
-                      .build = [](const ListView &list, FileSet &out) { return buildAliImage(ALI_MODEL, list, out); }};
-
-}  // namespace
+const WriterForm form = aliForm<ALI_MODEL>(aliSatelliteChecks, DTT_RULE_C, "KelvaroListALI-%Y%m%d.abs");
+}
 
 DWORD WriteALI(LPVOID fnData) { return runWriter(form, fnData); }
 const WriterRegistration registration{FMT_ALI, WriteALI, form};

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "core/formatText.h"
 #include "core/settings.h"
 #include "writers/ali/aliFavourites.h"
-#include "writers/ali/aliText.h"
 
 namespace {
 
@@ -273,12 +273,12 @@ bool fiveLowerLetters(const std::string &s) {
 bool loginFits(const FtpLoginKeys &keys, const AliFtpLogin &login, std::string &refusal) {
   const auto fits = [](const std::string &s) { return !s.empty() && s.size() < LOGIN_FIELD && printable(s); };
   if (!fits(login.user)) {
-    refusal = aliText("The setting %s must hold the receiver's factory FTP user: 1 to 15 plain characters.",
+    refusal = formatText("The setting %s must hold the receiver's factory FTP user: 1 to 15 plain characters.",
                       keys.userKey);
     return false;
   }
   if (keys.fiveLetterPassword ? !fiveLowerLetters(login.password) : !fits(login.password)) {
-    refusal = aliText(keys.fiveLetterPassword
+    refusal = formatText(keys.fiveLetterPassword
                           ? "The setting %s must hold the receiver's factory FTP password: five lower-case letters."
                           : "The setting %s must hold the receiver's factory FTP password: 1 to 15 plain characters.",
                       keys.passwordKey);

@@ -16,3 +16,16 @@ bool aliZoneChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v);
 bool openAliBackup(WriterSteps &steps, const AliModel &model);
 // The new image: the backup as read, with its defaultdb and userdb chunks rebuilt.
 bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out);
+
+// A model's form: its checks and DVB-T rule, the Save dialog's default name (strftime), the Open
+// dialog of the backup and the build on the model's table.
+template <const AliModel &MODEL>
+WriterForm aliForm(bool (*checks)(const T_FnPARAM &, const LangStruct &, Verdict &), DttRule dtt,
+                   const char *defaultName) {
+  return {.limits = aliLimits(),
+          .checks = checks,
+          .dtt = dtt,
+          .destination = SaveFile{"abs", defaultName},
+          .prepare = [](WriterSteps &steps) { return openAliBackup(steps, MODEL); },
+          .build = [](const ListView &list, FileSet &out) { return buildAliImage(MODEL, list, out); }};
+}

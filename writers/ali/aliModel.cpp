@@ -1,21 +1,20 @@
 #include "writers/ali/aliModel.h"
 
-#include "core/codes.h"
 #include "writers/ali/aliDefaultBlocks.h"
 
 namespace {
 
 constexpr SlotsByLength DTT_SLOTS_BY_LENGTH[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326},
-                                       {1648, 326}, {1872, 550}, {2080, 614}, {3056, 326}};
-constexpr SlotsByLength FERGUS120_SLOTS_BY_LENGTH[] = {{1856, 390}, {1720, 390}, {1576, 390}, {1792, 326}, {1648, 326},
-                                             {1872, 550}, {2080, 614}, {3684, 1002}, {3620, 1002}};
+                                                 {1648, 326}, {1872, 550}, {2080, 614}, {3056, 326}};
+constexpr SlotsByLength FERGUS120_SLOTS_BY_LENGTH[] = {{1856, 390}, {1720, 390}, {1576, 390},
+                                                       {1792, 326}, {1648, 326}, {1872, 550},
+                                                       {2080, 614}, {3684, 1002}, {3620, 1002}};
 
 constexpr uint32_t LAST_SECTOR_4MIB = 0x3F0000, LAST_SECTOR_8MIB = 0x7F0000;
 
 }  // namespace
 
 const AliModel ALI_MODEL{
-    .format = FMT_ALI,
     .imageBytes = ALI_IMAGE_4MIB,
     .userdbSectors = 18,
     .extraLinks = 3,
@@ -41,7 +40,6 @@ const AliModel ALI_MODEL{
 };
 
 const AliModel ALI_DTT_MODEL{
-    .format = FMT_ALI_DTT,
     .imageBytes = ALI_IMAGE_8MIB,
     .userdbSectors = 18,
     .extraLinks = 5,
@@ -67,7 +65,6 @@ const AliModel ALI_DTT_MODEL{
 };
 
 const AliModel FERGUS120_MODEL{
-    .format = FMT_FERGUS120,
     .imageBytes = ALI_IMAGE_4MIB,
     .userdbSectors = 21,
     .extraLinks = 3,
@@ -93,7 +90,6 @@ const AliModel FERGUS120_MODEL{
 };
 
 const AliModel GM776_MODEL{
-    .format = FMT_GM776,
     .imageBytes = ALI_IMAGE_4MIB,
     .userdbSectors = 21,
     .extraLinks = 3,

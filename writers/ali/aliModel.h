@@ -29,7 +29,6 @@ struct AliLayout {
 };
 
 struct AliModel {
-  int format;                        // T_cfgStruct.file
   size_t imageBytes;                 // the largest backup it reads
   int userdbSectors;                 // the most old userdb sectors its buffer holds
   int extraLinks;                    // chunk-walk links after the first six

@@ -152,16 +152,19 @@ void putTpRecord(ByteImage &out, const AliModel &model, uint32_t node, const Tra
   const T_dbTpItem &t = *tp.rec;
   if (tp.inZone) {
     if (model.tpRecord == int(recordSize(DVBT_TP_23)))
-      putRecord<DVBT_TP_23>(out, node, uint32_t(t.frequency) * DVBT_KHZ_PER_UNIT, codeOf(BANDWIDTH_MHZ, t.bandwidth, uint8_t(0)),
-                            tp.tsid, tp.onid);
+      putRecord<DVBT_TP_23>(out, node, uint32_t(t.frequency) * DVBT_KHZ_PER_UNIT,
+                            codeOf(BANDWIDTH_MHZ, t.bandwidth, uint8_t(0)), tp.tsid, tp.onid);
     else
       putRecord<DVBT_TP_17>(out, node, t.frequency, tp.tsid, tp.onid);
     return;
   }
-  const uint8_t system = t.modulation >= 0 && t.modulation < 3 ? codeOf(TUNING_CODE[t.modulation], t.fec, uint8_t(0)) : 0;
+  const bool knownSystem = t.modulation >= 0 && size_t(t.modulation) < std::size(TUNING_CODE);
+  const uint8_t system = knownSystem ? codeOf(TUNING_CODE[t.modulation], t.fec, uint8_t(0)) : 0;
   const uint8_t tuning = uint8_t(system * 4 + codeOf(DVB_POLARIZATION, t.polarity, 0));
-  if (model.tpRecord == int(recordSize(TP_23))) putRecord<TP_23>(out, node, t.frequency, t.sr, tuning, tp.tsid, tp.onid);
-  else putRecord<TP_17>(out, node, t.frequency, t.sr, tuning, tp.tsid, tp.onid);
+  if (model.tpRecord == int(recordSize(TP_23)))
+    putRecord<TP_23>(out, node, t.frequency, t.sr, tuning, tp.tsid, tp.onid);
+  else
+    putRecord<TP_17>(out, node, t.frequency, t.sr, tuning, tp.tsid, tp.onid);
 }
 
 uint32_t channelRecordSize(const AliModel &model, const T_dbChItem &ch) {

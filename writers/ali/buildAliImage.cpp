@@ -1,10 +1,10 @@
+#include "core/formatText.h"
 #include "writers/ali/aliChunks.h"
 #include "writers/ali/aliDatabase.h"
 #include "writers/ali/aliDefaultBlocks.h"
 #include "writers/ali/aliFavourites.h"
 #include "writers/ali/aliImage.h"
 #include "writers/ali/aliSystemData.h"
-#include "writers/ali/aliText.h"
 
 namespace {
 
@@ -33,12 +33,14 @@ bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out) {
     return out.refuse(refusal);
   const uint32_t ddbLength = defaultdbLength(db.ddbEnd, sys.tableSize, layout.favGroupMax);
   const int lastRecordSector = chunks.udbOldSectors - model.sectorsBehindRecords(bigImage);
-  if (16 + ddbLength > chunks.ddbRoom || db.udbEnd.sector > lastRecordSector) return out.refuse(list.lang().imageFullErr);
+  if (16 + ddbLength > chunks.ddbRoom || db.udbEnd.sector > lastRecordSector)
+    return out.refuse(list.lang().imageFullErr);
   const AliFavourites fav = planFavourites(model, layout, list, db, out);
   if (db.leftOutTps)
-    out.note(aliText("%d transponders were left out: their satellite is missing from the list.", db.leftOutTps));
+    out.note(formatText("%d transponders were left out: their satellite is missing from the list.", db.leftOutTps));
   if (db.leftOutFakes)
-    out.note(aliText("%d fake channels were left out: their transponder is missing from the list.", db.leftOutFakes));
+    out.note(
+        formatText("%d fake channels were left out: their transponder is missing from the list.", db.leftOutFakes));
 
   ByteImage img = ByteImage::fixed(backup.size(), 0x00);
   img.raw(backup);
@@ -69,6 +71,6 @@ bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out) {
   putSysSector(img, sys, fav.names);
 
   if (img.failed() && img.fault() != ImageFault::NO_MEMORY)
-    return out.refuse(aliText("A value of the list does not fit its field of the image (at 0x%zX).", img.faultAt()));
+    return out.refuse(formatText("A value of the list does not fit its field of the image (at 0x%zX).", img.faultAt()));
   return out.add(IMAGE_NAME, std::move(img), {.announce = true, .progress = ByteProgress::EVERY_100_BYTES_LESS_ONE});
 }

@@ -1,7 +1,7 @@
 #include <cinttypes>
 
+#include "core/formatText.h"
 #include "writers/ali/aliChunks.h"
-#include "writers/ali/aliText.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ bool follow(ImageView image, size_t &p, int link, std::string &refusal) {
   uint32_t next = 0;
   image.be24(p + 9, next);
   if (!image.has(p + next, ALI_CHUNK_HEADER)) {
-    refusal = aliText("Unusable backup image: link %d of the chunk chain (at 0x%zX) leads outside the image.", link, p);
+    refusal =
+        formatText("Unusable backup image: link %d of the chunk chain (at 0x%zX) leads outside the image.", link, p);
     return false;
   }
   p += next;
@@ -33,33 +34,36 @@ bool locateAliChunks(const AliModel &model, ImageView image, AliChunks &c, std::
   for (int more = 0; more < model.extraLinks && !isChunk(image, p, DEFAULTDB_ID); more++)
     if (!follow(image, p, ++link, refusal)) return false;
   if (!isChunk(image, p, DEFAULTDB_ID)) {
-    refusal = aliText("Unusable backup image: the chunk chain holds no defaultdb chunk (03 FC) where this format "
-                   "expects it (0x%zX).", p);
+    refusal = formatText("Unusable backup image: the chunk chain holds no defaultdb chunk (03 FC) where this format "
+                         "expects it (0x%zX).",
+                         p);
     return false;
   }
   c.ddbOffset = p;
   image.be24(p + 9, c.ddbRoom);
   c.udbOffset = p + c.ddbRoom;
   if (!image.has(c.udbOffset, ALI_CHUNK_HEADER)) {
-    refusal = aliText("Unusable backup image: the userdb chunk (0x%zX) lies outside the image.", c.udbOffset);
+    refusal = formatText("Unusable backup image: the userdb chunk (0x%zX) lies outside the image.", c.udbOffset);
     return false;
   }
   if (!isChunk(image, c.udbOffset, USERDB_ID)) {
-    refusal = aliText("Unusable backup image: no userdb chunk (04 FB) follows the defaultdb chunk (0x%zX).", c.udbOffset);
+    refusal = formatText("Unusable backup image: no userdb chunk (04 FB) follows the defaultdb chunk (0x%zX).",
+                         c.udbOffset);
     return false;
   }
   image.be24(c.udbOffset + 5, c.udbOldLength);
   image.be24(c.udbOffset + 9, c.udbNext);
   c.udbOldSectors = int(c.udbOldLength >> 16);
   if (c.udbOldSectors > model.userdbSectors) {
-    refusal = aliText("Unusable backup image: its userdb chunk has %d sectors; this format holds at most %d.",
-                   c.udbOldSectors, model.userdbSectors);
+    refusal = formatText("Unusable backup image: its userdb chunk has %d sectors; this format holds at most %d.",
+                         c.udbOldSectors, model.userdbSectors);
     return false;
   }
   // A length of another form would leave the new chunk ending elsewhere than the old one.
   if ((c.udbOldLength & 0xFFFF) != USERDB_LENGTH_REST) {
-    refusal = aliText("Unusable backup image: the userdb chunk length %06" PRIX32 " is not a whole number of sectors.",
-                   c.udbOldLength);
+    refusal = formatText(
+        "Unusable backup image: the userdb chunk length %06" PRIX32 " is not a whole number of sectors.",
+        c.udbOldLength);
     return false;
   }
   const size_t span = ALI_CHUNK_HEADER + size_t(c.udbOldSectors) * ALI_SECTOR;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/formatText.h"
 #include "writers/ali/aliDatabase.h"
 #include "writers/ali/aliFavourites.h"
-#include "writers/ali/aliText.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ AliFavourites planFavourites(const AliModel &model, const AliLayout &layout, con
     size_t c = 0;
     for (const FavouriteView *f : entries) c += !(list.zoneCount() && f->rec->satKey == list.zoneKey());
     if (c > max) {
-      v.warn({aliText(model.favNotice, list.lang().tooManyFavChMax, fav.names.back().c_str(), layout.favGroupMax)});
+      v.warn({formatText(model.favNotice, list.lang().tooManyFavChMax, fav.names.back().c_str(), layout.favGroupMax)});
       c = max;
     }
     const uint32_t bit = uint32_t(1) << g;
