@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char *const ERROR_WORD = " Error";
-const char *const FILE_ERROR = "Unable to open file.";
-
 class AliJob : public testing::Test {
 protected:
   void SetUp() override {
@@ -39,15 +36,7 @@ protected:
   }
   // The job refused with text in the status bar and an error box; nothing was written.
   void expectRefused(DWORD result, const std::string &text) {
-    EXPECT_EQ(result, 1u);
-    EXPECT_EQ(w.status(0), ERROR_WORD);
-    EXPECT_EQ(w.status(1), text);
-    const auto boxes = w.ui.messageBoxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, text);
-    EXPECT_EQ(boxes.back().caption, ERROR_WORD);
-    EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_TRUE(w.inputsRestored());
+    expectRefusedWith(w, result, text);
     EXPECT_FALSE(fs::exists(outPath));
     if (!backupBefore.empty()) {
       EXPECT_EQ(readFile(backupPath), backupBefore) << "the backup is never changed";

@@ -166,6 +166,15 @@ TEST_F(AliLists, NodeNumbersHave10Bits) {
   }
 }
 
+// A value wider than its field (a PMT pid above 1FFF) is refused, never cut.
+TEST_F(AliLists, AValueTooWideForItsFieldIsRefused) {
+  fillAliBigList(1, 1, 2);
+  snprintf(chDB.item[2].pmtPid, sizeof chDB.item[2].pmtPid, "FFFF");
+  EXPECT_TRUE(build(FMT_ALI).empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("A value of the list does not fit its field of the image (at 0x", 0), 0u) << messages[0];
+}
+
 // A transponder without its satellite and a fake channel without its transponder are left out of
 // the node table and the records alike, and named in the closing box.
 TEST_F(AliLists, RecordsTheListCannotLinkAreLeftOut) {

@@ -74,9 +74,6 @@ void earlierRunFolders(const std::string &dir, const std::function<void(const st
   }
 }
 
-const char *const ERROR_WORD = " Error";
-const char *const FILE_ERROR = "Unable to open file.";
-
 class RunWriter : public testing::Test {
 protected:
   void SetUp() override {
@@ -104,15 +101,7 @@ protected:
     return "";
   }
   void expectRefused(DWORD result, const std::string &text) {
-    EXPECT_EQ(result, 1u);
-    EXPECT_EQ(w.status(0), ERROR_WORD);
-    EXPECT_EQ(w.status(1), text);
-    auto boxes = w.ui.messageBoxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, text);
-    EXPECT_EQ(boxes.back().caption, ERROR_WORD);
-    EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_TRUE(w.inputsRestored());
+    expectRefusedWith(w, result, text);
     EXPECT_EQ(listFolder(), "") << "nothing written";
   }
 

@@ -82,3 +82,15 @@ std::vector<std::string> WriterJobWindow::ftpFileList() const { return ui.items(
 bool WriterJobWindow::inputsRestored() const {
   return ui.isEnabled(Widget.hGenerate) && ui.isEnabled(Widget.hDownload) && ui.cursorId(Widget.hMainWnd) == ARROW_CURSOR;
 }
+
+void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text) {
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(w.status(0), ERROR_WORD);
+  EXPECT_EQ(w.status(1), text);
+  const auto boxes = w.ui.messageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, text);
+  EXPECT_EQ(boxes.back().caption, ERROR_WORD);
+  EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
+  EXPECT_TRUE(w.inputsRestored());
+}

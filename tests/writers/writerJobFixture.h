@@ -33,3 +33,10 @@ struct WriterJobWindow {
 };
 
 constexpr int FTP_FILE_LIST = 986;
+
+// The frame's error word and its file error, in the English table.
+constexpr const char *ERROR_WORD = " Error";
+constexpr const char *FILE_ERROR = "Unable to open file.";
+// The job refused with text: result 1, status errTitle / text, an error box with the text last,
+// the inputs usable again.
+void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text);
