@@ -1,5 +1,6 @@
 #include "transfer/instPlugin.h"
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/Telnet.h"
@@ -62,6 +63,8 @@ DWORD instPlugin(LPVOID param) {
     }
   }
   frame.cursor(IDC_ARROW);
-  EnableWindow(frame.button, TRUE);
+  // The button is offered again only with its hold released: enabled while still held, a change on
+  // the FTP page in that moment would find it held and leave it greyed.
+  releaseJobButton(frame.button);
   return 0;
 }
