@@ -23,10 +23,10 @@ void trimToTheLimits() {
 }
 
 void benchModel(BenchContext &ctx, const char *name, int format, size_t size) {
-  aliGen::Spec spec;
-  spec.size = size;
-  spec.udbSectors = format == FMT_ALI || format == FMT_ALI_DTT ? 18 : 21;
-  const aliGen::Image backup = aliGen::make(spec);
+  aliGen::Shape shape;
+  shape.size = size;
+  shape.udbSectors = format == FMT_ALI || format == FMT_ALI_DTT ? 18 : 21;
+  const aliGen::Image backup = aliGen::make(shape);
   benchBuild(ctx, name, format, backup.bytes);
   const std::string dir = ctx.dir + "/job" + name;
   mkdir(dir.c_str(), 0755);

@@ -70,9 +70,9 @@ platform::MessageBoxRequest generate(RoadWindow &w, int format, const std::strin
 
 TEST(AliRoad, AnImageOfTheServersListWithItsZone) {
   onAliRoad(true, [](RoadWindow &w, const std::string &dir) {
-    aliGen::Spec spec;
-    spec.size = ALI_IMAGE_8MIB;
-    const aliGen::Image backup = aliGen::make(spec);
+    aliGen::Shape shape;
+    shape.size = ALI_IMAGE_8MIB;
+    const aliGen::Image backup = aliGen::make(shape);
     const std::string before = writeBackup(dir + "/backup.abs", backup.bytes);
     const platform::MessageBoxRequest box = generate(w, FMT_ALI_DTT, dir + "/backup.abs", dir + "/list.abs");
     EXPECT_EQ(box.type & MB_ICONMASK, UINT(MB_ICONINFORMATION)) << box.text;

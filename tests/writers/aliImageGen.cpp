@@ -41,7 +41,7 @@ void putLead(Bytes &b, size_t at, uint8_t type, uint32_t length, uint32_t next) 
 // The old defaultdb data area: type-01 lead and pattern records, the type-02 table, the type-03
 // table when there is a block for it, a type-04 lead when the room holds its table, FF up to the
 // userdb. A room too small for the first three is the test's to avoid.
-void putDefaultdb(Bytes &b, const Spec &s, size_t at) {
+void putDefaultdb(Bytes &b, const Shape &s, size_t at) {
   putHeader(b, at, 0x03, 0xFC, s.ddbRoom - 0x100, s.ddbRoom, "defaultdb(PRC)");
   size_t p = at + ALI_CHUNK_HEADER;
   putLead(b, p, ALITBL_DB, s.dbTableNext - 16, s.dbTableNext);
@@ -86,7 +86,7 @@ Bytes sysBlock(size_t length, uint8_t seed) {
   return b;
 }
 
-Image make(const Spec &s) {
+Image make(const Shape &s) {
   Image img;
   img.bytes.assign(s.size, 0);
   pattern(img.bytes.data(), s.size, s.seed);

@@ -12,7 +12,7 @@
 
 namespace aliGen {
 
-struct Spec {
+struct Shape {
   size_t size = ALI_IMAGE_4MIB;
   int chunksBefore = 6;          // chunks in front of the defaultdb chunk
   uint32_t ddbRoom = 0x20000;    // the defaultdb chunk's nextOffset
@@ -30,7 +30,7 @@ struct Image {
   size_t ddbOffset, udbOffset, udbEnd, sectorCopyAt;
 };
 
-Image make(const Spec &spec);
+Image make(const Shape &shape);
 
 // A system-data block of length bytes: start mark, pattern bytes (data byte 902 is 00), closing mark.
 Bytes sysBlock(size_t length, uint8_t seed);

@@ -36,12 +36,12 @@ class AliImage : public testing::Test {
 protected:
   void SetUp() override { setAliLoginSettings(); }
 
-  // Builds the layout's image of the sample list into a backup of spec; the refusals and notices
+  // Builds the layout's image of the sample list into a backup of that shape; the refusals and notices
   // in messages.
-  Bytes build(const Layout &l, aliGen::Spec spec = {}) {
+  Bytes build(const Layout &l, aliGen::Shape shape = {}) {
     fillAliSample(l.zone);
-    spec.size = l.size;
-    backup = aliGen::make(spec);
+    shape.size = l.size;
+    backup = aliGen::make(shape);
     files = tryBuildFiles(l.format, backup.bytes, built);
     messages.clear();
     for (const auto &m : files.messages()) messages.push_back(m.notice.text);
@@ -204,12 +204,12 @@ TEST_F(AliImage, HeadersLeadsAndRecordsReadBack) {
 
 // Everything before the defaultdb chunk and behind the userdb chunk is the backup's.
 TEST_F(AliImage, TheBackupsOtherChunksAreKept) {
-  aliGen::Spec spec;
-  spec.chunksBefore = 9;
-  spec.udbSectors = 14;
-  spec.afterBytes = 0x20000;
+  aliGen::Shape shape;
+  shape.chunksBefore = 9;
+  shape.udbSectors = 14;
+  shape.afterBytes = 0x20000;
   for (const Layout &l : LAYOUTS) {
-    const Bytes b = build(l, spec);
+    const Bytes b = build(l, shape);
     ASSERT_EQ(b.size(), l.size) << l.dir;
     EXPECT_TRUE(std::equal(b.begin(), b.begin() + backup.ddbOffset, backup.bytes.begin())) << l.dir;
     EXPECT_TRUE(std::equal(b.begin() + backup.udbEnd, b.end(), backup.bytes.begin() + backup.udbEnd)) << l.dir;
@@ -223,15 +223,15 @@ TEST_F(AliImage, TheRoomsEdge) {
   for (const Layout &l : LAYOUTS) {
     const Bytes first = build(l);
     const uint32_t needed = uint32_t(16 + be(first, backup.ddbOffset + 4, 4));
-    aliGen::Spec spec;
-    spec.ddbRoom = needed;
-    const Bytes exact = build(l, spec);
+    aliGen::Shape shape;
+    shape.ddbRoom = needed;
+    const Bytes exact = build(l, shape);
     ASSERT_EQ(exact.size(), l.size) << l.dir;
     EXPECT_EQ(be(exact, backup.ddbOffset + 8, 4), needed);
     EXPECT_EQ(be(exact, backup.ddbOffset + needed - 4, 4), 0x81818181u);
     EXPECT_EQ(be(exact, backup.ddbOffset + needed, 4), 0x04FB0100u);
-    spec.ddbRoom = needed - 1;
-    EXPECT_TRUE(build(l, spec).empty()) << l.dir;
+    shape.ddbRoom = needed - 1;
+    EXPECT_TRUE(build(l, shape).empty()) << l.dir;
     EXPECT_EQ(messages, std::vector<std::string>{langEnglish.imageFullErr}) << l.dir;
   }
 }
@@ -240,13 +240,13 @@ TEST_F(AliImage, TheRoomsEdge) {
 // sector (and in the 8 MiB mode the FF sector between them).
 TEST_F(AliImage, TheUserdbMustHoldTheRecordSectors) {
   for (const Layout &l : LAYOUTS) {
-    aliGen::Spec spec;
-    spec.udbSectors = 2 + l.sectorsBehind;  // the sample's records fill sector 2
-    const Bytes fits = build(l, spec);
+    aliGen::Shape shape;
+    shape.udbSectors = 2 + l.sectorsBehind;  // the sample's records fill sector 2
+    const Bytes fits = build(l, shape);
     ASSERT_EQ(fits.size(), l.size) << l.dir;
     EXPECT_EQ(be(fits, backup.udbOffset + 128 + 2 * 65536, 4), 0x55443031u) << l.dir;  // "UD01" right behind
-    spec.udbSectors--;
-    EXPECT_TRUE(build(l, spec).empty()) << l.dir;
+    shape.udbSectors--;
+    EXPECT_TRUE(build(l, shape).empty()) << l.dir;
     EXPECT_EQ(messages, std::vector<std::string>{langEnglish.imageFullErr}) << l.dir;
   }
 }
@@ -255,9 +255,9 @@ TEST_F(AliImage, TheUserdbMustHoldTheRecordSectors) {
 TEST_F(AliImage, TheUserdbSectorsInOrder) {
   for (const Layout &l : {LAYOUTS[1], LAYOUTS[2]}) {
     fillAliBigList(3, 20, 40);  // 2,400 channels: records in sectors 2 to 4
-    aliGen::Spec spec;
-    spec.size = l.size;
-    backup = aliGen::make(spec);
+    aliGen::Shape shape;
+    shape.size = l.size;
+    backup = aliGen::make(shape);
     const Bytes b = imageOf(buildFiles(l.format, backup.bytes));
     ASSERT_EQ(b.size(), l.size);
     const size_t data = backup.udbOffset + 128;

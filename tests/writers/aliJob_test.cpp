@@ -63,9 +63,9 @@ TEST_F(AliJob, WritesTheNewImageBesideTheBackup) {
     fs::remove(outPath);
     fillAliSample(c.zone);
     cfgParam.logFile = 1;
-    aliGen::Spec spec;
-    spec.size = c.size;
-    const aliGen::Image backup = aliGen::make(spec);
+    aliGen::Shape shape;
+    shape.size = c.size;
+    const aliGen::Image backup = aliGen::make(shape);
     writeBackup(backup.bytes);
     w.ui.answerFileDialog(backupPath);
     w.ui.answerFileDialog(outPath);
@@ -107,17 +107,17 @@ TEST_F(AliJob, RefusesEveryMalformedBackup) {
   struct Case {
     const char *name;
     int format;
-    std::function<void(aliGen::Spec &)> spec;
+    std::function<void(aliGen::Shape &)> shape;
     std::function<void(aliGen::Image &)> damage;
     std::string message;
   };
   const auto none = [](aliGen::Image &) {};
-  const auto same = [](aliGen::Spec &) {};
+  const auto same = [](aliGen::Shape &) {};
   const std::string full = langEnglish.imageFullErr;
   const Case cases[] = {
       {"larger than the model's image", FMT_ALI, same, [](aliGen::Image &i) { i.bytes.push_back(0xFF); },
        "The file is 4194305 bytes long; this format reads files of 4194304 bytes."},
-      {"larger than 8 MiB", FMT_ALI_DTT, [](aliGen::Spec &s) { s.size = ALI_IMAGE_8MIB; },
+      {"larger than 8 MiB", FMT_ALI_DTT, [](aliGen::Shape &s) { s.size = ALI_IMAGE_8MIB; },
        [](aliGen::Image &i) { i.bytes.push_back(0xFF); },
        "The file is 8388609 bytes long; this format reads files of 4194304 to 8388608 bytes."},
       {"shorter than the last sector's place", FMT_GM776, same, [](aliGen::Image &i) { i.bytes.resize(0x3F0000); },
@@ -135,16 +135,16 @@ TEST_F(AliJob, RefusesEveryMalformedBackup) {
       {"a userdb past the image", FMT_GM776, same,
        [](aliGen::Image &i) { aliGen::putBe24(i.bytes, i.udbOffset + 5, 17 * 65536 + 112); },
        "Unusable backup image: its userdb chunk runs past the end of the image."},
-      {"more userdb sectors than the buffer", FMT_ALI, [](aliGen::Spec &s) { s.udbSectors = 19; }, none,
+      {"more userdb sectors than the buffer", FMT_ALI, [](aliGen::Shape &s) { s.udbSectors = 19; }, none,
        "Unusable backup image: its userdb chunk has 19 sectors; this format holds at most 18."},
-      {"no room for the defaultdb", FMT_ALI, [](aliGen::Spec &s) { s.ddbRoom = 0x4000; }, none, full},
-      {"no sector for the favourites", FMT_GM776, [](aliGen::Spec &s) { s.udbSectors = 3; }, none, full},
+      {"no room for the defaultdb", FMT_ALI, [](aliGen::Shape &s) { s.ddbRoom = 0x4000; }, none, full},
+      {"no sector for the favourites", FMT_GM776, [](aliGen::Shape &s) { s.udbSectors = 3; }, none, full},
   };
   for (const Case &c : cases) {
     platform::headless().clear();
-    aliGen::Spec spec;
-    c.spec(spec);
-    aliGen::Image img = aliGen::make(spec);
+    aliGen::Shape shape;
+    c.shape(shape);
+    aliGen::Image img = aliGen::make(shape);
     c.damage(img);
     writeBackup(img.bytes);
     w.ui.answerFileDialog(backupPath);

@@ -18,10 +18,10 @@ class AliLists : public testing::Test {
 protected:
   void SetUp() override { setAliLoginSettings(); }
 
-  // The image of the list as the tables hold it, into a backup of spec; refusals and notices in
+  // The image of the list as the tables hold it, into a backup of that shape; refusals and notices in
   // messages, closing lines in notes.
-  Bytes build(int format, aliGen::Spec spec = {}) {
-    backup = aliGen::make(spec);
+  Bytes build(int format, aliGen::Shape shape = {}) {
+    backup = aliGen::make(shape);
     bool built = false;
     const FileSet files = tryBuildFiles(format, backup.bytes, built);
     messages.clear();
@@ -105,9 +105,9 @@ TEST_F(AliLists, AGroupKeepsItsFirstChannelsWithOneNotice) {
   };
   for (const Case &c : cases) {
     fillGroups(c.channels, {range(1, c.channels)});
-    aliGen::Spec spec;
-    spec.size = c.size;
-    const Bytes b = build(c.format, spec);
+    aliGen::Shape shape;
+    shape.size = c.size;
+    const Bytes b = build(c.format, shape);
     ASSERT_FALSE(b.empty()) << c.notice;
     EXPECT_EQ(messages, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
     const std::vector<uint32_t> m = masks(b);
@@ -194,10 +194,10 @@ TEST_F(AliLists, RecordsTheListCannotLinkAreLeftOut) {
 // copy, each with the new group names and every other byte as it was.
 TEST_F(AliLists, SystemDataCarriedOverWithTheNewNames) {
   fillAliSample(false);
-  aliGen::Spec spec;
-  spec.dbCopy = aliGen::sysBlock(2488, 1);
-  spec.sectorCopies = {aliGen::sysBlock(2488, 2), aliGen::sysBlock(2488, 3)};
-  const Bytes b = build(FMT_GM776, spec);
+  aliGen::Shape shape;
+  shape.dbCopy = aliGen::sysBlock(2488, 1);
+  shape.sectorCopies = {aliGen::sysBlock(2488, 2), aliGen::sysBlock(2488, 3)};
+  const Bytes b = build(FMT_GM776, shape);
   ASSERT_FALSE(b.empty());
   const size_t lead1 = backup.ddbOffset + 128;
   const size_t table = lead1 + size_t(readField(b, lead1 + 4, 3, BE)) + 608;
@@ -210,17 +210,17 @@ TEST_F(AliLists, SystemDataCarriedOverWithTheNewNames) {
     EXPECT_EQ(readText(b, at + 322 + 31 * 18, 18), "Fav Group 32");
     EXPECT_TRUE(std::equal(copy.begin() + 898, copy.end(), b.begin() + at + 898));
   };
-  same(table + 16, spec.dbCopy);
-  same(backup.udbEnd - 65536, spec.sectorCopies[1]);
+  same(table + 16, shape.dbCopy);
+  same(backup.udbEnd - 65536, shape.sectorCopies[1]);
   EXPECT_TRUE(isFill(b, backup.udbEnd - 65536 + 2488, 65536 - 2488, 0xFF));
 }
 
 // The 8 MiB image's favourite table decodes to the groups of the list, 300 slots each.
 TEST_F(AliLists, TheCompressedFavouriteTableDecodes) {
   fillAliSample(true);
-  aliGen::Spec spec;
-  spec.size = ALI_IMAGE_8MIB;
-  const Bytes b = build(FMT_ALI_DTT, spec);
+  aliGen::Shape shape;
+  shape.size = ALI_IMAGE_8MIB;
+  const Bytes b = build(FMT_ALI_DTT, shape);
   ASSERT_FALSE(b.empty());
   const size_t sector = favSector(3);
   const size_t length = readField(b, sector + 6, 2, BE);

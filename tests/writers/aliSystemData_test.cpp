@@ -10,7 +10,7 @@
 namespace {
 
 using aliGen::Image;
-using aliGen::Spec;
+using aliGen::Shape;
 using aliGen::sysBlock;
 
 const AliFtpLogin LOGIN{"anonymous", "40517263"};
@@ -31,12 +31,12 @@ Bytes withSlotEnd(Bytes block, size_t at) {
 
 TEST(AliSystemData, TheDatabaseCopyStandsBehindTheFirstTwoTables) {
   for (uint32_t next : {0x400u, 0x1230u}) {
-    Spec spec;
-    spec.dbTableNext = next;
-    spec.dbCopy = sysBlock(2268, 1);
-    const SysDataCopies copies = find(ALI_MODEL, aliGen::make(spec));
+    Shape shape;
+    shape.dbTableNext = next;
+    shape.dbCopy = sysBlock(2268, 1);
+    const SysDataCopies copies = find(ALI_MODEL, aliGen::make(shape));
     ASSERT_TRUE(copies.db.found);
-    EXPECT_EQ(copies.db.bytes, spec.dbCopy);
+    EXPECT_EQ(copies.db.bytes, shape.dbCopy);
     EXPECT_EQ(copies.db.slotOffset, 326);
     EXPECT_EQ(copies.db.slotWidth, 18);
     EXPECT_FALSE(copies.sector.found);
@@ -44,29 +44,29 @@ TEST(AliSystemData, TheDatabaseCopyStandsBehindTheFirstTwoTables) {
 }
 
 TEST(AliSystemData, TheLastOfTheSectorCopiesIsKept) {
-  Spec spec;
-  spec.sectorCopies = {sysBlock(2268, 1), sysBlock(2268, 2), sysBlock(2268, 3)};
-  const SysDataCopies copies = find(ALI_MODEL, aliGen::make(spec));
+  Shape shape;
+  shape.sectorCopies = {sysBlock(2268, 1), sysBlock(2268, 2), sysBlock(2268, 3)};
+  const SysDataCopies copies = find(ALI_MODEL, aliGen::make(shape));
   ASSERT_TRUE(copies.sector.found);
-  EXPECT_EQ(copies.sector.bytes, spec.sectorCopies[2]);
+  EXPECT_EQ(copies.sector.bytes, shape.sectorCopies[2]);
   EXPECT_FALSE(copies.db.found);
 }
 
 TEST(AliSystemData, TheSectorCopyEndsAtTheFirstClosingMarkFromDataOffset998) {
   Bytes block = sysBlock(2268, 1);
   std::copy(std::begin(SYS_CLOSING_MARK), std::end(SYS_CLOSING_MARK), block.begin() + 500);
-  Spec spec;
-  spec.sectorCopies = {block};
-  const SysDataCopies copies = find(ALI_MODEL, aliGen::make(spec));
+  Shape shape;
+  shape.sectorCopies = {block};
+  const SysDataCopies copies = find(ALI_MODEL, aliGen::make(shape));
   ASSERT_TRUE(copies.sector.found);
   EXPECT_EQ(copies.sector.bytes.size(), 2268u);
 }
 
 TEST(AliSystemData, WriteALIWidensTheSlotsWhenByte902IsSet) {
-  Spec spec;
-  spec.dbCopy = sysBlock(2268, 1);
-  spec.dbCopy[902] = 0x41;
-  const SysDataCopies copies = find(ALI_MODEL, aliGen::make(spec));
+  Shape shape;
+  shape.dbCopy = sysBlock(2268, 1);
+  shape.dbCopy[902] = 0x41;
+  const SysDataCopies copies = find(ALI_MODEL, aliGen::make(shape));
   ASSERT_TRUE(copies.db.found);
   EXPECT_EQ(copies.db.slotWidth, 36);
 
@@ -76,8 +76,8 @@ TEST(AliSystemData, WriteALIWidensTheSlotsWhenByte902IsSet) {
   ASSERT_EQ(b.size(), 2268u);
   EXPECT_EQ(std::string(b.begin() + 326, b.begin() + 331), std::string("News\0", 5));
   EXPECT_EQ(std::string(b.begin() + 1442, b.begin() + 1454), "Fav Group 32");  // slot 32 at 326 + 31 * 36
-  EXPECT_EQ(Bytes(b.begin() + 1478, b.end()), Bytes(spec.dbCopy.begin() + 1478, spec.dbCopy.end()));
-  EXPECT_EQ(Bytes(b.begin() + 4, b.begin() + 326), Bytes(spec.dbCopy.begin() + 4, spec.dbCopy.begin() + 326));
+  EXPECT_EQ(Bytes(b.begin() + 1478, b.end()), Bytes(shape.dbCopy.begin() + 1478, shape.dbCopy.end()));
+  EXPECT_EQ(Bytes(b.begin() + 4, b.begin() + 326), Bytes(shape.dbCopy.begin() + 4, shape.dbCopy.begin() + 326));
 }
 
 TEST(AliSystemData, TheSearchingModelsFindTheSlotsByTheirEndOrByTheCopysLength) {
@@ -105,20 +105,20 @@ TEST(AliSystemData, TheSearchingModelsFindTheSlotsByTheirEndOrByTheCopysLength) 
       {"GM776 does not search", &GM776_MODEL, false, withSlotEnd(sysBlock(2488, 1), 966), 322},
   };
   for (const Case &c : cases) {
-    Spec spec;
-    spec.size = c.big ? ALI_IMAGE_8MIB : ALI_IMAGE_4MIB;
-    spec.sectorCopies = {c.sector};
-    const SysDataCopies copies = find(*c.model, aliGen::make(spec), c.big);
+    Shape shape;
+    shape.size = c.big ? ALI_IMAGE_8MIB : ALI_IMAGE_4MIB;
+    shape.sectorCopies = {c.sector};
+    const SysDataCopies copies = find(*c.model, aliGen::make(shape), c.big);
     ASSERT_TRUE(copies.sector.found) << c.name;
     EXPECT_EQ(copies.sector.slotOffset, c.slotOffset) << c.name;
   }
 }
 
 TEST(AliSystemData, FergusonFindsEachCopysSlotsOnItsOwn) {
-  Spec spec;
-  spec.sectorCopies = {sysBlock(1856, 1)};
-  spec.dbCopy = sysBlock(3620, 2);
-  const SysDataCopies copies = find(FERGUS120_MODEL, aliGen::make(spec));
+  Shape shape;
+  shape.sectorCopies = {sysBlock(1856, 1)};
+  shape.dbCopy = sysBlock(3620, 2);
+  const SysDataCopies copies = find(FERGUS120_MODEL, aliGen::make(shape));
   ASSERT_TRUE(copies.sector.found && copies.db.found);
   EXPECT_EQ(copies.sector.slotOffset, 390);
   EXPECT_EQ(copies.db.slotOffset, 1002);
@@ -128,36 +128,36 @@ TEST(AliSystemData, FergusonFindsEachCopysSlotsOnItsOwn) {
 TEST(AliSystemData, ACopyItCannotCarryOverCountsAsNotFound) {
   struct Case {
     const char *name;
-    std::function<void(Spec &)> spec;
+    std::function<void(Shape &)> shape;
     std::function<void(Image &)> damage;
     bool dbFound, sectorFound;
   };
   const Case cases[] = {
-      {"sector copy without a closing mark", [](Spec &s) { s.sectorCopies = {sysBlock(2268, 1)}; },
+      {"sector copy without a closing mark", [](Shape &s) { s.sectorCopies = {sysBlock(2268, 1)}; },
        [](Image &i) { std::fill(i.bytes.begin() + 0x3F0000 + 4, i.bytes.end(), 0x55); }, false, false},
       {"sector copy with its closing mark only before data offset 998",
-       [](Spec &s) { s.sectorCopies = {sysBlock(900, 1)}; }, [](Image &) {}, false, false},
-      {"sector copy too short for its name slots", [](Spec &s) { s.sectorCopies = {sysBlock(1000, 1)}; },
+       [](Shape &s) { s.sectorCopies = {sysBlock(900, 1)}; }, [](Image &) {}, false, false},
+      {"sector copy too short for its name slots", [](Shape &s) { s.sectorCopies = {sysBlock(1000, 1)}; },
        [](Image &) {}, false, false},
-      {"database copy running past its chunk", [](Spec &s) { s.dbCopy = sysBlock(2268, 1); },
+      {"database copy running past its chunk", [](Shape &s) { s.dbCopy = sysBlock(2268, 1); },
        [](Image &i) { aliGen::putBe24(i.bytes, i.ddbOffset + 736 + 0x400 + 1, 0x20000); }, false, false},
-      {"database copy running past the image", [](Spec &s) { s.dbCopy = sysBlock(2268, 1); },
+      {"database copy running past the image", [](Shape &s) { s.dbCopy = sysBlock(2268, 1); },
        [](Image &i) { aliGen::putBe24(i.bytes, i.ddbOffset + 736 + 0x400 + 1, 0xFFFFFF); }, false, false},
-      {"database copy whose lead leads outside the chunk", [](Spec &s) { s.dbCopy = sysBlock(2268, 1); },
+      {"database copy whose lead leads outside the chunk", [](Shape &s) { s.dbCopy = sysBlock(2268, 1); },
        [](Image &i) { aliGen::putBe24(i.bytes, i.ddbOffset + 132, 0xFFFFF0); }, false, false},
-      {"database copy not ending with the closing mark", [](Spec &s) { s.dbCopy = sysBlock(2268, 1); },
+      {"database copy not ending with the closing mark", [](Shape &s) { s.dbCopy = sysBlock(2268, 1); },
        [](Image &i) { aliGen::putBe24(i.bytes, i.ddbOffset + 736 + 0x400 + 1, 2200); }, false, false},
-      {"database copy too short for its name slots", [](Spec &s) { s.dbCopy = sysBlock(905, 1); },
+      {"database copy too short for its name slots", [](Shape &s) { s.dbCopy = sysBlock(905, 1); },
        [](Image &) {}, false, false},
       // At 906 bytes data byte 902 is the closing mark's first: 36-byte slots, too short again.
-      {"database copy just long enough", [](Spec &s) { s.dbCopy = sysBlock(907, 1); }, [](Image &) {}, true, false},
-      {"database copy longer than a sector", [](Spec &s) { s.dbCopy = sysBlock(65540, 1); s.ddbRoom = 0x30000; },
+      {"database copy just long enough", [](Shape &s) { s.dbCopy = sysBlock(907, 1); }, [](Image &) {}, true, false},
+      {"database copy longer than a sector", [](Shape &s) { s.dbCopy = sysBlock(65540, 1); s.ddbRoom = 0x30000; },
        [](Image &) {}, false, false},
   };
   for (const Case &c : cases) {
-    Spec spec;
-    c.spec(spec);
-    Image img = aliGen::make(spec);
+    Shape shape;
+    c.shape(shape);
+    Image img = aliGen::make(shape);
     c.damage(img);
     const SysDataCopies copies = find(ALI_MODEL, img);
     EXPECT_EQ(copies.db.found, c.dbFound) << c.name;
@@ -168,14 +168,14 @@ TEST(AliSystemData, ACopyItCannotCarryOverCountsAsNotFound) {
 TEST(AliSystemData, TheWalkOverLaterCopiesStopsAtTheEndOfTheImage) {
   // 28 copies of 2,268 bytes fill 63,504 bytes of the last sector; a 29th would end 236 bytes
   // past the image.
-  Spec spec;
-  for (uint8_t k = 1; k <= 28; k++) spec.sectorCopies.push_back(sysBlock(2268, k));
-  Image img = aliGen::make(spec);
+  Shape shape;
+  for (uint8_t k = 1; k <= 28; k++) shape.sectorCopies.push_back(sysBlock(2268, k));
+  Image img = aliGen::make(shape);
   const size_t last = 0x3F0000 + 28 * 2268;
   std::copy(std::begin(SYS_START_MARK), std::end(SYS_START_MARK), img.bytes.begin() + last);
   const SysDataCopies copies = find(ALI_MODEL, img);
   ASSERT_TRUE(copies.sector.found);
-  EXPECT_EQ(copies.sector.bytes, spec.sectorCopies[27]);
+  EXPECT_EQ(copies.sector.bytes, shape.sectorCopies[27]);
 }
 
 TEST(AliSystemData, EachPlaceTakesItsModelsSources) {
