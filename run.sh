@@ -4,25 +4,32 @@ set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
 scripts/setup.sh
+
+# Default.cfg holds the receiver's login and Settings.ini the database password: every file this
+# script makes from here on is the user's alone from the moment it exists. The program itself
+# runs with the user's own file mask.
+user_umask="$(umask)"
+umask 077
 mkdir -p run
 for f in scripts/run-defaults/*; do
   [[ -e "$f" ]] || continue
   [[ -e "run/$(basename "$f")" ]] || cp "$f" run/
 done
+# Copied by an older version of this script, with the mode of the defaults.
+chmod 600 run/Default.cfg run/Settings.ini
 
 # The demo database server with the seed data; the settings point at it, and it stops when the
-# program ends. Its password is made anew at each start, so Settings.ini is readable by us only.
+# program ends. Its password is made anew at each start.
 export OV_DB_INSTANCE=demo
 trap '"$root"/scripts/db.sh stop' EXIT
 db_env="$(scripts/db.sh start)"
-touch run/Settings.ini
 while IFS='=' read -r name value; do
   key="${name#OV_}"
   grep -v "^[[:space:]]*${key}[[:space:]]*=" run/Settings.ini > run/Settings.ini.new || true
   printf '%s=%s\n' "$key" "$value" >> run/Settings.ini.new
   mv run/Settings.ini.new run/Settings.ini
 done <<< "$db_env"
-chmod 600 run/Settings.ini
 
 cd run
+umask "$user_umask"
 ../build/ui/ostravell "$@"

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "core/cfgNotices.h"
 #include "core/fnParam.h"
 #include "core/tables.h"
 
@@ -12,7 +13,9 @@ constexpr const char *DEFAULT_CFG_NAME = "Default.cfg";
 constexpr size_t CFG_TEXT_SIZE = 200000;
 
 // Reads "OVconfig.ovc" in APPDIR and the user configuration file CFGFILE into the tables, and
-// sets the server settings of CFG. False, after an error box, when a file cannot be read.
+// sets the server settings of CFG. False, after an error box, when a file cannot be read. What
+// could not be taken as it stood (an over-long value, records past a table's capacity) is told
+// in one box.
 bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idxDTT *dtt,
              T_idxBou *bouIncl, T_idxBou *bouExcl, T_idxCat *cat, T_idxFav *fav,
              T_idxFav *favExcl, T_idxNat *nat);
@@ -22,9 +25,10 @@ bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idx
 bool saveCfg(T_FnPARAM *p);
 
 // The user configuration file alone, from an open file: the tables SAT, DTT, FAVEXCL and BOUEXCL
-// from count 0, and the keys the file holds into CFG.
+// from count 0, and the keys the file holds into CFG. Refused values and blocks cut at their
+// table's capacity are noted in NOTICES.
 void readUserCfg(FILE *f, T_cfgStruct *cfg, T_idxSat *sat, T_idxDTT *dtt, T_idxFav *favExcl,
-                 T_idxBou *bouExcl);
+                 T_idxBou *bouExcl, CfgNotices *notices = nullptr);
 
 // The values a "[SAT]" record of the file starts from; its name and LNB type are left as the
 // record held them.

@@ -19,7 +19,8 @@ const char *keyValue(const CfgKey &key, const char *line) {
   return std::strncmp(line, key.name, n) == 0 && line[n] == '=' ? line + n + 1 : nullptr;
 }
 
-void takeValue(const CfgKey &key, void *record, const char *value) {
+bool takeValue(const CfgKey &key, void *record, const char *value) {
+  if (key.whole && std::strlen(value) > static_cast<size_t>(key.chars)) return false;
   switch (key.take) {
     case CfgTake::DIGITS:
       intAt(record, key.offset) = leadingNumber(value, key.chars);
@@ -41,6 +42,7 @@ void takeValue(const CfgKey &key, void *record, const char *value) {
       copyText(static_cast<char *>(record) + key.offset, key.size, value, key.chars);
       break;
   }
+  return true;
 }
 
 void writeKey(CfgText &out, const CfgKey &key, const void *record) {

@@ -24,12 +24,16 @@ struct CfgKey {
   size_t offset;  // of the field in its record
   size_t size;    // TEXT: of the field
   size_t tenths;  // DEG_DEC: offset of the tenths field
+  // A longer text is refused, not cut: a cut address, login or folder would reach the receiver.
+  bool whole = false;
 };
 
 #define CFG_NUM(rec, key, chars, m) CfgKey{key, CfgTake::DIGITS, chars, offsetof(rec, m), 0, 0}
 #define CFG_ALL(rec, key, m) CfgKey{key, CfgTake::ALL_DIGITS, 0, offsetof(rec, m), 0, 0}
 #define CFG_TXT(rec, key, take, chars, m) \
   CfgKey{key, take, chars, offsetof(rec, m), sizeof(rec::m), 0}
+#define CFG_WHOLE(rec, key, take, chars, m) \
+  CfgKey{key, take, chars, offsetof(rec, m), sizeof(rec::m), 0, true}
 #define CFG_DEG(rec, key, deg, dec) \
   CfgKey{key, CfgTake::DEG_DEC, 2, offsetof(rec, deg), 0, offsetof(rec, dec)}
 
@@ -53,10 +57,10 @@ inline constexpr CfgKey CFG_KEYS[] = {
     CFG_NUM(T_cfgStruct, "TPOF", 1, tpOf),
     CFG_NUM(T_cfgStruct, "TPS2", 1, tpS2),
     CFG_NUM(T_cfgStruct, "GPC", 1, gPc),
-    CFG_TXT(T_cfgStruct, "IP", CfgTake::TEXT, 15, ip),
-    CFG_TXT(T_cfgStruct, "USR", CfgTake::LOGIN_TEXT, 31, usr),
-    CFG_TXT(T_cfgStruct, "PWD", CfgTake::LOGIN_TEXT, 31, pwd),
-    CFG_TXT(T_cfgStruct, "PATH", CfgTake::LOGIN_TEXT, 131, path),
+    CFG_WHOLE(T_cfgStruct, "IP", CfgTake::TEXT, 15, ip),
+    CFG_WHOLE(T_cfgStruct, "USR", CfgTake::LOGIN_TEXT, 31, usr),
+    CFG_WHOLE(T_cfgStruct, "PWD", CfgTake::LOGIN_TEXT, 31, pwd),
+    CFG_WHOLE(T_cfgStruct, "PATH", CfgTake::LOGIN_TEXT, 131, path),
     CFG_TXT(T_cfgStruct, "PVER", CfgTake::TEXT, 6, pVer),
 };
 
@@ -89,7 +93,8 @@ inline constexpr CfgKey SAT_KEYS[] = {
 
 // The part of LINE after "KEY=", or nullptr when LINE does not begin with it.
 const char *keyValue(const CfgKey &key, const char *line);
-// Sets the key's field of RECORD from VALUE, the text after the "=".
-void takeValue(const CfgKey &key, void *record, const char *value);
+// Sets the key's field of RECORD from VALUE, the text after the "="; false, with the field
+// unchanged, when the value is longer than a key that takes only whole values may hold.
+bool takeValue(const CfgKey &key, void *record, const char *value);
 // Appends the key line of RECORD's field.
 void writeKey(CfgText &out, const CfgKey &key, const void *record);

@@ -70,13 +70,14 @@ inline constexpr RecordField NAT_LINE[] = {NUM_FIELD(T_natItem, natId),
                                            TEXT_FIELD(T_natItem, natName)};
 
 // Adds a record line to a table of base BASE (first index in use) and CAPACITY records; a line
-// past the capacity is skipped.
+// past the capacity is skipped, and the result is false.
 template <class Table>
-void addRecordLine(Table &t, int base, int capacity, RecordLayout layout, const char *line) {
-  if (t.count < 0 || t.count >= capacity) return;
+bool addRecordLine(Table &t, int base, int capacity, RecordLayout layout, const char *line) {
+  if (t.count < 0 || t.count >= capacity) return false;
   auto &rec = t.item[base + t.count];
   readRecordLine(line, layout, &rec);
   t.count++;
+  return true;
 }
 
 // The text of a configuration file being built, in a buffer of fixed capacity; lines end with

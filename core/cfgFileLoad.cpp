@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cstring>
 #include <memory>
 #include <new>
@@ -10,6 +8,7 @@
 #include "core/codes.h"
 #include "core/ovcFile.h"
 #include "core/settings.h"
+#include "platform/regularFile.h"
 #include "platform/win.h"
 
 namespace {
@@ -18,6 +17,7 @@ namespace {
 constexpr const char *OPEN_ERR_TEXT = "Unable to open configuration file.";
 constexpr const char *MEM_ERR_TEXT = "Memory allocation Error.";
 constexpr const char *ERR_CAPTION = "Application Error";
+constexpr const char *WARN_CAPTION = "Application Warning";
 
 constexpr const char *SAT_RADIO_ALL = "111";
 constexpr const char *SAT_TV_ALL = "11111";
@@ -38,30 +38,68 @@ constexpr ServerSetting SERVER_SETTINGS[] = {
     SERVER_SETTING("FORUM_URL1", forumUrl1), SERVER_SETTING("FORUM_URL2", forumUrl2),
 };
 
-void setServerSettings(T_cfgStruct *cfg) {
-  for (const ServerSetting &s : SERVER_SETTINGS)
-    copyText(reinterpret_cast<char *>(cfg) + s.offset, s.size, setting(s.key).c_str(), s.size);
+struct PathParts {
+  std::string folder, file;
+};
+PathParts splitPath(const char *path) {
+  std::string p = path;
+  size_t slash = p.find_last_of('/');
+  if (slash == std::string::npos) return {".", p};
+  return {slash == 0 ? "/" : p.substr(0, slash), p.substr(slash + 1)};
 }
 
-// Only a regular file counts: a folder opens on this platform but reads as nothing.
-FILE *openForReading(const char *path) {
-  FILE *f = std::fopen(path, "rb");
-  struct stat st;
-  if (f && (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
-    std::fclose(f);
-    f = nullptr;
+// The box names the file and its folder: started from another folder, the program looks for its
+// files there, and the user must see where.
+std::string openErrorText(const char *path) {
+  PathParts parts = splitPath(path);
+  return std::string(OPEN_ERR_TEXT) + "\nFile: " + parts.file + "\nFolder: " + parts.folder;
+}
+
+void setServerSettings(T_cfgStruct *cfg, CfgNotices &notices) {
+  for (const ServerSetting &s : SERVER_SETTINGS) {
+    char *field = reinterpret_cast<char *>(cfg) + s.offset;
+    int maxChars = static_cast<int>(s.size) - 1;
+    if (settingTooLong(s.key, maxChars)) {
+      field[0] = '\0';
+      notices.longValue(s.key, maxChars);
+      continue;
+    }
+    copyText(field, s.size, setting(s.key).c_str(), s.size);
   }
-  return f;
+}
+
+// One box for everything a load could not take, in fixed English like the load's other boxes.
+void tellNotices(const CfgNotices &settings, const CfgNotices &user, const char *userFile,
+                 const CfgNotices &ovc) {
+  std::string text;
+  if (!settings.longValues.empty() || !user.longValues.empty()) {
+    text += "These settings are longer than the program can hold and were not used:";
+    for (const CfgNotices *n : {&settings, &user})
+      for (const CfgNotices::Item &i : n->longValues)
+        text += "\n" + i.name + " (at most " + std::to_string(i.limit) + " characters)";
+  }
+  if (!user.cutBlocks.empty() || !ovc.cutBlocks.empty()) {
+    if (!text.empty()) text += "\n\n";
+    text += "These blocks hold more records than the program can hold; only the first were read, "
+            "and saving the configuration drops the others:";
+    const std::string userName = splitPath(userFile).file;
+    for (const CfgNotices::Item &i : user.cutBlocks)
+      text += "\n" + i.name + " of " + userName + " (" + std::to_string(i.limit) + " records)";
+    for (const CfgNotices::Item &i : ovc.cutBlocks)
+      text += "\n" + i.name + " of " + OVC_FILE_NAME + " (" + std::to_string(i.limit) + " records)";
+  }
+  if (!text.empty()) MessageBox(nullptr, text.c_str(), WARN_CAPTION, MB_OK | MB_ICONWARNING);
 }
 
 // A top-level key line; the blanks of the line are ignored, except that the receiver's login and
 // folder keep theirs when the line stands as saveCfg writes it.
-bool takeCfgKey(T_cfgStruct *cfg, const char *line, const char *bare) {
+bool takeCfgKey(T_cfgStruct *cfg, const char *line, const char *bare, CfgNotices *notices) {
   for (const CfgKey &key : CFG_KEYS) {
     const char *value = keyValue(key, bare);
     if (!value) continue;
     const char *asWritten = key.take == CfgTake::LOGIN_TEXT ? keyValue(key, line) : nullptr;
-    takeValue(key, cfg, asWritten ? asWritten : value);
+    if (!takeValue(key, cfg, asWritten ? asWritten : value) && notices)
+      notices->longValue(key.name, key.chars);
     return true;
   }
   return false;
@@ -77,12 +115,13 @@ void readSatKey(T_satItem &s, const char *line) {
 }
 
 // A record past the table's capacity is read into a scratch record and dropped.
-void readSatBlock(CfgLineReader &in, CfgLine &line, T_idxSat *sat) {
+void readSatBlock(CfgLineReader &in, CfgLine &line, T_idxSat *sat, CfgNotices *notices) {
   T_satItem scratch{};
   while (in.next(line)) {
     if (isSkippedBlockLine(line)) continue;
     if (startsWith(line.text, "</SATS>")) return;
     if (!startsWith(line.text, "[SAT]")) continue;
+    if (sat->count >= SAT_LIMIT && notices) notices->cutBlock("<SATS>", SAT_LIMIT);
     T_satItem &s = sat->count < SAT_LIMIT ? sat->item[++sat->count] : scratch;
     satRecordDefaults(s);
     readBlock(in, line, "[/SAT]", [&](const char *l) { readSatKey(s, l); });
@@ -112,26 +151,28 @@ void satRecordDefaults(T_satItem &s) {
 }
 
 void readUserCfg(FILE *f, T_cfgStruct *cfg, T_idxSat *sat, T_idxDTT *dtt, T_idxFav *favExcl,
-                 T_idxBou *bouExcl) {
+                 T_idxBou *bouExcl, CfgNotices *notices) {
   sat->count = dtt->count = favExcl->count = bouExcl->count = 0;
   CfgLineReader in(f);
   CfgLine line;
   char bare[sizeof line.text];
+  auto block = [&](const char *tag, const char *endTag, auto &table, int capacity, RecordLayout layout) {
+    readBlock(in, line, endTag, [&](const char *l) {
+      if (!addRecordLine(table, 1, capacity, layout, l) && notices) notices->cutBlock(tag, capacity);
+    });
+  };
   while (in.next(line)) {
     std::memcpy(bare, line.text, sizeof bare);
     removeBlanks(bare);
-    if (takeCfgKey(cfg, line.text, bare)) continue;
+    if (takeCfgKey(cfg, line.text, bare, notices)) continue;
     if (startsWith(bare, "<SATS>")) {
-      readSatBlock(in, line, sat);
+      readSatBlock(in, line, sat, notices);
     } else if (startsWith(bare, "[DTT]")) {
-      readBlock(in, line, "[/DTT]",
-                [&](const char *l) { addRecordLine(*dtt, 1, DTT_CAPACITY, DTT_LINE, l); });
+      block("[DTT]", "[/DTT]", *dtt, DTT_CAPACITY, DTT_LINE);
     } else if (startsWith(bare, "[FAVI]")) {
-      readBlock(in, line, "[/FAVI]",
-                [&](const char *l) { addRecordLine(*favExcl, 1, FAV_EXCL_LIMIT, FAV_LINE, l); });
+      block("[FAVI]", "[/FAVI]", *favExcl, FAV_EXCL_LIMIT, FAV_LINE);
     } else if (startsWith(bare, "[BOUI]")) {
-      readBlock(in, line, "[/BOUI]",
-                [&](const char *l) { addRecordLine(*bouExcl, 1, BOU_LIMIT, BOU_LINE, l); });
+      block("[BOUI]", "[/BOUI]", *bouExcl, BOU_LIMIT, BOU_LINE);
       return;
     }
   }
@@ -145,11 +186,12 @@ bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idx
   cfg->showForum = 0;
 
   std::string ovcPath = std::string(appDir) + "/" + OVC_FILE_NAME;
-  FILE *ovc = openForReading(ovcPath.c_str());
-  FILE *user = ovc ? openForReading(cfgFile) : nullptr;
+  FILE *ovc = platform::openRegularFile(ovcPath.c_str());
+  FILE *user = ovc ? platform::openRegularFile(cfgFile) : nullptr;
   if (!user) {
     if (ovc) std::fclose(ovc);
-    MessageBox(nullptr, OPEN_ERR_TEXT, ERR_CAPTION, MB_OK | MB_ICONERROR);
+    std::string text = openErrorText(ovc ? cfgFile : ovcPath.c_str());
+    MessageBox(nullptr, text.c_str(), ERR_CAPTION, MB_OK | MB_ICONERROR);
     return false;
   }
   std::unique_ptr<T_idxBou> allBou(new (std::nothrow) T_idxBou);
@@ -159,11 +201,13 @@ bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idx
     MessageBox(nullptr, MEM_ERR_TEXT, ERR_CAPTION, MB_OK | MB_ICONERROR);
     return false;
   }
-  setServerSettings(cfg);
-  readOvc(ovc, cat, fav, allBou.get(), nat);
+  CfgNotices settingNotices, ovcNotices, userNotices;
+  setServerSettings(cfg, settingNotices);
+  readOvc(ovc, cat, fav, allBou.get(), nat, &ovcNotices);
   std::fclose(ovc);
-  readUserCfg(user, cfg, sat, dtt, favExcl, bouExcl);
+  readUserCfg(user, cfg, sat, dtt, favExcl, bouExcl, &userNotices);
   std::fclose(user);
   buildIncludedBouquets(*allBou, *bouExcl, bouIncl);
+  tellNotices(settingNotices, userNotices, cfgFile, ovcNotices);
   return true;
 }

@@ -74,13 +74,13 @@ std::string strHtml(const char *name) {
     char piece[12];
     const char *entity = xmlEntity(*p);
     unsigned char c = static_cast<unsigned char>(*p);
+    size_t len = 1;
     if (entity != nullptr)
-      snprintf(piece, sizeof piece, "%s", entity);
+      len = size_t(snprintf(piece, sizeof piece, "%s", entity));
     else if (c >= 0x80)
-      snprintf(piece, sizeof piece, "&#%u;", cp1252CodePoint(c));
+      len = size_t(snprintf(piece, sizeof piece, "&#%u;", cp1252CodePoint(c)));
     else
-      snprintf(piece, sizeof piece, "%c", *p);
-    size_t len = strlen(piece);
+      piece[0] = *p;
     // A reference cut in half would make the file unreadable: stop before it instead.
     if (out.size() + len > HTML_BUF_SIZE - 1) break;
     out.append(piece, len);

@@ -38,6 +38,13 @@ struct T_dbSatItem {
   char catCfg[50];
 };
 
+// The list tables hold a satellite transponder's frequency in MHz, a DVB-T one's in units of
+// 100 kHz and symbol rates in ksymbols/s; the files want kHz, Hz and symbols/s.
+constexpr int64_t SAT_FREQUENCY_SCALE = 1000;    // MHz to kHz
+constexpr int64_t SYMBOL_RATE_SCALE = 1000;      // ksymbols/s to symbols/s
+constexpr int64_t DTT_FREQUENCY_SCALE = 100000;  // 100 kHz to Hz
+constexpr int64_t DTT_FREQUENCY_KHZ_SCALE = 100;   // 100 kHz to kHz
+
 struct T_dbTpItem {
   int satKey;
   int satId;

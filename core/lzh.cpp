@@ -1,5 +1,6 @@
 #include "core/lzh.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -173,8 +174,23 @@ void LzhEncoder::insert_node(int r) {
       return;
     }
     p = child;
+    const unsigned char *other = &text_buf[p];
     int i = 1;
-    while (i < LZH_F && (cmp = key[i] - text_buf[p + i]) == 0) ++i;
+    // Eight bytes at a time while a whole word lies in the look-ahead: the first byte that
+    // differs is the lowest one of the difference. On repetitive text (the Humax list) the match
+    // search is nearly all of the time.
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; i + 8 <= LZH_F; i += 8) {
+        uint64_t a, b;
+        memcpy(&a, key + i, 8);
+        memcpy(&b, other + i, 8);
+        if (a != b) {
+          i += std::countr_zero(a ^ b) / 8;
+          break;
+        }
+      }
+    }
+    while (i < LZH_F && (cmp = key[i] - other[i]) == 0) ++i;
     if (i > LZH_THRESHOLD) {
       unsigned distance = static_cast<unsigned>(((r - p) & (LZH_N - 1)) - 1);
       if (i > match_length) {

@@ -33,24 +33,27 @@ void section(std::string &out, const char *tag, const Table &t, Line line, bool 
 
 }  // namespace
 
-void readOvc(FILE *f, T_idxCat *cat, T_idxFav *fav, T_idxBou *allBou, T_idxNat *nat) {
+void readOvc(FILE *f, T_idxCat *cat, T_idxFav *fav, T_idxBou *allBou, T_idxNat *nat,
+             CfgNotices *notices) {
   cat->count = fav->count = allBou->count = nat->count = 0;
   CfgLineReader in(f);
   CfgLine line;
+  auto section = [&](const char *tag, const char *endTag, auto &table, int base, int capacity,
+                     RecordLayout layout) {
+    readBlock(in, line, endTag, [&](const char *l) {
+      if (!addRecordLine(table, base, capacity, layout, l) && notices) notices->cutBlock(tag, capacity);
+    });
+  };
   while (in.next(line)) {
     removeBlanks(line.text);
     if (startsWith(line.text, "[CAT]")) {
-      readBlock(in, line, "[/CAT]",
-                [&](const char *l) { addRecordLine(*cat, 0, CAT_SLOTS, CAT_LINE, l); });
+      section("[CAT]", "[/CAT]", *cat, 0, CAT_SLOTS, CAT_LINE);
     } else if (startsWith(line.text, "[FAV]")) {
-      readBlock(in, line, "[/FAV]",
-                [&](const char *l) { addRecordLine(*fav, 0, FAV_SLOTS, FAV_LINE, l); });
+      section("[FAV]", "[/FAV]", *fav, 0, FAV_SLOTS, FAV_LINE);
     } else if (startsWith(line.text, "[BOU]")) {
-      readBlock(in, line, "[/BOU]",
-                [&](const char *l) { addRecordLine(*allBou, 1, BOU_LIMIT, BOU_LINE, l); });
+      section("[BOU]", "[/BOU]", *allBou, 1, BOU_LIMIT, BOU_LINE);
     } else if (startsWith(line.text, "[NAT]")) {
-      readBlock(in, line, "[/NAT]",
-                [&](const char *l) { addRecordLine(*nat, 1, NAT_LIMIT, NAT_LINE, l); });
+      section("[NAT]", "[/NAT]", *nat, 1, NAT_LIMIT, NAT_LINE);
       return;
     }
   }

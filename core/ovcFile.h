@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/cfgNotices.h"
 #include "core/tables.h"
 
 constexpr const char *OVC_FILE_NAME = "OVconfig.ovc";
@@ -13,8 +14,10 @@ constexpr const char *OVC_FILE_NAME = "OVconfig.ovc";
 constexpr mode_t OVC_NEW_FILE_MODE = 0644;
 
 // Reads the file into the tables from count 0; the bouquets go to ALLBOU, from which
-// buildIncludedBouquets makes the included list once the user's exclusions are known.
-void readOvc(FILE *f, T_idxCat *cat, T_idxFav *fav, T_idxBou *allBou, T_idxNat *nat);
+// buildIncludedBouquets makes the included list once the user's exclusions are known. Sections
+// with more records than their table holds are noted in NOTICES.
+void readOvc(FILE *f, T_idxCat *cat, T_idxFav *fav, T_idxBou *allBou, T_idxNat *nat,
+             CfgNotices *notices = nullptr);
 
 // Every bouquet of ALLBOU that EXCL does not name by its id, in ALLBOU's order, appended to INCL.
 void buildIncludedBouquets(const T_idxBou &allBou, const T_idxBou &excl, T_idxBou *incl);

@@ -30,13 +30,15 @@ bool writePieces(int fd, const char *data, size_t len, size_t piece, const std::
   return true;
 }
 
-bool replace(const char *path, mode_t newFileMode, bool sync, const std::function<bool(int fd)> &fill) {
+// MODE null: the file keeps the permissions it had, a new one gets NEWFILEMODE.
+bool replace(const char *path, mode_t newFileMode, const mode_t *mode, bool sync,
+             const std::function<bool(int fd)> &fill) {
   std::string tmp = std::string(path) + ".XXXXXX";
   int fd = mkstemp(tmp.data());
   if (fd < 0) return false;
   struct stat old;
-  mode_t mode = stat(path, &old) == 0 ? old.st_mode & 07777 : newFileMode;
-  bool ok = fchmod(fd, mode) == 0 && fill(fd) && (!sync || fsync(fd) == 0);
+  const mode_t chosen = mode ? *mode : stat(path, &old) == 0 ? old.st_mode & 07777 : newFileMode;
+  bool ok = fchmod(fd, chosen) == 0 && fill(fd) && (!sync || fsync(fd) == 0);
   ok = close(fd) == 0 && ok;
   ok = ok && std::rename(tmp.c_str(), path) == 0;
   if (!ok) unlink(tmp.c_str());
@@ -46,11 +48,15 @@ bool replace(const char *path, mode_t newFileMode, bool sync, const std::functio
 }  // namespace
 
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode) {
-  return replace(path, newFileMode, true, [&](int fd) { return writeAll(fd, data, len); });
+  return replace(path, newFileMode, nullptr, true, [&](int fd) { return writeAll(fd, data, len); });
+}
+
+bool replaceFileWithMode(const char *path, const char *data, size_t len, mode_t mode) {
+  return replace(path, mode, &mode, true, [&](int fd) { return writeAll(fd, data, len); });
 }
 
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode, size_t piece,
                  const std::function<void(size_t written)> &written) {
-  return replace(path, newFileMode, false,
+  return replace(path, newFileMode, nullptr, false,
                  [&](int fd) { return writePieces(fd, data, len, piece ? piece : len + 1, written); });
 }

@@ -16,3 +16,5 @@ bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileM
 // the disk, and the data written in pieces of PIECE bytes, WRITTEN told the total after each.
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode, size_t piece,
                  const std::function<void(size_t written)> &written);
+// The same, but the file gets MODE whatever permissions it had.
+bool replaceFileWithMode(const char *path, const char *data, size_t len, mode_t mode);

@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/regularFile.h"
+
 namespace {
 
 constexpr const char *SETTINGS_FILE = "Settings.ini";
 constexpr const char *ENV_PREFIX = "OV_";
-// Longer lines are no setting of ours; they are dropped whole rather than cut, so that a cut
-// password or address never reaches a login.
+// A longer line is not read: the value it holds counts as too long for any field.
 constexpr int MAX_LINE = 1024;
 
 const char *const BLANKS = " \t\r\n";
@@ -40,23 +41,35 @@ bool readLine(FILE *f, std::string &line, bool &tooLong) {
   return any;
 }
 
+struct FileValue {
+  std::string value;
+  bool tooLong = false;
+};
+
 // The value of KEY in the settings file; the last line with the key wins. An empty value counts
 // as no value, so a file can list every key and fill only some.
-std::string fileValue(const char *key) {
-  FILE *f = std::fopen(SETTINGS_FILE, "rb");
-  if (!f) return "";
-  std::string line, value;
+FileValue fileValue(const char *key) {
+  FileValue found;
+  FILE *f = platform::openRegularFile(SETTINGS_FILE);
+  if (!f) return found;
+  std::string line;
   bool tooLong;
   while (readLine(f, line, tooLong)) {
-    if (tooLong) continue;
     std::string t = trimmed(line);
     if (t.empty() || t[0] == '#' || t[0] == ';') continue;
     size_t eq = t.find('=');
-    if (eq == std::string::npos) continue;
-    if (trimmed(t.substr(0, eq)) == key) value = trimmed(t.substr(eq + 1));
+    if (eq == std::string::npos || trimmed(t.substr(0, eq)) != key) continue;
+    found.value = tooLong ? "" : trimmed(t.substr(eq + 1));
+    found.tooLong = tooLong;
   }
   std::fclose(f);
-  return value;
+  return found;
+}
+
+const char *envValue(const char *key) {
+  std::string envName = std::string(ENV_PREFIX) + key;
+  const char *env = std::getenv(envName.c_str());
+  return env && *env ? env : nullptr;
 }
 
 constexpr size_t HOST_MAX = 253;
@@ -80,11 +93,15 @@ bool isHostName(const std::string &host) {
 }  // namespace
 
 std::string setting(const char *key, const char *fallback) {
-  std::string envName = std::string(ENV_PREFIX) + key;
-  const char *env = std::getenv(envName.c_str());
-  if (env && *env) return env;
-  std::string value = fileValue(key);
-  return value.empty() ? fallback : value;
+  if (const char *env = envValue(key)) return env;
+  FileValue found = fileValue(key);
+  return found.value.empty() ? fallback : found.value;
+}
+
+bool settingTooLong(const char *key, int maxChars) {
+  if (const char *env = envValue(key)) return std::strlen(env) > static_cast<size_t>(maxChars);
+  FileValue found = fileValue(key);
+  return found.tooLong || found.value.size() > static_cast<size_t>(maxChars);
 }
 
 int settingInt(const char *key, int fallback) {

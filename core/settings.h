@@ -13,3 +13,6 @@ enum class UrlSetting { Unset, Invalid, Valid };
 // address, nothing before or after. Only such a value is put into URL, so no other text of the
 // setting reaches a command line built from it.
 UrlSetting settingSchemeAndHost(const char *key, std::string &url);
+// Whether the value of KEY is longer than MAXCHARS characters; a line of the file too long to be
+// read at all counts as such a value.
+bool settingTooLong(const char *key, int maxChars);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/codes.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
 #include "download/clauses.h"
@@ -110,7 +111,11 @@ bool readTransponders(DownloadJob &j) {
       return false;
     j.prog.step = perRow(SHARE_TPS, satDB.count, r.rows);
     while (MYSQL_ROW row = r.next()) {
-      if (T_dbTpItem *t = j.add(*j.p->tpDB, CUT_TP)) fillTransponder(*t, row, TP_COLUMNS, TP_NAME, TP_CH_NUM);
+      TpRefusal why;
+      if (tpValuesRefused(row, TP_COLUMNS, s.type == SATTYPE_DTT, &why))
+        j.refused.note(fieldInt(row, TP_COLUMNS.satId), fieldInt(row, TP_COLUMNS.stpId), why);
+      else if (T_dbTpItem *t = j.add(*j.p->tpDB, CUT_TP))
+        fillTransponder(*t, row, TP_COLUMNS, TP_NAME, TP_CH_NUM);
       j.prog.tick(j.w());
     }
   }
@@ -168,8 +173,9 @@ bool readChannels(DownloadJob &j) {
       int chType = fieldInt(row, COL_CH_TYPE);
       bool newRun = last.startsWith(bouId, satId);
       if (cfg.maxBou != 0 && rep.bou == cfg.maxBou && newRun) break;
+      // A channel never stands without its transponder.
       bool admitted = freeCodedAdmits(s.rCfg, s.tCfg, chType, fieldInt(row, COL_SCRAMBLED)) &&
-                      !limitRefuses(cfg, rep, chType);
+                      !limitRefuses(cfg, rep, chType) && !j.refused.has(satId, fieldInt(row, COL_STP_ID));
       if (admitted) {
         bool fake = cfg.chFake == CHFAKE_ON && chDB.count != 0 && newRun && s.tCfg[0] == FLAG_ON &&
                     (cfg.maxCtv == 0 || rep.tv + rep.tvFake < cfg.maxCtv);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char *SELECT_CMD = "selectCmd: %s";
 constexpr float SHARE_FAV_GROUPS = 2.1f;
+// Rows named in the closing box; the others are counted.
+constexpr size_t REFUSED_ROWS_NAMED = 5;
 constexpr TpColumns ALL_TP_COLUMNS{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
 // Columns of the membership query.
 enum { M_SAT_ID, M_STP_ID, M_SID, M_BOU_ID, M_FAV_ID, M_CH_TYPE };
@@ -94,6 +96,29 @@ void addMemberships(DownloadJob &j, const RowIndex &index, MYSQL_ROW row, int gr
 
 }  // namespace
 
+void RefusedTransponders::note(int satId, int stpId, const TpRefusal &why) {
+  if (!has(satId, stpId)) rows.push_back({satId, stpId, why});
+}
+
+bool RefusedTransponders::has(int satId, int stpId) const {
+  for (const Row &r : rows)
+    if (r.satId == satId && r.stpId == stpId) return true;
+  return false;
+}
+
+std::string RefusedTransponders::notice() const {
+  if (rows.empty()) return "";
+  std::string text = "Transponders left out with their channels, a list cannot hold their values:";
+  for (size_t i = 0; i < rows.size() && i < REFUSED_ROWS_NAMED; i++) {
+    const Row &r = rows[i];
+    text += " sat_id " + std::to_string(r.satId) + " stp_id " + std::to_string(r.stpId) + " (" +
+            r.why.field + " " + std::to_string(r.why.value) + ")" + (i + 1 < rows.size() ? "," : ".");
+  }
+  if (rows.size() > REFUSED_ROWS_NAMED)
+    text += " and " + std::to_string(rows.size() - REFUSED_ROWS_NAMED) + " more.";
+  return text;
+}
+
 std::string listCutNotice(unsigned cut) {
   std::string names;
   for (const CutName &c : CUT_NAMES)
@@ -153,6 +178,11 @@ bool readAllSatTp(DownloadJob &j, bool satStatus) {
                SELECT_CMD, tps))
     return false;
   while (MYSQL_ROW row = tps.next()) {
+    TpRefusal why;
+    if (tpValuesRefused(row, ALL_TP_COLUMNS, false, &why)) {
+      j.refused.note(fieldInt(row, ALL_TP_COLUMNS.satId), fieldInt(row, ALL_TP_COLUMNS.stpId), why);
+      continue;
+    }
     T_dbAllTpItem *r = j.add(*p->AllTpDB, CUT_ALLTP);
     if (!r) break;
     fillTransponder(*r, row, ALL_TP_COLUMNS);
@@ -309,7 +339,8 @@ int finishJob(DownloadJob &j, const std::string &extra) {
   j.work.reset();
   jobProgress(j.w(), 100);
   std::string notice = listCutNotice(j.cut);
-  if (!extra.empty()) notice += (notice.empty() ? "" : " ") + extra;
+  for (const std::string &more : {j.refused.notice(), extra})
+    if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
   char text[1024];
   if (notice.empty()) {
     jobStatus(j.w(), 0, "");

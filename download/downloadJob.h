@@ -4,9 +4,11 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "download/dbServer.h"
 #include "download/jobUi.h"
+#include "download/listRecords.h"
 
 struct T_audioRow {
   int satKey;
@@ -47,6 +49,23 @@ enum ListCut : unsigned {
 // "" when nothing was cut, else a fixed sentence naming the full tables.
 std::string listCutNotice(unsigned cut);
 
+// Transponder rows left out because a list could not hold their values, named by their server
+// keys; the channels on them are left out too.
+class RefusedTransponders {
+ public:
+  void note(int satId, int stpId, const TpRefusal &why);
+  bool has(int satId, int stpId) const;
+  // "" when none was refused, else a fixed sentence naming the first few rows.
+  std::string notice() const;
+
+ private:
+  struct Row {
+    int satId, stpId;
+    TpRefusal why;
+  };
+  std::vector<Row> rows;
+};
+
 struct DownloadJob {
   explicit DownloadJob(void *param) : p(static_cast<T_FnPARAM *>(param)), s(p) {}
   T_Widget *w() const { return p->Widget; }
@@ -67,6 +86,7 @@ struct DownloadJob {
   std::unique_ptr<T_workTables> work;
   JobProgress prog;
   unsigned cut = 0;
+  RefusedTransponders refused;
 };
 
 // Shows in the status bar that the memory is not there; false, for the step to return.
@@ -89,7 +109,7 @@ bool readFavGroups(DownloadJob &j, const char *prefix);
 // The groups that have members and are selected (or all in test mode) into favDB; labels.
 void listFavGroups(DownloadJob &j);
 // Usage counter, close, the closing status and box, inputs restored with the list ready. EXTRA,
-// when not empty, follows what was cut in the closing status and box.
+// when not empty, follows what was cut and what was refused in the closing status and box.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
 class RowIndex;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "core/codes.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
 #include "core/widget.h"
@@ -34,10 +35,13 @@ void addListSatellite(T_dbSatItem &s, const T_satItem &e, MYSQL_ROW row) {
   s.position = fieldInt(row, W_POSITION);
 }
 
+TpColumns wideTpColumns(const WideColumns &cols) {
+  return TpColumns{COL_SAT_ID, COL_STP_ID, W_FREQUENCY, W_POLARITY, W_SR, W_FEC, W_MODULATION,
+                   W_NID, W_TID, W_PILOT, cols.bandwidth};
+}
+
 void addTransponder(T_dbTpItem &t, MYSQL_ROW row, const WideColumns &cols) {
-  TpColumns tp{COL_SAT_ID, COL_STP_ID, W_FREQUENCY, W_POLARITY, W_SR, W_FEC, W_MODULATION,
-               W_NID, W_TID, W_PILOT, cols.bandwidth};
-  fillTransponder(t, row, tp, W_TP_NAME, cols.chNum);
+  fillTransponder(t, row, wideTpColumns(cols), W_TP_NAME, cols.chNum);
   t.grpId = fieldInt(row, COL_GRP_ID);
 }
 
@@ -134,6 +138,11 @@ void admitWideRow(DownloadJob &j, GroupPass &pass, const T_satItem &e, MYSQL_ROW
   int satId = fieldInt(row, COL_SAT_ID), stpId = fieldInt(row, COL_STP_ID), grpId = fieldInt(row, COL_GRP_ID);
   if (!groupKeyFits(satId, grpId)) {
     pass.keyRefused = true;
+    return;
+  }
+  TpRefusal why;
+  if (tpValuesRefused(row, wideTpColumns(cols), e.type == SATTYPE_DTT, &why)) {
+    j.refused.note(satId, stpId, why);
     return;
   }
   // A channel never stands without its list satellite and its transponder.

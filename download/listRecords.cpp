@@ -1,5 +1,6 @@
 #include "download/listRecords.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "core/codes.h"
@@ -27,7 +28,22 @@ void fillTpFields(Tp &t, MYSQL_ROW row, const TpColumns &c) {
   t.bandwidth = fieldInt(row, c.bandwidth);
 }
 
+bool fitsScaled(int value, int64_t scale) { return value >= 0 && value * scale <= INT32_MAX; }
+
 }  // namespace
+
+bool tpValuesRefused(MYSQL_ROW row, const TpColumns &cols, bool terrestrial, TpRefusal *why) {
+  int frequency = fieldInt(row, cols.frequency), sr = fieldInt(row, cols.sr);
+  if (!fitsScaled(frequency, terrestrial ? DTT_FREQUENCY_SCALE : SAT_FREQUENCY_SCALE)) {
+    *why = {"frequency", frequency};
+    return true;
+  }
+  if (!terrestrial && !fitsScaled(sr, SYMBOL_RATE_SCALE)) {
+    *why = {"symbol rate", sr};
+    return true;
+  }
+  return false;
+}
 
 void copySelection(T_dbSatItem &s, const T_satItem &e) {
   s.type = e.type;

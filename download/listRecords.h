@@ -36,6 +36,16 @@ void fillTransponder(T_dbAllTpItem &t, MYSQL_ROW row, const TpColumns &cols);
 // group is left as it is.
 void fillTransponder(T_dbTpItem &t, MYSQL_ROW row, const TpColumns &cols, int nameCol, int chNumCol);
 
+// The field of a transponder row that no list can hold, or null. The writers give a satellite's
+// frequency in kHz and its symbol rate in symbols/s, a DVB-T frequency (held in 100 kHz) in Hz,
+// each in a signed 32-bit field; a negative value or one that overflows it once scaled is
+// refused with its row. TERRESTRIAL: the row belongs to the DVB-T zone, which has no symbol rate.
+struct TpRefusal {
+  const char *field;
+  int value;
+};
+bool tpValuesRefused(MYSQL_ROW row, const TpColumns &cols, bool terrestrial, TpRefusal *why);
+
 // True when the TV or radio limit of CFG takes no more channels of CHTYPE.
 bool limitRefuses(const T_cfgStruct &cfg, const T_Report &rep, int chType);
 // An admitted channel in the TV or radio counters of the report.

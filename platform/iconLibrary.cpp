@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/regularFile.h"
+
 namespace platform {
 
 namespace {
@@ -43,26 +45,29 @@ bool writeIconLibrary(const std::string &path, const std::vector<IconImage> &ico
 }
 
 bool readIconLibrary(const std::string &path, std::vector<IconImage> *icons) {
-  std::unique_ptr<FILE, int (*)(FILE *)> f(fopen(path.c_str(), "rb"), fclose);
-  if (!f) return false;
+  std::unique_ptr<FILE, int (*)(FILE *)> f(openRegularFile(path.c_str()), fclose);
+  return f && readIconLibrary(f.get(), icons);
+}
+
+bool readIconLibrary(FILE *f, std::vector<IconImage> *icons) {
   char magic[8];
   uint32_t count;
-  if (fread(magic, 1, 8, f.get()) != 8 || memcmp(magic, MAGIC, 8) != 0) return false;
-  if (!get32(f.get(), &count) || count > (uint32_t)MAX_ICONS) return false;
+  if (fread(magic, 1, 8, f) != 8 || memcmp(magic, MAGIC, 8) != 0) return false;
+  if (!get32(f, &count) || count > (uint32_t)MAX_ICONS) return false;
   std::vector<IconImage> list;
   for (uint32_t i = 0; i < count; i++) {
     IconImage icon;
     uint32_t w, h;
-    if (!get32(f.get(), &icon.id) || !get32(f.get(), &w) || !get32(f.get(), &h)) return false;
+    if (!get32(f, &icon.id) || !get32(f, &w) || !get32(f, &h)) return false;
     if (w < 1 || h < 1 || w > (uint32_t)MAX_ICON_SIZE || h > (uint32_t)MAX_ICON_SIZE) return false;
     icon.width = (int)w;
     icon.height = (int)h;
     icon.rgba.resize((size_t)w * h);
     for (uint32_t &pixel : icon.rgba)
-      if (!get32(f.get(), &pixel)) return false;
+      if (!get32(f, &pixel)) return false;
     list.push_back(std::move(icon));
   }
-  if (fgetc(f.get()) != EOF) return false;
+  if (fgetc(f) != EOF) return false;
   if (icons) *icons = std::move(list);
   return true;
 }

@@ -7,6 +7,7 @@
 // ExtractIconA by position.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@ constexpr int MAX_ICONS = 256;
 constexpr int MAX_ICON_SIZE = 256;
 
 bool writeIconLibrary(const std::string &path, const std::vector<IconImage> &icons);
-// False for a missing file or one that is not a complete icon library.
+// False for a missing file, one that is no regular file, or one that is not a complete icon
+// library.
 bool readIconLibrary(const std::string &path, std::vector<IconImage> *icons);
+// The same from an open file, read to its end.
+bool readIconLibrary(FILE *f, std::vector<IconImage> *icons);
 
 }  // namespace platform

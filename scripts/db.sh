@@ -120,9 +120,10 @@ start() {
   done
   as_admin -e 'SELECT 1' >/dev/null 2>&1 || { cat "$dir/error.log" >&2; log "server did not start"; exit 1; }
   echo "$pid" > "$dir/pid"
-  head -c 18 /dev/urandom | base64 | tr -d '/+=' > "$dir/password"
-  chmod 600 "$dir/password"
-  as_admin -e "CREATE USER '$db_user'@'127.0.0.1' IDENTIFIED BY '$(cat "$dir/password")';"
+  # The password is ours alone from the moment its file exists, and reaches the server on
+  # standard input (printf is built in): a command line is open to every user through /proc.
+  (umask 077 && head -c 18 /dev/urandom | base64 | tr -d '/+=' > "$dir/password")
+  printf "CREATE USER '%s'@'127.0.0.1' IDENTIFIED BY '%s';\n" "$db_user" "$(< "$dir/password")" | as_admin
   (($#)) || set -- "$repo/db/seed.sql"
   load "$@"
   print_env

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the file and stream readers with clang, libFuzzer and AddressSanitizer into
-# build-fuzz/ and runs each for a short time on its corpus; exits non-zero on a finding.
-# OV_FUZZ_SECONDS sets the time per target (default 20).
+# Builds the fuzz targets of the readers of outside data with clang, libFuzzer and
+# AddressSanitizer into build-fuzz/ and runs each for a short time on its corpus; exits non-zero
+# on a finding. OV_FUZZ_SECONDS sets the time per target (default: a minute shared by all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${OV_FUZZ_SECONDS:-20}"
-targets=(cfg_reader ovc_reader settings_reader ftp_reply ftp_listing telnet_stream)
+targets=(cfg_reader ovc_reader settings_reader icon_library db_rows ftp_reply ftp_listing telnet_stream)
+seconds="${OV_FUZZ_SECONDS:-$((60 / ${#targets[@]}))}"
 
 [[ -f build-fuzz/CMakeCache.txt ]] ||
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DOV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 env_file=build/services.env
 case "${1:-}" in
   start)
-    : > "$env_file"
+    # The lines hold the test server's password.
+    rm -f "$env_file"
+    (umask 077 && : > "$env_file")
     for svc in scripts/services/*.sh; do
       [[ -e "$svc" ]] || continue
       bash "$svc" start | grep -E '^[A-Z_]+=' >> "$env_file"

@@ -1,9 +1,11 @@
 #include "transfer/AggiornaCfg.h"
 
+#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
+#include "transfer/RemoteFiles.h"
 #include "transfer/pluginCommands.h"
 
 #include <cerrno>
@@ -45,19 +47,21 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
   frame.setRemoteFolder(PLUGIN_FOLDER);
   if (!frame.login()) return frame.fail("Connection error; terminating");
 
-  // Both files are looked at before the receiver's copies are deleted, so a missing one costs the
+  // Both files are looked at before the receiver's copies are touched, so a missing one costs the
   // plug-in nothing.
   for (const PluginFile &file : files) {
     const std::string why = file.local.size() < sizeof frame.job.strLocaldir ? unreadable(file.local)
                                                                             : file.local + ": path too long";
     if (!why.empty()) return frame.fail("readdir() failure; terminating", why);
   }
+  // Each file takes its old copy's place only once it arrived whole, so a failure leaves the
+  // plug-in with a configuration it can read.
   int failed = 0;
   for (const PluginFile &file : files) {
     std::snprintf(frame.job.strLocaldir, sizeof frame.job.strLocaldir, "%s", file.local.c_str());
     std::snprintf(frame.job.strPathname, sizeof frame.job.strPathname, "%s", file.remote.c_str());
-    frame.cmds.Get("delete")->Execute(frame.client, nullptr);
-    if (!frame.cmds.Get("put")->Execute(frame.client, nullptr)) ++failed;
+    std::string why;
+    if (replaceRemoteFile(frame, why) != Replacement::Done) ++failed;
   }
   if (failed > 0)
     return frame.fail("Upload failure; terminating",
@@ -65,7 +69,7 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);
-  EnableWindow(frame.button, TRUE);
+  releaseJobButton(frame.button);
   frame.status(frame.lang.msgTitle, frame.lang.transferDone);
   frame.cursor(IDC_ARROW);
   MessageBox(frame.widget.hMainWnd, frame.lang.transferDone, frame.lang.msgTitle, MB_OK | MB_ICONINFORMATION);

@@ -63,8 +63,6 @@ DWORD instPlugin(LPVOID param) {
     }
   }
   frame.cursor(IDC_ARROW);
-  // The button is offered again only with its hold released: enabled while still held, a change on
-  // the FTP page in that moment would find it held and leave it greyed.
   releaseJobButton(frame.button);
   return 0;
 }

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int LAN_PITCH = 35;
+// The receiver's data stand between the FTP log and the page frame, apart from both.
+constexpr int LAN_X = 497;
 }
 
 void CppWnd::buildFTP() {
@@ -31,16 +33,16 @@ void CppWnd::buildFTP() {
       {&ftpGet, K_PUSH, "PC <= STB", 680, 175, 140, 40, 992},
       {&ftpLog, K_EDIT, nullptr, 15, 290, 480, 240, 993, F_BOLD, 0,
        ES_MULTILINE | ES_READONLY | WS_VSCROLL},
-      {&lanGroup, K_GROUP, " STB Lan Data ", 500, 285, 410, 240, ID_GROUP},
-      {&preset, K_COMBO, nullptr, 515, 305, 200, 150, 994},
-      {&ipLabel, K_LABEL, "IP Address:", 515, 342, 90, 16, ID_LABEL},
-      {&ip, K_EDIT, nullptr, 610, 340, 280, 20, 987, F_SYSTEM, 15, ES_AUTOHSCROLL},
-      {&usrLabel, K_LABEL, "Username:", 515, 342 + LAN_PITCH, 90, 16, ID_LABEL},
-      {&usr, K_EDIT, nullptr, 610, 340 + LAN_PITCH, 280, 20, 988, F_SYSTEM, 30, ES_AUTOHSCROLL},
-      {&pwdLabel, K_LABEL, "Password:", 515, 342 + 2 * LAN_PITCH, 90, 16, ID_LABEL},
-      {&pwd, K_EDIT, nullptr, 610, 340 + 2 * LAN_PITCH, 280, 20, 989, F_SYSTEM, 30,
+      {&lanGroup, K_GROUP, " STB Lan Data ", LAN_X, 285, 410, 240, ID_GROUP},
+      {&preset, K_COMBO, nullptr, LAN_X + 15, 305, 200, 150, 994},
+      {&ipLabel, K_LABEL, "IP Address:", LAN_X + 15, 342, 90, 16, ID_LABEL},
+      {&ip, K_EDIT, nullptr, LAN_X + 110, 340, 280, 20, 987, F_SYSTEM, 15, ES_AUTOHSCROLL},
+      {&usrLabel, K_LABEL, "Username:", LAN_X + 15, 342 + LAN_PITCH, 90, 16, ID_LABEL},
+      {&usr, K_EDIT, nullptr, LAN_X + 110, 340 + LAN_PITCH, 280, 20, 988, F_SYSTEM, 30, ES_AUTOHSCROLL},
+      {&pwdLabel, K_LABEL, "Password:", LAN_X + 15, 342 + 2 * LAN_PITCH, 90, 16, ID_LABEL},
+      {&pwd, K_EDIT, nullptr, LAN_X + 110, 340 + 2 * LAN_PITCH, 280, 20, 989, F_SYSTEM, 30,
        ES_PASSWORD | ES_AUTOHSCROLL},
-      {&pathLabel, K_LABEL, "Path:", 515, 342 + 3 * LAN_PITCH, 90, 16, ID_LABEL},
-      {&path, K_EDIT, nullptr, 610, 340 + 3 * LAN_PITCH, 280, 20, 990, F_SYSTEM, 150, ES_AUTOHSCROLL},
+      {&pathLabel, K_LABEL, "Path:", LAN_X + 15, 342 + 3 * LAN_PITCH, 90, 16, ID_LABEL},
+      {&path, K_EDIT, nullptr, LAN_X + 110, 340 + 3 * LAN_PITCH, 280, 20, 990, F_SYSTEM, 150, ES_AUTOHSCROLL},
   });
 }

@@ -43,6 +43,10 @@ constexpr int PRESETS = sizeof presets / sizeof presets[0];
 // The widths the fields take from their edits, terminator included.
 constexpr int IP_TEXT = 16, LOGIN_TEXT = 31, PATH_TEXT = 150;
 
+// Fixed English, as the configuration load tells its refused settings.
+const char LONG_SETTING_TEXT[] = "This setting is longer than the program can hold and was not used:\n";
+const char LONG_SETTING_CAPTION[] = "Application Warning";
+
 const char FOLDER_TARGET_TITLE[] = "Kelvaro TEAM\n\nChoose Target Folder:";
 const char FOLDER_SOURCE_TITLE[] = "Kelvaro TEAM\n\nChoose Source Folder:";
 
@@ -78,7 +82,15 @@ void CppWnd::presetChosen() {
   int k = (int)SendMessage(preset.hwnd, CB_GETCURSEL, 0, 0);
   if (k >= 1 && k < PRESETS) {
     SetWindowText(usr.hwnd, presets[k].user);
-    SetWindowText(pwd.hwnd, setting(presets[k].passwordKey).c_str());
+    // A password too long for the field is refused whole: a cut one would only fail the login.
+    const char *key = presets[k].passwordKey;
+    if (settingTooLong(key, LOGIN_TEXT - 1)) {
+      std::string text = std::string(LONG_SETTING_TEXT) + key + " (at most " +
+                         std::to_string(LOGIN_TEXT - 1) + " characters)";
+      MessageBox(hMainWnd, text.c_str(), LONG_SETTING_CAPTION, MB_OK | MB_ICONWARNING);
+    } else {
+      SetWindowText(pwd.hwnd, setting(key).c_str());
+    }
     SetWindowText(path.hwnd, presets[k].folder);
   }
   GetWindowText(usr.hwnd, cfgParam.usr, LOGIN_TEXT);

@@ -82,7 +82,8 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
     const T_dbTpItem &rec = tpDB.item[t];
     const int *used = carried.find(pairKey(byKey ? rec.satKey : rec.satId, rec.stpId));
     tps_.push_back({&rec, t, byKey ? satByKey(rec.satKey) : satById(rec.satId), hexId(rec.nid), hexId(rec.tid),
-                    times(rec.frequency, 1000), times(rec.sr, 1000), times(rec.frequency, 100000),
+                    times(rec.frequency, SAT_FREQUENCY_SCALE), times(rec.sr, SYMBOL_RATE_SCALE),
+                    times(rec.frequency, DTT_FREQUENCY_SCALE),
                     zoneCount_ > 0 && rec.satKey == zoneKey_, used ? *used : 0});
   }
   for (const TransponderView &t : tps_) {
@@ -141,7 +142,7 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
   for (int t = 1; t <= allTp.count; t++) {
     const T_dbAllTpItem &rec = allTp.item[t];
     allTps_.push_back({&rec, t, find(serverSat, pairKey(0, rec.satId)), hexId(rec.nid), hexId(rec.tid),
-                       times(rec.frequency, 1000), times(rec.sr, 1000)});
+                       times(rec.frequency, SAT_FREQUENCY_SCALE), times(rec.sr, SYMBOL_RATE_SCALE)});
   }
 }
 

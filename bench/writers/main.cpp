@@ -101,6 +101,8 @@ void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers 
   if (answers.folder) platform::headless().answerFolderDialog(out);
   for (const std::string &file : answers.files) platform::headless().answerFileDialog(out + "/" + file);
   for (int b = 0; b < answers.boxes; b++) platform::headless().answerMessageBox("", IDOK);
+  // "Generate File" runs the writer of the chosen format, which a writer of several formats reads.
+  ctx.p.cfgParam->file = format;
   JobRun run{writerOfFormat(format), &ctx.p, GetCurrentThreadId(), 1};
   const auto t0 = Clock::now();
   HANDLE thread = CreateThread(nullptr, 0, jobThread, &run, 0, nullptr);

@@ -79,6 +79,8 @@ bool FltkHost::open() {
   Fl::visible_focus(0);
   Fl::set_font(ARIAL, " Arial");
   Fl::set_font(ARIAL_BOLD, "BArial");
+  Fl::set_font(ARIAL_NARROW, " Arial Narrow");
+  Fl::set_font(ARIAL_NARROW_BOLD, "BArial Narrow");
   Fl_Tooltip::color(TOOLTIP_COLOUR);
   Fl_Tooltip::textcolor(FL_BLACK);
   Fl_Tooltip::font(ARIAL);

@@ -1,6 +1,7 @@
 #include "platform/fltk/mirror.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 
 #include <strings.h>
 
@@ -18,6 +19,15 @@ Mirror *active = nullptr;
 // Controls without a font of their own get the nearest of Windows' small dialog font.
 constexpr int SYSTEM_FONT_SIZE = 11;
 constexpr int BOLD_WEIGHT = 550;  // Windows draws 600 (semibold) Arial in its bold face
+// Arial's design units: a positive height asks for the cell (ascent and descent, 2355 units),
+// and its characters are 904 units wide on average. A font asked narrower than that is drawn in
+// the narrow cut, as the texts were sized for it.
+constexpr int ARIAL_EM_UNITS = 2048, ARIAL_CELL_UNITS = 2355, ARIAL_AVERAGE_WIDTH_UNITS = 904;
+// How FLTK places a control's text: 3 pixels beside a text aligned to one side, 4 around the box
+// of a check box or radio.
+constexpr int LABEL_SIDE_PADDING = 3, CHECK_BOX_GAP = 4;
+constexpr int CHOICE_ARROW_WIDTH = 20;  // a combo box's arrow in the gtk+ scheme
+constexpr int MIN_FITTED_SIZE = 8;
 
 bool isClass(const Window &w, const char *name) { return sameClassName(w.windowClass->name, name); }
 
@@ -48,17 +58,72 @@ bool shownAsWindow(const Window &w) {
   return !w.windowClass->builtIn;
 }
 
+// Whether a control's texts fit it in the font set now, at size SIZE, as FLTK draws them: a push
+// button's inside its frame, less the padding beside a text aligned to one side; a check box's
+// or radio's right of its box, which is as wide as the text is high; a group caption's between
+// its insets; a label's lines, wrapped at its width, within its height; every item of a combo
+// box left of its arrow. The texts of edits and lists scroll.
+bool textsFit(const Fl_Widget *widget, int size) {
+  if (auto *combo = dynamic_cast<const ComboBox *>(widget)) {
+    int room = combo->w() - CHOICE_ARROW_WIDTH - 2 * Fl::box_dx(FL_UP_BOX) - 2 * LABEL_SIDE_PADDING;
+    for (int i = 0; i + 1 < combo->size(); i++)
+      if (combo->text(i) && fl_width(combo->text(i)) > room) return false;
+    return true;
+  }
+  const char *text = widget->label();
+  if (!text || !*text) return true;
+  bool sideAligned = (widget->align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT)) != 0;
+  int width = 0, height = 0;
+  if (dynamic_cast<const Label *>(widget)) {
+    int room = widget->w() - (sideAligned ? 2 * LABEL_SIDE_PADDING : 0);
+    width = room;
+    fl_measure(text, width, height, 0);
+    return height <= widget->h() && width <= room;
+  }
+  fl_measure(text, width, height, 0);
+  if (dynamic_cast<const PushButton *>(widget))
+    return width <= widget->w() - Fl::box_dw(widget->box()) - (sideAligned ? 2 * LABEL_SIDE_PADDING : 0);
+  if (dynamic_cast<const Fl_Light_Button *>(widget)) return width <= widget->w() - size - CHECK_BOX_GAP;
+  if (dynamic_cast<const GroupBox *>(widget)) return width <= widget->w() - 2 * GROUP_CAPTION_INSET;
+  return true;
+}
+
+bool fitsIn(const Fl_Widget *widget, Fl_Font face, int size) {
+  fl_font(face, size);
+  return textsFit(widget, size);
+}
+
+Fl_Font narrowCut(Fl_Font face) {
+  if (face == ARIAL) return ARIAL_NARROW;
+  if (face == ARIAL_BOLD) return ARIAL_NARROW_BOLD;
+  return face;
+}
+
+// Windows cuts a text too large for its control; the display takes the narrow cut of the face,
+// then smaller sizes, until it fits.
+void fitFont(const Fl_Widget *widget, Fl_Font &face, int &size) {
+  if (fitsIn(widget, face, size)) return;
+  face = narrowCut(face);
+  while (size > MIN_FITTED_SIZE && !fitsIn(widget, face, size)) size--;
+}
+
 void applyFont(Fl_Widget *widget, HFONT font) {
   LOGFONTA lf{};
   Fl_Font face = ARIAL;
   int size = SYSTEM_FONT_SIZE;
   if (font && fontInfo(font, &lf) && lf.lfFaceName[0]) {
     bool bold = lf.lfWeight >= BOLD_WEIGHT;
-    face = strcasecmp(lf.lfFaceName, "Arial") == 0 ? (bold ? ARIAL_BOLD : ARIAL) : (bold ? FL_HELVETICA_BOLD : FL_HELVETICA);
-    // A positive height is the cell height, of which the characters take about seven eighths.
-    if (lf.lfHeight > 0) size = (lf.lfHeight * 7 + 4) / 8;
+    if (lf.lfHeight > 0) size = (lf.lfHeight * ARIAL_EM_UNITS + ARIAL_CELL_UNITS / 2) / ARIAL_CELL_UNITS;
     if (lf.lfHeight < 0) size = -lf.lfHeight;
+    bool narrow = lf.lfWidth > 0 && lf.lfWidth * ARIAL_EM_UNITS < size * ARIAL_AVERAGE_WIDTH_UNITS;
+    if (strcasecmp(lf.lfFaceName, "Arial") != 0)
+      face = bold ? FL_HELVETICA_BOLD : FL_HELVETICA;
+    else if (narrow)
+      face = bold ? ARIAL_NARROW_BOLD : ARIAL_NARROW;
+    else
+      face = bold ? ARIAL_BOLD : ARIAL;
   }
+  fitFont(widget, face, size);
   if (widget->labelfont() != face || widget->labelsize() != size) {
     widget->labelfont(face);
     widget->labelsize(size);
@@ -105,8 +170,9 @@ Mirror::Mirror() { active = this; }
 
 Mirror::~Mirror() {
   if (active == this) active = nullptr;
+  // A window of the model that is shown as none (a tooltip window) has an entry without a widget.
   for (auto &entry : entries)
-    if (entry.second.widget == entry.second.top) {
+    if (entry.second.widget && entry.second.widget == entry.second.top) {
       entry.second.top->hide();
       delete entry.second.top;
     }
@@ -185,10 +251,11 @@ void Mirror::place(HWND hwnd, const Entry &entry) {
     bool enabled = (w->style & WS_DISABLED) == 0;
     if (enabled && !widget->active()) widget->activate();
     if (!enabled && widget->active()) widget->deactivate();
-    applyFont(widget, w->font);
     applyColours(widget, *w, entry.top);
   }
   if (entry.mirrored) entry.mirrored->update();
+  // After the update: the size that fits depends on the text the control shows now.
+  if (widget != entry.top) applyFont(widget, w->font);
   if (widget == entry.top) {
     bool visible = (w->style & WS_VISIBLE) != 0;
     if (visible && !widget->visible()) widget->show();

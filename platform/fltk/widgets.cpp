@@ -316,7 +316,7 @@ void GroupBox::draw() {
   int textWidth = 0, unused = 0;
   fl_measure(label(), textWidth, unused, 0);
   bool centred = (styleOf(hwnd) & BS_CENTER) == BS_CENTER;
-  int left = centred ? x() + (w() - textWidth) / 2 : x() + 8;
+  int left = centred ? x() + (w() - textWidth) / 2 : x() + GROUP_CAPTION_INSET;
   fl_color(color());
   fl_rectf(left - 2, y(), textWidth + 4, textHeight);
   fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));

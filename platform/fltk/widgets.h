@@ -26,9 +26,14 @@ namespace platform::fltk {
 constexpr int MENU_HEIGHT = 20;
 constexpr int STATUS_HEIGHT = 22;
 constexpr int COMBO_HEIGHT = 21;
-// The fonts that Arial records map to, registered by the host.
+// Where a group box's caption starts, from either end of its frame.
+constexpr int GROUP_CAPTION_INSET = 8;
+// The fonts that Arial records map to, registered by the host; the narrow cut stands for an
+// Arial asked narrower than its own width.
 constexpr Fl_Font ARIAL = FL_FREE_FONT;
 constexpr Fl_Font ARIAL_BOLD = FL_FREE_FONT + 1;
+constexpr Fl_Font ARIAL_NARROW = FL_FREE_FONT + 2;
+constexpr Fl_Font ARIAL_NARROW_BOLD = FL_FREE_FONT + 3;
 
 class Mirrored {
  public:

@@ -127,20 +127,101 @@ TEST_F(CfgFileFailure, ASaveReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
-TEST_F(CfgFileFailure, LoadFailsWithTheEnglishBoxWhenAFileIsMissing) {
+// An over-long setting is refused, not cut, and records past a table's capacity are dropped:
+// one box at the load says which keys and which blocks, and to what capacity. A load with
+// nothing of the kind shows none.
+TEST_F(CfgFileFailure, RefusedValuesAndCutBlocksAreToldInOneBoxAtLoad) {
+  InDir in(dir.path());
+  ClearedEnv env{"OV_DB_HOST", "OV_DB_USER", "OV_DB_PASSWORD", "OV_DB_NAME", "OV_FORUM_URL1", "OV_FORUM_URL2"};
+  setenv("OV_DB_PASSWORD", std::string(60, 'p').c_str(), 1);
+  writeAll("Settings.ini", "DB_USER=ov\nFORUM_URL1=http://" + std::string(2000, 'x') + "\n");
+  std::string ovc = "[CAT]\r\n";
+  for (int i = 0; i < 45; i++) ovc += std::to_string(i) + "#c#\r\n";
+  ovc += "[/CAT]\r\n[NAT]\r\n[/NAT]\r\n";
+  writeAll(dir.file(OVC_FILE_NAME), ovc);
+  std::string cfg = "LANG=2\r\nPWD=" + std::string(40, 'w') + "\r\n<SATS>\r\n";
+  for (int i = 1; i <= 61; i++) cfg += "[SAT]\r\nSATID=" + std::to_string(i) + "\r\n[/SAT]\r\n";
+  cfg += "</SATS>\r\n[FAVI]\r\n";
+  for (int i = 1; i <= 48; i++) cfg += std::to_string(i) + "#g#\r\n";
+  cfg += "[/FAVI]\r\n[BOUI]\r\n[/BOUI]\r\n";
+  writeAll(cfgPath, cfg);
+  std::strcpy(t->cfg.mySqlPwd, "old");
+
+  ASSERT_TRUE(load());
+  EXPECT_STREQ(t->cfg.mySqlPwd, "");
+  EXPECT_STREQ(t->cfg.mySqlUsr, "ov");
+  EXPECT_STREQ(t->cfg.forumUrl1, "");
+  EXPECT_STREQ(t->cfg.pwd, "");
+  EXPECT_EQ(t->sat.count, SAT_LIMIT);
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].text,
+            "These settings are longer than the program can hold and were not used:\n"
+            "DB_PASSWORD (at most 49 characters)\n"
+            "FORUM_URL1 (at most 149 characters)\n"
+            "PWD (at most 31 characters)\n\n"
+            "These blocks hold more records than the program can hold; only the first were read, "
+            "and saving the configuration drops the others:\n"
+            "<SATS> of Default.cfg (60 records)\n"
+            "[FAVI] of Default.cfg (47 records)\n"
+            "[CAT] of OVconfig.ovc (40 records)");
+  EXPECT_EQ(recorder.boxes[0].caption, "Application Warning");
+  EXPECT_EQ(recorder.boxes[0].type & MB_ICONMASK, (UINT)MB_ICONWARNING);
+
+  // Within every limit: a value of full length, and full blocks.
+  setenv("OV_DB_PASSWORD", std::string(49, 'p').c_str(), 1);
+  writeAll("Settings.ini", "");
+  writeAll(dir.file(OVC_FILE_NAME), "[NAT]\r\n[/NAT]\r\n");
+  cfg = "PWD=" + std::string(31, 'w') + "\r\n<SATS>\r\n";
+  for (int i = 1; i <= 60; i++) cfg += "[SAT]\r\nSATID=" + std::to_string(i) + "\r\n[/SAT]\r\n";
+  writeAll(cfgPath, cfg + "</SATS>\r\n");
+  recorder.boxes.clear();
+  ASSERT_TRUE(load());
+  EXPECT_EQ(std::string(t->cfg.mySqlPwd), std::string(49, 'p'));
+  EXPECT_EQ(std::string(t->cfg.pwd), std::string(31, 'w'));
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// A file that holds the receiver's password is the user's alone, whatever it was before.
+TEST_F(CfgFileFailure, ASaveWithAPasswordMakesTheFileTheUsersAlone) {
+  for (mode_t before : {0644, 0640, 0600}) {
+    writeAll(cfgPath, "old content");
+    chmod(cfgPath.c_str(), before);
+    std::strcpy(t->cfg.pwd, "quiltfen");
+    ASSERT_TRUE(save(cfgPath));
+    struct stat st;
+    ASSERT_EQ(stat(cfgPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << before;
+    EXPECT_NE(readFile(cfgPath).find("PWD=quiltfen\r\n"), std::string::npos);
+  }
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// The box names the file that could not be read and its folder. A FIFO counts as unreadable and
+// never holds the load waiting for a writer.
+TEST_F(CfgFileFailure, LoadFailsWithTheEnglishBoxNamingTheFile) {
+  enum Kind { MISSING, REGULAR, FOLDER, FIFO };
   struct Case {
-    bool ovc, cfg, cfgIsFolder;
+    Kind ovc, cfg;
+    const char *named;
   };
-  for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, false, true}}) {
-    std::filesystem::remove_all(dir.file(OVC_FILE_NAME));
-    std::filesystem::remove_all(cfgPath);
-    if (c.ovc) writeAll(dir.file(OVC_FILE_NAME), "[CAT]\r\n0#Unknown#\r\n[/CAT]\r\n");
-    if (c.cfg) writeAll(cfgPath, "LANG=2\r\n");
-    if (c.cfgIsFolder) std::filesystem::create_directory(cfgPath);
+  for (Case c : {Case{MISSING, REGULAR, OVC_FILE_NAME}, Case{REGULAR, MISSING, DEFAULT_CFG_NAME},
+                 Case{REGULAR, FOLDER, DEFAULT_CFG_NAME}, Case{FIFO, REGULAR, OVC_FILE_NAME},
+                 Case{REGULAR, FIFO, DEFAULT_CFG_NAME}}) {
+    auto make = [](const std::string &path, Kind kind, const char *content) {
+      std::filesystem::remove_all(path);
+      if (kind == REGULAR) writeAll(path, content);
+      if (kind == FOLDER) std::filesystem::create_directory(path);
+      if (kind == FIFO) mkfifo(path.c_str(), 0600);
+    };
+    make(dir.file(OVC_FILE_NAME), c.ovc, "[CAT]\r\n0#Unknown#\r\n[/CAT]\r\n");
+    make(cfgPath, c.cfg, "LANG=2\r\n");
     recorder.boxes.clear();
     t->sat.count = t->cat.count = 5;
     EXPECT_FALSE(load());
-    expectOneBox("Unable to open configuration file.", "Application Error");
+    expectOneBox(("Unable to open configuration file.\nFile: " + std::string(c.named) +
+                  "\nFolder: " + dir.path())
+                     .c_str(),
+                 "Application Error");
     EXPECT_EQ(t->sat.count, 0);
     EXPECT_EQ(t->cat.count, 0);
   }

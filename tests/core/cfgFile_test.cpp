@@ -166,15 +166,11 @@ TEST(CfgFileReader, ReadsNumbersFromTheirWidth) {
 
 TEST(CfgFileReader, CutsTextsAndKeepsLoginBlanksOnlyAsWritten) {
   auto t = newTables();
-  readCfgText(crlf("IP = 192.168.100.200.300\n"
-                   "USR=my user\n"
-                   "PWD=abcdefghijklmnopqrstuvwxyz0123456789\n"
+  readCfgText(crlf("USR=my user\n"
                    "PATH=/media/my disk/list \n"
                    "PVER=1.2.3.4.5\n"),
               *t);
-  EXPECT_STREQ(t->cfg.ip, "192.168.100.200");
   EXPECT_STREQ(t->cfg.usr, "my user");
-  EXPECT_STREQ(t->cfg.pwd, "abcdefghijklmnopqrstuvwxyz01234");
   EXPECT_STREQ(t->cfg.path, "/media/my disk/list ");
   EXPECT_STREQ(t->cfg.pVer, "1.2.3.");
 
@@ -182,6 +178,40 @@ TEST(CfgFileReader, CutsTextsAndKeepsLoginBlanksOnlyAsWritten) {
   readCfgText(crlf("PATH = /media/my disk\nPWD =a b\n"), *t);
   EXPECT_STREQ(t->cfg.path, "/media/mydisk");
   EXPECT_STREQ(t->cfg.pwd, "ab");
+}
+
+// The receiver's address, login and folder are never cut: a longer value is refused, the field
+// keeps what it held, and the key is noted for the user. A value of full length is taken.
+TEST(CfgFileReader, RefusesOverlongLoginValuesAndNamesTheirKeys) {
+  auto t = newTables();
+  std::strcpy(t->cfg.ip, "10.0.0.1");
+  std::strcpy(t->cfg.usr, "root");
+  std::strcpy(t->cfg.pwd, "old");
+  std::strcpy(t->cfg.path, "/etc/enigma2/");
+  CfgNotices notices;
+  readText(crlf("IP=192.168.100.200.300\n"
+                "USR=" + std::string(32, 'u') + "\n"
+                "PWD=abcdefghijklmnopqrstuvwxyz0123456789\n"
+                "PATH=/" + std::string(131, 'p') + "\n"),
+           [&](FILE *f) { readUserCfg(f, &t->cfg, &t->sat, &t->dtt, &t->favE, &t->bouE, &notices); });
+  EXPECT_STREQ(t->cfg.ip, "10.0.0.1");
+  EXPECT_STREQ(t->cfg.usr, "root");
+  EXPECT_STREQ(t->cfg.pwd, "old");
+  EXPECT_STREQ(t->cfg.path, "/etc/enigma2/");
+  ASSERT_EQ(notices.longValues.size(), 4u);
+  const std::pair<const char *, int> expected[] = {{"IP", 15}, {"USR", 31}, {"PWD", 31}, {"PATH", 131}};
+  for (size_t i = 0; i < 4; i++) {
+    EXPECT_EQ(notices.longValues[i].name, expected[i].first);
+    EXPECT_EQ(notices.longValues[i].limit, expected[i].second);
+  }
+  EXPECT_TRUE(notices.cutBlocks.empty());
+
+  notices = {};
+  readText(crlf("IP=192.168.100.200\nPWD=" + std::string(31, 'p') + "\n"),
+           [&](FILE *f) { readUserCfg(f, &t->cfg, &t->sat, &t->dtt, &t->favE, &t->bouE, &notices); });
+  EXPECT_STREQ(t->cfg.ip, "192.168.100.200");
+  EXPECT_EQ(std::string(t->cfg.pwd), std::string(31, 'p'));
+  EXPECT_TRUE(notices.empty());
 }
 
 TEST(CfgFileReader, TakesLfAndCrLfLinesAlike) {

@@ -38,12 +38,17 @@ TEST_F(SettingsTest, ReadsKeyValueLinesAndTheEnvironmentOverrides) {
   EXPECT_EQ(setting("DB_NAME"), "second");
   EXPECT_EQ(setting("DB_PASSWORD"), "p=w d");
   EXPECT_EQ(setting("FORUM_URL1"), "");  // overlong lines are dropped whole
+  EXPECT_TRUE(settingTooLong("FORUM_URL1", 149));  // and their value counts as too long
+  EXPECT_FALSE(settingTooLong("DB_PASSWORD", 5));
+  EXPECT_TRUE(settingTooLong("DB_PASSWORD", 4));
   EXPECT_EQ(setting("MISSING", "x"), "x");
 
   setenv("OV_DB_HOST", "db.example.test", 1);
   setenv("OV_DB_PORT", "not a number", 1);
   EXPECT_EQ(setting("DB_HOST"), "db.example.test");
   EXPECT_EQ(settingInt("DB_PORT", 3306), 3306);
+  EXPECT_TRUE(settingTooLong("DB_HOST", 14));
+  EXPECT_FALSE(settingTooLong("DB_HOST", 15));
 }
 
 TEST_F(SettingsTest, WithoutAFileEverySettingFallsBack) {

@@ -256,3 +256,10 @@ TEST_F(BSatTest, FailingQueryShowsTheBareClientErrorAndLeavesPlainKeys) {
   ASSERT_GT(satDB.count, 0);
   EXPECT_EQ(satDB.item[1].satKey, 130);
 }
+
+TEST_F(BSatTest, TranspondersNoListCanHoldAreLeftOutWithTheirChannelsAndNamed) {
+  useOwnDatabase("tests/download/data/outOfRange.sql");
+  select({{194}, {200, "111", "11111", 1, 1, 1, SATTYPE_DTT}});
+  ASSERT_EQ(run(), 0) << status(1);
+  expectOutOfRangeRowsLeftOut();
+}

@@ -6,6 +6,8 @@
 #include "core/codes.h"
 #include "core/lang.h"
 #include "dbFixture.h"
+#include "download/download.h"
+#include "groupListFixture.h"
 
 namespace {
 
@@ -397,4 +399,15 @@ TEST_F(DbTest, ListLargerThanTheTablesIsCutAtTheirCapacity) {
   EXPECT_EQ(status(1), "The list was cut: it holds no more transponders, channels, favourite memberships, "
                        "audio tracks, CA systems.");
   EXPECT_TRUE(listReady());
+}
+
+// Transponders whose frequency or symbol rate overflows the writers' fields once scaled: their
+// rows and the channels on them are refused, and the closing box names them.
+class OutOfRangeChTest : public GroupListTest {};
+
+TEST_F(OutOfRangeChTest, TranspondersNoListCanHoldAreLeftOutAndNamed) {
+  useOwnDatabase("tests/download/data/outOfRange.sql");
+  select({{194}, {200, "111", "11111", 1, 1, 1, SATTYPE_DTT}});
+  ASSERT_EQ(runList(DownloadDataCh), 0) << status(1);
+  expectOutOfRangeRowsLeftOut();
 }

@@ -10,12 +10,6 @@
 #include "ownDatabase.h"
 #include "platform/headlessHost.h"
 
-namespace {
-
-constexpr const char *EXTRA_ROWS = "tests/download/data/groupLists.sql";
-
-}  // namespace
-
 void GroupListTest::TearDown() {
   if (!ownDb.empty()) runAdminSql("DROP DATABASE IF EXISTS " + ownDb + ";\n");
   DbTest::TearDown();
@@ -27,13 +21,13 @@ int GroupListTest::runList(Job job) {
   return static_cast<int>(job(&p));
 }
 
-void GroupListTest::useOwnDatabase() {
+void GroupListTest::useOwnDatabase(const std::string &extraRows) {
   const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
   // Short enough for the connection setting: the suite and a digest of the test's name.
   char digest[17];
   std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(t->name()));
   std::string name = std::string("ovt_") + t->test_suite_name() + "_" + digest;
-  std::string error = makeOwnDatabase(name, EXTRA_ROWS);
+  std::string error = makeOwnDatabase(name, extraRows);
   ASSERT_EQ(error, "");
   ownDb = name;
   std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "%s", name.c_str());
@@ -101,4 +95,25 @@ void GroupListTest::expectKeysAndJoins() const {
     EXPECT_EQ(m.grpId, c.grpId) << i;
     EXPECT_STREQ(m.sid, c.sid) << i;
   }
+}
+
+void GroupListTest::expectOutOfRangeRowsLeftOut() const {
+  std::set<std::pair<int, int>> tps, allTps;
+  for (int i = 1; i <= tpDB.count; ++i) tps.insert({tpDB.item[i].satId, tpDB.item[i].stpId});
+  for (int i = 1; i <= AllTpDB.count; ++i) allTps.insert({AllTpDB.item[i].satId, AllTpDB.item[i].stpId});
+  std::set<std::string> sids;
+  for (int i = 1; i <= chDB.count; ++i) sids.insert(chDB.item[i].sid);
+  for (auto [sat, stp] : {std::pair{194, 1}, {194, 4}, {200, 1}, {200, 91}}) EXPECT_TRUE(tps.count({sat, stp})) << sat << "/" << stp;
+  for (auto [sat, stp] : {std::pair{194, 2}, {194, 3}, {200, 90}}) EXPECT_FALSE(tps.count({sat, stp})) << sat << "/" << stp;
+  EXPECT_TRUE(allTps.count({194, 1}) && allTps.count({194, 4}));
+  EXPECT_FALSE(allTps.count({194, 2}) || allTps.count({194, 3}));
+  for (const char *sid : {"0001", "0004", "0091", "0C01"}) EXPECT_TRUE(sids.count(sid)) << sid;
+  for (const char *sid : {"0002", "0003", "0090"}) EXPECT_FALSE(sids.count(sid)) << sid;
+  EXPECT_EQ(status(0), MsgLang.warnTitle);
+  EXPECT_EQ(status(1), "Transponders left out with their channels, a list cannot hold their values: "
+                       "sat_id 194 stp_id 3 (symbol rate -1), sat_id 194 stp_id 2 (frequency 2147484), "
+                       "sat_id 200 stp_id 90 (frequency 21475).");
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].text.find("sat_id 200 stp_id 90"), std::string::npos);
+  EXPECT_TRUE(listReady());
 }

@@ -15,8 +15,9 @@ class GroupListTest : public DbTest {
 
   // Runs JOB on this thread and answers its closing box.
   int runList(Job job);
-  // Moves the job and the counting connection to a database made for this test alone.
-  void useOwnDatabase();
+  // Moves the job and the counting connection to a database made for this test alone, with the
+  // rows of EXTRAROWS (a path below the repository) on top of the seed data.
+  void useOwnDatabase(const std::string &extraRows = "tests/download/data/groupLists.sql");
 
   // The list satellite with KEY, or null.
   const T_dbSatItem *listSat(int key) const;
@@ -30,6 +31,11 @@ class GroupListTest : public DbTest {
   // JOB on satellite 130 of a copy of the database that lacks the audio table fails with the
   // client's own error text and leaves the list not ready.
   void expectBareClientErrorWithoutAudio(Job job);
+
+  // After a download of satellite 194 and DVB-T zone 200 from tests/download/data/outOfRange.sql:
+  // the transponders no list can hold are left out with their channels, the closing status names
+  // them, those at the edge and the others are in the list, and the list is ready.
+  void expectOutOfRangeRowsLeftOut() const;
 
   std::string ownDb;
 };

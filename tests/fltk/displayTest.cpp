@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "ui/Ostravell.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -49,4 +50,15 @@ void DisplayTest::settle() {
   }
   Fl::flush();
   XSync(fl_display, False);
+}
+
+void DisplayTest::showMainWindow(HWND &main, Fl_Window *&window) {
+  platform::setCommandLine("ostravell");
+  App.SetInstance(GetModuleHandle(nullptr));
+  main = App.Create(nullptr);
+  ASSERT_NE(main, nullptr);
+  host.sync();
+  window = dynamic_cast<Fl_Window *>(host.widgetOf(main));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(loopUntil([&] { return window->shown() && window->visible(); }));
 }

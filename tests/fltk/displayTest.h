@@ -20,6 +20,9 @@ class DisplayTest : public ::testing::Test {
   bool loopUntil(const std::function<bool()> &done, int timeoutMs = 5000);
   // Lets what was changed reach the screen.
   void settle();
+  // Creates the program's main window as the entry point does and waits until it is shown; use
+  // under ASSERT_NO_FATAL_FAILURE.
+  void showMainWindow(HWND &main, Fl_Window *&window);
 
   static xsession::PrivateX *server;
   xsession::PrivateX &x = *server;

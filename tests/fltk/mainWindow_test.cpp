@@ -28,14 +28,9 @@ void clickWidget(Fl_Widget *widget, int dx = -1) {
 }
 
 TEST_F(DisplayTest, MainWindowShowsEveryPageAndTakesRealInput) {
-  platform::setCommandLine("ostravell");
-  App.SetInstance(GetModuleHandle(nullptr));
-  HWND main = App.Create(nullptr);
-  ASSERT_NE(main, nullptr);
-  host.sync();
-  auto *window = dynamic_cast<Fl_Window *>(host.widgetOf(main));
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(loopUntil([&] { return window->shown() && window->visible(); }));
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
   settle();
 
   XWindowAttributes attributes{};

@@ -141,7 +141,21 @@ void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers) {
 
 namespace {
 
+// Another client's windows come and go while the test looks at them: an error about a window
+// that is gone by the time it is asked about is no fault of the test.
+int ignoreError(Display *, XErrorEvent *) { return 0; }
+
+class GoneWindowsIgnored {
+ public:
+  GoneWindowsIgnored() : old(XSetErrorHandler(ignoreError)) {}
+  ~GoneWindowsIgnored() { XSetErrorHandler(old); }
+
+ private:
+  XErrorHandler old;
+};
+
 Window shownWindowTitled(Display *d, const std::string &title) {
+  GoneWindowsIgnored ignored;
   Window root = DefaultRootWindow(d), parent = 0, *children = nullptr, found = 0;
   unsigned count = 0;
   if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
@@ -160,28 +174,92 @@ Window shownWindowTitled(Display *d, const std::string &title) {
 }  // namespace
 
 bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym, int timeoutMs) {
-  Display *d = XOpenDisplay(display.c_str());
-  if (!d) return false;
+  RemoteUser user(display);
+  Window target = user.waitForWindow(title, timeoutMs);
+  if (target) user.pressKey(target, keysym);
+  return target != 0;
+}
+
+RemoteUser::RemoteUser(const std::string &display) : d(XOpenDisplay(display.c_str())) {}
+
+RemoteUser::~RemoteUser() {
+  if (d) XCloseDisplay(d);
+}
+
+unsigned long RemoteUser::waitForWindow(const std::string &title, int timeoutMs) {
   Window target = 0;
-  for (int waited = 0; !target && waited < timeoutMs; waited += POLL_MS) {
+  for (int waited = 0; d && !target && waited < timeoutMs; waited += POLL_MS) {
     target = shownWindowTitled(d, title);
     if (!target) std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
   }
-  if (target) {
-    XEvent e{};
-    e.xkey.type = KeyPress;
-    e.xkey.display = d;
-    e.xkey.window = target;
-    e.xkey.root = DefaultRootWindow(d);
-    e.xkey.keycode = XKeysymToKeycode(d, keysym);
-    e.xkey.same_screen = True;
-    XSendEvent(d, target, True, KeyPressMask, &e);
-    e.xkey.type = KeyRelease;
-    XSendEvent(d, target, True, KeyReleaseMask, &e);
-    XFlush(d);
+  return target;
+}
+
+bool RemoteUser::waitForPopup(bool shown, int timeoutMs) {
+  auto popupShown = [&] {
+    GoneWindowsIgnored ignored;
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    bool found = false;
+    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return false;
+    for (unsigned i = 0; i < count && !found; i++) {
+      XWindowAttributes a{};
+      found = XGetWindowAttributes(d, children[i], &a) && a.override_redirect && a.map_state == IsViewable;
+    }
+    if (children) XFree(children);
+    return found;
+  };
+  for (int waited = 0; d && waited < timeoutMs; waited += POLL_MS) {
+    if (popupShown() == shown) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
   }
-  XCloseDisplay(d);
-  return target != 0;
+  return false;
+}
+
+void RemoteUser::click(unsigned long window, int x, int y) {
+  XEvent e{};
+  e.xbutton.display = d;
+  e.xbutton.window = window;
+  e.xbutton.root = DefaultRootWindow(d);
+  e.xbutton.x = x;
+  e.xbutton.y = y;
+  Window child = 0;
+  XTranslateCoordinates(d, window, e.xbutton.root, x, y, &e.xbutton.x_root, &e.xbutton.y_root, &child);
+  e.xbutton.button = Button1;
+  e.xbutton.same_screen = True;
+  e.xbutton.type = ButtonPress;
+  XSendEvent(d, window, True, ButtonPressMask, &e);
+  e.xbutton.type = ButtonRelease;
+  e.xbutton.state = Button1Mask;
+  XSendEvent(d, window, True, ButtonReleaseMask, &e);
+  XFlush(d);
+}
+
+void RemoteUser::pressKey(unsigned long window, unsigned long keysym) {
+  XEvent e{};
+  e.xkey.type = KeyPress;
+  e.xkey.display = d;
+  e.xkey.window = window;
+  e.xkey.root = DefaultRootWindow(d);
+  e.xkey.keycode = XKeysymToKeycode(d, keysym);
+  e.xkey.same_screen = True;
+  XSendEvent(d, window, True, KeyPressMask, &e);
+  e.xkey.type = KeyRelease;
+  XSendEvent(d, window, True, KeyReleaseMask, &e);
+  XFlush(d);
+}
+
+void RemoteUser::close(unsigned long window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.display = d;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, window, False, NoEventMask, &e);
+  XFlush(d);
 }
 
 fs::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name) {

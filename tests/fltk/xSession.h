@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+struct _XDisplay;
+
 namespace xsession {
 
 // Xvfb on a display number nobody uses, stopped with the object.
@@ -45,6 +47,27 @@ const unsigned CONTROL = 1 << 2;
 // From any thread, on a connection of its own: waits up to `timeoutMs` for a shown window
 // titled `title` and presses `keysym` in it; false when no such window came up.
 bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym, int timeoutMs);
+
+// The user at the display of another process (the program run as it is installed), on a
+// connection of the test's own.
+class RemoteUser {
+ public:
+  explicit RemoteUser(const std::string &display);
+  ~RemoteUser();
+  bool connected() const { return d != nullptr; }
+  // The shown top-level window titled `title`, waited for up to `timeoutMs`; 0 when none came.
+  unsigned long waitForWindow(const std::string &title, int timeoutMs);
+  // Waits up to `timeoutMs` until a pop-up window (a menu) is shown, or until none is.
+  bool waitForPopup(bool shown, int timeoutMs);
+  // A press and release of the left button at a point of the window.
+  void click(unsigned long window, int x, int y);
+  void pressKey(unsigned long window, unsigned long keysym);
+  // The window manager's close box.
+  void close(unsigned long window);
+
+ private:
+  _XDisplay *d = nullptr;  // Xlib's Display, without its macros here
+};
 
 // Saves the window as OV_BINARY_DIR/screenshots/NAME.png; returns the file.
 std::filesystem::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name);

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
   FILE *f = fmemopen(const_cast<uint8_t *>(data), size, "rb");
   if (!f) return 0;
-  readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE);
+  CfgNotices notices;
+  readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE, &notices);
   std::fclose(f);
   if (const char *fault = readerChecks::userCfgFault(cfg, sat, dtt, favE, bouE)) {
     std::fprintf(stderr, "%s\n", fault);

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
   FILE *f = fmemopen(const_cast<uint8_t *>(data), size, "rb");
   if (!f) return 0;
-  readOvc(f, &cat, &fav, &allBou, &nat);
+  CfgNotices notices;
+  readOvc(f, &cat, &fav, &allBou, &nat, &notices);
   std::fclose(f);
   if (const char *fault = readerChecks::ovcFault(cat, fav, allBou, nat)) {
     std::fprintf(stderr, "%s\n", fault);

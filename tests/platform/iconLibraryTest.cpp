@@ -9,6 +9,8 @@
 #include "platform/iconLibrary.h"
 #include "platform/platform.h"
 #include "platform/win.h"
+#include "tests/fuzz/iconLibraryInput.h"
+#include "tests/readFile.h"
 
 namespace fs = std::filesystem;
 
@@ -81,3 +83,20 @@ TEST_F(IconLibraryTest, MissingOrDamagedLibrariesAreRefused) {
 }
 
 }  // namespace
+
+// The fuzz corpus of the reader as ordinary cases: every file is read without fault; only the
+// whole libraries are taken.
+TEST(IconLibraryCorpus, EveryFileReadsWithoutFaultAndOnlyWholeLibrariesAreTaken) {
+  const fs::path folder = fs::path(OV_SOURCE_DIR) / "tests/fuzz/corpus/icon_library";
+  int files = 0;
+  for (const auto &entry : fs::directory_iterator(folder)) {
+    std::string bytes = readFile(entry.path());
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.data());
+    EXPECT_EQ(iconLibraryInput::fault(data, bytes.size()), nullptr) << entry.path();
+    std::vector<platform::IconImage> icons;
+    bool whole = entry.path().stem() == "valid" || entry.path().stem() == "empty_library";
+    EXPECT_EQ(platform::readIconLibrary(entry.path().string(), &icons), whole) << entry.path();
+    files++;
+  }
+  EXPECT_GT(files, 0);
+}

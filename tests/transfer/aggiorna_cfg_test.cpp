@@ -68,11 +68,17 @@ TEST_F(AggiornaCfgTest, BothFilesReachThePluginFolderFromTheStartFolder) {
                                                                  {"/etc/enigma2/lamedb", "list"}}));
   std::string log = ui.log();
   EXPECT_EQ(log.rfind("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...\r\n==>  220 ", 0), 0u) << log;
-  for (const char *name : {"OVconfig.ovc", "OVE2Plugin.cfg"}) {
-    EXPECT_NE(log.find("\r\n<==  DELE " + pluginFolder + name + " \r\n==>  250 "), std::string::npos) << name;
-    EXPECT_NE(log.find("\r\n<==  STOR " + pluginFolder + name + " \r\n"), std::string::npos) << name;
+  // Each file arrives under its temporary name and takes the old one's place by a rename.
+  for (const std::string name : {"OVconfig.ovc", "OVE2Plugin.cfg"}) {
+    const std::string temporary = pluginFolder + "." + name + ".part";
+    EXPECT_NE(log.find("\r\n<==  STOR " + temporary + " \r\n"), std::string::npos) << name;
+    EXPECT_NE(log.find("\r\n<==  RNFR " + temporary + " \r\n==>  350 "), std::string::npos) << name;
+    EXPECT_NE(log.find("\r\n<==  RNTO " + pluginFolder + name + " \r\n==>  250 "), std::string::npos) << name;
   }
-  EXPECT_NE(log.find("\r\nFTP:  " + local + "/start/OVconfig.ovc " + pluginFolder + "OVconfig.ovc\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("<==  DELE "), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\nFTP:  " + local + "/start/OVconfig.ovc " + pluginFolder + ".OVconfig.ovc.part\r\n"),
+            std::string::npos)
+      << log;
   EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n  File Transfer completed! "), std::string::npos) << log;
   expectNoPasswordInLog();
   expectCompletion();
@@ -103,6 +109,19 @@ TEST_F(AggiornaCfgTest, MissingConfigurationFileFailsAndThePluginKeepsItsFiles) 
   }
 }
 
+// A receiver that goes away in the middle of the second file keeps that file's old copy whole.
+TEST_F(AggiornaCfgTest, ServerGoneMidStoreLeavesTheOldConfigurationWhole) {
+  ScopedEnv kill("OV_FTP_KILL_IN_STORE", "2");
+  startReceiver();
+  write("user/My.cfg", std::string(4 << 20, 'n'));
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(run(), 1u);
+  EXPECT_EQ(server->read(pluginFolder + "OVconfig.ovc"), read("start/OVconfig.ovc"));
+  EXPECT_EQ(server->read(pluginFolder + "OVE2Plugin.cfg"), "old cfg");
+  expectButtonBackAndArrow(ui.widget.hSendCfg);
+}
+
 TEST_F(AggiornaCfgTest, RefusedLoginAndRefusedStoreFail) {
   startServer();
   server->write("/etc/enigma2/lamedb", "list"); // no plug-in folder: the receiver refuses the stores
@@ -118,7 +137,7 @@ TEST_F(AggiornaCfgTest, RefusedLoginAndRefusedStoreFail) {
   EnableWindow(ui.widget.hSendCfg, FALSE);
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
   EXPECT_EQ(run(), 1u);
-  EXPECT_NE(ui.log().find("\r\n<==  STOR " + pluginFolder + "OVE2Plugin.cfg \r\n"), std::string::npos)
+  EXPECT_NE(ui.log().find("\r\n<==  STOR " + pluginFolder + ".OVE2Plugin.cfg.part \r\n"), std::string::npos)
       << "the second file is still tried\n" << ui.log();
   expectFailure("Upload failure; terminating", "2 of 2 files were not sent.");
   EXPECT_EQ(receiverFiles(), (std::map<std::string, std::string>{{"/etc/enigma2/lamedb", "list"}}));

@@ -152,6 +152,18 @@ TEST(Commands, PresetsFillTheLoginFromTheSettings) {
     EXPECT_EQ(w.text(w.app.usr), "admin");
     EXPECT_STREQ(cfgParam.usr, "admin");
     EXPECT_FALSE(w.listValid());
+
+    // A factory password longer than the field is refused with a box that names its key; the
+    // password stays as it was. One of full length is taken.
+    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(31, 'a').c_str(), 1);
+    w.ui.answerMessageBox("RECEIVER_PASSWORD_AZBOX (at most 30 characters)", IDOK);
+    ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 1));
+    EXPECT_EQ(w.text(w.app.pwd), "test-neutrino");
+    EXPECT_STREQ(cfgParam.pwd, "test-neutrino");
+    w.ui.expectAllAnswersUsed();
+    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(30, 'a').c_str(), 1);
+    ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 1));
+    EXPECT_EQ(w.text(w.app.pwd), std::string(30, 'a'));
   });
 }
 
@@ -339,6 +351,41 @@ TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
       EXPECT_TRUE(Widget.cfgModified);
       EXPECT_TRUE(w.listValid());
     }
+  });
+}
+
+// Every control of the window with its enabled state, in creation order.
+std::vector<std::pair<HWND, bool>> enabledStates(HWND main) {
+  std::vector<std::pair<HWND, bool>> states;
+  for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    states.emplace_back(c, IsWindowEnabled(c) != FALSE);
+  return states;
+}
+
+// A language change only relabels: no control of any page may change its enabled state, with no
+// satellite chosen (dish setup, page 1 filters and Move Up/Down disabled) or with one chosen
+// whose radio filter is off (its sub-filters disabled).
+TEST(Commands, LanguageChangeKeepsEveryControlsEnabledState) {
+  inMainWindow([](MainWindow &w) {
+    auto everyLanguageKeeps = [&](const char *state) {
+      auto before = enabledStates(w.main);
+      for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
+        ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
+        auto after = enabledStates(w.main);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); i++)
+          EXPECT_EQ(after[i].second, before[i].second)
+              << state << ", language " << lang << ": control id " << GetDlgCtrlID(before[i].first)
+              << " \"" << windowText(before[i].first) << "\"";
+      }
+    };
+    ASSERT_FALSE(w.enabled(w.app.moveUp));
+    everyLanguageKeeps("no satellite chosen");
+    w.click(w.app.satButton[1]);
+    w.page(PAGE_SAT_FILTER);
+    if (w.checked(w.app.radio)) w.click(w.app.radio);
+    ASSERT_FALSE(w.enabled(w.app.radioFta));
+    everyLanguageKeeps("a satellite chosen");
   });
 }
 

@@ -22,6 +22,7 @@
 #include "ui/treeGlobals.h"
 #include "ui/uiGlobals.h"
 #include "writers/writerRun.h"
+#include "writers/writerTable.h"
 
 namespace fs = std::filesystem;
 
@@ -129,8 +130,12 @@ TEST(Jobs, ValuesOutsideTheirRangeStartNothingAndSaySo) {
 }
 
 TEST(Jobs, WriterThisBuildDoesNotHaveShowsWhyAndStartsNothing) {
-  inMainWindow([](MainWindow &w) {
-    cfgParam.file = FMT_SPARK;
+  // A format whose writer this build still lacks.
+  int missing = 0;
+  while (missing < FMT_COUNT && writerOfFormat(missing)) missing++;
+  if (missing == FMT_COUNT) GTEST_SKIP() << "every format has its writer";
+  inMainWindow([missing](MainWindow &w) {
+    cfgParam.file = missing;
     w.ui.answerMessageBox(FORMAT_NOT_AVAILABLE_TEXT, IDOK);
     send(w.main, ID_GENERATE, w.app.generate);
     EXPECT_EQ(pFnData, nullptr);

@@ -1,6 +1,7 @@
 // The program as ./run.sh starts it: without a display it builds its window, closes it when its
-// input ends, and exits with code 0; a start that fails exits with code 0 too.
+// input ends, and exits with code 0; a start that fails exits with code 1.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -15,8 +16,8 @@ struct ProgramRun {
   std::string output;
 };
 
-ProgramRun runProgram(const std::string &args) {
-  std::string command = "timeout 30 " + std::string(OV_BINARY_DIR) + "/ui/ostravell " + args +
+ProgramRun runProgram(const std::string &args, int seconds = 30) {
+  std::string command = "timeout " + std::to_string(seconds) + " " + std::string(OV_BINARY_DIR) + "/ui/ostravell " + args +
                         " < /dev/null 2>&1";
   ProgramRun run{-1, ""};
   FILE *p = popen(command.c_str(), "r");
@@ -38,7 +39,7 @@ TEST(Program, StartsHeadlessAndEndsWithItsInput) {
   EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
 }
 
-TEST(Program, FailedStartExitsWithCodeZero) {
+TEST(Program, FailedStartExitsWithCodeOne) {
   WorkDir dir;
   dir.setCfgKey("LANG", "7");
   ProgramRun run = runProgram("");
@@ -46,5 +47,27 @@ TEST(Program, FailedStartExitsWithCodeZero) {
       << run.output;
   EXPECT_NE(run.output.find("[ERROR] Failed to create wnd"), std::string::npos) << run.output;
   ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status << "\n" << run.output;
-  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+  EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+}
+
+// A FIFO in place of a file the start reads must not hold the program waiting for a writer: the
+// user configuration is then missing (the start fails and says which file), the settings and
+// the icon library are taken as absent.
+TEST(Program, FifosInPlaceOfItsFilesDoNotHoldTheStart) {
+  const struct {
+    const char *file;
+    int exitCode;
+  } cases[] = {{"Default.cfg", 1}, {"Settings.ini", 0}, {"Ostravell.icl", 0}};
+  for (const auto &c : cases) {
+    WorkDir dir;
+    dir.remove(c.file);
+    ASSERT_EQ(mkfifo((dir.path() + "/" + c.file).c_str(), 0600), 0);
+    ProgramRun run = runProgram("", 10);
+    ASSERT_TRUE(WIFEXITED(run.status)) << c.file << ": status " << run.status << "\n" << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), c.exitCode) << c.file << "\n" << run.output;
+    if (c.exitCode != 0) {
+      EXPECT_NE(run.output.find("File: " + std::string(c.file) + "\nFolder: " + dir.path()), std::string::npos)
+          << run.output;
+    }
+  }
 }

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The receiver folders of the Enigma families and where their satellite files go.
-const char *const RECEIVER_TREE[] = {"/etc/enigma2", "/etc/tuxbox", "/var/tuxbox/config/enigma", "/var/etc"};
+// The receiver folders of the Enigma and Neutrino families and where their satellite files go.
+const char *const RECEIVER_TREE[] = {"/etc/enigma2", "/etc/tuxbox", "/var/tuxbox/config/enigma", "/var/etc",
+                                     "/var/tuxbox/config/zapit"};
 
 constexpr int JOB_WAIT_MS = 30000;
 
@@ -56,7 +57,7 @@ std::map<std::string, std::string> Receiver::files() const {
   return all;
 }
 
-RoadWindow::RoadWindow(const CfgKeys &extra)
+RoadWindow::RoadWindow(const CfgKeys &extra, const std::vector<std::string> &args, const char *startBox)
     : MainWindow([&] {
         // Every filter open and no limit: the list holds every row of the chosen satellites
         // but the bouquet and the favourite group the fixture excludes.
@@ -64,7 +65,7 @@ RoadWindow::RoadWindow(const CfgKeys &extra)
                         {"PC", "1"},     {"MAXBOU", "000"}, {"MAXCTV", "00000"}, {"MAXCRA", "00000"}};
         keys.insert(keys.end(), extra.begin(), extra.end());
         return keys;
-      }()) {
+      }(), args, startBox) {
   if (!main) return;
   // The application configuration takes the server's categories, groups and bouquets.
   ui.answerMessageBox("", IDOK);
@@ -114,10 +115,20 @@ void RoadWindow::expandAll() {
 }
 
 fs::path RoadWindow::generate(int format, const std::string &into) {
+  ui.answerFolderDialog(into);
+  generateScripted(format);
+  return text(app.settingsDir);
+}
+
+void RoadWindow::generateFile(int format, const std::string &path) {
+  ui.answerFileDialog(path);
+  generateScripted(format);
+}
+
+void RoadWindow::generateScripted(int format) {
   page(PAGE_GENERATE);
   EXPECT_TRUE(click(app.file[format])) << ui.dump();
   EXPECT_EQ(cfgParam.file, format);
-  ui.answerFolderDialog(into);
   size_t boxesBefore = ui.messageBoxes().size();
   ui.answerMessageBox("", IDOK);  // the success box
   EXPECT_TRUE(click(app.generate));
@@ -125,7 +136,7 @@ fs::path RoadWindow::generate(int format, const std::string &into) {
                            JOB_WAIT_MS, "the writer's end"));
   const auto boxes = ui.messageBoxes();
   EXPECT_EQ(boxes.back().type & MB_ICONMASK, (UINT)MB_ICONINFORMATION) << boxes.back().text;
-  return text(app.settingsDir);
+  EXPECT_EQ(boxes.back().text, MsgLang.fileWrittenOk) << "nothing left out";
 }
 
 void uploadTo(MainWindow &w, Receiver &receiver, const std::string &receiverFolder) {
@@ -184,6 +195,17 @@ std::vector<unsigned> bouquetSids(const std::string &userbouquet, const char *en
     sids.push_back(static_cast<unsigned>(std::stoul(line.substr(sid), nullptr, 16)));
   }
   return sids;
+}
+
+int realChannels() {
+  int n = 0;
+  for (int i = 1; i <= chDB.count; i++) n += chDB.item[i].fake ? 0 : 1;
+  return n;
+}
+
+bool xmlAccepted(const fs::path &file) {
+  std::string cmd = "xmllint --noout '" + file.string() + "' 2>&1";
+  return std::system(cmd.c_str()) == 0;
 }
 
 fs::path userbouquetNamed(const fs::path &folder, const std::string &name) {

@@ -50,7 +50,9 @@ void uploadTo(MainWindow &w, Receiver &receiver, const std::string &receiverFold
 // The main window with filters that admit every row of the chosen satellites and the
 // application configuration brought up to date from the server.
 struct RoadWindow : MainWindow {
-  explicit RoadWindow(const CfgKeys &extra = {});
+  // args and startBox: a command-line mode, as MainWindow takes it.
+  explicit RoadWindow(const CfgKeys &extra = {}, const std::vector<std::string> &args = {"ostravell"},
+                      const char *startBox = nullptr);
 
   // Ticks the satellite SATID on the first page.
   void tick(int satId);
@@ -61,6 +63,10 @@ struct RoadWindow : MainWindow {
   void expandAll();
   // "Generate File" into a folder chosen in the dialog; the list folder the job made.
   std::filesystem::path generate(int format, const std::string &into);
+  // "Generate File" of a file writer, saved as path.
+  void generateFile(int format, const std::string &path);
+  // "Generate File" with the format's dialogs scripted by the caller; waits for the success box.
+  void generateScripted(int format);
   void upload(Receiver &receiver, const std::string &receiverFolder) { uploadTo(*this, receiver, receiverFolder); }
 };
 
@@ -77,5 +83,9 @@ int nodeRecord(const std::string &text);
 int channelImage(const T_dbChItem &ch);
 // The service ids of a userbouquet's channel entries, in order.
 std::vector<unsigned> bouquetSids(const std::string &userbouquet, const char *entryPrefix);
+// The chDB records that are not fake channels.
+int realChannels();
+// Whether the strict XML parser accepts the file.
+bool xmlAccepted(const std::filesystem::path &file);
 // The userbouquet file of the folder whose first line is "#NAME NAME".
 std::filesystem::path userbouquetNamed(const std::filesystem::path &folder, const std::string &name);

@@ -123,12 +123,6 @@ int channelNodes(const std::vector<uitest::TreeRow> &rows, int topImage) {
   return channels;
 }
 
-int realChannels() {
-  int n = 0;
-  for (int i = 1; i <= chDB.count; i++) n += chDB.item[i].fake ? 0 : 1;
-  return n;
-}
-
 // A run of four channels of one bouquet on one satellite, of one kind: its first index.
 int runOfFour() {
   for (int i = 1; i + 3 <= chDB.count; i++) {
@@ -197,11 +191,6 @@ const char *satLocation(int satKey) {
   for (int i = 1; i <= satDB.count; i++)
     if (satDB.item[i].satKey == satKey) return satDB.item[i].location;
   return "";
-}
-
-bool xmlAccepted(const fs::path &file) {
-  std::string cmd = "xmllint --noout '" + file.string() + "' 2>&1";
-  return std::system(cmd.c_str()) == 0;
 }
 
 
@@ -386,5 +375,89 @@ TEST(Road, BouquetsAsSatellitesToAnEnigma1Receiver) {
                     "wget -P /var/bin/ " + login +
                         "/cgi-bin/xmessage?caption=Press%20EXIT&body=Channel%20List%20Reloaded!&timeout=10\" -q -O /dev/null",
                     "exit"});
+  });
+}
+
+namespace {
+
+const std::vector<std::string> AZBOX_REBOOT = {"vfd_display -td210 REBOOT", "exit"};
+
+std::string azboxRemote(const std::string &name) { return "/DISK2/" + name; }
+
+// The channel file's first byte, and the number of channels its all-channel list holds.
+void expectChannelFile(const fs::path &folder, unsigned char version) {
+  const std::string file = readFile(folder / "all_channel.dat");
+  ASSERT_GT(file.size(), 635636u);
+  EXPECT_EQ(static_cast<unsigned char>(file[0]), version);
+  const int listed = static_cast<unsigned char>(file[635632]) | static_cast<unsigned char>(file[635633]) << 8;
+  EXPECT_EQ(listed, std::min(chDB.count, 15000));
+}
+
+// The written AZbox folder on the FTP page, sent to the receiver's "/DISK2/", which reboots.
+void sendAzboxFolder(RoadWindow &w, Receiver &receiver, const fs::path &folder) {
+  std::vector<std::string> listed = w.ui.items(w.app.fileList.hwnd);
+  for (const auto &e : fs::directory_iterator(folder))
+    EXPECT_NE(std::find(listed.begin(), listed.end(), e.path().filename().string()), listed.end()) << e.path();
+  fs::create_directories(receiver.ftp.path("/DISK2"));
+  w.ui.answerMessageBox("Do you want to reboot the STB", IDYES);
+  w.upload(receiver, "/DISK2/");
+  expectUploaded(w, receiver, folder, azboxRemote, AZBOX_REBOOT);
+}
+
+}  // namespace
+
+// The AZbox folder of generation 0A with the DVB-T zone of the server, written and sent to the
+// receiver's "/DISK2/".
+TEST(Road, AzboxGeneration0aWithItsDvbtZone) {
+  onRoad([](Receiver &receiver, RoadWindow &w, Sql &) {
+    w.page(PAGE_SAT_SETUP);
+    int zoneRow = 0;
+    for (int i = 1; i <= satParam.count && i < SAT_SLOTS; i++)
+      if (satParam.item[i].type == SATTYPE_DTT) zoneRow = i;
+    ASSERT_GT(zoneRow, 0);
+    ASSERT_TRUE(w.click(w.app.satButton[zoneRow]));
+    ASSERT_TRUE(w.ui.choose(w.app.dtt.hwnd, "DVB-T Italia")) << testing::PrintToString(w.ui.items(w.app.dtt.hwnd));
+    ASSERT_TRUE(w.click(w.app.satCheck[zoneRow]));
+    w.download();
+    ASSERT_FALSE(testing::Test::HasFailure());
+    ASSERT_EQ(satDB.item[satDB.count].type, SATTYPE_DTT) << "the zone stands last";
+
+    TempFolder out;
+    fs::path folder = w.generate(FMT_AZBOX_0A, out.path);
+    ASSERT_EQ(folder.parent_path(), fs::path(out.path));
+    EXPECT_EQ(folder.filename().string().rfind("KelvaroAZbox0A_", 0), 0u) << folder;
+    std::set<std::string> written;
+    for (const auto &e : fs::directory_iterator(folder)) written.insert(e.path().filename().string());
+    EXPECT_EQ(written, (std::set<std::string>{"all_channel.dat", "DVBS.dat", "antenna_list.dat", "DVBTa.dat", REPORT_NAME}));
+    expectChannelFile(folder, 0x0A);
+    EXPECT_TRUE(w.enabled(w.app.ftpPut));
+
+    sendAzboxFolder(w, receiver, folder);
+  });
+}
+
+// Generation 09 with the bouquets as list satellites: no zone, three files.
+TEST(Road, AzboxGeneration09WithBouquetsAsSatellites) {
+  onRoad([](Receiver &receiver, RoadWindow &w, Sql &) {
+    w.page(PAGE_GENERAL);
+    ASSERT_TRUE(w.click(w.app.listType[LIST_BOU_AS_SAT]));
+    w.download();
+    ASSERT_FALSE(testing::Test::HasFailure());
+
+    TempFolder out;
+    fs::path folder = w.generate(FMT_AZBOX_09, out.path);
+    ASSERT_EQ(folder.parent_path(), fs::path(out.path));
+    EXPECT_EQ(folder.filename().string().rfind("KelvaroAZbox09_", 0), 0u) << folder;
+    std::set<std::string> written;
+    for (const auto &e : fs::directory_iterator(folder)) written.insert(e.path().filename().string());
+    EXPECT_EQ(written, (std::set<std::string>{"all_channel.dat", "DVBS.dat", "antenna_list.dat", REPORT_NAME}));
+    expectChannelFile(folder, 0x09);
+    // The satellite file numbers the list satellites 1, 2, 3 ... in list types 1 and 2.
+    const std::string dvbs = readFile(folder / "DVBS.dat");
+    ASSERT_GT(dvbs.size(), 128u + 124u);
+    EXPECT_EQ(static_cast<unsigned char>(dvbs[0]), satDB.count);
+    EXPECT_EQ(dvbs[128 + 8], 1);
+
+    sendAzboxFolder(w, receiver, folder);
   });
 }

@@ -1,6 +1,8 @@
 // Start-up of the main window from the fixture configuration: the frame, the menus, the title,
 // the failures that end the start, the command-line modes and the tooltips.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -151,8 +153,9 @@ TEST(StartUp, RunsWithoutIconsWhenTheIconLibraryIsMissing) {
   });
 }
 
-// A language id outside 1 to 6 ends the start with one box of the window and the frame's own.
-TEST(StartUp, UnknownLanguageEndsTheStartWithExitCodeZero) {
+// A language id outside 1 to 6 ends the start with one box of the window and the frame's own,
+// and an exit code that tells the start failed.
+TEST(StartUp, UnknownLanguageEndsTheStartWithAFailureExitCode) {
   for (const char *lang : {"0", "7"}) {
     inFreshProcess([lang] {
       WorkDir dir;
@@ -161,7 +164,7 @@ TEST(StartUp, UnknownLanguageEndsTheStartWithExitCodeZero) {
       ui.answerMessageBox("Language ID unknow", IDOK);
       ui.answerMessageBox("Failed to create wnd", IDOK);
       setArgs({"ostravell"});
-      EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 0);
+      EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 1);
       std::vector<platform::MessageBoxRequest> boxes = ui.messageBoxes();
       ASSERT_EQ(boxes.size(), 2u) << "LANG=" << lang;
       EXPECT_EQ(boxes[0].text, "Language ID unknow\n\rError in configuration file.");
@@ -175,21 +178,41 @@ TEST(StartUp, UnknownLanguageEndsTheStartWithExitCodeZero) {
   }
 }
 
-TEST(StartUp, UnreadableConfigurationEndsTheStart) {
-  inFreshProcess([] {
-    WorkDir dir;
-    dir.remove("OVconfig.ovc");
-    uitest::Driver ui;
-    ui.answerMessageBox("", IDOK);
-    ui.answerMessageBox("Error in loadCfg", IDOK);
-    ui.answerMessageBox("Failed to create wnd", IDOK);
-    setArgs({"ostravell"});
-    EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 0);
-    std::vector<std::string> texts = boxTexts(ui);
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[1], "Application Error!: OnCreate()\n\rError in loadCfg().");
-    EXPECT_EQ(texts[2], "ERROR: Failed to create wnd");
-  });
+// The first box names the file that could not be read and the folder it was looked for in: a
+// start from another folder, a missing user configuration, and one that is a FIFO (which must
+// not hold the start waiting for a writer).
+TEST(StartUp, UnreadableConfigurationEndsTheStartNamingTheFile) {
+  enum Fault { OTHER_FOLDER, CFG_MISSING, CFG_FIFO };
+  for (Fault fault : {OTHER_FOLDER, CFG_MISSING, CFG_FIFO}) {
+    inFreshProcess([fault] {
+      alarm(20);  // a start held by the FIFO ends the child, which fails the test
+      WorkDir dir;
+      std::string folder = dir.path(), file = "Default.cfg";
+      if (fault == OTHER_FOLDER) {
+        folder += "/elsewhere";
+        file = "OVconfig.ovc";
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+      } else {
+        dir.remove("Default.cfg");
+        if (fault == CFG_FIFO) {
+          ASSERT_EQ(mkfifo((folder + "/Default.cfg").c_str(), 0600), 0);
+        }
+      }
+      uitest::Driver ui;
+      ui.answerMessageBox("Unable to open configuration file", IDOK);
+      ui.answerMessageBox("Error in loadCfg", IDOK);
+      ui.answerMessageBox("Failed to create wnd", IDOK);
+      setArgs({"ostravell"});
+      EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 1);
+      std::vector<std::string> texts = boxTexts(ui);
+      ASSERT_EQ(texts.size(), 3u);
+      EXPECT_EQ(texts[0], "Application Error: Unable to open configuration file.\nFile: " + file +
+                              "\nFolder: " + folder);
+      EXPECT_EQ(texts[1], "Application Error!: OnCreate()\n\rError in loadCfg().");
+      EXPECT_EQ(texts[2], "ERROR: Failed to create wnd");
+    });
+  }
 }
 
 TEST(StartUp, ClassThatCannotBeRegisteredEndsTheStart) {
@@ -204,7 +227,7 @@ TEST(StartUp, ClassThatCannotBeRegisteredEndsTheStart) {
     taken.lpszClassName = "WND_CLASS_NAME";
     ASSERT_TRUE(RegisterClassEx(&taken));
     setArgs({"ostravell"});
-    EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 0);
+    EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 1);
     ASSERT_EQ(ui.messageBoxes().size(), 1u);
     EXPECT_EQ(ui.messageBoxes()[0].caption, "ERROR");
   });

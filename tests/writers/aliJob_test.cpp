@@ -171,7 +171,7 @@ TEST_F(AliJob, TheNewImageNeverReplacesTheBackup) {
 TEST_F(AliJob, CancelledDialogsAndAnUnreadableBackup) {
   w.ui.cancelFileDialog();
   EXPECT_EQ(w.run(writerOfFormat(FMT_GM776)), 1u);
-  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
   EXPECT_TRUE(w.ui.messageBoxes().empty());
   EXPECT_TRUE(w.inputsRestored());
 
@@ -180,15 +180,15 @@ TEST_F(AliJob, CancelledDialogsAndAnUnreadableBackup) {
   w.ui.answerFileDialog(backupPath);
   w.ui.cancelFileDialog();
   EXPECT_EQ(w.run(writerOfFormat(FMT_GM776)), 1u);
-  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
   EXPECT_TRUE(w.ui.messageBoxes().empty());
   EXPECT_FALSE(fs::exists(outPath));
 
   platform::headless().clear();
   fs::create_directory(w.tmp + "/folder.abs");
   w.ui.answerFileDialog(w.tmp + "/folder.abs");
-  w.ui.answerMessageBox(FILE_ERROR, IDOK);
-  expectRefused(w.run(writerOfFormat(FMT_GM776)), FILE_ERROR);
+  w.ui.answerMessageBox(w.lang.fileOpenErr, IDOK);
+  expectRefused(w.run(writerOfFormat(FMT_GM776)), w.lang.fileOpenErr);
 }
 
 // The checks come before the Open dialog: the limits in their order, the DVB-T policy of each
@@ -249,7 +249,7 @@ TEST_F(AliJob, ChecksBeforeTheOpenDialog) {
   satDB.item[satDB.count].lnb = LNB_UNICABLE;
   w.ui.cancelFileDialog();
   EXPECT_EQ(w.run(writerOfFormat(FMT_ALI_DTT)), 1u);
-  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(AliLists, TheCompressedFavouriteTableDecodes) {
   EXPECT_EQ(le(t, 0, 4), 5u);
   EXPECT_EQ(le(t, 4, 4), 0x00200401u);
   EXPECT_EQ(le(t, 1204, 4), 3u);
-  EXPECT_EQ(le(t, 1204 + 8, 4), 0x00100401u);
+  EXPECT_EQ(le(t, 1204 + 8, 4), 0x00100402u);  // behind the fake channel on the zone's first transponder
   EXPECT_TRUE(isFill(t, 1204 + 16, 38528 - 1204 - 16, 0x00));
   EXPECT_TRUE(isFill(b, sector + 4 + length, 2 * 65536 - 4 - length, 0xFF));
 }

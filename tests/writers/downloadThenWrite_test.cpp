@@ -13,6 +13,7 @@
 #include "core/codes.h"
 #include "download/download.h"
 #include "platform/headlessHost.h"
+#include "tests/readFile.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
@@ -148,6 +149,46 @@ TEST_F(DownloadThenWrite, Enigma2FolderFromTheDatabase) {
   for (const char *xml : {"satellites.xml", "terrestrial.xml"}) {
     ASSERT_TRUE(fs::exists(folder + "/" + xml)) << xml;
     EXPECT_EQ(xmllint("--noout", folder + "/" + xml, out), 0) << xml << ": " << out;
+  }
+}
+
+// The same list as DVBViewer and Spark folders: every file there, the XML files well-formed, the
+// Spark folder alone handed to the FTP page.
+TEST_F(DownloadThenWrite, SparkAndDvbViewerFoldersFromTheDatabase) {
+  platform::headless().answerMessageBox("", IDOK);
+  ASSERT_EQ(DownloadDataCh(&w.params), 0u);
+  ASSERT_GT(chDB.count, 0);
+  ASSERT_GT(favDB.count, 0);
+
+  struct Road {
+    int format;
+    const char *prefix;
+    std::set<std::string> files;
+    bool handOver;
+  };
+  const Road roads[] = {
+      {FMT_DVBVIEWER, "KVlistDVBViewer", {"channels.csv", "channels.dat", "favourites.xml", "Transponders", "install.bat"}, false},
+      {FMT_SPARK, "KelvaroSpark", {"sat.xml", "sat_t.xml", "tv_prog.xml", "radio_prog.xml", "tv_fav.xml", "radio_fav.xml"}, true},
+  };
+  for (const Road &road : roads) {
+    SCOPED_TRACE(road.prefix);
+    const std::string chosen = w.tmp + "/" + road.prefix;
+    fs::create_directory(chosen);
+    platform::headless().clear();
+    platform::headless().answerFolderDialog(chosen);
+    platform::headless().answerMessageBox("written correctly", IDOK);
+    ASSERT_EQ(w.run(writerOfFormat(road.format)), 0u) << w.status(1);
+    EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
+    ASSERT_EQ(namesIn(chosen).size(), 1u);
+    const std::string folder = chosen + "/" + *namesIn(chosen).begin();
+    EXPECT_EQ(namesIn(folder), road.files);
+    std::string out;
+    for (const std::string &name : road.files)
+      if (name.ends_with(".xml")) {
+        EXPECT_EQ(xmllint("--noout", folder + "/" + name, out), 0) << name << ": " << out;
+      }
+    EXPECT_EQ(w.ftpPutEnabled(), road.handOver);
+    EXPECT_EQ(w.settingsDirText(), road.handOver ? folder : "");
   }
 }
 

@@ -60,19 +60,8 @@ WriterForm fileForm() {
   return {.destination = SaveFile{"bin", "KVlistFake-%Y%m%d.bin"}, .build = buildFake};
 }
 
-// List folders as a run within this second or the next two would make them, each prepared by
-// fill: the job finds the one of its own second.
-void earlierRunFolders(const std::string &dir, const std::function<void(const std::string &)> &fill) {
-  char name[64];
-  const time_t now = time(nullptr);
-  for (time_t t = now; t < now + 3; t++) {
-    struct tm stamp;
-    localtime_r(&t, &stamp);
-    strftime(name, sizeof name, "KelvaroFake_%Y-%m-%d_%H-%M-%S", &stamp);
-    fs::create_directory(dir + "/" + name);
-    fill(dir + "/" + name);
-  }
-}
+const char *const ERROR_WORD = " Error";
+const char *const FILE_ERROR = "Unable to open file.";
 
 class RunWriter : public testing::Test {
 protected:
@@ -244,7 +233,7 @@ TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
        }},
       {"file that cannot be made", [](WriterJobWindow &w) {
          // Where a.txt goes, an earlier run within the same second left a folder.
-         earlierRunFolders(w.tmp, [](const std::string &f) { fs::create_directory(f + "/a.txt"); });
+         earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) { fs::create_directory(f + "/a.txt"); });
          w.ui.answerFolderDialog(w.tmp);
        }},
       {"cancelled Save dialog", [](WriterJobWindow &w) {
@@ -401,7 +390,7 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   std::get<Folder>(fake.destination).handOver = true;
   cfgParam.logFile = 1;
   // The list folder of an earlier run within the same second, with its files and another.
-  earlierRunFolders(w.tmp, [](const std::string &f) {
+  earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) {
     for (const char *name : {"n02.bin", "Ostravell.log", "keep.txt"}) std::ofstream(f + "/" + name) << "old";
   });
   std::vector<std::string> seen;
@@ -462,7 +451,7 @@ TEST_F(RunWriter, SubFolderOfTheListFolder) {
   fs::remove_all(w.tmp);
   fs::create_directory(w.tmp);
   platform::headless().clear();
-  earlierRunFolders(w.tmp, [](const std::string &f) { fs::create_directory(f + "/Sub"); });
+  earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) { fs::create_directory(f + "/Sub"); });
   w.ui.answerFolderDialog(w.tmp);
   EXPECT_EQ(w.run(WriteFake), 1u);
   EXPECT_EQ(w.status(1), FILE_ERROR);

@@ -84,20 +84,30 @@ void fillSampleList() {
   addCh({130, 130, 3, 11, "Sky", CH_TV, 0, "Sky Uno", "0010", "0400", "0401", "0000", nullptr, 0, 0, 0, 1, 0, 0});
   addCh({130, 130, 4, 11, "Sky", CH_RADIO, 0, "Sky Radio", "0011", "0000", "0402", "0000", "0403", 0, 1, 0, 0, 1, 0});
   addCh({130, 130, 4, 11, "Sky", CH_TV, 0, "Sky Due", "0012", "0410", "0411", "0412", "0413", 1, 0, 1, 0, 0, 0});
-  addFake(192, 6, 11, "Sky");
+  addFake(192, 1, 11, "Sky");
   // The same bouquet on the next satellite: its own userbouquet named after that location.
   addCh({192, 192, 1, 11, "Sky", CH_TV, 1, "Sky Cinema HD", "0020", "0500", "0501", "0000", "0502", 1, 0, 0, 0, 0, 0});
   addCh({192, 192, 2, 11, "Sky", CH_TV, 0, "Sky Atlantic", "0021", "0510", "0511", "0000", "0512", 0, 0, 0, 0, 0, 0});
-  addFake(50, 8, 12, "Yes & No");
+  addFake(50, 1, 12, "Yes & No");
   addCh({50, 50, 1, 12, "Yes & No", CH_TV, 0, "Yes \xE9t\xE9", "0030", "0600", "0601", "0000", "0602", 0, 0, 0, 0, 0, 0});
   addCh({50, 50, 2, 12, "Yes & No", CH_TV, 0, "Yes 2", "0031", "0610", "0611", "0000", "0612", 0, 0, 0, 0, 0, 0});
   addCh({50, 50, 3, 12, "Yes & No", CH_TV, 0, "Yes 3", "0032", "0620", "0621", "0000", "0622", 0, 0, 0, 0, 0, 0});
   addCh({50, 50, 4, 12, "Yes & No", CH_RADIO, 0, "Yes FM", "0033", "0000", "0630", "0000", "0631", 0, 0, 0, 0, 0, 0});
-  addFake(9001, 12, 13, "DVB-T");
+  addFake(9001, 1, 13, "DVB-T");
   // The DVB-T zone's channels: a locked HD one among them.
   addCh({9001, 9001, 1, 13, "DVB-T", CH_TV, 0, "Rai 1 T", "0E41", "0200", "0201", "0202", "0280", 0, 0, 0, 0, 0, 0});
   addCh({9001, 9001, 2, 13, "DVB-T", CH_TV, 1, "Rai HD T", "0E42", "0210", "0211", "0000", "0212", 0, 1, 0, 0, 0, 0});
   addCh({9001, 9001, 3, 13, "DVB-T", CH_RADIO, 0, "Radio T", "0E43", "0000", "0220", "0000", "0221", 0, 0, 0, 0, 0, 0});
+
+  // What only the Neutrino, plain-text and 9701s files carry: coded channels, categories and
+  // the server's update dates.
+  for (int c = 1; c <= chDB.count; c++) {
+    T_dbChItem &ch = chDB.item[c];
+    if (!ch.fake) put(ch.updDate, ch.satKey == 9001 ? "2024-11-30 08:00:00" : "2025-03-01 20:15:00");
+  }
+  chDB.item[2].scrambled = chDB.item[6].scrambled = chDB.item[9].scrambled = 1;  // Rai HD, Sky Radio, Sky Cinema HD
+  chDB.item[1].catId = 3;
+  chDB.item[9].catId = 5;
 
   // Favourites: group 1 spans two satellites and both kinds; group 2 holds TV only.
   addFavGroup(5, "Sport");
@@ -167,4 +177,15 @@ int xmllint(const std::string &args, const std::string &file, std::string &out) 
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   return pclose(p);
+}
+
+int xmllintText(const std::string &args, std::string_view content, std::string &out) {
+  char path[] = "/tmp/ov_xml_XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return -1;
+  const bool written = write(fd, content.data(), content.size()) == ssize_t(content.size());
+  close(fd);
+  const int status = written ? xmllint(args, path, out) : -1;
+  unlink(path);
+  return status;
 }

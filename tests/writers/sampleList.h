@@ -2,6 +2,7 @@
 #pragma once
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "core/listTables.h"
 #include "core/tables.h"
@@ -40,4 +41,6 @@ struct tm sampleStamp();
 // Runs the strict XML parser (/usr/bin/xmllint) with args on file; its exit status, its output
 // in out. -1 when xmllint is not installed.
 int xmllint(const std::string &args, const std::string &file, std::string &out);
+// The same on content, through a scratch file.
+int xmllintText(const std::string &args, std::string_view content, std::string &out);
 

@@ -37,7 +37,7 @@ TEST(UploadNames, EveryRegisteredWriterWritesOnlyWhatTheUploadSends) {
     EXPECT_EQ(notSent(*writer.form), std::vector<std::string>{});
   }
   // The receiver families' writers name their receiver folders.
-  for (int format : {FMT_ENIGMA1, FMT_ENIGMA2}) {
+  for (int format : {FMT_ENIGMA1, FMT_ENIGMA2, FMT_AZBOX_0A, FMT_AZBOX_09}) {
     const Folder *folder = std::get_if<Folder>(&writerFormOf(format)->destination);
     ASSERT_NE(folder, nullptr);
     EXPECT_FALSE(folder->receiverFolders.empty()) << format;

@@ -85,12 +85,25 @@ bool WriterJobWindow::inputsRestored() const {
 
 void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text) {
   EXPECT_EQ(result, 1u);
-  EXPECT_EQ(w.status(0), ERROR_WORD);
+  EXPECT_EQ(w.status(0), w.lang.errTitle);
   EXPECT_EQ(w.status(1), text);
   const auto boxes = w.ui.messageBoxes();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, text);
-  EXPECT_EQ(boxes.back().caption, ERROR_WORD);
+  EXPECT_EQ(boxes.back().caption, w.lang.errTitle);
   EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
   EXPECT_TRUE(w.inputsRestored());
+}
+
+void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill) {
+  char stampText[32];
+  const time_t now = time(nullptr);
+  for (time_t t = now; t < now + 3; t++) {
+    struct tm stamp;
+    localtime_r(&t, &stamp);
+    strftime(stampText, sizeof stampText, "_%Y-%m-%d_%H-%M-%S", &stamp);
+    const std::string folder = dir + "/" + prefix + stampText;
+    std::filesystem::create_directory(folder);
+    fill(folder);
+  }
 }

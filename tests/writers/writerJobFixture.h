@@ -2,6 +2,7 @@
 // platform layer, the test driver, and a way to run a writer job on its own thread while the
 // driver serves the window, as "Generate File" runs it.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,9 @@ struct WriterJobWindow {
 
 constexpr int FTP_FILE_LIST = 986;
 
-// The frame's error word and its file error, in the English table.
-constexpr const char *ERROR_WORD = " Error";
-constexpr const char *FILE_ERROR = "Unable to open file.";
 // The job refused with text: result 1, status errTitle / text, an error box with the text last,
 // the inputs usable again.
 void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text);
+// List folders "<prefix>_<time stamp>" in dir as a run within this second or the next two would
+// make them, each prepared by fill: the job finds the one of its own second.
+void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill);

@@ -1,7 +1,6 @@
-// Every XML file the Enigma writers produce goes through a strict parser (xmllint), and the names
-// read back are the names that went in.
+// Every XML file the Enigma, Spark and DVBViewer writers produce goes through a strict parser
+// (xmllint), and the names read back are the names that went in.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -10,19 +9,9 @@
 #include "tests/writers/enigmaSample.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
+#include "tests/writers/sparkDvbSample.h"
 
 namespace {
-
-std::string tempFile(std::string_view content) {
-  char path[] = "/tmp/ov_xml_XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return "";
-  if (content.size()) {
-    EXPECT_EQ(write(fd, content.data(), content.size()), ssize_t(content.size()));
-  }
-  close(fd);
-  return path;
-}
 
 class StrictXml : public testing::Test {
 protected:
@@ -32,14 +21,12 @@ protected:
   }
   void expectWellFormed(std::string_view xml, const char *what, const char *xpath = nullptr,
                         const char *expected = nullptr) {
-    std::string file = tempFile(xml);
     std::string out;
-    EXPECT_EQ(xmllint("--noout", file, out), 0) << what << ": " << out;
+    EXPECT_EQ(xmllintText("--noout", xml, out), 0) << what << ": " << out;
     if (xpath) {
-      xmllint(std::string("--xpath '") + xpath + "'", file, out);
+      xmllintText(std::string("--xpath '") + xpath + "'", xml, out);
       EXPECT_EQ(out, expected) << what;
     }
-    unlink(file.c_str());
   }
 };
 
@@ -89,6 +76,47 @@ TEST_F(StrictXml, AccentedNamesReadBack) {
   buildTerrestrialXml(ter, sample.view);
   expectWellFormed(sat.str(), "satellites.xml", "string(//sat/@name)", "T\u00fcrksat \u20ac & \u00e9t\u00e9 \u00fd 42.0E \u0160\n");
   expectWellFormed(ter.str(), "terrestrial.xml", "string(//terrestrial/@name)", "Citt\u00e0 <Nord> Italia \u2013 \u00de\n");
+}
+
+// The sample of the Spark and DVBViewer files with XML's special characters, accented letters and
+// a control character in every name, location and group name.
+constexpr const char HOSTILE[] = "A&B <\"x'> \xE9\x80\x01";
+constexpr const char HOSTILE_LOCATION[] = "<&\"'>\xC8\x9C";
+// What the parser reads back (xmllint ends it with a line feed): the code page 1252 characters, the
+// control character dropped.
+const std::string HOSTILE_UTF8 = "A&B <\"x'> \u00e9\u20ac\n";
+const std::string HOSTILE_SAT_UTF8 = "A&B <\"x'> \u00e9\u20ac <&\"'>\u00c8\u0153\n";
+
+void fillHostileSample() {
+  fillSparkDvbSample();
+  for (int s = 1; s <= satDB.count; s++) {
+    listRecords::put(satDB.item[s].name, HOSTILE);
+    listRecords::put(satDB.item[s].location, HOSTILE_LOCATION);
+  }
+  for (int c = 1; c <= chDB.count; c++) {
+    listRecords::put(chDB.item[c].chName, HOSTILE);
+    listRecords::put(chDB.item[c].grpName, HOSTILE);
+  }
+  for (int g = 1; g <= favDB.count; g++) listRecords::put(favDB.item[g].favName, HOSTILE);
+}
+
+TEST_F(StrictXml, SparkFilesWithHostileNames) {
+  fillHostileSample();
+  const FileSet files = buildFiles(FMT_SPARK);
+  expectWellFormed(fileText(files, "sat.xml"), "sat.xml", "string(//sat[@sat_key=\"1\"]/@name)", HOSTILE_SAT_UTF8.c_str());
+  expectWellFormed(fileText(files, "sat_t.xml"), "sat_t.xml", "string(//sat/@name)", HOSTILE_SAT_UTF8.c_str());
+  for (const char *prog : {"tv_prog.xml", "radio_prog.xml"})
+    expectWellFormed(fileText(files, prog), prog, "string(//prog[1]/@provider)", HOSTILE_UTF8.c_str());
+  expectWellFormed(fileText(files, "tv_prog.xml"), "tv_prog.xml", "string(//prog[1]/@name)", HOSTILE_UTF8.c_str());
+  for (const char *fav : {"tv_fav.xml", "radio_fav.xml"})
+    expectWellFormed(fileText(files, fav), fav, "string(//fav[1]/@name)", HOSTILE_UTF8.c_str());
+}
+
+TEST_F(StrictXml, DvbViewerFavouritesWithHostileNames) {
+  fillHostileSample();
+  const std::string xml = fileText(buildFiles(FMT_DVBVIEWER), "favourites.xml");
+  expectWellFormed(xml, "favourites.xml", "string(//section[1]/entry[@name=\"Header\"])", HOSTILE_UTF8.c_str());
+  expectWellFormed(xml, "favourites.xml", "string(//section[1]/entry[@name=\"0\"])", ("1115688265|" + HOSTILE_UTF8).c_str());
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 // numeric reference, so the file is well-formed whatever encoding its declaration names), with
 // the control characters XML cannot carry dropped.
 #pragma once
+#include <string>
+
 #include "writers/byteImage.h"
 
 void addXmlText(ByteImage &out, const char *text);
+// The same at the end of a line being put together.
+void addXmlText(std::string &out, const char *text);
+// The escaped text itself.
+std::string xmlText(const char *text);

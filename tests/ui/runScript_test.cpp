@@ -1,0 +1,201 @@
+// ./run.sh and the demo database it starts keep their passwords to the user: no file that holds
+// one is ever readable by others, not even for a moment before a chmod or a rename, and the
+// database account's password never stands on a command line.
+//
+// The script runs in a copy of the tree (its own run/ folder and demo database) whose build step
+// is left out: the program is the one built here. Small stand-ins for mv, chmod and the database
+// client, first on PATH, note the mode of every file before it is moved or its mode changed, and
+// every client command line.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/readFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int START_TIMEOUT_S = 120;
+const char *const TOOLS[] = {"mv", "chmod", "mariadb"};
+
+std::string pathOf(const std::string &tool) {
+  std::string found;
+  FILE *p = popen(("command -v " + tool).c_str(), "r");
+  char buf[512];
+  if (p && fgets(buf, sizeof buf, p)) found = buf;
+  if (p) pclose(p);
+  while (!found.empty() && found.back() == '\n') found.pop_back();
+  return found;
+}
+
+void writeScript(const fs::path &file, const std::string &text) {
+  std::ofstream(file) << text;
+  fs::permissions(file, fs::perms::owner_all);
+}
+
+// The tree: run.sh itself, the defaults, the database script and data, the built program.
+struct TreeCopy {
+  fs::path root;
+  fs::path log;
+
+  TreeCopy() {
+    char pattern[] = "/tmp/ov-runsh-XXXXXX";
+    root = mkdtemp(pattern);
+    const fs::path src = OV_SOURCE_DIR;
+    fs::copy_file(src / "run.sh", root / "run.sh");
+    fs::create_directories(root / "scripts");
+    fs::create_symlink(src / "scripts/db.sh", root / "scripts/db.sh");
+    fs::create_symlink(src / "scripts/run-defaults", root / "scripts/run-defaults");
+    writeScript(root / "scripts/setup.sh", "#!/bin/sh\nexit 0\n");
+    fs::create_symlink(src / "db", root / "db");
+    fs::create_symlink(OV_BINARY_DIR, root / "build");
+    log = root / "tools.log";
+    fs::create_directories(root / "shim");
+    for (const char *tool : TOOLS)
+      writeScript(root / "shim" / tool,
+                  "#!/bin/sh\n"
+                  "for a in \"$@\"; do\n"
+                  "  printf 'arg %s\\n' \"$a\" >> '" + log.string() + "'\n"
+                  "  [ -f \"$a\" ] && stat -c 'mode %a %n' \"$a\" >> '" + log.string() + "'\n"
+                  "done\n"
+                  "exec " + pathOf(tool) + " \"$@\"\n");
+  }
+  ~TreeCopy() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  // The folder of the demo database, as scripts/db.sh names it.
+  fs::path databaseFolder() const {
+    std::string sum;
+    FILE *p = popen(("printf '%s' '" + root.string() + "' | cksum").c_str(), "r");
+    char buf[128];
+    if (p && fgets(buf, sizeof buf, p)) sum = std::string(buf).substr(0, std::string(buf).find(' '));
+    if (p) pclose(p);
+    const char *tmp = getenv("TMPDIR");
+    return fs::path(tmp && *tmp ? tmp : "/tmp") / ("ov-db-demo-" + sum);
+  }
+};
+
+// run.sh with the user's usual mask, the program kept open by its input until the pipe closes.
+class RunScript {
+ public:
+  explicit RunScript(const TreeCopy &tree) {
+    int in[2];
+    if (pipe(in) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      dup2(in[0], 0);
+      close(in[0]);
+      close(in[1]);
+      int out = open((tree.root / "run.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, 1);
+      dup2(out, 2);
+      umask(022);
+      setenv("PATH", ((tree.root / "shim").string() + ":" + getenv("PATH")).c_str(), 1);
+      setenv("OV_HEADLESS", "1", 1);
+      execl("/bin/bash", "bash", (tree.root / "run.sh").c_str(), (char *)nullptr);
+      _exit(127);
+    }
+    close(in[0]);
+    input = in[1];
+  }
+  ~RunScript() {
+    if (input >= 0) close(input);
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  // The exit status once the input ended, -1 when the script did not end.
+  int end() {
+    close(input);
+    input = -1;
+    for (int i = 0; i < START_TIMEOUT_S * 10; i++) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid = 0;
+  int input = -1;
+};
+
+bool othersMayRead(const fs::path &file) {
+  struct stat st;
+  return stat(file.c_str(), &st) == 0 && (st.st_mode & 077) != 0;
+}
+
+std::string valueOf(const std::string &text, const std::string &key) {
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  return "";
+}
+
+TEST(RunScript, NoFileWithAPasswordIsEverReadableByOthers) {
+  TreeCopy tree;
+  RunScript run(tree);
+  const fs::path settings = tree.root / "run/Settings.ini";
+  std::string password;
+  for (int i = 0; i < START_TIMEOUT_S * 10 && password.empty(); i++) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (readFile(tree.root / "run.out").find("without a display") != std::string::npos)
+      password = valueOf(readFile(settings), "DB_PASSWORD");
+  }
+  ASSERT_FALSE(password.empty()) << "the program did not start:\n" << readFile(tree.root / "run.out");
+
+  // While the program runs: the working folder and the database's own files.
+  for (const fs::path &folder : {tree.root / "run", tree.databaseFolder()}) {
+    ASSERT_TRUE(fs::is_directory(folder)) << folder;
+    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      std::string text = readFile(entry.path());
+      bool holdsPassword = text.find(password) != std::string::npos ||
+                           entry.path().filename() == "Default.cfg" || entry.path().filename() == "Settings.ini";
+      if (holdsPassword) {
+        EXPECT_FALSE(othersMayRead(entry.path())) << entry.path();
+      }
+    }
+  }
+  EXPECT_EQ(run.end(), 0) << readFile(tree.root / "run.out");
+
+  // Before every move and mode change: the modes the files had; and the client's command lines.
+  std::istringstream log(readFile(tree.log));
+  std::string line;
+  while (std::getline(log, line)) {
+    if (line.rfind("arg ", 0) == 0) {
+      EXPECT_EQ(line.find(password), std::string::npos) << "the password on a command line: " << line;
+    } else if (line.rfind("mode ", 0) == 0) {
+      int mode = std::stoi(line.substr(5), nullptr, 8);
+      std::string file = line.substr(line.find(' ', 5) + 1);
+      bool holdsPassword = file.find("Settings.ini") != std::string::npos || file.find("Default.cfg") != std::string::npos ||
+                           file.find("password") != std::string::npos;
+      if (holdsPassword) {
+        EXPECT_EQ(mode & 077, 0) << line;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The SB-5 family, Humax and mVision writer jobs as "Generate File" runs them: the Save dialog
+// after the build, the file where it says, byte for byte its golden file, the report beside it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/codes.h"
+#include "platform/headlessHost.h"
+#include "tests/readFile.h"
+#include "tests/writers/codeSample.h"
+#include "tests/writers/goldenFiles.h"
+#include "tests/writers/writerJobFixture.h"
+#include "writers/writerTable.h"
+
+namespace fs = std::filesystem;
+
+TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
+  struct Row {
+    int format;
+    const char *file, *golden, *filter, *namePrefix;
+    bool switchWarning;  // the sample's DiSEqC 1.1 and combined switches, which the .bin cannot write
+  };
+  const Row rows[] = {
+      {FMT_S2_HD, "list.bin", "s2hd/list.bin", "Files bin (*.bin)|*.bin", "KVlistS2-HD-", true},
+      {FMT_HNF, "list.hnf", "hnf/list.hnf", "Files hnf (*.hnf)|*.hnf", "KVlistHNF-", false},
+      {FMT_MV200HD, "list.udb", "mv200hd/list.udb", "Files udb (*.udb)|*.udb", "KVlistMV200HD-", false},
+      {FMT_MV270HD, "list.udb", "mv300hd/list.udb", "Files udb (*.udb)|*.udb", "KVlistMV270HD-", false},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.format);
+    WriterJobWindow w;
+    fillCodeSample();
+    cfgParam.list = LIST_BOU_AS_CH;
+    cfgParam.lang = LANG_ENGLISH;
+    cfgParam.logFile = 1;
+    cfgParam.file = row.format;
+    if (row.switchWarning) platform::headless().answerMessageBox("Switch 1.0/1.1", IDOK);
+    w.ui.answerFileDialog(w.tmp + "/" + row.file);
+    platform::headless().answerMessageBox("written correctly", IDOK);
+    ASSERT_EQ(w.run(writerOfFormat(row.format)), 0u);
+    EXPECT_EQ(readFile(w.tmp + "/" + row.file), readFile(goldenPath(row.golden)));
+    EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
+    auto d = w.ui.fileDialogs();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].filter, row.filter);
+    EXPECT_EQ(d[0].initialFile.rfind(row.namePrefix, 0), 0u) << d[0].initialFile;
+    auto boxes = platform::headless().messageBoxes();
+    ASSERT_EQ(boxes.size(), row.switchWarning ? 2u : 1u);
+    if (row.switchWarning) {
+      EXPECT_EQ(boxes[0].caption, "Warning");
+      EXPECT_EQ(boxes[0].type, UINT(MB_ICONWARNING));
+    }
+    EXPECT_EQ(w.status(0), "Message");
+    EXPECT_EQ(w.progress(), 100);
+    EXPECT_TRUE(w.inputsRestored());
+  }
+}

@@ -1,0 +1,28 @@
+// The ".udb" list of the mVision HD-300CN and HD-270CN: 520,192 bytes, the larger tables. Both
+// models take the same bytes; only the file name offered differs.
+#include "core/codes.h"
+#include "writers/binary/udbList.h"
+#include "writers/runWriter.h"
+
+namespace {
+
+constexpr UdbModel MV300HD{.transponderTableAt = 0x1000,
+                           .transponderRecords = 3500,
+                           .channelRecords = 7700,
+                           .indexListsAt = 0x5F000,
+                           .fileSize = 0x7F000,
+                           .maxChannels = 7633};
+
+bool build(const ListView &list, FileSet &out) { return buildUdb(MV300HD, list, out); }
+
+const WriterForm formMV300HD = udbForm(MV300HD, "KVlistMV300HD-%Y%m%d.udb", build);
+const WriterForm formMV270HD = udbForm(MV300HD, "KVlistMV270HD-%Y%m%d.udb", build);
+
+}  // namespace
+
+DWORD WriteMV300HD(LPVOID fnData) {
+  const bool mv270 = static_cast<T_FnPARAM *>(fnData)->cfgParam->file == FMT_MV270HD;
+  return runWriter(mv270 ? formMV270HD : formMV300HD, fnData);
+}
+const WriterRegistration registrationMV300HD{FMT_MV300HD, WriteMV300HD, formMV300HD};
+const WriterRegistration registrationMV270HD{FMT_MV270HD, WriteMV300HD, formMV270HD};

@@ -1,0 +1,6 @@
+// The closing note of a binary list that left out transponders whose satellite is missing from
+// the list: the runner counts the channels and favourite entries, the writer these.
+#pragma once
+#include "writers/fileSet.h"
+
+void noteLeftOutTransponders(FileSet &out, int count);

@@ -1,0 +1,86 @@
+// The transponder files in "Transponders": one per selected satellite ("0192.ini" after its
+// position) and for the DVB-T zone ("DVBT_<location>.ini"), listing the list's transponders of its
+// satellite id.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/codes.h"
+#include "writers/codeTables.h"
+#include "writers/text/dvbViewerFiles.h"
+
+namespace {
+
+constexpr const char *FEC_TEXT[] = {"0", "12", "23", "34", "56", "78", "89", "35", "45", "910"};
+constexpr const char *POLARITY_TEXT[] = {"V", "H", "V", "H"};
+constexpr const char *MODULATION_TEXT[] = {"1", "1", "2"};
+constexpr const char *BANDWIDTH_TEXT[] = {"8", "7", "6", "5"};
+// What a local oscillator index outside loFreqMHz gives: the universal LNB a new satellite starts with.
+constexpr int LO_UNKNOWN = 9750, HI_UNKNOWN = 10600;
+
+std::vector<const TransponderView *> transpondersOf(const ListView &list, int satId) {
+  std::vector<const TransponderView *> tps;
+  for (const TransponderView &tp : list.transponders())
+    if (tp.rec->satId == satId) tps.push_back(&tp);
+  return tps;
+}
+
+void buildSatellite(ByteImage &out, const T_dbSatItem &s, const std::vector<const TransponderView *> &tps) {
+  out.print("[SATTYPE]\r\n1=%04d\r\n2=%s (%s)\r\n", s.position, s.satName, s.location);
+  out.print("3=%d\r\n4=%d\r\n5=%d\r\n6=%d\r\n\r\n[DVB]\r\n0=%zu\r\n", diseqcCode(s),
+            codeOf(loFreqMHz, s.frqLo, LO_UNKNOWN), codeOf(loFreqMHz, s.frqHi, HI_UNKNOWN), DVBVIEWER_HIGH_BAND_MHZ,
+            tps.size());
+  int line = 0;
+  for (const TransponderView *tp : tps) {
+    const T_dbTpItem &t = *tp->rec;
+    out.print("%d=%d,%s,%d,%s,%s,|%s\r\n", ++line, t.frequency, codeOf(POLARITY_TEXT, t.polarity, POLARITY_TEXT[POL_V]),
+              t.sr, codeOf(FEC_TEXT, t.fec, FEC_TEXT[FEC_AUTO]),
+              codeOf(MODULATION_TEXT, t.modulation, MODULATION_TEXT[MOD_DVBS_QPSK]), t.tpName);
+  }
+}
+
+void buildZone(ByteImage &out, const T_dbSatItem &s, const std::vector<const TransponderView *> &tps) {
+  out.print("[SATTYPE]\r\n1=%d\r\n2=%s (%s)\r\n\r\n[DVB]\r\n0=%zu\r\n", DVBVIEWER_DVBT_POSITION, s.satName, s.location,
+            tps.size());
+  int line = 0;
+  for (const TransponderView *tp : tps)
+    out.print("%d=%lld,%s|%s\r\n", ++line, static_cast<long long>(tp->rec->frequency * DTT_FREQUENCY_KHZ_SCALE),
+              codeOf(BANDWIDTH_TEXT, tp->rec->bandwidth, BANDWIDTH_TEXT[BW_8MHZ]), tp->rec->tpName);
+}
+
+// The zone's file is named after server text: it stays one plain name inside the folder.
+std::string zoneFileName(const char *location) {
+  std::string name(location);
+  for (size_t k = 0; k < name.size(); k++) {
+    const unsigned char c = static_cast<unsigned char>(name[k]);
+    if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || (k == 0 && c == '.')) name[k] = '_';
+  }
+  return "DVBT_" + name + ".ini";
+}
+
+}  // namespace
+
+bool buildDvbViewerTransponders(const ListView &list, FileSet &out) {
+  const T_idxSat &selected = *list.params().satParam;
+  for (int k = 1; k <= selected.count; k++) {
+    const T_satItem &choice = selected.item[k];
+    if (choice.enable != 1) continue;
+    const SatelliteView *sat = list.satById(choice.satId);
+    // Selected, but none of its channels came into the list (list types 1 and 2).
+    if (!sat) continue;
+    const std::vector<const TransponderView *> tps = transpondersOf(list, sat->rec->satId);
+    ByteImage file;
+    std::string name;
+    if (sat->isZone) {
+      buildZone(file, *sat->rec, tps);
+      name = zoneFileName(sat->rec->location);
+    } else {
+      buildSatellite(file, *sat->rec, tps);
+      char number[16];
+      snprintf(number, sizeof number, "%04d.ini", sat->rec->position);
+      name = number;
+    }
+    if (!out.add(std::string(DVBVIEWER_TRANSPONDERS) + "/" + name, std::move(file), {.announce = true})) return false;
+  }
+  return true;
+}
