@@ -91,12 +91,7 @@ TEST_F(AliJob, WritesTheNewImageBesideTheBackup) {
     EXPECT_EQ(d[0].flags, UINT(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY));
     EXPECT_TRUE(d[1].save);
     EXPECT_EQ(d[1].title, "Save");
-    char name[64];
-    const time_t now = time(nullptr);
-    struct tm stamp;
-    localtime_r(&now, &stamp);
-    strftime(name, sizeof name, c.defaultName, &stamp);
-    EXPECT_EQ(d[1].initialFile, name);
+    EXPECT_EQ(d[1].initialFile, todaysName(c.defaultName));
     EXPECT_EQ(d[1].flags, UINT(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST));
   }
 }

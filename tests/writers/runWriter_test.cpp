@@ -478,12 +478,7 @@ TEST_F(RunWriter, FileWriterBuildsThenAsksWhereAndReports) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_TRUE(d[0].save);
   EXPECT_EQ(d[0].title, "Save");
-  char name[64];
-  const time_t now = time(nullptr);
-  struct tm stamp;
-  localtime_r(&now, &stamp);
-  strftime(name, sizeof name, "KVlistFake-%Y%m%d.bin", &stamp);
-  EXPECT_EQ(d[0].initialFile, name);
+  EXPECT_EQ(d[0].initialFile, todaysName("KVlistFake-%Y%m%d.bin"));
   EXPECT_EQ(d[0].filter, "Files bin (*.bin)|*.bin");
   EXPECT_EQ(d[0].defaultExtension, "bin");
   EXPECT_EQ(d[0].flags, 0x806u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "core/langTexts.h"
@@ -106,4 +107,13 @@ void earlierRunFolders(const std::string &dir, const char *prefix, const std::fu
     std::filesystem::create_directory(folder);
     fill(folder);
   }
+}
+
+std::string todaysName(const char *format) {
+  char name[MAX_PATH];
+  const time_t now = time(nullptr);
+  struct tm stamp;
+  localtime_r(&now, &stamp);
+  strftime(name, sizeof name, format, &stamp);
+  return name;
 }

@@ -35,6 +35,8 @@ struct WriterJobWindow {
 
 constexpr int FTP_FILE_LIST = 986;
 
+// A default name printed from today's date with strftime, as the Save dialog presets it.
+std::string todaysName(const char *format);
 // The job refused with text: result 1, status errTitle / text, an error box with the text last,
 // the inputs usable again.
 void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text);
