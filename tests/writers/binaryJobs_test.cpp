@@ -16,7 +16,6 @@
 #include "tests/writers/ndfReader.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
-#include "writers/writerTable.h"
 
 namespace fs = std::filesystem;
 
@@ -35,23 +34,13 @@ protected:
     cfgParam.list = LIST_BOU_AS_CH;
     cfgParam.logFile = 0;
     cfgParam.exportTXT = 0;
-    greyedAtBox.clear();
+    w.greyedAtBox.clear();
   }
-  // Answers the next box holding `match` with OK, noting whether the inputs were greyed meanwhile.
-  void answerBox(const std::string &match) {
-    w.ui.answerMessageBox(match, [this](const platform::MessageBoxRequest &) {
-      greyedAtBox.push_back(!IsWindowEnabled(Widget.hGenerate));
-      return IDOK;
-    });
-  }
-  DWORD run(int format) {
-    cfgParam.file = format;
-    return w.run(writerOfFormat(format));
-  }
+  void answerBox(const std::string &match) { w.answerBox(match); }
+  DWORD run(int format) { return w.runFormat(format); }
   bool nothingWritten() { return fs::is_empty(w.tmp); }
 
   WriterJobWindow w;
-  std::vector<bool> greyedAtBox;
 };
 
 void addZone(int key) { addSat(SATTYPE_DTT, key, key, "DVB-T", "Italia", 0); }
@@ -129,7 +118,7 @@ TEST_F(BinaryJobs, Refusals) {
     EXPECT_EQ(boxes[0].text, row.text);
     EXPECT_EQ(boxes[0].caption, ERROR_WORD);
     EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_EQ(greyedAtBox, std::vector<bool>{row.greyed});
+    EXPECT_EQ(w.greyedAtBox, std::vector<bool>{row.greyed});
     EXPECT_TRUE(w.ui.fileDialogs().empty()) << "no Save dialog";
     EXPECT_TRUE(w.inputsRestored());
     EXPECT_TRUE(nothingWritten());
@@ -200,7 +189,7 @@ TEST_F(BinaryJobs, ListsThatPass) {
       EXPECT_EQ(boxes[b].caption, "Warning");
       EXPECT_EQ(boxes[b].type & MB_ICONMASK, UINT(MB_ICONWARNING));
     }
-    EXPECT_EQ(greyedAtBox, std::vector<bool>(row.boxes.size() + 1, true)) << "greyed until the success box is closed";
+    EXPECT_EQ(w.greyedAtBox, std::vector<bool>(row.boxes.size() + 1, true)) << "greyed until the success box is closed";
     EXPECT_TRUE(fs::exists(w.tmp + "/list.out"));
     EXPECT_TRUE(w.inputsRestored());
     platform::headless().clear();

@@ -73,15 +73,9 @@ protected:
     fake = folderForm();
     fakeBuild = twoFiles;
     builds = 0;
-    greyedAtBox.clear();
+    w.greyedAtBox.clear();
   }
-  // Answers the next box holding `match` with OK, noting whether the inputs were greyed meanwhile.
-  void answerBox(const std::string &match) {
-    w.ui.answerMessageBox(match, [this](const platform::MessageBoxRequest &) {
-      greyedAtBox.push_back(!IsWindowEnabled(Widget.hGenerate));
-      return IDOK;
-    });
-  }
+  void answerBox(const std::string &match) { w.answerBox(match); }
   void setStatus(const char *word) { SendMessage(Widget.hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(word)); }
   // The list folder the job made, "" when none.
   std::string listFolder() {
@@ -95,7 +89,6 @@ protected:
   }
 
   WriterJobWindow w;
-  std::vector<bool> greyedAtBox;
 };
 
 // Every count the limits test, at its maximum and one above.
@@ -136,7 +129,7 @@ TEST_F(RunWriter, EveryLimitPassesItsMaximumAndRefusesOneMore) {
         const std::string text = std::string(row.slotText) + " (4 max)";
         answerBox(text);
         expectRefused(w.run(WriteFake), text);
-        EXPECT_EQ(greyedAtBox, std::vector<bool>{true}) << "greyed first";
+        EXPECT_EQ(w.greyedAtBox, std::vector<bool>{true}) << "greyed first";
         EXPECT_EQ(builds, 0);
       }
       platform::headless().clear();
@@ -151,10 +144,10 @@ TEST_F(RunWriter, LimitsInTurnChecksFirstAndSkippedWithFavouritesAsSatellites) {
   Report.radio = 1;
   answerBox("favorite groups");
   expectRefused(w.run(WriteFake), "Excessive number of favorite groups for this format. (1 max)");
-  EXPECT_EQ(greyedAtBox, std::vector<bool>{false}) << "the checks come before the greying";
+  EXPECT_EQ(w.greyedAtBox, std::vector<bool>{false}) << "the checks come before the greying";
 
   platform::headless().clear();
-  greyedAtBox.clear();
+  w.greyedAtBox.clear();
   cfgParam.list = LIST_FAV_AS_SAT;
   answerBox("RADIO");
   expectRefused(w.run(WriteFake), "Excessive number of RADIO channels for this format. (0 max)");
@@ -414,7 +407,7 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   EXPECT_EQ(w.progress(), 100);
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_EQ(w.status(1), "The file was written correctly.");
-  EXPECT_EQ(greyedAtBox, std::vector<bool>{true}) << "the inputs come back after the box";
+  EXPECT_EQ(w.greyedAtBox, std::vector<bool>{true}) << "the inputs come back after the box";
   EXPECT_TRUE(w.inputsRestored());
   auto dialogs = w.ui.folderDialogs();
   ASSERT_EQ(dialogs.size(), 1u);

@@ -10,6 +10,7 @@
 #include "core/tables.h"
 #include "platform/headlessHost.h"
 #include "tests/listRecords.h"
+#include "writers/writerTable.h"
 
 namespace {
 
@@ -76,6 +77,18 @@ DWORD WriterJobWindow::run(LPTHREAD_START_ROUTINE proc) {
   GetExitCodeThread(thread, &result);
   CloseHandle(thread);
   return result;
+}
+
+DWORD WriterJobWindow::runFormat(int format) {
+  cfgParam.file = format;
+  return run(writerOfFormat(format));
+}
+
+void WriterJobWindow::answerBox(const std::string &match) {
+  ui.answerMessageBox(match, [this](const platform::MessageBoxRequest &) {
+    greyedAtBox.push_back(!IsWindowEnabled(Widget.hGenerate));
+    return IDOK;
+  });
 }
 
 std::vector<std::string> WriterJobWindow::ftpFileList() const { return ui.items(GetDlgItem(Widget.hMainWnd, FTP_FILE_LIST)); }
