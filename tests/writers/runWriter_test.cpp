@@ -85,15 +85,7 @@ protected:
     return "";
   }
   void expectRefused(DWORD result, const std::string &text) {
-    EXPECT_EQ(result, 1u);
-    EXPECT_EQ(w.status(0), ERROR_WORD);
-    EXPECT_EQ(w.status(1), text);
-    auto boxes = w.ui.messageBoxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, text);
-    EXPECT_EQ(boxes.back().caption, ERROR_WORD);
-    EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_TRUE(w.inputsRestored());
+    expectRefusedWith(w, result, text);
     EXPECT_EQ(listFolder(), "") << "nothing written";
   }
 
@@ -508,12 +500,7 @@ TEST_F(RunWriter, FileWriterBuildsThenAsksWhereAndReports) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_TRUE(d[0].save);
   EXPECT_EQ(d[0].title, "Save");
-  char name[64];
-  const time_t now = time(nullptr);
-  struct tm stamp;
-  localtime_r(&now, &stamp);
-  strftime(name, sizeof name, "KVlistFake-%Y%m%d.bin", &stamp);
-  EXPECT_EQ(d[0].initialFile, name);
+  EXPECT_EQ(d[0].initialFile, todaysName("KVlistFake-%Y%m%d.bin"));
   EXPECT_EQ(d[0].filter, "Files bin (*.bin)|*.bin");
   EXPECT_EQ(d[0].defaultExtension, "bin");
   EXPECT_EQ(d[0].flags, 0x806u);
@@ -585,6 +572,27 @@ TEST_F(RunWriter, PrepareReadsAnImageBeforeTheBuild) {
   EXPECT_EQ(w.status(1), FILE_ERROR);
   EXPECT_TRUE(w.inputsRestored());
   EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
+}
+
+// An input of a size the form does not take is refused with its size before it is read; the file
+// read is never the output, which would replace it.
+TEST_F(RunWriter, TheInputsSizeAndTheInputKeptFromTheOutput) {
+  fake = fileForm();
+  fake.prepare = [](WriterSteps &steps) { return steps.openInput("abs", "Open File Backup", {4, 8}); };
+  std::ofstream(w.tmp + "/backup.abs") << "old image";
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  answerBox("The file is 9 bytes long");
+  expectRefused(w.run(WriteFake), "The file is 9 bytes long; this format reads files of 4 to 8 bytes.");
+  EXPECT_EQ(builds, 0);
+
+  platform::headless().clear();
+  fake.prepare = [](WriterSteps &steps) { return steps.openInput("abs", "Open File Backup", {9, 9}); };
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  w.ui.answerMessageBox("already exists", IDYES);
+  answerBox("replace the file it is made from");
+  expectRefused(w.run(WriteFake), "The new file would replace the file it is made from; choose another name.");
+  EXPECT_EQ(readFile(w.tmp + "/backup.abs"), "old image");
 }
 
 // What the list view could not resolve is counted in the success box.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "core/langTexts.h"
@@ -96,6 +97,18 @@ bool WriterJobWindow::inputsRestored() const {
   return ui.isEnabled(Widget.hGenerate) && ui.isEnabled(Widget.hDownload) && ui.cursorId(Widget.hMainWnd) == ARROW_CURSOR;
 }
 
+void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text) {
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(w.status(0), w.lang.errTitle);
+  EXPECT_EQ(w.status(1), text);
+  const auto boxes = w.ui.messageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, text);
+  EXPECT_EQ(boxes.back().caption, w.lang.errTitle);
+  EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
+  EXPECT_TRUE(w.inputsRestored());
+}
+
 void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill) {
   char stampText[32];
   const time_t now = time(nullptr);
@@ -107,4 +120,13 @@ void earlierRunFolders(const std::string &dir, const char *prefix, const std::fu
     std::filesystem::create_directory(folder);
     fill(folder);
   }
+}
+
+std::string todaysName(const char *format) {
+  char name[MAX_PATH];
+  const time_t now = time(nullptr);
+  struct tm stamp;
+  localtime_r(&now, &stamp);
+  strftime(name, sizeof name, format, &stamp);
+  return name;
 }

@@ -42,6 +42,11 @@ struct WriterJobWindow {
 
 constexpr int FTP_FILE_LIST = 986;
 
+// A default name printed from today's date with strftime, as the Save dialog presets it.
+std::string todaysName(const char *format);
+// The job refused with text: result 1, status errTitle / text, an error box with the text last,
+// the inputs usable again.
+void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text);
 // List folders "<prefix>_<time stamp>" in dir as a run within this second or the next two would
 // make them, each prepared by fill: the job finds the one of its own second.
 void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill);
