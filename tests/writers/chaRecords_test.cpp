@@ -315,7 +315,8 @@ TEST_F(ChaRecords, SatelliteWordsByDishSetUp) {
     EXPECT_EQ(cha.satelliteWord(k, 2), rows[k].c);
     EXPECT_EQ(cha.satelliteWord(k, 3), rows[k].d);
   }
-  // The worked example: a Universal LNB of 10600 MHz gives these bytes whatever frqLo holds.
+  // The worked examples: a Universal LNB of 10600 MHz gives these bytes whatever frqLo holds; a
+  // Single LNB of 9750/10600 MHz the same oscillators behind its own kind.
   clearList();
   for (int lo = 0; lo < 10; lo++) {
     T_dbSatItem &s = addSat(SATTYPE_SAT, lo + 1, lo + 1, "U", "", 0);
@@ -323,9 +324,14 @@ TEST_F(ChaRecords, SatelliteWordsByDishSetUp) {
     s.frqLo = lo;
     s.frqHi = 6;
   }
-  const Cha universal;
+  T_dbSatItem &single = addSat(SATTYPE_SAT, 11, 11, "S", "", 0);
+  single.lnb = LNB_SINGLE;
+  single.frqLo = 3;
+  single.frqHi = 6;
+  const Cha examples;
   for (size_t k = 0; k < 10; k++)
-    EXPECT_EQ(readField(universal.data(SATELLITES_FILE), 4 + k * SATELLITE + 24, 4, BE), 0x6161A2A5u);
+    EXPECT_EQ(readField(examples.data(SATELLITES_FILE), 4 + k * SATELLITE + 24, 4, BE), 0x6161A2A5u);
+  EXPECT_EQ(readField(examples.data(SATELLITES_FILE), 4 + 10 * SATELLITE + 24, 4, BE), 0x6A61A2A5u);
 }
 
 // Names of every file: 23 characters at most, then zero bytes; a longer text is cut.

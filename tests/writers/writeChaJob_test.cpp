@@ -96,13 +96,65 @@ TEST_F(WriteChaJob, OpticumWritesItsList) {
 }
 
 // The DVB-T zone of a list of bouquets as channels: the S-1 HD refuses it, the others write it;
-// with bouquets as satellites rule A refuses it too.
+// with bouquets as satellites rule A refuses it too, and a second zone in any list.
 TEST_F(WriteChaJob, DvbtZoneRules) {
   expectRefusedBeforeGreying(FMT_S1HD, "Incompatibility Selection DTT for this format.");
   cfgParam.list = LIST_BOU_AS_SAT;
   expectRefusedBeforeGreying(FMT_ST4HD, "Incompatibility Selection DTT with Bouquet/Favorites as satellites lists");
   expectRefusedBeforeGreying(FMT_OPTICUM9600,
                              "Incompatibility Selection DTT with Bouquet/Favorites as satellites lists");
+  cfgParam.list = LIST_BOU_AS_CH;
+  addSat(SATTYPE_DTT, 9002, 9002, "DVB-T Two", "", 0);
+  for (int format : {FMT_ST4HD, FMT_ST5HD, FMT_OPTICUM9600}) expectRefusedBeforeGreying(format, "Application Error!");
+  expectRefusedBeforeGreying(FMT_S1HD, "Incompatibility Selection DTT for this format.");
+}
+
+// The checks in their order, each tested with every later one failing as well: transponders,
+// channel records, favourite groups, the DVB-T rule, then the positioner slots.
+TEST_F(WriteChaJob, ChecksInTheirOrder) {
+  Report.tp = 16385;
+  chDB.count = 6001;
+  Report.favGrp = 9;
+  addSat(SATTYPE_DTT, 9002, 9002, "DVB-T Two", "", 0);
+  satDB.item[2].posId = 64;
+  expectRefusedBeforeGreying(FMT_ST4HD, "Excessive number of transponders for this format. (16384 max)");
+  Report.tp = 16384;
+  expectRefusedBeforeGreying(FMT_ST4HD, "Excessive number of channels for this format. (6000 max)");
+  chDB.count = 19;
+  expectRefusedBeforeGreying(FMT_ST4HD, "Excessive number of favorite groups for this format. (8 max)");
+  Report.favGrp = 8;
+  expectRefusedBeforeGreying(FMT_ST4HD, "Application Error!");
+  satDB.count--;
+  expectRefusedBeforeGreying(FMT_ST4HD, "Satellite parameter not valid for this format (sat n\xB0 2 - Positioner: 64).");
+}
+
+// Each model offers its own default name in the Save dialog and writes its model bytes; the
+// ST-4 HD writes the DVB-T zone of a list of bouquets as channels, the S-1 HD a list without one.
+TEST_F(WriteChaJob, EachModelOffersItsNameAndWritesItsModel) {
+  const struct {
+    int format;
+    const char *defaultName;
+    unsigned modelBytes;
+  } models[] = {
+      {FMT_ST4HD, "KVlistST4HD-%Y%m%d.cha", 0x051254},
+      {FMT_ST5HD, "KVlistST5HD-%Y%m%d.cha", 0x031253},
+      {FMT_OPTICUM9600, "KVlistOpticumTs9600Prima-%Y%m%d.cha", 0x030673},
+      {FMT_S1HD, "KVlistS1HD-%Y%m%d.cha", 0x071214},
+  };
+  for (const auto &m : models) {
+    SCOPED_TRACE(m.defaultName);
+    if (m.format == FMT_S1HD) satDB.count--;  // the zone, the last record
+    const std::string path = w.tmp + "/" + std::to_string(m.format) + ".cha";
+    w.ui.answerFileDialog(path);
+    w.answerBox("written correctly");
+    ASSERT_EQ(w.runFormat(m.format), 0u);
+    ASSERT_FALSE(w.ui.fileDialogs().empty());
+    EXPECT_EQ(w.ui.fileDialogs().back().initialFile, today(m.defaultName));
+    const std::string bytes = readFile(path);
+    const std::span<const uint8_t> file(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
+    ASSERT_GT(file.size(), 32u);
+    EXPECT_EQ(readField(file, 8, 3, BE), m.modelBytes);
+  }
 }
 
 // The channel check counts the records of the channel table: 5000 fit the Opticum, 5001 do not,
