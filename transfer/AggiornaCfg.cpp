@@ -1,6 +1,5 @@
 #include "transfer/AggiornaCfg.h"
 
-#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "transfer/FtpJobFrame.h"
@@ -69,7 +68,7 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);
-  releaseJobButton(frame.button);
+  frame.giveButtonBack();
   frame.status(frame.lang.msgTitle, frame.lang.transferDone);
   frame.cursor(IDC_ARROW);
   MessageBox(frame.widget.hMainWnd, frame.lang.transferDone, frame.lang.msgTitle, MB_OK | MB_ICONINFORMATION);

@@ -1,6 +1,5 @@
 #include "transfer/FtpGet.h"
 
-#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
@@ -117,7 +116,7 @@ DWORD FtpGet(LPVOID param) {
   frame.client.Logout();
   DisplayString("\r\n\t\t", "File Transfer completed!", "", 0);
   frame.cursor(IDC_ARROW);
-  releaseJobButton(frame.button);
+  frame.giveButtonBack();
   frame.status(frame.lang.msgTitle, frame.lang.transferDone);
   MessageBox(frame.widget.hMainWnd, frame.lang.transferDone, frame.lang.msgTitle, MB_OK | MB_ICONINFORMATION);
   return 0;

@@ -47,7 +47,15 @@ FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
   client.AttachObserver(&observer);
 }
 
-FtpJobFrame::~FtpJobFrame() { releaseJobButton(button); }
+FtpJobFrame::~FtpJobFrame() {
+  if (!buttonGiven) releaseJobButton(button);
+}
+
+void FtpJobFrame::giveButtonBack() {
+  if (buttonGiven) return;
+  buttonGiven = true;
+  releaseJobButton(button);
+}
 
 void FtpJobFrame::setRemoteFolder(const char *folder) { copyText(job._strPathname, withTrailing(folder, '/')); }
 
@@ -67,6 +75,7 @@ bool FtpJobFrame::login() {
 DWORD FtpJobFrame::fail(const char *logText, const std::string &reason) {
   DisplayError(widget.hMainWnd, button, widget.hStatusBar, logText, lang.warnTitle, lang.transferFailed,
                reason.empty() ? observer.lastReason() : reason);
+  buttonGiven = true;
   client.Logout();
   return 1;
 }

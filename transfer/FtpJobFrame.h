@@ -21,7 +21,7 @@ class FtpJobFrame {
 public:
   // Busy cursor, log window and the receiver's address and login; button is the job's own.
   FtpJobFrame(const T_FnPARAM *param, HWND button);
-  // The job's end gives its button back on every path.
+  // The job's end gives its button back on every path where the job did not give it already.
   ~FtpJobFrame();
   FtpJobFrame(const FtpJobFrame &) = delete;
   FtpJobFrame &operator=(const FtpJobFrame &) = delete;
@@ -35,6 +35,9 @@ public:
   // DisplayError with the job's button, then log out; the job's exit code 1. Unless one is given,
   // the reason is the server's refusal or the client's error that ended the last step, if any.
   DWORD fail(const char *logText, const std::string &reason = "");
+  // Gives the button back, once: another job of the same button may hold it after that, and the
+  // end of this one must not take it from that one.
+  void giveButtonBack();
   void status(const char *state, const char *detail);
   void cursor(LPCSTR id);
 
@@ -47,4 +50,7 @@ public:
   CFTPObserver observer;
   nsFTP::CFTPClient client;
   CCmdMap cmds;
+
+private:
+  bool buttonGiven = false;
 };

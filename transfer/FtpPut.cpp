@@ -1,6 +1,5 @@
 #include "transfer/FtpPut.h"
 
-#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
@@ -151,7 +150,7 @@ DWORD FtpPut(LPVOID param) {
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);
-  releaseJobButton(frame.button);
+  frame.giveButtonBack();
   frame.status(frame.lang.msgTitle, frame.lang.transferDone);
   const bool reloaded = reloadReceiver(frame, folder, why);
   frame.cursor(IDC_ARROW);

@@ -1,6 +1,5 @@
 #include "transfer/instPlugin.h"
 
-#include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/Telnet.h"
@@ -63,6 +62,6 @@ DWORD instPlugin(LPVOID param) {
     }
   }
   frame.cursor(IDC_ARROW);
-  releaseJobButton(frame.button);
+  frame.giveButtonBack();
   return 0;
 }

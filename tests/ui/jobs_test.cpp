@@ -3,6 +3,8 @@
 // download and a writer against the test database, and an upload to a loopback FTP server.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -301,5 +303,51 @@ TEST(Jobs, UploadButtonStaysWithItsUploadUntilItEnds) {
     EXPECT_TRUE(w.enabled(w.app.ftpPut));
     EXPECT_EQ(receiver.sessions(), 1) << "a second upload ran";
     EXPECT_EQ(receiver.file("/etc/enigma2/lamedb"), "the list");
+  });
+}
+
+// An upload gives its button back once its files are sent, before the receiver is reloaded or
+// the reboot is asked, and a second upload may start then. The first one's end leaves the button
+// with the second.
+TEST(Jobs, FirstUploadsEndLeavesTheButtonWithTheSecond) {
+  inFreshProcess([] {
+    RogueFtpServer receiver(RogueFtpServer::Mode::SlowStore);
+    setenv("OV_FTP_PORT", std::to_string(receiver.port).c_str(), 1);
+    setenv("OV_TELNET_PORT", "1", 1);  // no telnet peer: the second upload's reload fails at once
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
+    const fs::path folder = prepareUpload(w, "root", "");
+    // Five stores answered late: the second upload outlasts the first one's pause before its
+    // question.
+    for (const char *name : {"bouquets.tv", "bouquets.radio", "blacklist", "userbouquet.dbe00.tv"})
+      std::ofstream(folder / name) << name;
+    std::atomic<bool> asked{false};
+    w.ui.answerMessageBox("Do you want to reboot the STB", [&](const platform::MessageBoxRequest &) {
+      asked = true;
+      return IDNO;
+    });
+    w.ui.answerMessageBox("not reloaded", IDOK);
+
+    w.typeInto(w.app.path, "/DISK2/");  // none of the files: the first upload goes to its question
+    ASSERT_TRUE(w.click(w.app.ftpPut));
+    ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(w.app.ftpPut); }, 10000, "the first upload's files"));
+    w.typeInto(w.app.path, "/etc/enigma2/");
+    ASSERT_TRUE(w.click(w.app.ftpPut));
+    ASSERT_TRUE(w.ui.pumpUntil([&] { return asked.load(); }, 10000, "the first upload's question"));
+    const auto firstEnded = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    w.ui.pumpUntil([&] { return std::chrono::steady_clock::now() >= firstEnded; }, 1000, "the first upload's end");
+
+    auto quits = [&] {
+      int n = 0;
+      for (const std::string &c : receiver.commands()) n += c == "QUIT";
+      return n;
+    };
+    ASSERT_EQ(quits(), 1) << "the second upload ended already";
+    EXPECT_FALSE(w.enabled(w.app.ftpPut)) << "enabled while the second upload runs";
+    send(w.main, ID_FTP_PUT, w.app.ftpPut);
+    ASSERT_TRUE(w.ui.pumpUntil([&] { return w.ui.messageBoxes().size() == 2; }, 20000, "the second upload's end"));
+    EXPECT_TRUE(w.enabled(w.app.ftpPut));
+    EXPECT_EQ(receiver.sessions(), 2) << "a third upload ran";
+    EXPECT_EQ(receiver.file("/etc/enigma2/blacklist"), "blacklist");
   });
 }
