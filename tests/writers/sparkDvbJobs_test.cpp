@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -123,11 +124,17 @@ TEST_F(SparkDvbJobs, DvbViewerRefusesUnicable) {
   expectRefused(w.run(writerOfFormat(FMT_DVBVIEWER)), "Satellite parameter not valid for this format (LNB: UNICABLE).");
 }
 
-// A run within the same second finds the folder "Transponders" there and stops at it, after the
-// first three files were written again.
+// A run within the same second deletes only "channels.dat" and "favourites.xml" there, finds the
+// folder "Transponders" and stops at it, after the first three files were written again: the
+// earlier run's installer and report stay.
 TEST_F(SparkDvbJobs, DvbViewerSecondRunInTheSameSecondStopsAtTransponders) {
   withoutUnicable();
-  earlierRunFolders(w.tmp, "KVlistDVBViewer", [](const std::string &f) { fs::create_directory(f + "/Transponders"); });
+  cfgParam.logFile = 1;
+  earlierRunFolders(w.tmp, "KVlistDVBViewer", [](const std::string &f) {
+    fs::create_directory(f + "/Transponders");
+    for (const char *name : {"install.bat", "Ostravell.log", "channels.dat"})
+      std::ofstream(f + "/" + name) << "earlier";
+  });
   platform::headless().answerFolderDialog(w.tmp);
   EXPECT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 1u);
   EXPECT_EQ(w.status(0), " Error");
@@ -135,12 +142,15 @@ TEST_F(SparkDvbJobs, DvbViewerSecondRunInTheSameSecondStopsAtTransponders) {
   EXPECT_TRUE(platform::headless().messageBoxes().empty());
   EXPECT_TRUE(w.inputsRestored());
   int written = 0;
-  for (const auto &e : fs::directory_iterator(w.tmp))
+  for (const auto &e : fs::directory_iterator(w.tmp)) {
+    EXPECT_EQ(readFile(e.path() / "install.bat"), "earlier");
+    EXPECT_EQ(readFile(e.path() / "Ostravell.log"), "earlier");
     if (fs::exists(e.path() / "favourites.xml")) {
       written++;
-      EXPECT_TRUE(fs::exists(e.path() / "channels.csv") && fs::exists(e.path() / "channels.dat"));
-      EXPECT_FALSE(fs::exists(e.path() / "install.bat"));
+      EXPECT_TRUE(fs::exists(e.path() / "channels.csv"));
+      EXPECT_NE(readFile(e.path() / "channels.dat"), "earlier");
     }
+  }
   EXPECT_EQ(written, 1);
 }
 
