@@ -41,6 +41,7 @@ public:
   std::string folder;  // the list folder of a folder writer
   std::string path;    // the chosen file of a file writer
   std::vector<unsigned char> input;
+  float barCarried = 0;  // what the files written so far carried of the bar by their shares
 
 private:
   bool show(const Verdict &v, const Notice::When *when);
