@@ -1,5 +1,6 @@
-// The SB-5 family, Humax and mVision writer jobs as "Generate File" runs them: the Save dialog
-// after the build, the file where it says, byte for byte its golden file, the report beside it.
+// The SB-5 family, Humax, mVision and 9701s writer jobs as "Generate File" runs them: the Save
+// dialog after the build, the file where it says, byte for byte its golden file, the report beside
+// it, the "Writing" status before it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,5 +55,18 @@ TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
     EXPECT_EQ(w.status(0), "Message");
     EXPECT_EQ(w.progress(), 100);
     EXPECT_TRUE(w.inputsRestored());
+  }
+}
+
+// A file writer shows "Writing" and the path before its file, as every writer does.
+TEST(ListFileJobs, EachAnnouncesItsFile) {
+  for (int format : {FMT_SB5, FMT_S2_HD, FMT_HD9090X, FMT_HNF, FMT_MV200HD, FMT_MV300HD, FMT_MV270HD, FMT_NOKIA9701S}) {
+    SCOPED_TRACE(format);
+    fillCodeSample();
+    cfgParam.list = LIST_BOU_AS_CH;
+    cfgParam.file = format;
+    const FileSet files = buildFiles(format);
+    ASSERT_EQ(fileNames(files).size(), 1u);
+    EXPECT_EQ(announcedFiles(files), fileNames(files));
   }
 }

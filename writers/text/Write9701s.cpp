@@ -167,7 +167,7 @@ bool build(const ListView &list, FileSet &out) {
   addTransponders(b, list, rates);
   b.add("\r\n");
   addSymbolRates(b, rates);
-  return out.add("list.xch", std::move(b));
+  return out.add("list.xch", std::move(b), {.announce = true});
 }
 
 const WriterForm form{.checks = checks,
