@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/fnParam.h"
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
 #include "core/widget.h"
@@ -58,23 +59,14 @@ class ReportFile {
   FILE *f_;
 };
 
-[[gnu::format(printf, 1, 2)]] std::string format(const char *fmt, ...) {
-  char buf[512];
-  va_list args;
-  va_start(args, fmt);
-  vsnprintf(buf, sizeof buf, fmt, args);
-  va_end(args);
-  return buf;
-}
-
 void writeCounters(ReportFile &r, const T_Report &c) {
-  r.labelled("Satelliti:", format("Real=%d Fake=%d", c.satReal, c.satFake));
-  r.labelled("Transponder:", format("%d", c.tp));
-  r.labelled("Bouquets:", format("%d", c.bou));
+  r.labelled("Satelliti:", formatText("Real=%d Fake=%d", c.satReal, c.satFake));
+  r.labelled("Transponder:", formatText("%d", c.tp));
+  r.labelled("Bouquets:", formatText("%d", c.bou));
   r.labelled("Canali TV:", tvCountLabel(c));
   r.labelled("Canali Radio:", radioCountLabel(c));
-  r.labelled("Gruppi Favoriti:", format("%d", c.favGrp));
-  r.labelled("Canali Favoriti:", format("%d", c.favCh));
+  r.labelled("Gruppi Favoriti:", formatText("%d", c.favGrp));
+  r.labelled("Canali Favoriti:", formatText("%d", c.favCh));
   r.blank();
 }
 
@@ -86,7 +78,7 @@ void writeSatellites(ReportFile &r, const T_dbSat &sat) {
   for (int i = 1; i <= sat.count; ++i) {
     std::string name = text(sat.item[i].satName);
     if (!lines.empty() && name == last) continue;
-    lines.push_back(format("%zu %s %s", lines.size() + 1, name.c_str(), text(sat.item[i].location).c_str()));
+    lines.push_back(formatText("%zu %s %s", lines.size() + 1, name.c_str(), text(sat.item[i].location).c_str()));
     last = name;
   }
   r.section("Satelliti:", lines);
@@ -95,8 +87,8 @@ void writeSatellites(ReportFile &r, const T_dbSat &sat) {
 void writeBouquets(ReportFile &r, const char *kind, const T_idxBou &bou) {
   std::vector<std::string> lines;
   for (int i = 1; i <= bou.count; ++i)
-    lines.push_back(format("%s (%s)", text(bou.item[i].bouName).c_str(), text(bou.item[i].natName).c_str()));
-  r.section(lines.empty() ? format("Bouquet %s:", kind) : format("Bouquet %s (%03d):", kind, bou.count), lines);
+    lines.push_back(formatText("%s (%s)", text(bou.item[i].bouName).c_str(), text(bou.item[i].natName).c_str()));
+  r.section(lines.empty() ? formatText("Bouquet %s:", kind) : formatText("Bouquet %s (%03d):", kind, bou.count), lines);
 }
 
 bool isExcluded(int favId, const T_idxFav &excluded) {
@@ -138,7 +130,7 @@ int LogWriter(void *fnData, const char *logPath, const char *listPath) {
   localtime_r(&now, &local);
 
   if (sameFile(logPath, listPath)) {
-    std::string message = format(SAME_AS_LIST, listPath);
+    std::string message = formatText(SAME_AS_LIST, listPath);
     // The writer's own success message follows at once, so the status bar alone would be missed.
     MessageBox(p->Widget->hMainWnd, message.c_str(), p->MsgLang->errTitle, MB_OK | MB_ICONERROR);
     return fail(p, message.c_str());

@@ -53,14 +53,6 @@ int leadingNumber(const char *s, int maxChars) {
   return v > INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 
-void copyText(char *field, size_t size, const char *src, size_t maxChars) {
-  size_t n = std::strlen(src);
-  if (n > maxChars) n = maxChars;
-  if (n > size - 1) n = size - 1;
-  std::memcpy(field, src, n);
-  field[n] = '\0';
-}
-
 namespace {
 
 // A decimal integer as C's atoi reads it, kept within the int range.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "core/copyText.h"
 #include "core/tables.h"
 
 // A line is taken in pieces of at most this many characters, its line feed counted; the rest of
@@ -35,8 +36,6 @@ bool isSkippedBlockLine(const CfgLine &line);
 // A decimal number from at most MAXCHARS characters of S (-1: all of S); the first non-digit
 // ends it, no digit gives 0, a value past the int range stops at its end.
 int leadingNumber(const char *s, int maxChars);
-// Copies at most MAXCHARS characters of SRC into a field of SIZE bytes, always ended by a NUL.
-void copyText(char *field, size_t size, const char *src, size_t maxChars);
 
 // One field of a record line: a number or a text of a fixed-size field.
 struct RecordField {

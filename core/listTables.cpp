@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/copyText.h"
+
 T_dbSat satDB;
 T_dbTp tpDB;
 T_dbCh chDB;
@@ -11,13 +13,6 @@ T_dbChFav chFavDB;
 T_dbAllSat AllSatDB;
 T_dbAllTp AllTpDB;
 T_Report Report;
-
-namespace {
-template <size_t N>
-void copyText(char (&dst)[N], const char *src) {
-  std::snprintf(dst, N, "%s", src);
-}
-}  // namespace
 
 void makeFakeAudio(T_dbChItem &ch) {
   ch.audioCount = 1;

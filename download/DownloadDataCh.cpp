@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/codes.h"
+#include "core/copyText.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
 #include "download/clauses.h"
@@ -32,11 +33,6 @@ constexpr ChannelColumns CH_COLUMNS{C_HD, C_D3, C_NAT_ID};
 // Columns of the transponder query.
 constexpr TpColumns TP_COLUMNS{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 enum { TP_NAME = 2, TP_CH_NUM = 12 };
-
-template <size_t N>
-void copyText(char (&dst)[N], const char *src) {
-  std::snprintf(dst, N, "%s", src);
-}
 
 float perRow(float share, int sats, uint64_t rows) {
   return rows ? share / static_cast<float>(sats) / static_cast<float>(rows) : 0;

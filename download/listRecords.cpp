@@ -4,14 +4,10 @@
 #include <cstdio>
 
 #include "core/codes.h"
+#include "core/copyText.h"
 #include "download/dbServer.h"
 
 namespace {
-
-template <size_t N>
-void copyText(char (&dst)[N], const char *src) {
-  std::snprintf(dst, N, "%s", src);
-}
 
 template <typename Tp>
 void fillTpFields(Tp &t, MYSQL_ROW row, const TpColumns &c) {

@@ -13,7 +13,10 @@ public:
       : p(p), texts(lang), input(input) {}
   T_FnPARAM &params() override { return p; }
   const LangStruct &lang() override { return texts; }
-  bool openInput(const char *, const char *) override { return !input.empty(); }
+  bool openInput(const char *, const char *, InputSize size) override {
+    const std::string refusal = inputSizeRefusal(static_cast<long long>(input.size()), size);
+    return refusal.empty() ? !input.empty() : refuse(refusal.c_str());
+  }
   bool refuse(const char *text) override {
     refusals.push_back(text);
     return false;

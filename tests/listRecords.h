@@ -79,6 +79,14 @@ inline void addFav(int favId, int chIdx) {
   f.chIdx = chIdx - 1;
 }
 
+// An included bouquet (bouIParam), whose name some formats give their providers.
+inline void addBouquet(int bouId, const char *name) {
+  T_bouItem &b = bouIParam.item[++bouIParam.count];
+  b = T_bouItem{};
+  b.bouId = bouId;
+  put(b.bouName, name);
+}
+
 // The server's satellites and transponders, as the download reads them for the Enigma files.
 inline void addAllSat(int satId, const char *name, const char *location, int position) {
   T_dbAllSatItem &s = AllSatDB.item[++AllSatDB.count];

@@ -1,5 +1,6 @@
 #include "transfer/FtpJobFrame.h"
 
+#include "core/copyText.h"
 #include "core/jobButtons.h"
 #include "core/lang.h"
 #include "transfer/FtpLog.h"
@@ -15,10 +16,6 @@ constexpr unsigned int FTP_BUFFER_SIZE = 2048;
 constexpr unsigned int FTP_RESPONSE_WAIT = 0;
 constexpr const char *LOG_HEADER = "FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...";
 constexpr size_t FOLDER_TEXT_MAX = 1024;
-
-template <size_t N> void copyText(char (&to)[N], const std::string &from) {
-  std::snprintf(to, N, "%s", from.c_str());
-}
 
 std::string withTrailing(std::string folder, char separator) {
   if (folder.empty() || folder.back() != separator) folder += separator;

@@ -31,7 +31,7 @@ struct T_ReceiverFolder {
 // The entry of the receiver folder (with its trailing "/"), or null when it is not managed.
 const T_ReceiverFolder *findReceiverFolder(const std::string &folder);
 // The remote path of a local file name, or false when the folder does not take that file
-// (bouquet numbers 00 to 99).
+// (bouquet numbers 00 to 299).
 bool receiverRemotePath(const T_ReceiverFolder &folder, const std::string &name, std::string &remote);
 // Whether the download fetches a file of this name, from whichever receiver folder: a name any
 // folder of the table takes, with bouquet numbers up to 299.

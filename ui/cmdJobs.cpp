@@ -79,13 +79,10 @@ LRESULT CppWnd::jobCommand(int id) {
       SendMessage(hProgGen, PBM_SETPOS, 0, 0);
       proc = downloadOfList[cfgParam.list];
     } else {
-      if ((unsigned)cfgParam.file >= (unsigned)FMT_COUNT) {
-        refuseValue(hMainWnd, "output format", cfgParam.file);
-        return 0;
-      }
-      proc = writerOfFormat(cfgParam.file);
+      // Every format has its writer; a value no writer answers to is one out of range.
+      proc = (unsigned)cfgParam.file < (unsigned)FMT_COUNT ? writerOfFormat(cfgParam.file) : nullptr;
       if (proc == nullptr) {
-        showJobRefusal(hMainWnd, FORMAT_NOT_AVAILABLE_TEXT);
+        refuseValue(hMainWnd, "output format", cfgParam.file);
         return 0;
       }
     }

@@ -14,7 +14,6 @@ T_FnPARAM fnParam;
 HANDLE hThread;
 DWORD dwThreadId;
 
-const char *const FORMAT_NOT_AVAILABLE_TEXT = "This output format is not available in this build.";
 const char *const JOB_RUNNING_TEXT =
     "A download or a list writer is still running.\r\nWait until it has ended.";
 

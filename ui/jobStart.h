@@ -32,8 +32,6 @@ void startJob(LPTHREAD_START_ROUTINE proc, JobKind kind, bool withCfgFile, HWND 
 // True while a download or writer job started here has not returned.
 bool listJobRunning();
 
-// The fixed texts shown for an output format this build does not have and for a running list
-// job.
-extern const char *const FORMAT_NOT_AVAILABLE_TEXT;
+// The fixed text shown for a running list job.
 extern const char *const JOB_RUNNING_TEXT;
 void showJobRefusal(HWND owner, const char *text);

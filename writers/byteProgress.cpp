@@ -22,10 +22,10 @@ float ByteProgressCounter::carried() {
 }
 
 int ByteProgressCounter::at(size_t written) {
-  if (!active || written == 0) return -1;
+  if (!active) return -1;
   // The last sample point the bytes out have passed: a multiple of 100 bytes, or the byte about to
-  // be written (whose own step is not in the sum yet).
-  const size_t sample = every100 ? written / POST_EVERY * POST_EVERY : written - 1;
+  // be written (whose own step is not in the sum yet); the first byte's falls due before any is out.
+  const size_t sample = every100 ? written / POST_EVERY * POST_EVERY : written > 0 ? written - 1 : 0;
   if (every100 && sample == 0) return -1;
   if (long(sample) == last) return -1;
   while (counted < sample) {

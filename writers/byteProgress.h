@@ -11,6 +11,7 @@ class ByteProgressCounter {
 public:
   ByteProgressCounter(ByteProgress how, size_t length, int share = 0, float start = 0);
   // The bar's value due once `written` bytes are out, or -1 when no post fell due since the last.
+  // Posting before each byte, at(0) is the 0 a file starts its bar from.
   int at(size_t written);
   // The sum with every byte of the file in it, where the next share starts; 0 but for a share.
   float carried();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 
 #include "writers/writerRun.h"
 
@@ -25,6 +26,9 @@ bool chooseSaveFile(WriterRun &run, const SaveFile &save) {
   ofn.lpstrTitle = run.texts.saveTitle;
   ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
   if (!GetSaveFileName(&ofn)) return run.fail(run.texts.fileOpenErr);
+  std::error_code error;
+  if (!run.inputPath.empty() && std::filesystem::equivalent(path, run.inputPath, error))
+    return run.refuse("The new file would replace the file it is made from; choose another name.");
   run.path = path;
   return true;
 }

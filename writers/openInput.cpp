@@ -7,21 +7,32 @@
 
 namespace {
 
-// A receiver's backup image is a few MiB: a larger file is no backup, and is not read.
-constexpr off_t MAX_INPUT_BYTES = 64 << 20;
-
-bool readWhole(const char *path, std::vector<unsigned char> &bytes) {
+// The file read whole when its size lies within size; otherwise refusal names why it was not read.
+bool readWhole(const char *path, const InputSize &size, std::vector<unsigned char> &bytes, std::string &refusal) {
   std::unique_ptr<FILE, int (*)(FILE *)> f(fopen(path, "rb"), fclose);
   struct stat info;
-  if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MAX_INPUT_BYTES)
-    return false;
+  if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  refusal = inputSizeRefusal(info.st_size, size);
+  if (!refusal.empty()) return false;
   bytes.resize(size_t(info.st_size));
   return fread(bytes.data(), 1, bytes.size(), f.get()) == bytes.size() && fgetc(f.get()) == EOF;
 }
 
 }  // namespace
 
-bool WriterRun::openInput(const char *ext, const char *title) {
+std::string inputSizeRefusal(long long size, const InputSize &bounds) {
+  if (size >= 0 && size_t(size) >= bounds.min && size_t(size) <= bounds.max) return "";
+  char text[160];
+  if (bounds.min == bounds.max)
+    snprintf(text, sizeof text, "The file is %lld bytes long; this format reads files of %zu bytes.", size,
+             bounds.max);
+  else
+    snprintf(text, sizeof text, "The file is %lld bytes long; this format reads files of %zu to %zu bytes.", size,
+             bounds.min, bounds.max);
+  return text;
+}
+
+bool WriterRun::openInput(const char *ext, const char *title, InputSize size) {
   const std::string filter = fileFilter(ext);
   char chosen[MAX_PATH] = "";
   OPENFILENAME ofn{};
@@ -34,9 +45,11 @@ bool WriterRun::openInput(const char *ext, const char *title) {
   ofn.lpstrTitle = title;
   ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
   if (!GetOpenFileName(&ofn)) return fail(texts.fileOpenErr);
-  if (!readWhole(chosen, input)) {
+  std::string refusal;
+  if (!readWhole(chosen, size, input, refusal)) {
     input.clear();
-    return refuse(texts.fileOpenErr);
+    return refuse(refusal.empty() ? texts.fileOpenErr : refusal.c_str());
   }
+  inputPath = chosen;
   return true;
 }

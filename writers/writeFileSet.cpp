@@ -29,6 +29,7 @@ bool writeFile(WriterRun &run, const FileSet::Item &file) {
     const int percent = counter.at(n);
     if (percent >= 0) run.progress(percent);
   };
+  written(0);
   const std::string_view bytes = file.bytes.str();
   if (!replaceFile(path.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written))
     return run.fail(run.texts.fileOpenErr);

@@ -82,6 +82,13 @@ struct ListFile {
   int numbered = 0;
 };
 
+// The sizes in bytes an input file may have.
+struct InputSize {
+  size_t min = 0, max = size_t(64) << 20;  // a receiver's backup image is a few MiB
+};
+// The refusal of an input of size bytes that lies outside bounds; empty when it fits.
+std::string inputSizeRefusal(long long size, const InputSize &bounds);
+
 // The extra steps a writer's prepare hook can take, between the destination and the build.
 class WriterSteps {
 public:
@@ -89,9 +96,10 @@ public:
   virtual const LangStruct &lang() = 0;
   // The Open dialog (filter "Files <ext> (*.<ext>)", the title, the file and its path must exist),
   // then the file read whole: the build finds it in ListView::input(). A cancel shows errTitle /
-  // fileOpenErr; a file that cannot be read, or one larger than 64 MiB, shows it with an error box.
-  // false then.
-  virtual bool openInput(const char *ext, const char *title) = 0;
+  // fileOpenErr; a file that cannot be read shows it with an error box; a file whose size lies
+  // outside size is refused with inputSizeRefusal before it is read. false then. The Save dialog
+  // then refuses the file read as the output, which would replace it.
+  virtual bool openInput(const char *ext, const char *title, InputSize size = {}) = 0;
   // Refusal: status errTitle / text and an error box. false.
   virtual bool refuse(const char *text) = 0;
 

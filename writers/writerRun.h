@@ -17,7 +17,7 @@ public:
 
   T_FnPARAM &params() override { return p; }
   const LangStruct &lang() override { return texts; }
-  bool openInput(const char *ext, const char *title) override;
+  bool openInput(const char *ext, const char *title, InputSize size) override;
   bool refuse(const char *text) override;
 
   // Status errTitle / detail, no box. false.
@@ -41,7 +41,8 @@ public:
   std::string folder;  // the list folder of a folder writer
   std::string path;    // the chosen file of a file writer
   std::vector<unsigned char> input;
-  float barCarried = 0;  // what the files written so far carried of the bar by their shares
+  std::string inputPath;  // the file openInput read
+  float barCarried = 0;   // what the files written so far carried of the bar by their shares
 
 private:
   bool show(const Verdict &v, const Notice::When *when);

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int SATELLITES = 199, ZONE_KEY = 9000, ZONE_TRANSPONDERS = 40, NETWORKS_PER_SATELLITE = 5;
+// 199 satellites of 5 networks and the zone's 4: generation 0A's 999.
+constexpr int SATELLITES = 199, ZONE_KEY = 9000, ZONE_TRANSPONDERS = 40, NETWORKS_PER_SATELLITE = 5, ZONE_NETWORKS = 4;
 
 void name(char *dst, size_t n, const char *fmt, int value) { snprintf(dst, n, fmt, value); }
 
@@ -30,7 +31,7 @@ void reshape(int transponders) {
     const bool zone = t > onSatellites;
     const int sat = zone ? ZONE_KEY : 1 + (t - 1) * SATELLITES / onSatellites;
     char nid[8], tid[8];
-    name(nid, sizeof nid, "%04X", zone ? 0x22D4 : 0x100 + t % NETWORKS_PER_SATELLITE);
+    name(nid, sizeof nid, "%04X", zone ? 0x22D4 + t % ZONE_NETWORKS : 0x100 + t % NETWORKS_PER_SATELLITE);
     name(tid, sizeof tid, "%04X", t);
     listRecords::addTp(sat, sat, t, zone ? 4740 + t % 40 * 80 : 10700 + t % 200 * 10, t % 4, 27500, t % 10, t % 3,
                        nid, tid, t % 3, t % 4);

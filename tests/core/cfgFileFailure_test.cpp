@@ -1,9 +1,6 @@
 // How loading and saving fail: an error box, and nothing of the user's files lost.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include <cstring>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "platform/host.h"
+#include "tests/fileSizeLimit.h"
 
 using namespace cfgtest;
 
@@ -89,16 +87,11 @@ TEST_F(CfgFileFailure, AFailedWriteKeepsTheOldFileAndLeavesNoScratch) {
 
 TEST_F(CfgFileFailure, AWriteCutShortKeepsTheOldFileWhole) {
   writeAll(cfgPath, "old content");
-  // Writes past 100 bytes fail, as on a full disk.
-  rlimit old;
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 100;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  bool saved = save(cfgPath);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  bool saved;
+  {
+    const FileSizeLimit fullDisk(100);
+    saved = save(cfgPath);
+  }
   EXPECT_FALSE(saved);
   EXPECT_EQ(readFile(cfgPath), "old content");
   EXPECT_EQ(filesInDir(), 1u);

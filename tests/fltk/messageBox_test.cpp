@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int ANSWER_TIMEOUT_MS = 5000;
+constexpr int ANSWER_TIMEOUT_MS = 20000;  // an upper bound: the suite may load the machine
 
 TEST_F(DisplayTest, MessageBoxTakesTheDefaultButtonOnReturnAndTheWayOutOnEscape) {
   const struct {

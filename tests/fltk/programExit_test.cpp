@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int START_TIMEOUT_MS = 15000, END_TIMEOUT_MS = 10000, ANSWER_TIMEOUT_MS = 5000;
+// Upper bounds only: a loaded machine (the whole suite in parallel) can take seconds to map a window.
+constexpr int START_TIMEOUT_MS = 30000, END_TIMEOUT_MS = 20000, ANSWER_TIMEOUT_MS = 20000;
 constexpr int POLL_MS = 20, SETTLE_MS = 500;
 // Where the menu bar shows "File" and "Language", in window coordinates.
 constexpr int FILE_MENU_X = 15, LANGUAGE_MENU_X = 55, MENU_Y = 10;

@@ -20,7 +20,7 @@ namespace xsession {
 
 namespace {
 
-constexpr int START_TIMEOUT_MS = 5000;
+constexpr int START_TIMEOUT_MS = 20000;  // an upper bound: the suite may load the machine
 constexpr int POLL_MS = 50;
 
 XEvent buttonEvent(Fl_Window *window, int type, int x, int y) {

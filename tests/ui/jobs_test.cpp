@@ -129,18 +129,10 @@ TEST(Jobs, ValuesOutsideTheirRangeStartNothingAndSaySo) {
   }
 }
 
-TEST(Jobs, WriterThisBuildDoesNotHaveShowsWhyAndStartsNothing) {
-  // A format whose writer this build still lacks.
-  int missing = 0;
-  while (missing < FMT_COUNT && writerOfFormat(missing)) missing++;
-  if (missing == FMT_COUNT) GTEST_SKIP() << "every format has its writer";
-  inMainWindow([missing](MainWindow &w) {
-    cfgParam.file = missing;
-    w.ui.answerMessageBox(FORMAT_NOT_AVAILABLE_TEXT, IDOK);
-    send(w.main, ID_GENERATE, w.app.generate);
-    EXPECT_EQ(pFnData, nullptr);
-    EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
-  });
+// "Generate File" finds a writer behind every format the page offers: a writer library left out
+// of the program would leave its formats without one.
+TEST(Jobs, EveryFormatHasItsWriter) {
+  for (int format = 0; format < FMT_COUNT; format++) EXPECT_NE(writerOfFormat(format), nullptr) << format;
 }
 
 // A download against the test database runs on a thread of its own with a block of its own; while

@@ -1,6 +1,6 @@
 // The road to the one-file binary lists, all through the main window: the list downloaded from
-// the test database, then written as the SB-5 ".bin", the Humax ".hnf" and the mVision ".udb",
-// each where the Save dialog says, each file whole by its own checks.
+// the test database, then written as the SB-5 ".bin", the Humax ".hnf", the mVision ".udb" and the
+// ST-5HD and Opticum ".cha", each where the Save dialog says, each file whole by its own checks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,8 @@
 #include "core/listTables.h"
 #include "roadFixture.h"
 #include "tests/core/lzhufDecoder.h"
+#include "tests/writers/chaReader.h"
+#include "tests/writers/readField.h"
 #include "ui/jobStart.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +60,7 @@ size_t rowsOf(const std::string &text, const std::string &section) {
 
 }  // namespace
 
-TEST(ListFileRoad, FromTheServerToTheBinPlusTheHnfAndTheUdb) {
+TEST(ListFileRoad, FromTheServerToTheBinTheHnfTheUdbAndTheCha) {
   if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
   inFreshProcess([] {
     RoadWindow w;
@@ -107,5 +109,31 @@ TEST(ListFileRoad, FromTheServerToTheBinPlusTheHnfAndTheUdb) {
     const unsigned tv = mv[tvList] | mv[tvList + 1] << 8, radio = mv[radioList] | mv[radioList + 1] << 8;
     EXPECT_EQ(int(tv + radio), chDB.count);
     EXPECT_EQ(be(mv, 0x49020, 2), 0xBA12u);
+
+    // The ".cha" of both models: the header's model bytes, the body's length and CRC-32, every
+    // channel and satellite.
+    int satellites = 0;
+    for (int sat = 1; sat <= satDB.count; sat++) satellites += satDB.item[sat].type == SATTYPE_SAT;
+    struct Cha {
+      int format;
+      const char *file;
+      unsigned modelBytes;
+      uint32_t channelFile;
+    };
+    for (const Cha &m : {Cha{FMT_ST5HD, "/st5hd.cha", 0x031253, 300004}, Cha{FMT_OPTICUM9600, "/opticum.cha", 0x030673, 250004}}) {
+      SCOPED_TRACE(m.file);
+      const std::string path = out.path + m.file;
+      EXPECT_EQ(generateFile(w, m.format, path), "The file was written correctly.");
+      const Bytes cha = fileBytes(path);
+      ASSERT_GT(cha.size(), 32u);
+      EXPECT_EQ(be(cha, 8, 3), m.modelBytes);
+      EXPECT_EQ(readField(cha, 16, 4, LE), cha.size() - 32);
+      EXPECT_EQ(readField(cha, 24, 4, LE), uint64_t(zlibCrc32(path, 32)));
+      const std::vector<ChaEntry> entries = chaEntries(cha);
+      ASSERT_EQ(entries.size(), 6u);
+      EXPECT_EQ(entries[1].length, m.channelFile);
+      EXPECT_EQ(readField(entries[1].data, 0, 4, LE), uint64_t(chDB.count)) << "every channel, fake ones too";
+      EXPECT_EQ(readField(entries[4].data, 0, 4, LE), uint64_t(satellites));
+    }
   });
 }

@@ -60,6 +60,45 @@ TEST_F(AzboxLimits, FiveThousandRadio) {
   EXPECT_EQ(le(b, RADIO_COUNT_AT, 2), 5000u);
 }
 
+// The largest list the checks allow: 15000 channels on 3000 transponders in 999 networks
+// (generation 0A) or on 2999 transponders (09). Its channel file is larger than the 4,823,449
+// bytes of a buffer of the receiver's old fixed size, and is written whole.
+TEST_F(AzboxLimits, LargestListIsWrittenWhole) {
+  struct Case {
+    const AzboxGeneration *gen;
+    int transponders;
+    size_t networks, size;
+  };
+  const Case cases[] = {
+      {&AZBOX_0A, 3000, 999, 1595990 + 2 + 304 + 999 * 304 + 3000 * 224 + 15000 * 200},
+      {&AZBOX_09, 2999, 2999, 1595990 + 2 + 304 + 2999 * (304 + 224) + 15000 * 200},
+  };
+  // 37 satellites with 27 network ids each: the transponders 0 to 998 meet all 999 pairs.
+  constexpr int SATELLITES = 37, NIDS = 27, CHANNELS = 15000;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.transponders);
+    clearAzboxList();
+    for (int s = 1; s <= SATELLITES; s++) exampleSatellite(s);
+    char id[8];
+    for (int t = 0; t < c.transponders; t++) {
+      snprintf(id, sizeof id, "%04X", t % NIDS);
+      exampleTransponder(1 + t % SATELLITES, id);
+    }
+    for (int n = 0; n < CHANNELS; n++) {
+      const T_dbTpItem &tp = tpDB.item[1 + n % c.transponders];
+      snprintf(id, sizeof id, "%04X", 1 + n / c.transponders);
+      exampleChannel(tp.satKey, tp.stpId, id);
+    }
+    const auto b = buildAzbox(*c.gen).channel;
+    EXPECT_GT(c.size, 4823449u);
+    EXPECT_EQ(b.size(), c.size);
+    const NodeWalk walk = walkNodes(*c.gen, b);
+    EXPECT_EQ(walk.faults.size(), 0u) << (walk.faults.empty() ? "" : walk.faults.front());
+    EXPECT_EQ(walk.networks.size(), c.networks);
+    EXPECT_EQ(walk.serviceAt.size(), size_t(CHANNELS));
+  }
+}
+
 TEST_F(AzboxLimits, AnEmptyListKeepsEveryTable) {
   fillAzboxSample(false);
   tpDB.count = chDB.count = chFavDB.count = 0;

@@ -15,8 +15,8 @@
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/ndfReader.h"
 #include "tests/writers/sampleList.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
-#include "writers/writerTable.h"
 
 namespace fs = std::filesystem;
 
@@ -35,23 +35,13 @@ protected:
     cfgParam.list = LIST_BOU_AS_CH;
     cfgParam.logFile = 0;
     cfgParam.exportTXT = 0;
-    greyedAtBox.clear();
+    w.greyedAtBox.clear();
   }
-  // Answers the next box holding `match` with OK, noting whether the inputs were greyed meanwhile.
-  void answerBox(const std::string &match) {
-    w.ui.answerMessageBox(match, [this](const platform::MessageBoxRequest &) {
-      greyedAtBox.push_back(!IsWindowEnabled(Widget.hGenerate));
-      return IDOK;
-    });
-  }
-  DWORD run(int format) {
-    cfgParam.file = format;
-    return w.run(writerOfFormat(format));
-  }
+  void answerBox(const std::string &match) { w.answerBox(match); }
+  DWORD run(int format) { return w.runFormat(format); }
   bool nothingWritten() { return fs::is_empty(w.tmp); }
 
   WriterJobWindow w;
-  std::vector<bool> greyedAtBox;
 };
 
 void addZone(int key) { addSat(SATTYPE_DTT, key, key, "DVB-T", "Italia", 0); }
@@ -129,7 +119,7 @@ TEST_F(BinaryJobs, Refusals) {
     EXPECT_EQ(boxes[0].text, row.text);
     EXPECT_EQ(boxes[0].caption, ERROR_WORD);
     EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_EQ(greyedAtBox, std::vector<bool>{row.greyed});
+    EXPECT_EQ(w.greyedAtBox, std::vector<bool>{row.greyed});
     EXPECT_TRUE(w.ui.fileDialogs().empty()) << "no Save dialog";
     EXPECT_TRUE(w.inputsRestored());
     EXPECT_TRUE(nothingWritten());
@@ -200,15 +190,16 @@ TEST_F(BinaryJobs, ListsThatPass) {
       EXPECT_EQ(boxes[b].caption, "Warning");
       EXPECT_EQ(boxes[b].type & MB_ICONMASK, UINT(MB_ICONWARNING));
     }
-    EXPECT_EQ(greyedAtBox, std::vector<bool>(row.boxes.size() + 1, true)) << "greyed until the success box is closed";
+    EXPECT_EQ(w.greyedAtBox, std::vector<bool>(row.boxes.size() + 1, true)) << "greyed until the success box is closed";
     EXPECT_TRUE(fs::exists(w.tmp + "/list.out"));
     EXPECT_TRUE(w.inputsRestored());
     platform::headless().clear();
   }
 }
 
-// Each writer through the window: the Save dialog as the format gives it, the file (the golden
-// one but for the job's own time stamp), the report beside it, the closing box.
+// Each writer through the window: the Save dialog as the format gives it, "Writing" and "Written"
+// with the file's path, the file (the golden one but for the job's own time stamp), the report
+// beside it, the closing box.
 TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
   struct Row {
     int format;
@@ -235,7 +226,10 @@ TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
     const std::string path = w.tmp + "/list." + row.ext;
     w.ui.answerFileDialog(path);
     answerBox("written correctly");
+    ShownHistory shown;
     ASSERT_EQ(run(row.format), 0u) << w.status(1);
+    EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
+    EXPECT_EQ(shown.details, (std::vector<std::string>{path, path, "The file was written correctly."}));
 
     const auto dialogs = w.ui.fileDialogs();
     ASSERT_EQ(dialogs.size(), 1u);

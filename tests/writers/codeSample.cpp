@@ -8,8 +8,6 @@
 #include "core/lang.h"
 #include "tests/writers/sampleList.h"
 
-using listRecords::put;
-
 namespace {
 
 struct Dish {
@@ -41,13 +39,6 @@ void setCas(int c, std::initializer_list<int> codes) {
   T_dbChItem &ch = chDB.item[c];
   ch.casCount = 0;
   for (int code : codes) ch.casId[++ch.casCount] = code;
-}
-
-void addBouquet(int id, const char *name) {
-  T_bouItem &b = bouIParam.item[++bouIParam.count];
-  b = T_bouItem{};
-  b.bouId = id;
-  put(b.bouName, name);
 }
 
 }  // namespace

@@ -33,18 +33,34 @@ FileSet buildFiles(int format, std::vector<unsigned char> input) {
 }
 
 FileSet buildFiles(const WriterForm &form, std::vector<unsigned char> input) {
+  bool built = false;
+  FileSet files = tryBuildFiles(form, std::move(input), built);
+  EXPECT_TRUE(built) << "the prepare step or the build refused, or a file could not be held: "
+                     << (files.messages().empty() ? "" : files.messages()[0].notice.text);
+  return files;
+}
+
+FileSet tryBuildFiles(int format, std::vector<unsigned char> input, bool &built) {
+  const WriterForm *form = writerFormOf(format);
+  EXPECT_NE(form, nullptr) << "no writer registered for format " << format;
+  built = false;
+  return form ? tryBuildFiles(*form, std::move(input), built) : FileSet();
+}
+
+FileSet tryBuildFiles(const WriterForm &form, std::vector<unsigned char> input, bool &built) {
   static const LangStruct english = langEnglish;
   T_FnPARAM p = listRecords::globalParams();
   p.MsgLang = const_cast<LangStruct *>(&english);
   const struct tm stamp = sampleStamp();
   HeadlessSteps steps(p, english, input);
+  FileSet files;
+  built = false;
   if (form.prepare && !form.prepare(steps)) {
-    ADD_FAILURE() << "the prepare step refused: " << (steps.refusals.empty() ? "" : steps.refusals[0]);
-    return FileSet();
+    for (const std::string &refusal : steps.refusals) files.refuse(refusal);
+    return files;
   }
   const ListView view(p, form.lookup, stamp, english, std::move(input));
-  FileSet files;
-  EXPECT_TRUE(form.build(view, files)) << "the build refused or could not hold a file";
+  built = form.build(view, files);
   return files;
 }
 

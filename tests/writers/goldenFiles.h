@@ -22,6 +22,10 @@
 // The files of the writer registered for format.
 FileSet buildFiles(int format, std::vector<unsigned char> input = {});
 FileSet buildFiles(const WriterForm &form, std::vector<unsigned char> input = {});
+// The same for a test of refusals: built tells whether the prepare step and the build went
+// through; their refusals and notices are in the file set's messages.
+FileSet tryBuildFiles(int format, std::vector<unsigned char> input, bool &built);
+FileSet tryBuildFiles(const WriterForm &form, std::vector<unsigned char> input, bool &built);
 
 // Every file equals its golden file, and the golden folder holds no other file.
 void expectGoldenFiles(const FileSet &files, const std::string &dir);

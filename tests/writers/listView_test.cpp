@@ -140,6 +140,9 @@ TEST(ByteProgress, FollowsTheBytesAsTheFrameCounts) {
   EXPECT_EQ(eachByte.front(), 0);
   EXPECT_EQ(eachByte.back(), 99);
   EXPECT_EQ(eachByte.size(), 100u);
+  // Before the first byte: 0 where the bar goes before each byte, nothing where after 100 bytes.
+  EXPECT_EQ(ByteProgressCounter(ByteProgress::EVERY_BYTE, 200).at(0), 0);
+  EXPECT_EQ(ByteProgressCounter(ByteProgress::EVERY_100_BYTES, 200).at(0), -1);
   EXPECT_TRUE(posts(ByteProgress::NONE, 5000, 1).empty());
   EXPECT_TRUE(posts(ByteProgress::EVERY_100_BYTES, 99, 1).empty());
   EXPECT_TRUE(posts(ByteProgress::EVERY_100_BYTES_LESS_ONE, 1, 1).empty());

@@ -13,6 +13,7 @@
 #include "core/codes.h"
 #include "core/workFolder.h"
 #include "platform/headlessHost.h"
+#include "tests/fileSizeLimit.h"
 #include "tests/readFile.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
@@ -73,15 +74,9 @@ protected:
     fake = folderForm();
     fakeBuild = twoFiles;
     builds = 0;
-    greyedAtBox.clear();
+    w.greyedAtBox.clear();
   }
-  // Answers the next box holding `match` with OK, noting whether the inputs were greyed meanwhile.
-  void answerBox(const std::string &match) {
-    w.ui.answerMessageBox(match, [this](const platform::MessageBoxRequest &) {
-      greyedAtBox.push_back(!IsWindowEnabled(Widget.hGenerate));
-      return IDOK;
-    });
-  }
+  void answerBox(const std::string &match) { w.answerBox(match); }
   void setStatus(const char *word) { SendMessage(Widget.hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(word)); }
   // The list folder the job made, "" when none.
   std::string listFolder() {
@@ -90,20 +85,11 @@ protected:
     return "";
   }
   void expectRefused(DWORD result, const std::string &text) {
-    EXPECT_EQ(result, 1u);
-    EXPECT_EQ(w.status(0), ERROR_WORD);
-    EXPECT_EQ(w.status(1), text);
-    auto boxes = w.ui.messageBoxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, text);
-    EXPECT_EQ(boxes.back().caption, ERROR_WORD);
-    EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_TRUE(w.inputsRestored());
+    expectRefusedWith(w, result, text);
     EXPECT_EQ(listFolder(), "") << "nothing written";
   }
 
   WriterJobWindow w;
-  std::vector<bool> greyedAtBox;
 };
 
 // Every count the limits test, at its maximum and one above.
@@ -144,7 +130,7 @@ TEST_F(RunWriter, EveryLimitPassesItsMaximumAndRefusesOneMore) {
         const std::string text = std::string(row.slotText) + " (4 max)";
         answerBox(text);
         expectRefused(w.run(WriteFake), text);
-        EXPECT_EQ(greyedAtBox, std::vector<bool>{true}) << "greyed first";
+        EXPECT_EQ(w.greyedAtBox, std::vector<bool>{true}) << "greyed first";
         EXPECT_EQ(builds, 0);
       }
       platform::headless().clear();
@@ -159,10 +145,10 @@ TEST_F(RunWriter, LimitsInTurnChecksFirstAndSkippedWithFavouritesAsSatellites) {
   Report.radio = 1;
   answerBox("favorite groups");
   expectRefused(w.run(WriteFake), "Excessive number of favorite groups for this format. (1 max)");
-  EXPECT_EQ(greyedAtBox, std::vector<bool>{false}) << "the checks come before the greying";
+  EXPECT_EQ(w.greyedAtBox, std::vector<bool>{false}) << "the checks come before the greying";
 
   platform::headless().clear();
-  greyedAtBox.clear();
+  w.greyedAtBox.clear();
   cfgParam.list = LIST_FAV_AS_SAT;
   answerBox("RADIO");
   expectRefused(w.run(WriteFake), "Excessive number of RADIO channels for this format. (0 max)");
@@ -269,6 +255,34 @@ TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
     EXPECT_FALSE(w.ftpPutEnabled());
     platform::headless().clear();
   }
+}
+
+// A write cut short, as on a full disk (here the process's file size limit), leaves the chosen
+// file as it was and nothing beside it.
+TEST_F(RunWriter, AWriteCutShortKeepsTheOldFileWhole) {
+  fake = fileForm();
+  fakeBuild = [](const ListView &, FileSet &out) {
+    ByteImage b;
+    b.fill(20000, 'n');
+    return out.add("list.bin", std::move(b));
+  };
+  const std::string path = w.tmp + "/list.bin";
+  std::ofstream(path) << "old list";
+  w.ui.answerFileDialog(path);
+  w.ui.answerMessageBox("already exists", IDYES);
+  DWORD result;
+  {
+    const FileSizeLimit fullDisk(10000);
+    result = w.run(WriteFake);
+  }
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(w.status(0), ERROR_WORD);
+  EXPECT_EQ(w.status(1), FILE_ERROR);
+  EXPECT_TRUE(w.inputsRestored());
+  EXPECT_TRUE(readFile(path) == "old list") << "the old list, not the start of the new one";
+  std::vector<std::string> names;
+  for (const auto &e : fs::directory_iterator(w.tmp)) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"list.bin"});
 }
 
 // A report that cannot be written makes the job a failure: no success box, no hand-over.
@@ -422,7 +436,7 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   EXPECT_EQ(w.progress(), 100);
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_EQ(w.status(1), "The file was written correctly.");
-  EXPECT_EQ(greyedAtBox, std::vector<bool>{true}) << "the inputs come back after the box";
+  EXPECT_EQ(w.greyedAtBox, std::vector<bool>{true}) << "the inputs come back after the box";
   EXPECT_TRUE(w.inputsRestored());
   auto dialogs = w.ui.folderDialogs();
   ASSERT_EQ(dialogs.size(), 1u);
@@ -486,12 +500,7 @@ TEST_F(RunWriter, FileWriterBuildsThenAsksWhereAndReports) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_TRUE(d[0].save);
   EXPECT_EQ(d[0].title, "Save");
-  char name[64];
-  const time_t now = time(nullptr);
-  struct tm stamp;
-  localtime_r(&now, &stamp);
-  strftime(name, sizeof name, "KVlistFake-%Y%m%d.bin", &stamp);
-  EXPECT_EQ(d[0].initialFile, name);
+  EXPECT_EQ(d[0].initialFile, todaysName("KVlistFake-%Y%m%d.bin"));
   EXPECT_EQ(d[0].filter, "Files bin (*.bin)|*.bin");
   EXPECT_EQ(d[0].defaultExtension, "bin");
   EXPECT_EQ(d[0].flags, 0x806u);
@@ -563,6 +572,27 @@ TEST_F(RunWriter, PrepareReadsAnImageBeforeTheBuild) {
   EXPECT_EQ(w.status(1), FILE_ERROR);
   EXPECT_TRUE(w.inputsRestored());
   EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
+}
+
+// An input of a size the form does not take is refused with its size before it is read; the file
+// read is never the output, which would replace it.
+TEST_F(RunWriter, TheInputsSizeAndTheInputKeptFromTheOutput) {
+  fake = fileForm();
+  fake.prepare = [](WriterSteps &steps) { return steps.openInput("abs", "Open File Backup", {4, 8}); };
+  std::ofstream(w.tmp + "/backup.abs") << "old image";
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  answerBox("The file is 9 bytes long");
+  expectRefused(w.run(WriteFake), "The file is 9 bytes long; this format reads files of 4 to 8 bytes.");
+  EXPECT_EQ(builds, 0);
+
+  platform::headless().clear();
+  fake.prepare = [](WriterSteps &steps) { return steps.openInput("abs", "Open File Backup", {9, 9}); };
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  w.ui.answerMessageBox("already exists", IDYES);
+  answerBox("replace the file it is made from");
+  expectRefused(w.run(WriteFake), "The new file would replace the file it is made from; choose another name.");
+  EXPECT_EQ(readFile(w.tmp + "/backup.abs"), "old image");
 }
 
 // What the list view could not resolve is counted in the success box.

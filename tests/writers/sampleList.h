@@ -11,6 +11,7 @@
 
 using listRecords::addAllSat;
 using listRecords::addAllTp;
+using listRecords::addBouquet;
 using listRecords::addFake;
 using listRecords::addFav;
 using listRecords::addFavGroup;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/codes.h"
 #include "transfer/ReceiverFolders.h"
@@ -36,11 +38,24 @@ TEST(UploadNames, EveryRegisteredWriterWritesOnlyWhatTheUploadSends) {
     SCOPED_TRACE(testing::Message() << "format " << writer.format);
     EXPECT_EQ(notSent(*writer.form), std::vector<std::string>{});
   }
-  // The receiver families' writers name their receiver folders.
-  for (int format : {FMT_ENIGMA1, FMT_ENIGMA2, FMT_AZBOX_0A, FMT_AZBOX_09}) {
-    const Folder *folder = std::get_if<Folder>(&writerFormOf(format)->destination);
+  // The writers of the families the upload sends name every receiver folder of their family.
+  struct Family {
+    int format;
+    std::vector<std::string> folders;
+  };
+  const Family families[] = {{FMT_ENIGMA2, {"/etc/enigma2/", "/var/usr/local/share/enigma2/defaults/"}},
+                             {FMT_ENIGMA1, {"/var/tuxbox/config/enigma/"}},
+                             {FMT_NEUTRINO_API3, {"/var/tuxbox/config/zapit/"}},
+                             {FMT_AZBOX_0A, {"/DISK2/"}},
+                             {FMT_AZBOX_09, {"/DISK2/"}}};
+  for (const Family &family : families) {
+    SCOPED_TRACE(testing::Message() << "format " << family.format);
+    const WriterForm *form = writerFormOf(family.format);
+    ASSERT_NE(form, nullptr);
+    const Folder *folder = std::get_if<Folder>(&form->destination);
     ASSERT_NE(folder, nullptr);
-    EXPECT_FALSE(folder->receiverFolders.empty()) << format;
+    EXPECT_TRUE(folder->handOver);
+    EXPECT_EQ(std::vector<std::string>(folder->receiverFolders.begin(), folder->receiverFolders.end()), family.folders);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "tests/writers/azboxSample.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
 
@@ -103,6 +104,12 @@ TEST_F(WriteAzboxJob, ProgressFollowsTheSatelliteAndTerrestrialFiles) {
     EXPECT_EQ(f->options.progress, moves ? ByteProgress::EVERY_BYTE : ByteProgress::NONE) << f->name;
     EXPECT_FALSE(f->options.announce) << f->name;
   }
+  // Through the window: 0 before the build, "DVBS.dat" up to 99, "DVBTa.dat" from 0 again, 100.
+  w.ui.answerFolderDialog(w.tmp);
+  w.ui.answerMessageBox("written correctly", IDOK);
+  ShownHistory shown;
+  ASSERT_EQ(run(FMT_AZBOX_0A), 0u);
+  EXPECT_EQ(shown.progress, (std::vector<int>{0, 99, 0, 99, 100}));
 }
 
 TEST_F(WriteAzboxJob, SatelliteLimitOfTheGroupLists) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "core/langTexts.h"
 #include "core/tables.h"
 #include "platform/headlessHost.h"
 #include "tests/listRecords.h"
+#include "writers/writerTable.h"
 
 namespace {
 
@@ -77,10 +79,34 @@ DWORD WriterJobWindow::run(LPTHREAD_START_ROUTINE proc) {
   return result;
 }
 
+DWORD WriterJobWindow::runFormat(int format) {
+  cfgParam.file = format;
+  return run(writerOfFormat(format));
+}
+
+void WriterJobWindow::answerBox(const std::string &match) {
+  ui.answerMessageBox(match, [this](const platform::MessageBoxRequest &) {
+    greyedAtBox.push_back(!IsWindowEnabled(Widget.hGenerate));
+    return IDOK;
+  });
+}
+
 std::vector<std::string> WriterJobWindow::ftpFileList() const { return ui.items(GetDlgItem(Widget.hMainWnd, FTP_FILE_LIST)); }
 
 bool WriterJobWindow::inputsRestored() const {
   return ui.isEnabled(Widget.hGenerate) && ui.isEnabled(Widget.hDownload) && ui.cursorId(Widget.hMainWnd) == ARROW_CURSOR;
+}
+
+void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text) {
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(w.status(0), w.lang.errTitle);
+  EXPECT_EQ(w.status(1), text);
+  const auto boxes = w.ui.messageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, text);
+  EXPECT_EQ(boxes.back().caption, w.lang.errTitle);
+  EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
+  EXPECT_TRUE(w.inputsRestored());
 }
 
 void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill) {
@@ -94,4 +120,13 @@ void earlierRunFolders(const std::string &dir, const char *prefix, const std::fu
     std::filesystem::create_directory(folder);
     fill(folder);
   }
+}
+
+std::string todaysName(const char *format) {
+  char name[MAX_PATH];
+  const time_t now = time(nullptr);
+  struct tm stamp;
+  localtime_r(&now, &stamp);
+  strftime(name, sizeof name, format, &stamp);
+  return name;
 }

@@ -17,6 +17,12 @@ struct WriterJobWindow {
 
   // Runs proc(&params) on a thread, serving the window until it ends; its result.
   DWORD run(LPTHREAD_START_ROUTINE proc);
+  // The writer of format run so, with cfgParam.file set to it as the format radio sets it (a writer
+  // of several models reads it).
+  DWORD runFormat(int format);
+  // Answers the next box holding match with OK, noting in greyedAtBox whether the inputs were
+  // greyed while it showed.
+  void answerBox(const std::string &match);
 
   std::string status(int part) const { return ui.statusText(Widget.hStatusBar, part); }
   int progress() const { return ui.progress(Widget.hProgGen); }
@@ -31,10 +37,16 @@ struct WriterJobWindow {
   T_FnPARAM params;
   std::string tmp;  // a scratch folder, removed afterwards
   std::string cwd;  // restored afterwards: the Save dialog moves the current folder, as on Windows
+  std::vector<bool> greyedAtBox;
 };
 
 constexpr int FTP_FILE_LIST = 986;
 
+// A default name printed from today's date with strftime, as the Save dialog presets it.
+std::string todaysName(const char *format);
+// The job refused with text: result 1, status errTitle / text, an error box with the text last,
+// the inputs usable again.
+void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text);
 // List folders "<prefix>_<time stamp>" in dir as a run within this second or the next two would
 // make them, each prepared by fill: the job finds the one of its own second.
 void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill);

@@ -161,5 +161,5 @@ bool buildNdf(const NdfModel &m, const ListView &list, FileSet &out) {
   const auto body = b.view(0, b.size());
   const uint8_t sum = checksum8(body.data(), int(body.size()));
   b.put(U8, uint8_t(sum + 1));
-  return out.add(m.fileName, std::move(b));
+  return out.add(m.fileName, std::move(b), {.announce = true});
 }

@@ -174,5 +174,5 @@ bool buildPvrImage(const PvrModel &model, const ListView &list, FileSet &out) {
 
   if (circular) out.note(CIRCULAR_NOTE);
   noteLeftOutTransponders(out, noSatellite);
-  return out.add(model.fileName, std::move(b));
+  return out.add(model.fileName, std::move(b), {.announce = true});
 }

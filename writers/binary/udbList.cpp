@@ -1,9 +1,9 @@
 #include "writers/binary/udbList.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/codes.h"
+#include "writers/binary/positionerCheck.h"
 #include "writers/unicableCheck.h"
 #include "writers/byteLayout.h"
 #include "writers/codeTables.h"
@@ -240,20 +240,10 @@ void putFavourites(ByteImage &b, const ListView &list, const Places &at) {
   for (; k < FAV_GROUPS; k++) b.fill(FAV_GROUP_SIZE, 0x00);
 }
 
-// The positioner field holds 8 bits: a larger number would name another positioner.
-void refusePositioners(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= p.satDB->count; s++) {
-    const T_dbSatItem &sat = p.satDB->item[s];
-    if (sat.type == SATTYPE_DTT || (sat.posId >= 0 && sat.posId <= MAX_POSITIONER)) continue;
-    char text[sizeof lang.satParamInvalid + 64];
-    snprintf(text, sizeof text, "%s (sat n\xB0 %d - Positioner: %d).", lang.satParamInvalid, s, sat.posId);
-    v.refuse(text);
-  }
-}
-
 bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
   if (!noUnicableLnb(p, lang, v)) return false;
-  refusePositioners(p, lang, v);
+  // The positioner field holds 8 bits.
+  refusePositioners(p, lang, v, MAX_POSITIONER);
   return !v.refused();
 }
 
