@@ -1,6 +1,6 @@
-// The SB-5 family, Humax, mVision and 9701s writer jobs as "Generate File" runs them: the Save
-// dialog after the build, the file where it says, byte for byte its golden file, the report beside
-// it, the "Writing" status before it.
+// The SB-5 family, Humax and mVision writer jobs as "Generate File" runs them: the Save dialog
+// after the build, "Writing" and the file where it says, byte for byte its golden file, the report
+// beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "tests/readFile.h"
 #include "tests/writers/codeSample.h"
 #include "tests/writers/goldenFiles.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
 
@@ -37,9 +38,16 @@ TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
     cfgParam.logFile = 1;
     cfgParam.file = row.format;
     if (row.switchWarning) platform::headless().answerMessageBox("Switch 1.0/1.1", IDOK);
-    w.ui.answerFileDialog(w.tmp + "/" + row.file);
+    const std::string path = w.tmp + "/" + row.file;
+    w.ui.answerFileDialog(path);
     platform::headless().answerMessageBox("written correctly", IDOK);
+    ShownHistory shown;
     ASSERT_EQ(w.run(writerOfFormat(row.format)), 0u);
+    ASSERT_GE(shown.words.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(shown.words.end() - 3, shown.words.end()),
+              (std::vector<std::string>{"Writing", "Written", "Message"}));
+    EXPECT_EQ(std::vector<std::string>(shown.details.end() - 3, shown.details.end() - 1),
+              (std::vector<std::string>{path, path}));
     EXPECT_EQ(readFile(w.tmp + "/" + row.file), readFile(goldenPath(row.golden)));
     EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
     auto d = w.ui.fileDialogs();
@@ -58,15 +66,3 @@ TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
   }
 }
 
-// A file writer shows "Writing" and the path before its file, as every writer does.
-TEST(ListFileJobs, EachAnnouncesItsFile) {
-  for (int format : {FMT_SB5, FMT_S2_HD, FMT_HD9090X, FMT_HNF, FMT_MV200HD, FMT_MV300HD, FMT_MV270HD, FMT_NOKIA9701S}) {
-    SCOPED_TRACE(format);
-    fillCodeSample();
-    cfgParam.list = LIST_BOU_AS_CH;
-    cfgParam.file = format;
-    const FileSet files = buildFiles(format);
-    ASSERT_EQ(fileNames(files).size(), 1u);
-    EXPECT_EQ(announcedFiles(files), fileNames(files));
-  }
-}

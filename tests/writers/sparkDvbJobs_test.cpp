@@ -2,6 +2,7 @@
 // dialogs answered by the driver, the controls, the folder and the FTP page read back afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -10,6 +11,7 @@
 #include "core/codes.h"
 #include "platform/headlessHost.h"
 #include "tests/readFile.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/sparkDvbSample.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
@@ -104,7 +106,17 @@ TEST_F(SparkDvbJobs, DvbViewerWritesItsFolderWithoutHandOver) {
   cfgParam.logFile = 1;
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
+  ShownHistory shown;
   ASSERT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 0u) << w.status(1);
+  // The bar moves within the files as their bytes go out, never back, and stands near 80 before
+  // the end.
+  ASSERT_GE(shown.progress.size(), 3u);
+  EXPECT_EQ(shown.progress.front(), 0);
+  EXPECT_TRUE(std::is_sorted(shown.progress.begin(), shown.progress.end()));
+  EXPECT_TRUE(std::any_of(shown.progress.begin(), shown.progress.end(), [](int p) { return p > 0 && p < 20; }));
+  EXPECT_EQ(shown.progress.back(), 100);
+  EXPECT_GE(shown.progress[shown.progress.size() - 2], 75);
+  EXPECT_LE(shown.progress[shown.progress.size() - 2], 80);
   const std::string folder = listFolder("KVlistDVBViewer");
   EXPECT_EQ(namesIn(folder), (std::set<std::string>{"channels.csv", "channels.dat", "favourites.xml", "Transponders",
                                                     "install.bat", "Ostravell.log"}));
