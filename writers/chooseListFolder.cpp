@@ -29,8 +29,11 @@ bool chooseListFolder(WriterRun &run, const Folder &form) {
   if (GetLastError() != ERROR_ALREADY_EXISTS) return run.fail(run.texts.fileOpenErr);
 
   // Left from a run within the same second: that run's files go first.
-  std::vector<std::string> names = formFileNames(run.form);
-  names.push_back(std::string(run.p.cfgParam->appName) + ".log");
+  std::vector<std::string> names(form.preClean.begin(), form.preClean.end());
+  if (names.empty()) {
+    names = formFileNames(run.form);
+    names.push_back(std::string(run.p.cfgParam->appName) + ".log");
+  }
   for (const std::string &n : names) DeleteFile((run.folder + "/" + n).c_str());
   return true;
 }

@@ -52,11 +52,14 @@ enum class ByteProgress {
   EVERY_100_BYTES,         // 100 / length per byte, posted after every 100 bytes
   EVERY_100_BYTES_LESS_ONE,  // the same with 100 / (length - 1)
   EVERY_BYTE,              // 100 / length per byte, posted before each byte
+  SHARE_EVERY_100_BYTES,   // FileOptions::share / length per byte on top of what the files before
+                           // it carried this way, posted after every 100 bytes
 };
 
 struct FileOptions {
   bool announce = false;  // status "Writing" before the file; every file gets "Written" after
   ByteProgress progress = ByteProgress::FRAME;
+  int share = 0;  // the points of the bar a SHARE_EVERY_100_BYTES file carries
 };
 
 class FileSet : public Verdict {

@@ -69,7 +69,8 @@
 //      names); the runner refuses any other with appError.
 //    - Progress: a folder writer sets fixed points between its files with out.progress(n); a
 //      file writer's bar follows the bytes by itself (FileOptions::progress picks another way,
-//      EVERY_BYTE or EVERY_100_BYTES_LESS_ONE, for any file).
+//      EVERY_BYTE or EVERY_100_BYTES_LESS_ONE, for any file, or SHARE_EVERY_100_BYTES: a share
+//      of the bar per file, on from where the file before left it).
 //    - Refuse with `return out.refuse(list.lang().appError);` or a limit with
 //      `if (!out.limit(n, 300, list.lang().tooManyCh)) return false;` (nothing is written, no
 //      Save dialog). Warn with out.warn({text}) (status warnTitle / text, information box, the

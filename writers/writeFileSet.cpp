@@ -24,7 +24,7 @@ bool writeFile(WriterRun &run, const FileSet::Item &file) {
   const std::string path = pathOf(run, file.name);
   if (!fitsFramePath(path)) return run.fail(run.texts.fileOpenErr);
   if (file.options.announce) run.status(run.texts.writing, path);
-  ByteProgressCounter counter(progressOf(run, file.options), file.bytes.size());
+  ByteProgressCounter counter(progressOf(run, file.options), file.bytes.size(), file.options.share, run.barCarried);
   auto written = [&](size_t n) {
     const int percent = counter.at(n);
     if (percent >= 0) run.progress(percent);
@@ -33,6 +33,7 @@ bool writeFile(WriterRun &run, const FileSet::Item &file) {
   const std::string_view bytes = file.bytes.str();
   if (!replaceFile(path.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written))
     return run.fail(run.texts.fileOpenErr);
+  if (file.options.progress == ByteProgress::SHARE_EVERY_100_BYTES) run.barCarried = counter.carried();
   run.status(run.texts.written, path);
   return true;
 }

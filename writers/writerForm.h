@@ -50,11 +50,13 @@ enum CheckOrder {
 
 // A time-stamped list folder "<chosen>/<prefix>_YYYY-MM-DD_hh-mm-ss" chosen with the folder
 // dialog before the build. When the folder is left from a run within the same second, the form's
-// files and the report are deleted in it first.
+// files and the report are deleted in it first, or the names of preClean where the format has a
+// list of its own.
 struct Folder {
   const char *prefix;
   bool handOver = false;     // the receiver families: the FTP page gets the folder after success
   bool reportAbove = false;  // the report beside the list folder instead of inside it (Spark)
+  std::vector<const char *> preClean = {};
   // The receiver folders of the upload that take this folder's files (transfer/ReceiverFolders);
   // a test checks that they take every file of `files`.
   std::vector<const char *> receiverFolders = {};

@@ -57,13 +57,18 @@ std::vector<std::string> steps(const FileSet &files) {
 TEST(DvbViewerFiles, SampleListMatchesTheGoldenFolder) {
   fillSparkDvbSample();
   const FileSet files = buildFiles(FMT_DVBVIEWER);
-  // The bar at 20, 40, 60 and 80 after the four files of the folder; the transponder files do not move it.
-  std::vector<std::string> expected = {"channels.csv",   "<20>", "channels.dat", "<40>",
-                                       "favourites.xml", "<60>", "Transponders/"};
+  std::vector<std::string> expected = {"channels.csv", "channels.dat", "favourites.xml", "Transponders/"};
   expected.insert(expected.end(), TRANSPONDER_FILES.begin(), TRANSPONDER_FILES.end());
-  expected.insert(expected.end(), {"install.bat", "<80>"});
+  expected.push_back("install.bat");
   EXPECT_EQ(steps(files), expected);
   EXPECT_EQ(announcedFiles(files), fileNames(files));
+  // The four files of the folder move the bar by 20 points each as their bytes go out, on from
+  // where the one before left it; the transponder files do not move it.
+  for (const FileSet::Item *f : files.files()) {
+    const bool moves = f->name.find('/') == std::string::npos;
+    EXPECT_EQ(f->options.progress, moves ? ByteProgress::SHARE_EVERY_100_BYTES : ByteProgress::FRAME) << f->name;
+    EXPECT_EQ(f->options.share, moves ? 20 : 0) << f->name;
+  }
   expectGoldenFiles(files, "dvbviewer");
 }
 

@@ -1,5 +1,6 @@
 // The SB-5 family, Humax and mVision writer jobs as "Generate File" runs them: the Save dialog
-// after the build, the file where it says, byte for byte its golden file, the report beside it.
+// after the build, "Writing" and the file where it says, byte for byte its golden file, the report
+// beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "tests/readFile.h"
 #include "tests/writers/codeSample.h"
 #include "tests/writers/goldenFiles.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
 
@@ -36,9 +38,16 @@ TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
     cfgParam.logFile = 1;
     cfgParam.file = row.format;
     if (row.switchWarning) platform::headless().answerMessageBox("Switch 1.0/1.1", IDOK);
-    w.ui.answerFileDialog(w.tmp + "/" + row.file);
+    const std::string path = w.tmp + "/" + row.file;
+    w.ui.answerFileDialog(path);
     platform::headless().answerMessageBox("written correctly", IDOK);
+    ShownHistory shown;
     ASSERT_EQ(w.run(writerOfFormat(row.format)), 0u);
+    ASSERT_GE(shown.words.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(shown.words.end() - 3, shown.words.end()),
+              (std::vector<std::string>{"Writing", "Written", "Message"}));
+    EXPECT_EQ(std::vector<std::string>(shown.details.end() - 3, shown.details.end() - 1),
+              (std::vector<std::string>{path, path}));
     EXPECT_EQ(readFile(w.tmp + "/" + row.file), readFile(goldenPath(row.golden)));
     EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
     auto d = w.ui.fileDialogs();
@@ -56,3 +65,4 @@ TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
     EXPECT_TRUE(w.inputsRestored());
   }
 }
+

@@ -175,6 +175,27 @@ TEST(Neutrino, BouquetRunsStayClosed) {
             "\t</Bouquet>\n</zapit>\n");
 }
 
+// The files grow with the list: far more than the 1 MiB a file once had, whole.
+TEST(Neutrino, LargeListsAreWrittenWhole) {
+  oneSatellite();
+  addTp(1, 1, 1, 11000, POL_H, 27500, FEC_3_4, 0, "0001", "0001", 0);
+  for (int k = 1; k < DBCH_SLOTS; k++) {
+    char sid[8];
+    snprintf(sid, sizeof sid, "%04X", k);
+    tvChannel(1, sid, "A rather long channel na");
+  }
+  const FileSet files = buildFiles(FMT_NEUTRINO_API3);
+  for (const char *name : {"services.xml", "bouquets.xml"}) {
+    SCOPED_TRACE(name);
+    const std::string xml = fileText(files, name);
+    EXPECT_GT(xml.size(), 1024u * 1024);
+    size_t services = 0;
+    for (size_t at = xml.find("<S i="); at != std::string::npos; at = xml.find("<S i=", at + 1)) services++;
+    EXPECT_EQ(services, size_t(DBCH_SLOTS - 1));
+    EXPECT_EQ(xml.substr(xml.size() - 9), "</zapit>\n");
+  }
+}
+
 // Names and locations with & < > " ' and accented letters: every file passes the strict parser
 // and reads back the names that went in.
 TEST(Neutrino, EveryFileIsWellFormedWithAnyName) {

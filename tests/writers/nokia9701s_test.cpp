@@ -222,14 +222,15 @@ TEST(Nokia9701s, LnbLetters) {
   }
 }
 
-// Names with & < > " ' and accented letters: every line of the file has one of the forms of the
-// format, and the names come back from their escaping.
+// Names with & < > " ' and accented letters, and line ends and other control characters that
+// would break a channel's line: every line of the file has one of the forms of the format, and
+// the names come back from their escaping, without the control characters.
 TEST(Nokia9701s, EveryLineHasTheFormatsForm) {
   fillSampleList();
   cfgParam.list = LIST_BOU_AS_CH;
-  const char *hostile = "A&B <C> \"D\" 'E' \xE9\xE0\x80";
+  const char *hostile = "A&B\r\n<C> \"D\"\x01 'E' \xE9\xE0\x80";
   for (int c = 1; c <= chDB.count; c++) listRecords::put(chDB.item[c].chName, hostile);
-  const std::string name = "A&amp;B &lt;C&gt; &quot;D&quot; &apos;E&apos; &#233;&#224;&#8364;";
+  const std::string name = "A&amp;B&lt;C&gt; &quot;D&quot; &apos;E&apos; &#233;&#224;&#8364;";
   const std::string n = "\\d+";
   const std::regex forms[] = {
       std::regex("<TCS Size=\"5997\">|</TCS>|<TPT Size=\"1000\">|</TPT>|<TSR>|</TSR>|  <VOID/>|"),

@@ -2,13 +2,16 @@
 // dialogs answered by the driver, the controls, the folder and the FTP page read back afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
 #include "core/codes.h"
 #include "platform/headlessHost.h"
 #include "tests/readFile.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/sparkDvbSample.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
@@ -103,7 +106,17 @@ TEST_F(SparkDvbJobs, DvbViewerWritesItsFolderWithoutHandOver) {
   cfgParam.logFile = 1;
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
+  ShownHistory shown;
   ASSERT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 0u) << w.status(1);
+  // The bar moves within the files as their bytes go out, never back, and stands near 80 before
+  // the end.
+  ASSERT_GE(shown.progress.size(), 3u);
+  EXPECT_EQ(shown.progress.front(), 0);
+  EXPECT_TRUE(std::is_sorted(shown.progress.begin(), shown.progress.end()));
+  EXPECT_TRUE(std::any_of(shown.progress.begin(), shown.progress.end(), [](int p) { return p > 0 && p < 20; }));
+  EXPECT_EQ(shown.progress.back(), 100);
+  EXPECT_GE(shown.progress[shown.progress.size() - 2], 75);
+  EXPECT_LE(shown.progress[shown.progress.size() - 2], 80);
   const std::string folder = listFolder("KVlistDVBViewer");
   EXPECT_EQ(namesIn(folder), (std::set<std::string>{"channels.csv", "channels.dat", "favourites.xml", "Transponders",
                                                     "install.bat", "Ostravell.log"}));
@@ -123,11 +136,17 @@ TEST_F(SparkDvbJobs, DvbViewerRefusesUnicable) {
   expectRefused(w.run(writerOfFormat(FMT_DVBVIEWER)), "Satellite parameter not valid for this format (LNB: UNICABLE).");
 }
 
-// A run within the same second finds the folder "Transponders" there and stops at it, after the
-// first three files were written again.
+// A run within the same second deletes only "channels.dat" and "favourites.xml" there, finds the
+// folder "Transponders" and stops at it, after the first three files were written again: the
+// earlier run's installer and report stay.
 TEST_F(SparkDvbJobs, DvbViewerSecondRunInTheSameSecondStopsAtTransponders) {
   withoutUnicable();
-  earlierRunFolders(w.tmp, "KVlistDVBViewer", [](const std::string &f) { fs::create_directory(f + "/Transponders"); });
+  cfgParam.logFile = 1;
+  earlierRunFolders(w.tmp, "KVlistDVBViewer", [](const std::string &f) {
+    fs::create_directory(f + "/Transponders");
+    for (const char *name : {"install.bat", "Ostravell.log", "channels.dat"})
+      std::ofstream(f + "/" + name) << "earlier";
+  });
   platform::headless().answerFolderDialog(w.tmp);
   EXPECT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 1u);
   EXPECT_EQ(w.status(0), " Error");
@@ -135,12 +154,15 @@ TEST_F(SparkDvbJobs, DvbViewerSecondRunInTheSameSecondStopsAtTransponders) {
   EXPECT_TRUE(platform::headless().messageBoxes().empty());
   EXPECT_TRUE(w.inputsRestored());
   int written = 0;
-  for (const auto &e : fs::directory_iterator(w.tmp))
+  for (const auto &e : fs::directory_iterator(w.tmp)) {
+    EXPECT_EQ(readFile(e.path() / "install.bat"), "earlier");
+    EXPECT_EQ(readFile(e.path() / "Ostravell.log"), "earlier");
     if (fs::exists(e.path() / "favourites.xml")) {
       written++;
-      EXPECT_TRUE(fs::exists(e.path() / "channels.csv") && fs::exists(e.path() / "channels.dat"));
-      EXPECT_FALSE(fs::exists(e.path() / "install.bat"));
+      EXPECT_TRUE(fs::exists(e.path() / "channels.csv"));
+      EXPECT_NE(readFile(e.path() / "channels.dat"), "earlier");
     }
+  }
   EXPECT_EQ(written, 1);
 }
 

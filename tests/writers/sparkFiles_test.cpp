@@ -253,6 +253,26 @@ TEST(SparkFiles, FavouriteGroupsAreFilledUpToThirtyTwo) {
   EXPECT_EQ(fileText(none, "radio_fav.xml"), fillers);
 }
 
+// A member is named by its channel's index: an entry whose index names no programme of the file
+// (past the list, or a channel left out of it) is left out, not written as a key to nothing.
+TEST(SparkFiles, MembersNameProgrammesOfTheFile) {
+  clearList();
+  addSat(SATTYPE_SAT, 130, 130, "Hot Bird", "13.0E", 130);
+  addTp(130, 130, 1, 10719, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "013E", "1A2B", 0);
+  addCh({130, 130, 1, 10, "Rai", CH_TV, 0, "Kept", "0001", "0200", "0201", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  addCh({130, 130, 9, 10, "Rai", CH_TV, 0, "No transponder", "0002", "0200", "0201", "0000", "0280", 0, 0, 0, 0, 0, 0});
+  addFavGroup(1, "Group");
+  addFav(1, 1);
+  addFav(1, 1);
+  chFavDB.item[2].chIdx = 50;
+  addFav(1, 1);
+  chFavDB.item[3].chIdx = 1;
+  const FileSet files = buildFiles(FMT_SPARK);
+  EXPECT_EQ(count(fileText(files, "tv_prog.xml"), "<prog "), 1u);
+  EXPECT_NE(fileText(files, "tv_fav.xml").find("<fav name=\"Group\" block=\"0\">\n<prog service_key=\"1\" />\n</fav>"),
+            std::string::npos);
+}
+
 // A TV group keeps 300 members; the 301st warns once and the group is cut. Radio has no limit.
 TEST(SparkFiles, TvGroupsKeepThreeHundredMembers) {
   for (int members : {300, 301}) {

@@ -12,6 +12,7 @@
 #include "core/workFolder.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
 
@@ -131,7 +132,10 @@ TEST_F(TextWriterJobs, Nokia9701sSavesItsFileAndTheReport) {
   const std::string path = w.tmp + "/list.xch";
   w.ui.answerFileDialog(path);
   w.ui.answerMessageBox("written correctly", IDOK);
+  ShownHistory shown;
   ASSERT_EQ(w.run(writerOfFormat(FMT_NOKIA9701S)), 0u);
+  EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
+  EXPECT_EQ(shown.details, (std::vector<std::string>{path, path, "The file was written correctly."}));
   EXPECT_EQ(readFile(path), readFile(goldenPath("9701s/list.xch")));
   EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
   expectSuccess();

@@ -274,7 +274,7 @@ bool buildList(const Model &m, const ListView &list, FileSet &out) {
   for (uint8_t byte : whole) total += byte;
   b.patch(sum, uint16_t(total));  // the sum modulo 65,536
   b.patch(dataLength, b.pos() - data);
-  return out.add("list.bin", std::move(b));
+  return out.add("list.bin", std::move(b), {.announce = true});
 }
 
 bool buildSB5(const ListView &list, FileSet &out) { return buildList(SB5, list, out); }

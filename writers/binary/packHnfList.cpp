@@ -15,5 +15,5 @@ bool packHnfList(std::string_view text, int32_t capacity, FileSet &out) {
   ByteImage file;
   file.raw(MAGIC);
   file.raw({packed.data(), size_t(n)});
-  return out.add("list.hnf", std::move(file));
+  return out.add("list.hnf", std::move(file), {.announce = true});
 }

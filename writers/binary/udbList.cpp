@@ -262,7 +262,7 @@ bool buildUdb(const UdbModel &m, const ListView &list, FileSet &out) {
   putFavourites(b, list, at);
   putIndexLists(b, list, at, U16LE, m.channelRecords);
   b.raw(END_MARKER);
-  return out.add("list.udb", std::move(b));
+  return out.add("list.udb", std::move(b), {.announce = true});
 }
 
 WriterForm udbForm(const UdbModel &m, const char *defaultName, bool (*build)(const ListView &, FileSet &)) {

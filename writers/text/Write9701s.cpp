@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/codes.h"
-#include "core/dravikFunc.h"
 #include "writers/codeTables.h"
 #include "writers/runWriter.h"
+#include "writers/text/xmlText.h"
 #include "writers/unicableCheck.h"
 
 namespace {
@@ -85,7 +85,7 @@ void addTvChannel(ByteImage &out, const ChannelView &c, int tp, int group) {
   const T_dbChItem &ch = *c.rec;
   out.print("  <CH Name=\"%s\" Sid=\"%u\" TP=\"%d\" VideoPid=\"%u\" AudioPid=\"%u\" TeletextPid=\"%u\" PcrPid=\"%u\" "
             "PmtPid=\"%u\" Locked=\"%s\"",
-            strHtml(ch.chName).c_str(), c.sid, tp, c.vpid, firstApid(c), c.txtPid, c.pcrPid, c.pmtPid,
+            xmlText(ch.chName).c_str(), c.sid, tp, c.vpid, firstApid(c), c.txtPid, c.pcrPid, c.pmtPid,
             TRUE_FALSE[ch.locked == 1]);
   if (group) out.print(" Favorite=\"True\" Lists=\"%d\"", group);
   out.add("/>\r\n");
@@ -93,7 +93,7 @@ void addTvChannel(ByteImage &out, const ChannelView &c, int tp, int group) {
 
 void addRadioChannel(ByteImage &out, const ChannelView &c, int tp, int group) {
   out.print("  <CH Name=\"%s\" Sid=\"%u\" TP=\"%d\" AudioPid=\"%u\" PcrPid=\"%u\" PmtPid=\"%u\"",
-            strHtml(c.rec->chName).c_str(), c.sid, tp, firstApid(c), c.pcrPid, c.pmtPid);
+            xmlText(c.rec->chName).c_str(), c.sid, tp, firstApid(c), c.pcrPid, c.pmtPid);
   if (group) out.print(" Favorite=\"True\" Lists=\"%d\"", group);
   out.add("/>\r\n");
 }
@@ -167,7 +167,7 @@ bool build(const ListView &list, FileSet &out) {
   addTransponders(b, list, rates);
   b.add("\r\n");
   addSymbolRates(b, rates);
-  return out.add("list.xch", std::move(b));
+  return out.add("list.xch", std::move(b), {.announce = true});
 }
 
 const WriterForm form{.checks = checks,

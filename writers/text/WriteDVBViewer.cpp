@@ -13,30 +13,28 @@ constexpr const char CHANNELS_CSV[] = "channels.csv", CHANNELS_DAT[] = "channels
                      FAVOURITES_XML[] = "favourites.xml", INSTALL_BAT[] = "install.bat",
                      TRANSPONDER_FILES[] = "Transponders/*";
 
-// The bar stands at 20, 40, 60 and 80 after the four files of the folder itself; the transponder
-// files do not move it.
-bool add(FileSet &out, const char *name, ByteImage image, int percent) {
-  if (!out.add(name, std::move(image), {.announce = true})) return false;
-  out.progress(percent);
-  return true;
-}
+// The four files of the folder itself move the bar by 20 points each, byte by byte, so that it
+// stands near 80 before the end; the transponder files do not move it.
+constexpr FileOptions MOVES_THE_BAR = {.announce = true, .progress = ByteProgress::SHARE_EVERY_100_BYTES, .share = 20};
 
 bool build(const ListView &list, FileSet &out) {
   ByteImage csv, dat, favourites, install;
   buildDvbViewerCsv(csv, list);
-  if (!add(out, CHANNELS_CSV, std::move(csv), 20)) return false;
+  if (!out.add(CHANNELS_CSV, std::move(csv), MOVES_THE_BAR)) return false;
   buildDvbViewerDat(dat, list);
-  if (!add(out, CHANNELS_DAT, std::move(dat), 40)) return false;
+  if (!out.add(CHANNELS_DAT, std::move(dat), MOVES_THE_BAR)) return false;
   buildDvbViewerFavourites(favourites, list);
-  if (!add(out, FAVOURITES_XML, std::move(favourites), 60)) return false;
+  if (!out.add(FAVOURITES_XML, std::move(favourites), MOVES_THE_BAR)) return false;
   out.folder(DVBVIEWER_TRANSPONDERS);
   if (!buildDvbViewerTransponders(list, out)) return false;
   buildDvbViewerInstall(install, list);
-  return add(out, INSTALL_BAT, std::move(install), 80);
+  return out.add(INSTALL_BAT, std::move(install), MOVES_THE_BAR);
 }
 
 const WriterForm form{.checks = noUnicableLnb,  // DVBViewer has no set-up for a Unicable LNB
-                      .destination = Folder{.prefix = "KVlistDVBViewer"},
+                      // A run within the same second stops at "Transponders" (its folder is
+                      // there): the earlier run's installer and report stay beside the new files.
+                      .destination = Folder{.prefix = "KVlistDVBViewer", .preClean = {CHANNELS_DAT, FAVOURITES_XML}},
                       .files = {{CHANNELS_CSV}, {CHANNELS_DAT}, {FAVOURITES_XML}, {TRANSPONDER_FILES}, {INSTALL_BAT}},
                       .build = build};
 

@@ -1,6 +1,7 @@
 // "tv_fav.xml" and "radio_fav.xml": the favourite groups as lists of programme keys, TV and radio
 // apart, always SPARK_FAV_GROUPS groups.
 #include <cstdio>
+#include <vector>
 
 #include "core/codes.h"
 #include "writers/text/sparkFiles.h"
@@ -12,6 +13,16 @@ void addGroupStart(ByteImage &out, const char *name) {
   out.add("\n<fav name=\"");
   addXmlText(out, name);
   out.add("\" block=\"0\"");
+}
+
+// Whether the member's key, its channel's index, names a programme the programme file of its type
+// holds.
+bool namesProgramme(const ListView &list, const FavouriteView &member, int chType) {
+  const int at = member.rec->chIdx;
+  const std::vector<ChannelView> &channels = list.channels();
+  if (at < 0 || size_t(at) >= channels.size()) return false;
+  const ChannelView &ch = channels[size_t(at)];
+  return ch.rec->chType == chType && ch.resolved();
 }
 
 void warnCut(const ListView &list, const T_dbFavItem &group, FileSet &out) {
@@ -27,7 +38,7 @@ void buildSparkFavXml(ByteImage &image, const ListView &list, int chType, FileSe
   for (const FavouriteGroupView &group : list.favouriteGroups()) {
     int written = 0;
     for (const FavouriteView *member : group.members) {
-      if (member->rec->chType != chType || !member->resolved()) continue;
+      if (member->rec->chType != chType || !member->resolved() || !namesProgramme(list, *member, chType)) continue;
       if (chType == CH_TV && written == SPARK_TV_FAV_MEMBERS) {
         warnCut(list, *group.rec, out);
         break;
