@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 
+#include "core/codes.h"
 #include "core/fnParam.h"
 #include "core/listTables.h"
 #include "core/tables.h"
@@ -104,6 +105,20 @@ inline void addAllTp(int satId, int freq, int pol, int sr, int fec, int mod, con
 }
 
 // The parameter block as "Generate File" builds it, on the global tables; MsgLang left for the caller.
+// The channel counters of Report from chDB, as the download counts them.
+inline void countChannels() {
+  Report.tv = Report.tvFake = Report.radio = 0;
+  for (int c = 1; c <= chDB.count; c++) {
+    const T_dbChItem &ch = chDB.item[c];
+    if (ch.chType == CH_RADIO)
+      Report.radio++;
+    else if (ch.fake)
+      Report.tvFake++;
+    else
+      Report.tv++;
+  }
+}
+
 inline T_FnPARAM globalParams() {
   T_FnPARAM p{};
   p.cfgParam = &cfgParam;

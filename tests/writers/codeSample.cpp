@@ -6,27 +6,10 @@
 
 #include "core/codes.h"
 #include "core/lang.h"
+#include "tests/writers/binarySample.h"
 #include "tests/writers/sampleList.h"
 
 namespace {
-
-struct Dish {
-  int lnb, frqLo, frqHi, power, khz22, volt12, swMode, sw10, sw11, diseqc, posId;
-};
-
-void setDish(T_dbSatItem &s, const Dish &d) {
-  s.lnb = d.lnb;
-  s.frqLo = d.frqLo;
-  s.frqHi = d.frqHi;
-  s.power = d.power;
-  s.khz22 = d.khz22;
-  s.volt12 = d.volt12;
-  s.swMode = d.swMode;
-  s.sw10 = d.sw10;
-  s.sw11 = d.sw11;
-  s.diseqc = d.diseqc;
-  s.posId = d.posId;
-}
 
 // A satellite without transponders, placed before the DVB-T zone, which stays the last record.
 void addSatBeforeZone(int key, const char *name, int position, const Dish &d) {
@@ -47,19 +30,19 @@ void fillCodeSample() {
   fillSampleList();
 
   // LNB byte 1 (9750/10600), no switch or motor, tone off, positioner 0 (0xFF in the .udb).
-  setDish(satDB.item[1], {LNB_UNIVERSAL, 3, 6, PWR_AUTO, 0, 0, SW_OFF, 0, 0, MOTOR_OFF, 0});
+  setDish(satDB.item[1], {LNB_UNIVERSAL, 3, 6, 0, PWR_AUTO, 0, 0, SW_OFF, 0, 0, MOTOR_OFF, 0});
   // 9750/10750: LNB byte 2 and .udb LNB code 6; tone on, 12 V, DiSEqC 1.0 port C.
-  setDish(satDB.item[2], {LNB_SINGLE, 3, 7, PWR_13V, 1, 1, SW_10, 2, 0, MOTOR_OFF, 0});
+  setDish(satDB.item[2], {LNB_SINGLE, 3, 7, 0, PWR_13V, 1, 1, SW_10, 2, 0, MOTOR_OFF, 0});
   // C-band LO (5150/10600), DiSEqC 1.1 with its 1.0 port B, DiSEqC 1.2 motor, positioner 7.
-  setDish(satDB.item[3], {LNB_OCS, 0, 6, PWR_18V, 0, 0, SW_11, 1, 5, MOTOR_12, 7});
+  setDish(satDB.item[3], {LNB_OCS, 0, 6, 0, PWR_18V, 0, 0, SW_11, 1, 5, MOTOR_12, 7});
   // A combined switch without motor: port D; the 1.1 port 16; power off, the last positioner.
-  addSatBeforeZone(100, "Combined Switch", 100, {LNB_UNIVERSAL, 3, 6, PWR_OFF, 1, 0, SW_COMB, 3, 15, MOTOR_OFF, 255});
+  addSatBeforeZone(100, "Combined Switch", 100, {LNB_UNIVERSAL, 3, 6, 0, PWR_OFF, 1, 0, SW_COMB, 3, 15, MOTOR_OFF, 255});
   // USALS, LO 11200/11475 (LNB byte 8), west.
-  addSatBeforeZone(101, "Usals West", 3300, {LNB_SINGLE, 8, 9, PWR_AUTO, 0, 0, SW_OFF, 0, 0, MOTOR_USALS, 1});
+  addSatBeforeZone(101, "Usals West", 3300, {LNB_SINGLE, 8, 9, 0, PWR_AUTO, 0, 0, SW_OFF, 0, 0, MOTOR_USALS, 1});
   // A combined switch with a DiSEqC 1.2 and USALS motor: the motor's switch byte 5.
-  addSatBeforeZone(102, "Switch Motor", 90, {LNB_UNIVERSAL, 3, 6, PWR_13V, 0, 1, SW_COMB, 0, 0, MOTOR_12_USALS, 12});
+  addSatBeforeZone(102, "Switch Motor", 90, {LNB_UNIVERSAL, 3, 6, 0, PWR_13V, 0, 1, SW_COMB, 0, 0, MOTOR_12_USALS, 12});
   // DiSEqC 1.0 port A with a motor: the port wins.
-  addSatBeforeZone(103, "Port A Motor", 235, {LNB_SINGLE, 3, 5, PWR_18V, 1, 0, SW_10, 0, 0, MOTOR_12, 3});
+  addSatBeforeZone(103, "Port A Motor", 235, {LNB_SINGLE, 3, 5, 0, PWR_18V, 1, 0, SW_10, 0, 0, MOTOR_12, 3});
 
   // CA codes: 0 and 2; 3 and 4 (one bit); 1, 7, 8, 9 and 10; codes that set nothing in the
   // .bin and 6 and 14 in the .udb; a code twice; 14 on a DVB-T channel.
@@ -107,16 +90,7 @@ void fillCodeSample() {
   addBouquet(11, "Sky again");
   addBouquet(14, "Themes");
 
-  Report.tv = Report.tvFake = Report.radio = 0;
-  for (int c = 1; c <= chDB.count; c++) {
-    const T_dbChItem &ch = chDB.item[c];
-    if (ch.chType == CH_RADIO)
-      Report.radio++;
-    else if (ch.fake)
-      Report.tvFake++;
-    else
-      Report.tv++;
-  }
+  countChannels();
 }
 
 void fillBigGroup(int tv, int radio, bool reversed) {

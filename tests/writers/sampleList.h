@@ -14,6 +14,7 @@ using listRecords::addAllTp;
 using listRecords::addBouquet;
 using listRecords::addFake;
 using listRecords::addFav;
+using listRecords::countChannels;
 using listRecords::addFavGroup;
 using listRecords::addSat;
 using listRecords::addTp;

@@ -216,14 +216,6 @@ void fillSparkDvbSample() {
 
   Report.tp = tpDB.count;
   Report.favGrp = favDB.count;
-  for (int c = 1; c <= chDB.count; c++) {
-    const T_dbChItem &ch = chDB.item[c];
-    if (ch.chType == CH_RADIO)
-      Report.radio++;
-    else if (ch.fake)
-      Report.tvFake++;
-    else
-      Report.tv++;
-  }
+  countChannels();
   selectListSatellites();
 }
