@@ -17,6 +17,13 @@ for f in scripts/run-defaults/*; do
 done
 # Copied by an older version of this script, with the mode of the defaults.
 chmod 600 run/Default.cfg run/Settings.ini
+# Keys the defaults gained after the user's Settings.ini was made come in with their default
+# values; a key the file holds already, even empty, stays as the user left it.
+[[ -z "$(tail -c 1 run/Settings.ini)" ]] || echo >> run/Settings.ini
+while IFS= read -r line; do
+  [[ "$line" =~ ^[[:space:]]*([A-Za-z0-9_]+)[[:space:]]*= ]] || continue
+  grep -q "^[[:space:]]*${BASH_REMATCH[1]}[[:space:]]*=" run/Settings.ini || printf '%s\n' "$line" >> run/Settings.ini
+done < scripts/run-defaults/Settings.ini
 
 # The demo database server with the seed data; the settings point at it, and it stops when the
 # program ends. Its password is made anew at each start.

@@ -198,4 +198,25 @@ TEST(RunScript, NoFileWithAPasswordIsEverReadableByOthers) {
   }
 }
 
+// A Settings.ini made before later keys came keeps every line of its own and gains the new keys
+// with their default values, still readable by its owner only.
+TEST(RunScript, AnOlderSettingsFileGainsTheNewKeysAndKeepsItsOwn) {
+  TreeCopy tree;
+  fs::create_directories(tree.root / "run");
+  const fs::path settings = tree.root / "run/Settings.ini";
+  // The user's own values; an emptied key; a last line without its line end.
+  std::ofstream(settings) << "RECEIVER_PASSWORD_ENIGMA=mine\nALI_FTP_PASSWORD=\nFTP_PORT=2121";
+  RunScript run(tree);
+  EXPECT_EQ(run.end(), 0) << readFile(tree.root / "run.out");
+  const std::string text = readFile(settings);
+  EXPECT_EQ(valueOf(text, "RECEIVER_PASSWORD_ENIGMA"), "mine");
+  EXPECT_EQ(valueOf(text, "FTP_PORT"), "2121");
+  EXPECT_EQ(text.find("ALI_FTP_PASSWORD="), text.rfind("ALI_FTP_PASSWORD=")) << "an emptied key stays empty";
+  EXPECT_EQ(valueOf(text, "ALI_FTP_USER"), "anonymous");
+  EXPECT_EQ(valueOf(text, "FERGUSON120_FTP_USER"), "anonymous");
+  EXPECT_EQ(valueOf(text, "FERGUSON120_FTP_PASSWORD"), "qolim");
+  EXPECT_EQ(valueOf(text, "RECEIVER_PASSWORD_AZBOX"), "pelun");
+  EXPECT_FALSE(othersMayRead(settings));
+}
+
 }  // namespace

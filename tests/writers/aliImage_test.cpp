@@ -202,6 +202,42 @@ TEST_F(AliImage, HeadersLeadsAndRecordsReadBack) {
   }
 }
 
+// Without a DVB-T zone in the list the zone models still write their fixed satellites: ALI+DTT
+// the DVB-T satellite first and the DVB-C one last, Ferguson 120 the DVB-T one.
+TEST_F(AliImage, TheFixedSatellitesOfAListWithoutZone) {
+  for (const auto &[format, fixed] : {std::pair{FMT_ALI_DTT, 2u}, std::pair{FMT_FERGUS120, 1u}}) {
+    const Bytes b = build({"", format, ALI_IMAGE_4MIB, false, 2});
+    ASSERT_EQ(b.size(), ALI_IMAGE_4MIB);
+    const size_t marker = backup.ddbOffset + 128 + 16;
+    const std::vector<Node> nodes = nodeTable(b, marker);
+    const uint32_t sats = 3 + fixed;  // Hot Bird, Astra, Amos
+    ASSERT_EQ(nodes.size(), sats + uint32_t(tpDB.count));
+    EXPECT_EQ(nodes[0].addr, 7 * nodes.size() + 10);
+    EXPECT_EQ(nodes[0].id, 0x00100000u);
+    EXPECT_EQ(readText(b, marker + nodes[0].addr + 31, 1), "D");  // "DVB-T"
+    EXPECT_EQ(nodes[1].id, 0x00200000u);
+    EXPECT_EQ(nodes[sats - 1].id, sats << 20);
+    // The last satellite record ends with "DVB-C", or with the list's last satellite, "Amos & Co Spacec".
+    EXPECT_EQ(b[marker + nodes[sats].addr - 1], format == FMT_ALI_DTT ? 'C' : 'c');
+  }
+}
+
+// WriteALI_DTT reads a backup of any size between 4 and 8 MiB as a 4 MiB image: the sector copy
+// at 0x3F0000, 200 channels a group, the plain favourite table.
+TEST_F(AliImage, WriteALIDTTTakesABackupBetweenTheSizesAsA4MiBImage) {
+  aliGen::Shape shape;
+  shape.sectorCopies = {aliGen::sysBlock(1856, 2)};
+  const Layout l{"", FMT_ALI_DTT, 6u << 20, true, 2};
+  const Bytes b = build(l, shape);
+  ASSERT_EQ(b.size(), l.size);
+  const size_t favSector = backup.udbEnd - 2 * ALI_SECTOR;
+  EXPECT_EQ(be(b, favSector, 4), 0x55443031u);
+  EXPECT_EQ(be(b, favSector + 6, 2), 0x6484u);
+  EXPECT_EQ(be(b, favSector + ALI_SECTOR, 4), 0x78563412u);
+  EXPECT_EQ(Bytes(b.begin() + favSector + ALI_SECTOR + 4, b.begin() + favSector + ALI_SECTOR + 390),
+            Bytes(shape.sectorCopies[0].begin() + 4, shape.sectorCopies[0].begin() + 390));
+}
+
 // Everything before the defaultdb chunk and behind the userdb chunk is the backup's.
 TEST_F(AliImage, TheBackupsOtherChunksAreKept) {
   aliGen::Shape shape;

@@ -3,6 +3,7 @@
 // the backup as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "tests/readFile.h"
 #include "tests/writers/aliSample.h"
 #include "tests/writers/sampleList.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/writerTable.h"
 
@@ -70,7 +72,14 @@ TEST_F(AliJob, WritesTheNewImageBesideTheBackup) {
     w.ui.answerFileDialog(backupPath);
     w.ui.answerFileDialog(outPath);
     w.ui.answerMessageBox("written correctly", IDOK);
+    ShownHistory shown;
     EXPECT_EQ(w.run(writerOfFormat(c.format)), 0u) << c.format << ": " << w.status(1);
+    EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
+    // The bar is set when its value changes, not every 100 bytes of the image; 0 first, 100 last.
+    ASSERT_FALSE(shown.progress.empty());
+    EXPECT_EQ(shown.progress.front(), 0);
+    EXPECT_EQ(shown.progress.back(), 100);
+    EXPECT_EQ(std::adjacent_find(shown.progress.begin(), shown.progress.end()), shown.progress.end());
     const std::string image = readFile(outPath);
     ASSERT_EQ(image.size(), c.size);
     EXPECT_EQ(image.substr(backup.ddbOffset, 4), std::string("\x03\xFC\x01\x00", 4));

@@ -166,10 +166,11 @@ TEST_F(AliLists, NodeNumbersHave10Bits) {
   }
 }
 
-// A value wider than its field (a PMT pid above 1FFF) is refused, never cut.
+// A value wider than its field (a frequency beyond the 16 bits of a 17-byte transponder record)
+// is refused, never cut.
 TEST_F(AliLists, AValueTooWideForItsFieldIsRefused) {
-  fillAliBigList(1, 1, 2);
-  snprintf(chDB.item[2].pmtPid, sizeof chDB.item[2].pmtPid, "FFFF");
+  fillAliBigList(1, 2, 2);
+  tpDB.item[2].frequency = 70000;
   EXPECT_TRUE(build(FMT_ALI).empty());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("A value of the list does not fit its field of the image (at 0x", 0), 0u) << messages[0];

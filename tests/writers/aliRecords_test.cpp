@@ -230,6 +230,32 @@ TEST(AliRecords, ChannelFlagsAudioAndTexts) {
   b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, chView(ch, 1), 0); });
   EXPECT_EQ(readField(b, 19, 2, LE), 0x0006u);
 
+  // PIDs take 13 bits: the list's "FFFF" for none, or any PID beyond them, is the null PID 1FFF
+  // and leaves the field beside it as it is.
+  struct Pids {
+    const char *name;
+    unsigned vpid, pmt, pcr, apid;
+    unsigned pidWord, pmtWord, audioWord;
+  };
+  const Pids pids[] = {
+      {"within 13 bits", 0x1FFE, 0x1FFE, 0x1FFE, 0x1FFE, 0xFFF7FF90, 0x7FFE, 0x1FFE},
+      {"no video", 0xFFFF, 0x0064, 0x0300, 0x00A3, 0x1807FFD0, 0x6064, 0x00A3},
+      {"PCR beyond", 0x00A2, 0x0064, 0x2000, 0x00A3, 0xFFF82890, 0x6064, 0x00A3},
+      {"PMT beyond", 0x00A2, 0x2000, 0x00A2, 0x00A3, 0x05102890, 0x7FFF, 0x00A3},
+      {"PMT none", 0x00A2, 0xFFFF, 0x00A2, 0x00A3, 0x05102890, 0x7FFF, 0x00A3},
+      {"audio beyond", 0x00A2, 0x0064, 0x00A2, 0x3000, 0x05102890, 0x6064, 0x1FFF},
+  };
+  for (const Pids &c : pids) {
+    ch = channelCh();
+    const unsigned apids[] = {c.apid};
+    const ChannelView view{&ch, 1, nullptr, nullptr, 0x65, c.vpid, c.pmt, c.pcr, 0xA5, apids, false};
+    b = bytesOf([&](ByteImage &img) { putChannelRecord(img, ALI_MODEL, 0, view, 0); });
+    ASSERT_EQ(b.size(), channelRecordSize(ALI_MODEL, ch)) << c.name;
+    EXPECT_EQ(readField(b, 5, 4, LE), c.pidWord) << c.name;
+    EXPECT_EQ(readField(b, 11, 2, LE), c.pmtWord) << c.name;
+    EXPECT_EQ(readField(b, 26, 2, LE), c.audioWord) << c.name;
+  }
+
   // Names cut to 16 characters.
   ch = channelCh();
   snprintf(ch.chName, sizeof ch.chName, "Twenty characters..");

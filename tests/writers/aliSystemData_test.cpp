@@ -239,8 +239,12 @@ TEST(AliSystemData, AFactoryBlockNeedsItsLoginSettings) {
   };
   const Case cases[] = {
       {&ALI_MODEL, {"anonymous", "40517263"}, ""},
-      {&ALI_MODEL, {"", "40517263"}, "The setting ALI_FTP_USER must hold"},
-      {&ALI_MODEL, {"anonymous", ""}, "The setting ALI_FTP_PASSWORD must hold"},
+      // A Settings.ini older than the keys: the message says which is missing and where.
+      {&ALI_MODEL, {"", "40517263"}, "The setting ALI_FTP_USER is missing from Settings.ini: the backup holds no "
+                                     "settings of its own, and the receiver's factory settings written in their place "
+                                     "need its FTP user."},
+      {&ALI_MODEL, {"anonymous", ""}, "The setting ALI_FTP_PASSWORD is missing from Settings.ini"},
+      {&FERGUS120_MODEL, {"anonymous", ""}, "The setting FERGUSON120_FTP_PASSWORD is missing from Settings.ini"},
       {&ALI_MODEL, {"anonymous", "0123456789abcdef"}, "ALI_FTP_PASSWORD must hold the receiver's factory FTP password: 1 to 15"},
       {&GM776_MODEL, {"anony\tmous", "x"}, "ALI_FTP_USER"},
       {&FERGUS120_MODEL, {"anonymous", "qolim"}, ""},

@@ -270,8 +270,19 @@ bool fiveLowerLetters(const std::string &s) {
   return true;
 }
 
+// A Settings.ini made before the keys came lacks them: say which one and where it goes.
+bool loginSet(const FtpLoginKeys &keys, const AliFtpLogin &login, std::string &refusal) {
+  const char *missing = login.user.empty() ? keys.userKey : login.password.empty() ? keys.passwordKey : nullptr;
+  if (!missing) return true;
+  refusal = formatText("The setting %s is missing from Settings.ini: the backup holds no settings of its own, and the "
+                       "receiver's factory settings written in their place need its FTP %s.",
+                       missing, missing == keys.userKey ? "user" : "password");
+  return false;
+}
+
 bool loginFits(const FtpLoginKeys &keys, const AliFtpLogin &login, std::string &refusal) {
-  const auto fits = [](const std::string &s) { return !s.empty() && s.size() < LOGIN_FIELD && printable(s); };
+  if (!loginSet(keys, login, refusal)) return false;
+  const auto fits = [](const std::string &s) { return s.size() < LOGIN_FIELD && printable(s); };
   if (!fits(login.user)) {
     refusal = formatText("The setting %s must hold the receiver's factory FTP user: 1 to 15 plain characters.",
                       keys.userKey);
