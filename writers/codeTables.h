@@ -23,6 +23,12 @@ constexpr bool knownFec(int fec) { return fec >= FEC_AUTO && fec <= FEC_9_10; }
 
 constexpr bool isDvbS2(int modulation) { return modulation == MOD_DVBS2_QPSK || modulation == MOD_DVBS2_8PSK; }
 
+// PIDs take 13 bits, whose highest value is the null PID, which no service uses. A PID beyond them
+// (the list's "FFFF" for none) is written as the null PID, so it cannot spill into the field beside
+// it in a packed word.
+constexpr unsigned NULL_PID = 0x1FFF;
+constexpr unsigned pid13(unsigned pid) { return pid <= NULL_PID ? pid : NULL_PID; }
+
 // The DVB service type of a channel: 0x19 for HD TV, 0x01 for other TV, 0x02 for radio.
 constexpr int dvbServiceType(const T_dbChItem &ch) {
   if (ch.chType == CH_RADIO) return 0x02;

@@ -74,10 +74,6 @@ constexpr uint8_t TUNING_CODE[3][10] = {
 constexpr uint8_t BANDWIDTH_MHZ[] = {8, 7, 6, 5};
 constexpr uint32_t DVBT_KHZ_PER_UNIT = 100;
 
-// PIDs take 13 bits, whose highest value is the null PID, which no service uses. A PID beyond them
-// (the list's "FFFF" for none) is written as the null PID, so it cannot spill into the field beside
-// it: the video PID into the PCR PID, the PMT and audio PIDs into their flag bits.
-constexpr unsigned NULL_PID = 0x1FFF;
 constexpr unsigned PID_SCRAMBLED = 0x20, PID_TV = 0x10;
 constexpr unsigned PMT_BASE = 0x6000, PMT_HD = 0x8000;
 constexpr unsigned SERVICE_TV = 0x4020, SERVICE_RADIO = 0x4040, SERVICE_HD = 0x0300;
@@ -86,7 +82,6 @@ constexpr unsigned TELETEXT_BASE = 0x3FFE;
 constexpr unsigned AUDIO_AC3 = 0x2000, AUDIO_DTS = 0x4000, AUDIO_BOTH = 0x8000;
 constexpr int AUDIO_KEPT = 3;
 
-unsigned pid(unsigned value) { return value <= NULL_PID ? value : NULL_PID; }
 
 uint16_t loMHz(int index) { return index >= 0 && index < 10 ? uint16_t(loFreqMHz[index]) : 0; }
 
@@ -110,7 +105,7 @@ unsigned audioWord(const ChannelView &ch, int track) {
   if (ch.rec->audioCount < 1) return 0;
   const T_dbAudio &a = ch.rec->audio[track];
   const unsigned kind = a.ac3 == 1 && a.dts == 1 ? AUDIO_BOTH : a.ac3 == 1 ? AUDIO_AC3 : a.dts == 1 ? AUDIO_DTS : 0;
-  return pid(ch.apid(track)) + kind;
+  return pid13(ch.apid(track)) + kind;
 }
 
 }  // namespace
@@ -180,9 +175,9 @@ uint32_t channelRecordSize(const AliModel &model, const T_dbChItem &ch) {
 void putChannelRecord(ByteImage &out, const AliModel &model, uint32_t node, const ChannelView &view, uint32_t favMask) {
   const T_dbChItem &ch = *view.rec;
   const bool tv = ch.chType == CH_TV, hd = ch.hd == 1;
-  const uint32_t pidWord = pid(view.pcrPid) * 0x80000u + pid(view.vpid) * 0x40u +
+  const uint32_t pidWord = pid13(view.pcrPid) * 0x80000u + pid13(view.vpid) * 0x40u +
                            (ch.scrambled == 1 ? PID_SCRAMBLED : 0) + (tv ? PID_TV : 0);
-  const unsigned pmtWord = pid(view.pmtPid) + PMT_BASE + (hd ? PMT_HD : 0);
+  const unsigned pmtWord = pid13(view.pmtPid) + PMT_BASE + (hd ? PMT_HD : 0);
   const unsigned service = (tv ? SERVICE_TV : SERVICE_RADIO) + (hd ? SERVICE_HD : 0);
   const unsigned flags =
       (ch.skip == 1 ? FLAG_SKIP : 0) + (ch.locked == 1 ? FLAG_LOCKED : 0) + (model.hdFlags && hd ? FLAG_HD : 0);

@@ -39,10 +39,6 @@ constexpr BitField HD{"hd", 0, 3}, VIDEO_PID{"video pid", 3, 13}, SERVICE_ID{"se
 constexpr BitField LOCKED{"locked", 0, 1}, SKIP{"skip", 1, 1}, INDEX{"channel number - 1", 4, 14},
                    PROVIDER{"provider", 18, 10};
 
-// PIDs take 13 bits, whose highest value is the null PID, which no service uses. A PID beyond
-// them (the list's "FFFF" for none) is written as the null PID, so it cannot spill into the next
-// field.
-constexpr unsigned NULL_PID = 0x1FFF;
 
 // By bandwidth: 8, 7, 6 and 5 MHz.
 constexpr int BANDWIDTH_CODES[] = {3, 2, 1, 0};
@@ -70,8 +66,6 @@ int providerKey(const ListView &list, const T_dbChItem &ch) {
   return list.listType() == LIST_FAV_AS_SAT ? ch.bouId : ch.grpId;
 }
 
-unsigned pidOf(unsigned pid) { return std::min(pid, NULL_PID); }
-
 BitWord flagsWord(const ChannelView &c, unsigned favourites) {
   const int bandwidth = c.inZone ? codeOf(BANDWIDTH_CODES, c.tp->rec->bandwidth, 0) : 0;
   return BitWord(FLAGS_TEMPLATE)
@@ -81,11 +75,11 @@ BitWord flagsWord(const ChannelView &c, unsigned favourites) {
 }
 
 BitWord audioWord(const ChannelView &c) {
-  BitWord w = BitWord().set(RADIO, c.rec->chType != CH_TV).set(PCR, pidOf(c.pcrPid));
+  BitWord w = BitWord().set(RADIO, c.rec->chType != CH_TV).set(PCR, pid13(c.pcrPid));
   if (c.rec->audioCount < 1) return w.set(AUDIO_TYPE, NO_AUDIO);
   const T_dbAudio &first = c.rec->audio[1];
   const int type = first.ac3 == 1 ? AUDIO_AC3 : first.dts == 1 ? AUDIO_DTS : AUDIO_MPEG;
-  return w.set(AUDIO_TYPE, type).set(AUDIO_PID, pidOf(c.apid(1)));
+  return w.set(AUDIO_TYPE, type).set(AUDIO_PID, pid13(c.apid(1)));
 }
 
 BitWord caWord(const T_dbChItem &ch) {
@@ -141,7 +135,7 @@ void putChaChannels(ByteImage &b, int capacity, const ListView &list, const ChaP
     const unsigned *groups = groupsOf.find(memberKey(ch.satKey, ch.stpId, ch.sid));
     putRecord<CHANNEL>(b, ch.chName, BitWord().set(IN_ZONE, c.inZone).set(TUNING, tuning).set(NUMBER, number),
                        flagsWord(c, groups ? *groups : 0), audioWord(c),
-                       BitWord().set(HD, ch.hd == 1).set(VIDEO_PID, pidOf(c.vpid)).set(SERVICE_ID, c.sid),
+                       BitWord().set(HD, ch.hd == 1).set(VIDEO_PID, pid13(c.vpid)).set(SERVICE_ID, c.sid),
                        BitWord()
                            .set(LOCKED, ch.locked == 1)
                            .set(SKIP, ch.skip == 1)
