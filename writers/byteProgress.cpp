@@ -4,18 +4,18 @@ namespace {
 constexpr size_t POST_EVERY = 100;
 }
 
-ByteProgressCounter::ByteProgressCounter(ByteProgress how, size_t length, int share, float start)
+ByteProgressCounter::ByteProgressCounter(ByteProgress how, size_t length, int share, double start)
     : every100(how != ByteProgress::EVERY_BYTE),
       length(length),
       active(how != ByteProgress::NONE && how != ByteProgress::FRAME),
       shared(how == ByteProgress::SHARE_EVERY_100_BYTES) {
   const size_t divisor = how == ByteProgress::EVERY_100_BYTES_LESS_ONE ? length - 1 : length;
   if (length == 0 || divisor == 0) active = false;
-  if (active) step = float(shared ? share : 100) / float(divisor);
+  if (active) step = double(shared ? share : 100) / double(divisor);
   if (shared) sum = start;
 }
 
-float ByteProgressCounter::carried() {
+double ByteProgressCounter::carried() {
   if (!shared) return 0;
   for (; active && counted < length; counted++) sum += step;
   return sum;

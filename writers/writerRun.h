@@ -42,7 +42,7 @@ public:
   std::string path;    // the chosen file of a file writer
   std::vector<unsigned char> input;
   std::string inputPath;  // the file openInput read
-  float barCarried = 0;   // what the files written so far carried of the bar by their shares
+  double barCarried = 0;  // what the files written so far carried of the bar by their shares
 
 private:
   bool show(const Verdict &v, const Notice::When *when);

@@ -146,21 +146,24 @@ TEST(ByteProgress, FollowsTheBytesAsTheFrameCounts) {
   EXPECT_TRUE(posts(ByteProgress::NONE, 5000, 1).empty());
   EXPECT_TRUE(posts(ByteProgress::EVERY_100_BYTES, 99, 1).empty());
   EXPECT_TRUE(posts(ByteProgress::EVERY_100_BYTES_LESS_ONE, 1, 1).empty());
+  // An 8 MiB image: the bar is not full before its last bytes.
+  constexpr size_t IMAGE = 8u << 20;
+  EXPECT_EQ(ByteProgressCounter(ByteProgress::EVERY_100_BYTES, IMAGE).at(IMAGE - IMAGE / 100 - 100), 98);
 }
 
 // A file's share of the bar on top of what the files before it carried, posted after every 100
 // bytes: 16 points over 1024 bytes from 40 (a step single precision holds exactly); the next file
 // starts from the whole share.
 TEST(ByteProgress, ShareOnTopOfTheFilesBefore) {
-  ByteProgressCounter counter(ByteProgress::SHARE_EVERY_100_BYTES, 1024, 16, 40.0f);
+  ByteProgressCounter counter(ByteProgress::SHARE_EVERY_100_BYTES, 1024, 16, 40.0);
   std::vector<int> values;
   for (size_t at = 1; at <= 1024; at++)
     if (const int v = counter.at(at); v >= 0 && (values.empty() || values.back() != v)) values.push_back(v);
   EXPECT_EQ(values, (std::vector<int>{41, 43, 44, 46, 47, 49, 50, 52, 54, 55})) << "the last post at 1000 bytes";
-  EXPECT_EQ(counter.carried(), 56.0f);
+  EXPECT_EQ(counter.carried(), 56.0);
   ByteProgressCounter next(ByteProgress::SHARE_EVERY_100_BYTES, 1024, 16, counter.carried());
   EXPECT_EQ(next.at(100), 57);
-  EXPECT_EQ(ByteProgressCounter(ByteProgress::SHARE_EVERY_100_BYTES, 0, 16, 56.0f).carried(), 56.0f)
+  EXPECT_EQ(ByteProgressCounter(ByteProgress::SHARE_EVERY_100_BYTES, 0, 16, 56.0).carried(), 56.0)
       << "an empty file carries nothing";
   EXPECT_EQ(ByteProgressCounter(ByteProgress::EVERY_100_BYTES, 300).carried(), 0.0f) << "only shares carry";
 }
