@@ -23,6 +23,9 @@ constexpr bool knownFec(int fec) { return fec >= FEC_AUTO && fec <= FEC_9_10; }
 
 constexpr bool isDvbS2(int modulation) { return modulation == MOD_DVBS2_QPSK || modulation == MOD_DVBS2_8PSK; }
 
+// The local oscillator of a dish set-up index in MHz; 0 for an index outside the table.
+constexpr int loMHz(int index) { return codeOf(loFreqMHz, index, 0); }
+
 // PIDs take 13 bits, whose highest value is the null PID, which no service uses. A PID beyond them
 // (the list's "FFFF" for none) is written as the null PID, so it cannot spill into the field beside
 // it in a packed word.

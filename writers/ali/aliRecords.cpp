@@ -83,7 +83,6 @@ constexpr unsigned AUDIO_AC3 = 0x2000, AUDIO_DTS = 0x4000, AUDIO_BOTH = 0x8000;
 constexpr int AUDIO_KEPT = 3;
 
 
-uint16_t loMHz(int index) { return index >= 0 && index < 10 ? uint16_t(loFreqMHz[index]) : 0; }
 
 uint8_t switchByte(const T_dbSatItem &s) {
   if (s.swMode == SW_10 && s.sw10 >= 0 && s.sw10 <= 3) return uint8_t(s.sw10 * 16 + SWITCH_10);

@@ -59,13 +59,12 @@ constexpr BitField HORIZONTAL{"horizontal or left", 0, 1}, DVB_S2{"DVB-S2", 2, 1
 constexpr int FEC_QPSK[] = {0, 1, 3, 4, 6, 0, 7, 2, 5, 8};
 constexpr int FEC_8PSK[] = {0, 0, 10, 11, 12, 0, 13, 9, 0, 14};
 
-int mhzOf(int loIndex) { return codeOf(loFreqMHz, loIndex, 0); }
 
 BitWord lnbWord(const T_dbSatItem &s) {
   if (s.lnb == LNB_UNICABLE) return BitWord().set(LNB_KIND, KIND_UNICABLE);
   if (s.lnb == LNB_UNIVERSAL && (s.frqHi == UNIVERSAL_HIGH[0] || s.frqHi == UNIVERSAL_HIGH[1]))
-    return BitWord().set(LNB_KIND, KIND_UNIVERSAL).set(LOW_MHZ, UNIVERSAL_LOW_MHZ).set(HIGH_MHZ, mhzOf(s.frqHi));
-  return BitWord().set(LNB_KIND, KIND_OTHER).set(LOW_MHZ, mhzOf(s.frqLo)).set(HIGH_MHZ, mhzOf(s.frqHi));
+    return BitWord().set(LNB_KIND, KIND_UNIVERSAL).set(LOW_MHZ, UNIVERSAL_LOW_MHZ).set(HIGH_MHZ, loMHz(s.frqHi));
+  return BitWord().set(LNB_KIND, KIND_OTHER).set(LOW_MHZ, loMHz(s.frqLo)).set(HIGH_MHZ, loMHz(s.frqHi));
 }
 
 int positioner(const T_dbSatItem &s) {

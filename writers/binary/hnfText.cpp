@@ -99,7 +99,7 @@ void putAntennas(ByteImage &b, const ListView &list, Rows &rows) {
     if (r.frqLo == LO_9750 && r.frqHi == LO_10600)
       b.add(UNIVERSAL_LO);
     else
-      b.print("%d", codeOf(loFreqMHz, r.frqHi, 0));
+      b.print("%d", loMHz(r.frqHi));
     b.print("\t%d\t0\t17\t%d\t0\t0\t", r.posId, antennaFlags(r));
     b.add(text(r.location));
     b.add(" ");

@@ -58,7 +58,7 @@ void putName(ByteImage &b, FieldText name, int position, int posId, int index) {
 }  // namespace
 
 void putNdfSettings(ByteImage &b, const T_dbSatItem &s) {
-  const int lowMHz = codeOf(loFreqMHz, s.frqLo, 0), highMHz = codeOf(loFreqMHz, s.frqHi, 0);
+  const int lowMHz = loMHz(s.frqLo), highMHz = loMHz(s.frqHi);
   putRecord<SETTINGS>(
       b, BitWord().set(MOTOR, codeOf(MOTOR_CODES, s.diseqc, 0)).set(SWITCH, codeOf(SWITCH_CODES, s.swMode, 0)),
       BitWord().set(VOLT12, s.volt12 == 1).set(KHZ22, s.khz22 == 1).set(POWER, codeOf(POWER_CODES, s.power, 0)),

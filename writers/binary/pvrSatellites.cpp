@@ -68,12 +68,12 @@ constexpr int NO_POLARISATION = 0;
 
 BitWord lnbWord(const T_dbSatItem &s) {
   const bool unicable = s.lnb == LNB_UNICABLE;
-  const int mhz = unicable ? codeOf(USER_BAND_MHZ, s.frqUn, 0) : codeOf(loFreqMHz, s.frqHi, 0);
+  const int mhz = unicable ? codeOf(USER_BAND_MHZ, s.frqUn, 0) : loMHz(s.frqHi);
   return BitWord().set(LNB_CODE, codeOf(LNB_CODES, s.lnb, 0)).set(LNB_MHZ, mhz);
 }
 
 BitWord oscillatorWord(const T_dbSatItem &s) {
-  const int mhz = s.lnb == LNB_UNICABLE ? codeOf(USER_BAND_MHZ, s.frqUn, 0) : codeOf(loFreqMHz, s.frqLo, 0);
+  const int mhz = s.lnb == LNB_UNICABLE ? codeOf(USER_BAND_MHZ, s.frqUn, 0) : loMHz(s.frqLo);
   const bool knownPower = s.power >= PWR_OFF && s.power <= PWR_AUTO;
   return BitWord().set(OSC_POWER, knownPower ? s.power : PWR_OFF).set(OSC_MHZ, mhz);
 }

@@ -153,7 +153,7 @@ void putSatellites(ByteImage &b, const ListView &list, Places &at) {
     if (s.isZone) continue;
     const T_dbSatItem &r = *s.rec;
     putRecord<SATELLITE>(b, BitWord(SATELLITE_MARK).set(SAT_INDEX, at.sats), r.name, r.position,
-                         codeOf(loFreqMHz, r.frqHi, 0), codeOf(loFreqMHz, r.frqLo, 0), dishWord(r));
+                         loMHz(r.frqHi), loMHz(r.frqLo), dishWord(r));
     at.sat[size_t(s.index - 1)] = at.sats++;
   }
   for (int k = at.sats; k < SATELLITE_RECORDS; k++) putRecord<EMPTY_SATELLITE>(b);

@@ -23,7 +23,6 @@ constexpr int DISEQC11_PORTS = 16;
 // The tuners' attribute names: the second tuner repeats the first's set-up.
 constexpr const char *TUNER_SUFFIX[] = {"", "_2"};
 
-int loMHz(int index) { return codeOf(loFreqMHz, index, 0); }
 
 const char *lnbText(const T_dbSatItem &s) {
   switch (s.lnb) {
