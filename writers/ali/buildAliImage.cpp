@@ -5,6 +5,7 @@
 #include "writers/ali/aliFavourites.h"
 #include "writers/ali/aliImage.h"
 #include "writers/ali/aliSystemData.h"
+#include "writers/leftOutTransponders.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out) {
   if (16 + ddbLength > chunks.ddbRoom || db.udbEnd.sector > lastRecordSector)
     return out.refuse(list.lang().imageFullErr);
   const AliFavourites fav = planFavourites(model, layout, list, db, out);
-  if (db.leftOutTps)
-    out.note(formatText("%d transponders were left out: their satellite is missing from the list.", db.leftOutTps));
+  noteLeftOutTransponders(out, db.leftOutTps);
   if (db.leftOutFakes)
     out.note(
         formatText("%d fake channels were left out: their transponder is missing from the list.", db.leftOutFakes));

@@ -3,7 +3,7 @@
 #include "core/codes.h"
 #include "core/crc32.h"
 #include "writers/binary/chaFile.h"
-#include "writers/binary/leftOutTransponders.h"
+#include "writers/leftOutTransponders.h"
 #include "writers/binary/positionerCheck.h"
 
 namespace {

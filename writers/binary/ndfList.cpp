@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/codes.h"
-#include "writers/binary/leftOutTransponders.h"
+#include "writers/leftOutTransponders.h"
 #include "core/dravikFunc.h"
 #include "writers/binary/ndfList.h"
 

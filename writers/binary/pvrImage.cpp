@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/codes.h"
-#include "writers/binary/leftOutTransponders.h"
+#include "writers/leftOutTransponders.h"
 #include "writers/binary/pvrImage.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "writers/binary/leftOutTransponders.h"
+#include "writers/leftOutTransponders.h"
 
 #include <string>
 

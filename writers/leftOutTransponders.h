@@ -1,4 +1,4 @@
-// The closing note of a binary list that left out transponders whose satellite is missing from
+// The closing note of a list that left out transponders whose satellite is missing from
 // the list: the runner counts the channels and favourite entries, the writer these.
 #pragma once
 #include "writers/fileSet.h"
