@@ -29,7 +29,7 @@ constexpr Field CHANNEL[] = {
 };
 static_assert(recordSize(CHANNEL) == 44);
 
-constexpr unsigned NO_PID = 0x1FFF, NO_PMT = 0xFFFF, MAX_PID = 0x1FFF;
+constexpr unsigned NO_PMT = 0xFFFF;
 
 // The teletext word: a 4-bit code, then the PID in at least 12 binary digits.
 constexpr unsigned TELETEXT_SUBTITLES = 0b0100, TELETEXT_PLAIN = 0b0010;
@@ -69,7 +69,7 @@ unsigned pidOr(const char *text, const char *missing, unsigned stand) {
 }
 
 unsigned teletextWord(const T_dbChItem &ch) {
-  if (strcmp(ch.txtPid, "0000") == 0) return NO_PID;
+  if (strcmp(ch.txtPid, "0000") == 0) return NULL_PID;
   const unsigned pid = hexId(ch.txtPid);
   const int digits = std::max(TELETEXT_PID_DIGITS, int(std::bit_width(pid)));
   const unsigned code = ch.subtitle == 1 ? TELETEXT_SUBTITLES : TELETEXT_PLAIN;
@@ -84,10 +84,10 @@ struct Track {
 };
 
 Track track(const T_dbChItem &ch, int n) {
-  if (n > std::min(ch.audioCount, AUDIO_SLOTS - 1)) return {false, NO_PID, NO_LANGUAGE};
+  if (n > std::min(ch.audioCount, AUDIO_SLOTS - 1)) return {false, NULL_PID, NO_LANGUAGE};
   const T_dbAudio &a = ch.audio[n];
   const unsigned pid = hexId(a.apid);
-  if (strcmp(a.apid, "0000") == 0 || pid > MAX_PID) return {false, NO_PID, NO_LANGUAGE};
+  if (strcmp(a.apid, "0000") == 0 || pid > NULL_PID) return {false, NULL_PID, NO_LANGUAGE};
   unsigned word = pid;
   if (a.dts == 1 || a.ac3 == 1) {
     const unsigned digit = a.dts == 1 && a.ac3 == 1 ? AUDIO_DTS_AC3 : a.dts == 1 ? AUDIO_DTS : AUDIO_AC3;
@@ -123,8 +123,8 @@ void putPvrChannel(ByteImage &b, const T_dbChItem &ch, int tpIndex, int terrestr
   const BitWord terrestrial =
       terrestrialNumber ? BitWord().set(TERR_MARK, TERR_MARK_VALUE).set(TERR_NUMBER, terrestrialNumber) : BitWord();
   const bool dtsAc3 = one.valid && ch.audio[1].dts == 1 && ch.audio[1].ac3 == 1;
-  putRecord<CHANNEL>(b, tpIndex, hexId(ch.sid), pidOr(ch.pmtPid, "0000", NO_PMT), pidOr(ch.pcrPid, "FFFF", NO_PID),
-                     pidOr(ch.vpid, "FFFF", NO_PID), teletextWord(ch), one.word, two.word, one.language,
+  putRecord<CHANNEL>(b, tpIndex, hexId(ch.sid), pidOr(ch.pmtPid, "0000", NO_PMT), pidOr(ch.pcrPid, "FFFF", NULL_PID),
+                     pidOr(ch.vpid, "FFFF", NULL_PID), teletextWord(ch), one.word, two.word, one.language,
                      two.language, ch.chName, terrestrial, caFlags(ch), dtsAc3 ? AUDIO_MODE_DTS_AC3 : AUDIO_MODE_OTHER,
                      favouriteFlags(ch, fav));
 }
