@@ -6,6 +6,9 @@
 #include "core/cfgFileLines.h"
 #include "core/tables.h"
 
+// The receiver folder the file keeps (PATH); the FTP page's Path edit takes no more.
+constexpr int CFG_PATH_CHARS = 131;
+
 // The DVB-T zones of the file: every slot of the table from index 1.
 constexpr int DTT_CAPACITY = DTT_SLOTS - 1;
 
@@ -60,7 +63,7 @@ inline constexpr CfgKey CFG_KEYS[] = {
     CFG_WHOLE(T_cfgStruct, "IP", CfgTake::TEXT, 15, ip),
     CFG_WHOLE(T_cfgStruct, "USR", CfgTake::LOGIN_TEXT, 31, usr),
     CFG_WHOLE(T_cfgStruct, "PWD", CfgTake::LOGIN_TEXT, 31, pwd),
-    CFG_WHOLE(T_cfgStruct, "PATH", CfgTake::LOGIN_TEXT, 131, path),
+    CFG_WHOLE(T_cfgStruct, "PATH", CfgTake::LOGIN_TEXT, CFG_PATH_CHARS, path),
     CFG_TXT(T_cfgStruct, "PVER", CfgTake::TEXT, 6, pVer),
 };
 

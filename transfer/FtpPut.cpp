@@ -6,6 +6,7 @@
 #include "transfer/ReceiverFolders.h"
 #include "transfer/RemoteFiles.h"
 #include "transfer/Telnet.h"
+#include "transfer/TelnetLimits.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -114,7 +115,7 @@ bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder, std::str
     DisplayString("\r\n[", why.c_str(), "]\r\n", 1);
     return false;
   }
-  return execTelnetCmd(frame.job, reload.closingText, &why) == 0;
+  return execTelnetCmd(frame.job, reload.closingText, telnetLimits().reloadMs, &why) == 0;
 }
 
 } // namespace

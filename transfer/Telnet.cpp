@@ -5,11 +5,14 @@
 #include "transfer/PasswordMask.h"
 #include "transfer/ReceiverPorts.h"
 #include "transfer/TelnetGreeting.h"
+#include "transfer/TelnetLimits.h"
 #include "transfer/TelnetLogin.h"
+#include "transfer/TelnetPrompt.h"
 #include "transfer/urlEncode.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -18,11 +21,13 @@ namespace {
 constexpr size_t TELNET_BUFFER = 4096;
 constexpr int GREETING_PAUSE_MS = 500;
 constexpr int LOGIN_PAUSE_MS = 300;
-// A read that times out is normal when the receiver sent a command's output with its echo; two
+// A silent read of the login is normal when the login prompt came with the option greeting; two
 // in a row mean the receiver has stopped answering.
 constexpr int SILENT_READS_LIMIT = 2;
-// What is kept of the text after the password to see a refusal: a prompt and its line.
-constexpr size_t LOGIN_TEXT_KEPT = 512;
+// What is kept of the text since the last line sent: enough for a refusal, a prompt and its line.
+constexpr size_t KEPT_TEXT = 512;
+// The last command of every list: its answer is the receiver closing the connection.
+constexpr const char *EXIT_COMMAND = "exit";
 
 const std::string starLine(60, '*');
 const std::string beginText = std::string(24, ' ') + "Begin Telnet Session.";
@@ -40,65 +45,175 @@ void logBanner(const std::string &first, const std::string &second) {
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+std::string seconds(int ms) { return std::to_string((ms + 999) / 1000) + " s"; }
+
+int commandCount(const T_FtpJob &job) { return std::clamp(job.cmdIndex, 0, FTPJOB_CMD_MAX); }
+
+enum class Got { Bytes, Silence, Closed, Error };
+
 class TelnetSession {
 public:
-  TelnetSession(const char *password, int timeoutMs)
-      : mask({password, urlEncode(password)}), timeoutMs(timeoutMs) {}
+  // The session's time starts here: the login's limit and the whole session's, which is the
+  // login's and each command's added up.
+  TelnetSession(const T_FtpJob &job, int commandLimitMs)
+      : job(job), mask({job.strPassword, urlEncode(job.strPassword)}), readLimitMs(telnetTimeoutMs()),
+        limits(telnetLimits()), commandLimitMs(commandLimitMs),
+        whole(limits.loginMs + commandLimitMs * commandCount(job)), login(limits.loginMs) {}
 
   // Empty when connected, otherwise why not.
-  std::string connect(const char *address) {
+  std::string connect() {
     in_addr ip{};
     // A dotted IPv4 text only: the receiver's address is never looked up by name.
-    if (::inet_pton(AF_INET, address, &ip) != 1) return "the receiver address is not a dotted IPv4 address";
-    if (socket.Connect(address, telnetPort(), timeoutMs)) return "";
-    return "no telnet connection to " + std::string(address) + ":" + std::to_string(telnetPort()) + " (" +
+    if (::inet_pton(AF_INET, job.strHostname, &ip) != 1) return "the receiver address is not a dotted IPv4 address";
+    if (socket.Connect(job.strHostname, telnetPort(), std::min(readLimitMs, login.RemainingMs()))) return "";
+    return "no telnet connection to " + std::string(job.strHostname) + ":" + std::to_string(telnetPort()) + " (" +
            socket.LastError() + ")";
   }
 
+  // Each step is false once the session cannot go on, with why().
+
   // The first chunk: the option greeting, answered and not shown.
-  void negotiate() {
+  bool negotiate() {
     char chunk[TELNET_BUFFER] = {};
-    long n = receive(chunk, TELNET_BUFFER - 1);
+    long n = 0;
+    const Got got = receive(chunk, TELNET_BUFFER - 1, std::min(readLimitMs, login.RemainingMs()), n);
+    if (!judgeLogin(got)) return false;
     pause(GREETING_PAUSE_MS);
     std::string answer = telnetGreetingAnswer(chunk, n > 0 ? static_cast<size_t>(n) : 0);
-    if (!answer.empty()) send(answer);
+    return answer.empty() || send(answer);
   }
 
-  // One receive, shown in the log; false once the receiver has fallen silent.
-  bool readTelnet() {
-    char chunk[TELNET_BUFFER];
-    long n = receive(chunk, sizeof chunk);
-    if (n > 0) {
-      const std::string text = mask.feed(chunk, static_cast<size_t>(n));
-      show(text);
-      if (watchingLogin) watchLogin(text);
-    } else if (n < 0 && !socket.TimedOut()) logError("recv failed: " + socket.LastError() + "\n");
-    return silentReads < SILENT_READS_LIMIT;
+  // The login prompt, the user, the password, then the shell prompt within the login's limit.
+  bool logIn() {
+    if (!judgeLogin(read(loginReadLimit())) || !sendLine(job.strUsername)) return false;
+    pause(LOGIN_PAUSE_MS);
+    if (!judgeLogin(read(loginReadLimit())) || !sendLine(job.strPassword)) return false;
+    afterPassword = true;
+    pause(LOGIN_PAUSE_MS);
+    return awaitPrompt(login, &TelnetSession::judgeLogin, loginLate());
   }
 
-  void sendLine(const char *text) { send(std::string(text) + "\n"); }
-
-  // From the password on, what the receiver says is watched for a refused login.
-  void sendPassword(const char *password) {
-    sendLine(password);
-    watchingLogin = true;
+  // One command, until its prompt; "exit" until the receiver closes the connection.
+  bool run(const char *command) {
+    const nsSocket::Deadline deadline(std::min(commandLimitMs, whole.RemainingMs()));
+    if (!sendLine(command)) return false;
+    if (std::strcmp(command, EXIT_COMMAND) == 0) return awaitClose(deadline);
+    return awaitPrompt(deadline, &TelnetSession::judgeCommand,
+                       "The receiver's shell prompt did not come back within " + seconds(commandLimitMs) + " of a command");
   }
-  bool refused() const { return loginRefused; }
 
   void end() {
     show(mask.flush());
     socket.Close();
   }
 
+  const std::string &why() const { return failure; }
+
 private:
-  long receive(char *buffer, size_t size) {
-    long n = socket.Receive(buffer, size, timeoutMs);
-    silentReads = n < 0 && socket.TimedOut() ? silentReads + 1 : 0;
-    return n;
+  std::string loginLate() const {
+    return "The receiver gave no shell prompt within " + seconds(limits.loginMs) + " of the login";
+  }
+  std::string readFailed() const { return "Reading from the receiver failed (" + socket.LastError() + ")"; }
+
+  bool fail(const std::string &reason) {
+    failure = reason;
+    return false;
   }
 
-  void send(const std::string &bytes) {
-    if (!socket.SendAll(bytes.data(), bytes.size(), timeoutMs)) logError("send failed: " + socket.LastError() + "\n");
+  Got receive(char *buffer, size_t size, int limitMs, long &n) {
+    n = socket.Receive(buffer, size, std::min(limitMs, whole.RemainingMs()));
+    if (n > 0) return Got::Bytes;
+    if (n == 0) return Got::Closed;
+    return socket.TimedOut() ? Got::Silence : Got::Error;
+  }
+
+  // One receive, shown in the log and kept for the prompt and the login's refusal.
+  Got read(int limitMs) {
+    char chunk[TELNET_BUFFER];
+    long n = 0;
+    const Got got = receive(chunk, sizeof chunk, limitMs, n);
+    if (got == Got::Bytes) {
+      show(mask.feed(chunk, static_cast<size_t>(n)));
+      received.append(chunk, static_cast<size_t>(n));
+      if (received.size() > KEPT_TEXT) received.erase(0, received.size() - KEPT_TEXT);
+    }
+    return got;
+  }
+
+  int loginReadLimit() const { return std::min(readLimitMs, login.RemainingMs()); }
+
+  // What a read of the login tells: the receiver refused, hung up, fell silent, ran out of time.
+  bool judgeLogin(Got got) {
+    switch (got) {
+    case Got::Bytes:
+      silentReads = 0;
+      return !(afterPassword && telnetLoginRefused(received)) || fail("The receiver refused the telnet login");
+    case Got::Silence:
+      if (login.Passed()) return fail(loginLate());
+      return ++silentReads < SILENT_READS_LIMIT ||
+             fail("The receiver does not answer (no reply within " + seconds(readLimitMs) + ")");
+    case Got::Closed:
+      return fail("The receiver closed the telnet connection during the login");
+    case Got::Error:
+      break;
+    }
+    return fail(readFailed());
+  }
+
+  // What a read while a command runs tells: only a hang-up or a failed read ends the wait early.
+  bool judgeCommand(Got got) {
+    switch (got) {
+    case Got::Bytes:
+      return true;
+    case Got::Silence:
+      if (!noticed) logError("The command is still running on the receiver; waiting up to " + seconds(commandLimitMs) +
+                             " for its prompt.");
+      noticed = true;
+      return true;
+    case Got::Closed:
+      return fail("The receiver closed the telnet connection before \"exit\" was sent");
+    case Got::Error:
+      break;
+    }
+    return fail(readFailed());
+  }
+
+  // Reads until the shell prompt stands: the last line received since the last line sent ends
+  // as a prompt, and nothing follows it for a while.
+  bool awaitPrompt(const nsSocket::Deadline &deadline, bool (TelnetSession::*judge)(Got), const std::string &late) {
+    noticed = false;
+    for (;;) {
+      if (deadline.Passed()) return fail(late);
+      const bool prompt = endsWithShellPrompt(received);
+      const int wanted = prompt ? limits.promptQuietMs : readLimitMs;
+      const int limit = std::min(wanted, deadline.RemainingMs());
+      const Got got = read(limit);
+      if (got == Got::Silence && prompt && limit == wanted) return true;
+      if (got == Got::Silence && deadline.Passed()) return fail(late);
+      if (!(this->*judge)(got)) return false;
+    }
+  }
+
+  bool awaitClose(const nsSocket::Deadline &deadline) {
+    for (;;) {
+      if (deadline.Passed())
+        return fail("The receiver did not close the telnet session within " + seconds(commandLimitMs) + " of \"" +
+                    EXIT_COMMAND + "\"");
+      const Got got = read(std::min(readLimitMs, deadline.RemainingMs()));
+      if (got == Got::Closed) return true;
+      if (got == Got::Error) return fail(readFailed());
+    }
+  }
+
+  bool send(const std::string &bytes) {
+    if (socket.SendAll(bytes.data(), bytes.size(), std::min(readLimitMs, whole.RemainingMs()))) return true;
+    return fail("Sending to the receiver failed (" + socket.LastError() + ")");
+  }
+
+  // What comes after a line sent is its answer.
+  bool sendLine(const char *text) {
+    received.clear();
+    return send(std::string(text) + "\n");
   }
 
   // Telnet pads a bare CR with a zero byte, which would end the text of the log window.
@@ -107,62 +222,39 @@ private:
     if (!text.empty()) DisplayString(text.c_str(), "", "", 1);
   }
 
-  void watchLogin(const std::string &text) {
-    afterPassword += text;
-    if (afterPassword.size() > LOGIN_TEXT_KEPT) afterPassword.erase(0, afterPassword.size() - LOGIN_TEXT_KEPT);
-    loginRefused = loginRefused || telnetLoginRefused(afterPassword);
-  }
-
+  const T_FtpJob &job;
   nsSocket::CBlockingSocket socket;
   PasswordMask mask;
-  int timeoutMs;
+  const int readLimitMs;
+  const TelnetLimits limits;
+  const int commandLimitMs;
+  const nsSocket::Deadline whole;
+  const nsSocket::Deadline login;
+  std::string received;
   int silentReads = 0;
-  bool watchingLogin = false;
-  bool loginRefused = false;
-  std::string afterPassword;
+  bool afterPassword = false;
+  bool noticed = false;
+  std::string failure;
 };
 
 } // namespace
 
-int execTelnetCmd(const T_FtpJob &job, const char *closingText, std::string *reason) {
-  const int timeoutMs = telnetTimeoutMs();
-  TelnetSession session(job.strPassword, timeoutMs);
-  std::string unconnected = session.connect(job.strHostname);
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, int commandLimitMs, std::string *reason) {
+  TelnetSession session(job, commandLimitMs);
+  std::string unconnected = session.connect();
   if (!unconnected.empty()) {
     DisplayString("\r\n\r\n", "Error: SOCKET_ERROR", "\r\n\r\n", 1);
     if (reason) *reason = unconnected;
     return 1;
   }
-  session.negotiate();
+  const bool negotiated = session.negotiate();
   logBanner(beginText, waitText);
-
-  bool answering = session.readTelnet();
-  if (answering) {
-    session.sendLine(job.strUsername);
-    pause(LOGIN_PAUSE_MS);
-    answering = session.readTelnet();
-  }
-  if (answering) {
-    session.sendPassword(job.strPassword);
-    pause(LOGIN_PAUSE_MS);
-    answering = session.readTelnet();
-  }
-  for (int i = 0; answering && !session.refused() && i < job.cmdIndex && i < FTPJOB_CMD_MAX; ++i) {
-    session.sendLine(job.cmd[i]);
-    answering = session.readTelnet() && session.readTelnet();
-  }
+  bool going = negotiated && session.logIn();
+  for (int i = 0; going && i < commandCount(job); ++i) going = session.run(job.cmd[i]);
   session.end();
-  if (session.refused()) {
-    const std::string refused = "The receiver refused the telnet login";
-    logError(refused + "; telnet session ended.\n");
-    if (reason) *reason = refused;
-    return 1;
-  }
-  if (!answering) {
-    const std::string silent =
-        "The receiver does not answer (no reply within " + std::to_string(timeoutMs / 1000) + " s)";
-    logError(silent + "; telnet session ended.\n");
-    if (reason) *reason = silent;
+  if (!going) {
+    logError(session.why() + "; telnet session ended.\n");
+    if (reason) *reason = session.why();
     return 1;
   }
   logBanner(closingText, endText);

@@ -3,6 +3,7 @@
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/Telnet.h"
+#include "transfer/TelnetLimits.h"
 #include "transfer/pluginCommands.h"
 
 #include <cstdio>
@@ -24,15 +25,15 @@ bool takesPlugin(const char *folder) {
   return false;
 }
 
-// One telnet session with COMMANDS, each known to fit the job's command list; false with the
-// reason when it could not be set up or the receiver fell silent.
-bool runSession(FtpJobFrame &frame, std::initializer_list<std::string> commands, const std::string &closing,
-                std::string &reason) {
+// One telnet session with COMMANDS, each known to fit the job's command list and given LIMIT_MS to
+// run; false with the reason when the session failed.
+bool runSession(FtpJobFrame &frame, std::initializer_list<std::string> commands, int limitMs,
+                const std::string &closing, std::string &reason) {
   T_FtpJob &job = frame.job;
   job.cmdIndex = 0;
   for (const std::string &command : commands)
     std::snprintf(job.cmd[job.cmdIndex++], FTPJOB_CMD_LEN, "%s", command.c_str());
-  return execTelnetCmd(job, closing.c_str(), &reason) == 0;
+  return execTelnetCmd(job, closing.c_str(), limitMs, &reason) == 0;
 }
 
 } // namespace
@@ -50,14 +51,14 @@ DWORD instPlugin(LPVOID param) {
     std::string reason;
     const std::string install = pluginInstallCommand(version, reason);
     if (install.empty()) return frame.fail(reason.c_str(), reason);
-    if (!runSession(frame, {install, "exit"}, installedText, reason))
+    if (!runSession(frame, {install, "exit"}, telnetLimits().installMs, installedText, reason))
       return frame.fail("Telnet session failed; terminating", reason);
 
     frame.cursor(IDC_ARROW);
     const std::string question = std::string(frame.lang.transferDone) + "\r\n\r\n" + frame.lang.askReboot;
     if (MessageBox(frame.widget.hMainWnd, question.c_str(), frame.lang.msgTitle, MB_YESNO | MB_ICONQUESTION) == IDYES) {
       frame.cursor(IDC_APPSTARTING);
-      if (!runSession(frame, {PLUGIN_RESTART_COMMAND, "exit"}, restartingText, reason))
+      if (!runSession(frame, {PLUGIN_RESTART_COMMAND, "exit"}, telnetLimits().reloadMs, restartingText, reason))
         return frame.fail("Telnet session failed; terminating", reason);
     }
   }

@@ -54,6 +54,8 @@ LRESULT CppWnd::OnCommand(HWND control, int id, unsigned code) {
   if (code == EN_KILLFOCUS && (in(id, ID_LAT_DEG, ID_LONG_DEC) || in(id, ID_MAX_BOU, ID_MAX_CRA)))
     numericEdit(id);
   if (code == EN_KILLFOCUS && (id == ID_BACKUP_DIR || id == ID_SETTINGS_DIR)) folderEdit(id);
+  // The file list follows the folder that "PC => STB" would send with every change of it.
+  if (code == EN_CHANGE && id == ID_SETTINGS_DIR) folderEdit(id);
   if (code == EN_CHANGE && id == ID_IP) filterAddress();
   if (code == EN_KILLFOCUS && in(id, ID_IP, ID_PATH)) ftpFieldEdit(id);
   if (code == BN_CLICKED) {

@@ -1,5 +1,6 @@
 // Page 5: transfer direction, the folder row of each direction (both at one place), the plug-in
 // box, the file list, the start button of each direction, the FTP log and the receiver's data.
+#include "core/cfgFileKeys.h"
 #include "core/lang.h"
 #include "ui/CntrlSpec.h"
 #include "ui/Ostravell.h"
@@ -43,6 +44,7 @@ void CppWnd::buildFTP() {
       {&pwd, K_EDIT, nullptr, LAN_X + 110, 340 + 2 * LAN_PITCH, 280, 20, 989, F_SYSTEM, 30,
        ES_PASSWORD | ES_AUTOHSCROLL},
       {&pathLabel, K_LABEL, "Path:", LAN_X + 15, 342 + 3 * LAN_PITCH, 90, 16, ID_LABEL},
-      {&path, K_EDIT, nullptr, LAN_X + 110, 340 + 3 * LAN_PITCH, 280, 20, 990, F_SYSTEM, 150, ES_AUTOHSCROLL},
+      {&path, K_EDIT, nullptr, LAN_X + 110, 340 + 3 * LAN_PITCH, 280, 20, 990, F_SYSTEM, CFG_PATH_CHARS,
+       ES_AUTOHSCROLL},
   });
 }

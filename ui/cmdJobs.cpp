@@ -93,6 +93,9 @@ LRESULT CppWnd::jobCommand(int id) {
     if (job.id != id) continue;
     // A click that reached a held button before it greyed: its job is running already.
     if (jobButtonHeld((this->*job.button).hwnd)) return 0;
+    // The file list shows the folder the upload sends, whatever it showed before (the backup
+    // folder after a download).
+    if (id == ID_FTP_PUT) folderEdit(ID_SETTINGS_DIR);
     startJob(job.proc, JOB_TRANSFER, job.withCfgFile, (this->*job.button).hwnd);
   }
   return 0;

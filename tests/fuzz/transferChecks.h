@@ -14,6 +14,7 @@
 #include "transfer/PasswordMask.h"
 #include "transfer/TelnetGreeting.h"
 #include "transfer/TelnetLogin.h"
+#include "transfer/TelnetPrompt.h"
 #include "transfer/urlEncode.h"
 
 namespace transferChecks {
@@ -120,6 +121,7 @@ inline const char *telnetFault(const uint8_t *data, size_t size) {
   shown += mask.flush();
   if (shown != maskedAtOnce(in.stream, secrets)) return "the chunks changed what the mask shows";
   telnetLoginRefused(shown);
+  endsWithShellPrompt(in.stream);
   return nullptr;
 }
 

@@ -26,9 +26,11 @@ class FtpPutReloadFailure : public FtpPutTest, public ::testing::WithParamInterf
 
 TEST_P(FtpPutReloadFailure, IsAFailureThatSaysTheFilesWereSent) {
   const ReloadFailure &c = GetParam();
+  // Longer than the silent receiver's two reads of 1 s.
+  ScopedTelnetLimits limits({5000, 30000, 120000, 500});
   startServer();
   if (c.peer)
-    startPeer(c.mode);
+    startPeer(c.mode, 250);  // a trickle's byte comes more often than a read's time limit of 1 s
   else
     ::setenv("OV_TELNET_PORT", "1", 1);
   writeListFolder();
@@ -58,7 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReloadFailure{"RefusedLogin", true, TelnetPeer::Mode::RefusesLogin,
                                     "The receiver refused the telnet login", false},
                       ReloadFailure{"Silent", true, TelnetPeer::Mode::Silent,
-                                    "The receiver does not answer (no reply within 1 s)", false}),
+                                    "The receiver does not answer (no reply within 1 s)", false},
+                      ReloadFailure{"HangsUpAtOnce", true, TelnetPeer::Mode::HangsUpAtOnce,
+                                    "The receiver closed the telnet connection during the login", false},
+                      ReloadFailure{"HangsUpAfterPassword", true, TelnetPeer::Mode::HangsUpAfterPassword,
+                                    "The receiver closed the telnet connection during the login", false},
+                      ReloadFailure{"FloodsLogin", true, TelnetPeer::Mode::FloodsLogin,
+                                    "The receiver gave no shell prompt within 5 s of the login", false},
+                      ReloadFailure{"TricklesLogin", true, TelnetPeer::Mode::TricklesLogin,
+                                    "The receiver gave no shell prompt within 5 s of the login", false}),
     [](const ::testing::TestParamInfo<ReloadFailure> &info) { return std::string(info.param.name); });
 
 TEST_F(FtpPutTest, MissingReceiverFolderStopsBeforeAnyChange) {

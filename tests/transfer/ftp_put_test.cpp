@@ -240,6 +240,21 @@ TEST_F(FtpPutTest, SilentTelnetReceiverEndsTheJobWithAnError) {
   expectButtonBackAndArrow();
 }
 
+// A large list takes the receiver a while to reload: the job waits for the shell prompt.
+TEST_F(FtpPutTest, SlowReloadIsAwaitedAndCompletes) {
+  startServer();
+  startPeer(TelnetPeer::Mode::SlowCommand, 8000);
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  EXPECT_EQ(ui.run(FtpPut), 0u);
+  EXPECT_EQ(peer->commands(), e2Commands);
+  EXPECT_NE(ui.log().find("\t" + e2Closing + "\r\n\t" + std::string(22, ' ') + "End Telnet Session."), std::string::npos)
+      << ui.log();
+  EXPECT_EQ(ui.status(1), "File transfer completed.");
+  EXPECT_TRUE(ui.driver.messageBoxes().empty());
+  expectButtonBackAndArrow();
+}
+
 TEST_F(FtpPutTest, MissingLocalFolderFailsAfterLogin) {
   startServer();
   startPeer(TelnetPeer::Mode::ShortGreeting);

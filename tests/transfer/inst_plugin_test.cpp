@@ -145,4 +145,52 @@ TEST_F(InstPluginTest, FailedTelnetSessionIsAFailureWithoutTheQuestion) {
   expectButtonBackAndArrow(ui.widget.hInstall);
 }
 
+// An installation takes its time: the session waits for the shell prompt, not for a read.
+TEST_F(InstPluginTest, SlowInstallationIsAwaitedThenTheQuestionIsAsked) {
+  startPeer(TelnetPeer::Mode::SlowCommand, 8000);
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDNO);
+
+  EXPECT_EQ(ui.run(instPlugin), 0u);
+
+  EXPECT_EQ(peer->commands(), (std::vector<std::string>{installLine, "exit"}));
+  std::string log = ui.log();
+  EXPECT_NE(log.find("[The command is still running on the receiver; waiting up to 120 s for its prompt.]"),
+            std::string::npos) << log;
+  EXPECT_NE(log.find("Finished.\r\n# exit\r\n\r\n\r\n\t" + std::string(60, '*') + "\r\n\t" + std::string(24, ' ') +
+                     "Plugin Installed!"),
+            std::string::npos) << log;
+  ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
+  EXPECT_EQ(ui.driver.messageBoxes()[0].text, question);
+  expectQuietEnd();
+}
+
+// A receiver that hangs up, or never gives its shell prompt after the login, has installed
+// nothing: no "Plugin Installed!", no restart question.
+TEST_F(InstPluginTest, ReceiverThatHangsUpOrNeverLogsInFailsTheInstallation) {
+  ScopedTelnetLimits limits({2000, 30000, 120000, 500});
+  struct Case {
+    TelnetPeer::Mode mode;
+    const char *reason;
+  } cases[] = {
+      {TelnetPeer::Mode::HangsUpAtOnce, "The receiver closed the telnet connection during the login"},
+      {TelnetPeer::Mode::HangsUpAfterPassword, "The receiver closed the telnet connection during the login"},
+      {TelnetPeer::Mode::FloodsLogin, "The receiver gave no shell prompt within 2 s of the login"},
+      {TelnetPeer::Mode::TricklesLogin, "The receiver gave no shell prompt within 2 s of the login"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.reason);
+    SetWindowText(ui.widget.hFtpLog, "");
+    EnableWindow(ui.widget.hInstall, FALSE);
+    // The trickle's byte comes more often than a read's time limit of 1 s.
+    startPeer(c.mode, 250);
+    ui.driver.answerMessageBox("File transfer failed.", IDOK);
+    EXPECT_EQ(ui.run(instPlugin), 1u);
+    expectFailure("Telnet session failed; terminating", c.reason);
+    EXPECT_EQ(ui.log().find("Plugin Installed!"), std::string::npos) << ui.log();
+    EXPECT_EQ(peer->commands(), std::vector<std::string>{});
+    expectButtonBackAndArrow(ui.widget.hInstall);
+  }
+  for (const auto &box : ui.driver.messageBoxes()) EXPECT_EQ(box.text.find("Do you want to reboot"), std::string::npos);
+}
+
 } // namespace

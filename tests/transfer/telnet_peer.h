@@ -1,9 +1,10 @@
 // A stand-in for a receiver's telnet shell on loopback: it sends the option greeting and the
 // prompts the client expects, records the negotiation, the login and every command line, and
 // echoes each command as a shell would. It executes nothing. Sessions are served one after the
-// other, each recorded on its own.
+// other, each recorded on its own. Some modes misbehave as broken or overloaded receivers do.
 #pragma once
 #include "tests/platform/loopback_listener.h"
+#include "transfer/TelnetLimits.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -31,6 +32,17 @@ inline int unusedPort() {
   return ntohs(addr.sin_port);
 }
 
+// Limits of the client shortened for as long as it lives, so a peer that never gives its prompt
+// fails a test in seconds.
+class ScopedTelnetLimits {
+public:
+  explicit ScopedTelnetLimits(const TelnetLimits &shorter) : saved(telnetLimits()) { setTelnetLimits(shorter); }
+  ~ScopedTelnetLimits() { setTelnetLimits(saved); }
+
+private:
+  TelnetLimits saved;
+};
+
 class TelnetPeer {
 public:
   enum class Mode {
@@ -40,12 +52,19 @@ public:
     Silent,             // accepts and never says a word
     SplitEcho,          // echoes each command in two chunks, cut in the middle of the password
     RefusesLogin,       // answers the password, and every line after it, as a refused login
+    HangsUpAtOnce,      // closes the connection as soon as it is open
+    HangsUpAfterPassword,
+    HangsUpAfterCommand, // echoes the first command, then closes
+    SlowCommand,        // the first command's prompt comes back after `paceMs`
+    FloodsLogin,        // after the greeting "login: " and z's without end, never a prompt
+    TricklesLogin,      // the same, one byte every `paceMs`
   };
 
   static constexpr const char *shortGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFB\x01\xFF\xFB\x03";
   static constexpr const char *longGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFD\x21\xFF\xFB\x01\xFF\xFB\x03";
 
-  explicit TelnetPeer(Mode mode, std::string secret = "") : mode(mode), secret(std::move(secret)) {
+  explicit TelnetPeer(Mode mode, std::string secret = "", int paceMs = 0)
+      : mode(mode), secret(std::move(secret)), paceMs(paceMs) {
     listener = listenOnLoopback(port);
     worker = std::thread([this] { serve(); });
   }
@@ -96,7 +115,11 @@ private:
   }
 
   void send(const std::string &s) { ::send(peer, s.data(), s.size(), MSG_NOSIGNAL); }
-  void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  // Ends early when the peer is stopping, so a test that failed does not wait for a slow mode.
+  void pause(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 
   // Waits up to ms for bytes; false when the client closed or the peer is stopping.
   bool receive(int ms) {
@@ -143,6 +166,7 @@ private:
   }
 
   void serveSession() {
+    if (mode == Mode::HangsUpAtOnce) return;
     if (mode == Mode::Silent) {
       while (receive(50)) {}
       return;
@@ -154,6 +178,10 @@ private:
       send(greeting);
       size_t expected = mode == Mode::LongGreeting ? 21 : 18;
       for (int i = 0; i < 40 && currentOptions().size() < expected; ++i) receive(50);
+      if (mode == Mode::FloodsLogin || mode == Mode::TricklesLogin) {
+        babble();
+        return;
+      }
       send("login: ");
     }
     const size_t session = sessionCount() - 1;
@@ -165,6 +193,10 @@ private:
         std::string text = line(session, answered);
         if (answered == 0) {
           send("Password: ");
+        } else if ((answered == 1 && mode == Mode::HangsUpAfterPassword) ||
+                   (answered == 2 && mode == Mode::HangsUpAfterCommand)) {
+          if (answered == 2) echo(text + "\r\n");
+          return;
         } else if (mode == Mode::RefusesLogin) {
           send("\r\nLogin incorrect\r\nreceiver login: ");
         } else if (answered == 1) {
@@ -175,10 +207,30 @@ private:
             open = false;
             break;
           }
+          if (mode == Mode::SlowCommand && answered == 2) {
+            pause(paceMs);
+            send("Finished.\r\n");
+          }
           pause(30);
           send("# ");
         }
         ++answered;
+      }
+    }
+  }
+
+  // What follows the greeting in the flooding and trickling modes, until the client hangs up.
+  void babble() {
+    const std::string prompt = "login: ";
+    const bool flood = mode == Mode::FloodsLogin;
+    if (flood) send(prompt);
+    for (size_t sent = 0; receive(0) && !stopping; ++sent) {
+      if (flood) {
+        send(std::string(256, 'z'));
+        pause(10);
+      } else {
+        send(std::string(1, sent < prompt.size() ? prompt[sent] : 'z'));
+        pause(paceMs);
       }
     }
   }
@@ -197,6 +249,7 @@ private:
 
   Mode mode;
   std::string secret;
+  int paceMs;
   int listener = -1;
   int peer = -1;
   std::atomic<bool> stopping{false};

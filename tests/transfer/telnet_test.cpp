@@ -3,7 +3,9 @@
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
 #include "transfer/Telnet.h"
+#include "transfer/TelnetLimits.h"
 #include "transfer/TelnetLogin.h"
+#include "transfer/TelnetPrompt.h"
 #include "transfer/urlEncode.h"
 
 #include <gtest/gtest.h>
@@ -35,16 +37,25 @@ protected:
     std::strcpy(job.strUsername, "root");
     std::strcpy(job.strPassword, password);
   }
-  int session(TelnetPeer &peer, std::initializer_list<const char *> commands) {
+  int session(TelnetPeer &peer, std::initializer_list<const char *> commands, int limitMs = telnetLimits().reloadMs) {
     job.cmdIndex = 0;
     for (const char *c : commands) std::strcpy(job.cmd[job.cmdIndex++], c);
     ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
-    return execTelnetCmd(job, closing.c_str());
+    why.clear();
+    return execTelnetCmd(job, closing.c_str(), limitMs, &why);
+  }
+  // A failed session: its reason in the log, no closing banner.
+  void expectFailure(const std::string &reason) {
+    EXPECT_EQ(why, reason);
+    std::string log = ui.log();
+    EXPECT_NE(log.find("\r\n[" + reason + "; telnet session ended.\n]\r\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("End Telnet Session."), std::string::npos) << log;
   }
 
   static constexpr const char *password = "dm$8@x";
   TransferUi ui;
   T_FtpJob job{};
+  std::string why;
 };
 
 TEST_F(TelnetTest, GreetingIsAnsweredOnlyWhenItStandsAlone) {
@@ -79,8 +90,7 @@ TEST_F(TelnetTest, UnreachableReceiverLogsSocketErrorAndNoBanner) {
   ::setenv("OV_TELNET_PORT", port.c_str(), 1);
   std::strcpy(job.cmd[0], "exit");
   job.cmdIndex = 1;
-  std::string why;
-  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), &why), 1);
+  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), telnetLimits().reloadMs, &why), 1);
   EXPECT_EQ(ui.log(), "\r\n\r\nError: SOCKET_ERROR\r\n\r\n");
   EXPECT_EQ(why, "no telnet connection to 127.0.0.1:" + port + " (connect: Connection refused)");
 
@@ -98,7 +108,7 @@ TEST_F(TelnetTest, PasswordEchoedInCommandsIsMaskedEvenWhenSplitAcrossReads) {
   ASSERT_TRUE(fillReloadCommands(receiverReload(findReceiverFolder("/var/tuxbox/config/enigma/")), e1));
   TelnetPeer peer(TelnetPeer::Mode::SplitEcho, urlEncode(password));
   ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
-  EXPECT_EQ(execTelnetCmd(e1, closing.c_str()), 0);
+  EXPECT_EQ(execTelnetCmd(e1, closing.c_str(), telnetLimits().reloadMs), 0);
   ASSERT_EQ(peer.commands().size(), 6u);
   EXPECT_NE(peer.commands()[0].find("root:" + urlEncode(password) + "@localhost"), std::string::npos);
   std::string log = ui.log();
@@ -126,8 +136,7 @@ TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
   std::strcpy(job.cmd[0], "reboot");
   std::strcpy(job.cmd[1], "exit");
   job.cmdIndex = 2;
-  std::string why;
-  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), &why), 1);
+  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), telnetLimits().reloadMs, &why), 1);
   EXPECT_EQ(why, "The receiver refused the telnet login");
   EXPECT_EQ(peer.password(), password);
   EXPECT_EQ(peer.commands(), std::vector<std::string>{});
@@ -146,6 +155,82 @@ TEST_F(TelnetTest, SilentReceiverEndsTheSessionWithAnError) {
   EXPECT_NE(log.find("\r\n[The receiver does not answer"), std::string::npos) << log;
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
   EXPECT_EQ(peer.commands(), std::vector<std::string>{}) << "nothing typed into a silent session";
+}
+
+TEST(TelnetPrompt, IsTheEndOfTheLastLine) {
+  struct Case { const char *received; bool prompt; } cases[] = {
+      {"\r\nWelcome\r\nroot@dm800:~# ", true},
+      {"ls\r\n$ ", true},
+      {"> ", true},
+      {"opkg install x > /tmp/log\r\n", false},  // the echo of a command that holds "> "
+      {"# \r\nDownloading", false},
+      {"root@dm800:~#", false},
+      {"login: ", false},
+      {"", false},
+  };
+  for (const Case &c : cases) EXPECT_EQ(endsWithShellPrompt(c.received), c.prompt) << c.received;
+}
+
+// A receiver that closes the connection before "exit" has not run the commands: the session fails.
+TEST_F(TelnetTest, HangUpBeforeExitFailsTheSession) {
+  struct Case { TelnetPeer::Mode mode; std::string reason; std::vector<std::string> commands; } cases[] = {
+      {TelnetPeer::Mode::HangsUpAtOnce, "The receiver closed the telnet connection during the login", {}},
+      {TelnetPeer::Mode::HangsUpAfterPassword, "The receiver closed the telnet connection during the login", {}},
+      {TelnetPeer::Mode::HangsUpAfterCommand, "The receiver closed the telnet connection before \"exit\" was sent",
+       {"pzapit -c"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.reason);
+    SetWindowText(ui.widget.hFtpLog, "");
+    TelnetPeer peer(c.mode);
+    EXPECT_EQ(session(peer, {"pzapit -c", "wget -q -O /dev/null x", "exit"}), 1);
+    expectFailure(c.reason);
+    EXPECT_EQ(peer.commands(), c.commands);
+  }
+}
+
+// A command that takes longer than a read's time limit is waited for until the shell prompt
+// comes back; the log tells meanwhile that it runs, and only the given lines are sent.
+TEST_F(TelnetTest, SlowCommandIsAwaitedUntilItsPrompt) {
+  TelnetPeer peer(TelnetPeer::Mode::SlowCommand, "", 8000);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(session(peer, {"opkg install x > /tmp/log ; tail /tmp/log ; rm /tmp/log", "exit"},
+                    telnetLimits().installMs), 0) << why;
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_EQ(peer.commands(), (std::vector<std::string>{"opkg install x > /tmp/log ; tail /tmp/log ; rm /tmp/log", "exit"}));
+  const std::string log = ui.log();
+  const size_t running =
+      log.find("\r\n[The command is still running on the receiver; waiting up to 120 s for its prompt.]\r\n");
+  EXPECT_NE(running, std::string::npos) << log;
+  EXPECT_LT(running, log.find("Finished.\r\n# exit\r\n" + banner(closing, std::string(22, ' ') + "End Telnet Session.")))
+      << log;
+}
+
+// A receiver that never gives the shell prompt after the login gets no command, and the session
+// ends at the login's time limit.
+TEST_F(TelnetTest, LoginWithoutShellPromptFailsAtItsLimit) {
+  ScopedTelnetLimits limits({2000, 30000, 120000, 500});
+  for (TelnetPeer::Mode mode : {TelnetPeer::Mode::FloodsLogin, TelnetPeer::Mode::TricklesLogin}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    SetWindowText(ui.widget.hFtpLog, "");
+    // A byte every quarter second: more often than a read's time limit of 1 s.
+    TelnetPeer peer(mode, "", 250);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(session(peer, {"reboot", "exit"}), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    expectFailure("The receiver gave no shell prompt within 2 s of the login");
+    EXPECT_EQ(peer.password(), password) << "the login was tried";
+    EXPECT_EQ(peer.commands(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(TelnetTest, CommandWhosePromptNeverComesBackFailsAtItsLimit) {
+  TelnetPeer peer(TelnetPeer::Mode::SlowCommand, "", 60000);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(session(peer, {"pzapit -c", "exit"}, 2000), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  expectFailure("The receiver's shell prompt did not come back within 2 s of a command");
+  EXPECT_EQ(peer.commands(), std::vector<std::string>{"pzapit -c"}) << "no \"exit\" into a running command";
 }
 
 } // namespace

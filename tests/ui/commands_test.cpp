@@ -184,6 +184,29 @@ TEST(Commands, PluginButtonsNeedEnigma2AndItsExactFolder) {
   });
 }
 
+// The receiver folder takes what the configuration file keeps, so the folder typed is the one
+// saved and loaded again; a longer one is not cut later.
+TEST(Commands, PathTakesWhatTheConfigurationFileKeeps) {
+  inMainWindow([](MainWindow &w) {
+    w.page(PAGE_FTP);
+    const std::string longest = "/" + std::string(129, 'f') + "/";
+    ASSERT_EQ(longest.size(), 131u);
+    w.typeInto(w.app.path, longest + "more/");
+    EXPECT_EQ(w.text(w.app.path), longest);
+    EXPECT_STREQ(cfgParam.path, longest.c_str());
+
+    std::string saved = w.dir.path() + "/LongPath.cfg";
+    w.ui.answerFileDialog(saved);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_SAVE_CFG));
+    strcpy(cfgParam.path, "/etc/enigma2/");
+    w.ui.answerFileDialog(saved);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_OPEN_CFG));
+    EXPECT_STREQ(cfgParam.path, longest.c_str());
+    EXPECT_EQ(w.text(w.app.path), longest);
+    EXPECT_TRUE(w.ui.messageBoxes().empty()) << "nothing refused";
+  });
+}
+
 TEST(Commands, FolderEditsListTheFolderAndOfferItsTransfer) {
   inMainWindow([](MainWindow &w) {
     fs::path folder = fs::path(w.dir.path()) / "list";

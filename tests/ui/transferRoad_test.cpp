@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/codes.h"
 #include "core/tables.h"
@@ -64,6 +66,44 @@ TEST(TransferRoad, ListSentAndFetchedBackIsTheSame) {
     EXPECT_EQ(filesOf(fetched.path), expected);
     EXPECT_EQ(w.ui.items(w.app.fileList.hwnd).size(), expected.size()) << "the file list shows the backup folder";
     EXPECT_NE(w.text(w.app.ftpLog).find("<==  RETR /etc/tuxbox/satellites.xml "), std::string::npos);
+  });
+}
+
+// The file list never shows one folder while "PC => STB" sends another: the backup folder stays
+// shown after the download, and pressing "PC => STB" or changing the Settings Folder lists the
+// folder the upload sends.
+TEST(TransferRoad, FileListShowsTheFolderTheUploadSends) {
+  inMainWindow([](MainWindow &w) {
+    Receiver receiver;
+    ASSERT_GT(receiver.ftp.port, 0);
+    receiver.ftp.write("/etc/enigma2/lamedb", "the receiver's\n");
+    TempFolder sent, fetched, other;
+    std::ofstream(sent.path + "/bouquets.tv") << "sent\n";
+    std::ofstream(other.path + "/userbouquet.dbe00.tv") << "another list\n";
+    using Names = std::vector<std::string>;
+    w.page(PAGE_FTP);
+    w.typeInto(w.app.settingsDir, sent.path);
+    EXPECT_EQ(w.ui.items(w.app.fileList.hwnd), Names{"bouquets.tv"});
+
+    w.typeInto(w.app.ip, "127.0.0.1");
+    w.typeInto(w.app.usr, FtpServerProcess::user);
+    w.typeInto(w.app.pwd, FtpServerProcess::password);
+    w.typeInto(w.app.path, "/etc/enigma2/");
+    ASSERT_TRUE(w.click(w.app.direction[1]));
+    w.typeInto(w.app.backupDir, fetched.path);
+    runToItsBox(w, w.app.ftpGet);
+    EXPECT_EQ(w.ui.items(w.app.fileList.hwnd), Names{"lamedb"}) << "the backup folder after the download";
+
+    ASSERT_TRUE(w.click(w.app.direction[0]));
+    uploadTo(w, receiver, "/etc/enigma2/");
+    EXPECT_EQ(receiver.ftp.read("/etc/enigma2/bouquets.tv"), "sent\n");
+    EXPECT_EQ(w.ui.items(w.app.fileList.hwnd), Names{"bouquets.tv"}) << "the folder the upload sent";
+
+    // Typed, the folder is listed at once, before the focus leaves the field.
+    ASSERT_TRUE(w.ui.clearAndType(w.app.settingsDir.hwnd, other.path));
+    EXPECT_EQ(w.ui.items(w.app.fileList.hwnd), Names{"userbouquet.dbe00.tv"});
+    EXPECT_STREQ(Widget.settingsDir, other.path.c_str());
+    w.leave();
   });
 }
 
