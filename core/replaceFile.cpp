@@ -1,5 +1,6 @@
 #include "core/replaceFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,9 +40,19 @@ bool replace(const char *path, mode_t newFileMode, const mode_t *mode, bool sync
   struct stat old;
   const mode_t chosen = mode ? *mode : stat(path, &old) == 0 ? old.st_mode & 07777 : newFileMode;
   bool ok = fchmod(fd, chosen) == 0 && fill(fd) && (!sync || fsync(fd) == 0);
-  ok = close(fd) == 0 && ok;
-  ok = ok && std::rename(tmp.c_str(), path) == 0;
-  if (!ok) unlink(tmp.c_str());
+  int why = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    why = errno;
+  }
+  if (ok && std::rename(tmp.c_str(), path) != 0) {
+    ok = false;
+    why = errno;
+  }
+  if (!ok) {
+    unlink(tmp.c_str());
+    errno = why;
+  }
   return ok;
 }
 
@@ -59,4 +70,21 @@ bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileM
                  const std::function<void(size_t written)> &written) {
   return replace(path, newFileMode, nullptr, false,
                  [&](int fd) { return writePieces(fd, data, len, piece ? piece : len + 1, written); });
+}
+
+bool writeNewFile(const char *path, const char *data, size_t len, mode_t mode, size_t piece,
+                  const std::function<void(size_t written)> &written) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  bool ok = writePieces(fd, data, len, piece ? piece : len + 1, written);
+  int why = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    why = errno;
+  }
+  if (!ok) {
+    unlink(path);
+    errno = why;
+  }
+  return ok;
 }

@@ -8,8 +8,8 @@
 #include <functional>
 
 // Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets
-// NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed and the result is
-// false. The data reach the disk before the rename.
+// NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed, the result is
+// false and errno tells why. The data reach the disk before the rename.
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode);
 
 // The same for files that a user can write again at any time (the written lists): no wait for
@@ -18,3 +18,8 @@ bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileM
                  const std::function<void(size_t written)> &written);
 // The same, but the file gets MODE whatever permissions it had.
 bool replaceFileWithMode(const char *path, const char *data, size_t len, mode_t mode);
+// Writes LEN bytes of DATA as the new file PATH, which must not exist yet (a folder that is
+// itself being filled under a temporary name), in pieces as above; MODE as open() takes it. On
+// failure the file is removed and errno tells why.
+bool writeNewFile(const char *path, const char *data, size_t len, mode_t mode, size_t piece,
+                  const std::function<void(size_t written)> &written);

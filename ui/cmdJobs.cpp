@@ -4,6 +4,7 @@
 #include "core/codes.h"
 #include "core/jobButtons.h"
 #include "core/lang.h"
+#include "core/listTables.h"
 #include "core/tables.h"
 #include "download/DownloadDataBSat.h"
 #include "download/DownloadDataFSat.h"
@@ -50,6 +51,16 @@ bool anySatelliteSelected() {
   return any;
 }
 
+// The fake channels only name bouquets: a list of them alone has nothing a receiver could tune.
+bool anyChannel() {
+  for (int i = 1; i <= chDB.count && i < DBCH_SLOTS; i++)
+    if (!chDB.item[i].fake) return true;
+  return false;
+}
+
+// A written empty list would replace the receiver's own with nothing.
+constexpr const char EMPTY_LIST_TEXT[] = "The list holds no channel: there is nothing to write.";
+
 void refuseValue(HWND owner, const char *what, int value) {
   snprintf(tmpVar, sizeof tmpVar,
            "The %s %d of the configuration file is not known.\r\nNothing has been started.",
@@ -83,6 +94,10 @@ LRESULT CppWnd::jobCommand(int id) {
       proc = (unsigned)cfgParam.file < (unsigned)FMT_COUNT ? writerOfFormat(cfgParam.file) : nullptr;
       if (proc == nullptr) {
         refuseValue(hMainWnd, "output format", cfgParam.file);
+        return 0;
+      }
+      if (!anyChannel()) {
+        MessageBox(hMainWnd, EMPTY_LIST_TEXT, MsgLang.warnTitle, MB_OK | MB_ICONWARNING);
         return 0;
       }
     }

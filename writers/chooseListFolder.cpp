@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 
 #include "core/BrowseCallbackProc.h"
@@ -24,16 +25,6 @@ bool chooseListFolder(WriterRun &run, const Folder &form) {
   char name[80];
   strftime(name, sizeof name, "_%Y-%m-%d_%H-%M-%S", &run.stamp);
   run.folder = std::string(chosen) + "/" + form.prefix + name;
-  if (!fitsFramePath(run.folder)) return run.fail(run.texts.fileOpenErr);
-  if (CreateDirectory(run.folder.c_str(), nullptr)) return true;
-  if (GetLastError() != ERROR_ALREADY_EXISTS) return run.fail(run.texts.fileOpenErr);
-
-  // Left from a run within the same second: that run's files go first.
-  std::vector<std::string> names(form.preClean.begin(), form.preClean.end());
-  if (names.empty()) {
-    names = formFileNames(run.form);
-    names.push_back(std::string(run.p.cfgParam->appName) + ".log");
-  }
-  for (const std::string &n : names) DeleteFile((run.folder + "/" + n).c_str());
-  return true;
+  if (!fitsFramePath(run.folder)) return run.failWrite(run.folder, ENAMETOOLONG);
+  return makeWorkFolder(run);
 }

@@ -9,8 +9,10 @@
 
 namespace {
 
-// The closing box: the success text, what the list view could not resolve, the build's notes.
-std::string successText(const WriterRun &run, const ListView &view, const FileSet &files) {
+// The closing box: the success text, what the list view could not resolve, the build's notes, a
+// report that could not be written.
+std::string successText(const WriterRun &run, const ListView &view, const FileSet &files,
+                        const std::string &reportNote) {
   std::string text = run.texts.fileWrittenOk;
   if (view.skippedChannels() || view.skippedFavourites()) {
     char line[160];
@@ -21,15 +23,15 @@ std::string successText(const WriterRun &run, const ListView &view, const FileSe
     text += std::string("\r\n") + line;
   }
   for (const std::string &note : files.notes()) text += "\r\n" + note;
+  if (!reportNote.empty()) text += "\r\n" + reportNote;
   return text;
 }
 
-// Why the files cannot be written, or null: memory that could not be had, or (a fault of the
-// writer, never a file) a list that broke the layout of a file.
-const char *imageFailure(const WriterRun &run, const FileSet &files) {
+// The first file whose bytes could not be made, or null: memory that could not be had, or (a
+// fault of the writer, never a file) a list that broke the layout of a file.
+const FileSet::Item *failedImage(const FileSet &files) {
   for (const FileSet::Item *f : files.files())
-    if (f->bytes.failed())
-      return f->bytes.fault() == ImageFault::NO_MEMORY ? run.texts.memAllocErr : run.texts.appError;
+    if (f->bytes.failed()) return f;
   return nullptr;
 }
 
@@ -57,19 +59,23 @@ DWORD runWriter(const WriterForm &form, void *fnData) {
   FileSet files;
   const bool built = form.build(view, files);
   if (!run.show(files, Notice::AFTER_BUILD)) return 1;
-  const char *failure = imageFailure(run, files);
-  if (!built || failure) {
-    run.fail(failure ? failure : run.texts.memAllocErr);
+  if (const FileSet::Item *failed = failedImage(files)) {
+    run.failImage(*failed);
+    return 1;
+  }
+  if (!built) {
+    run.fail(run.texts.memAllocErr);
     return 1;
   }
   if (!namesFitForm(run, files)) return 1;
   if (save && !chooseSaveFile(run, *save)) return 1;
   if (!writeFileSet(run, files)) return 1;
-  if (!writeReport(run)) return 1;
+  const std::string reportNote = writeReport(run);
+  if (folder && !completeListFolder(run)) return 1;
   if (!std::holds_alternative<FixedFiles>(form.destination)) run.progress(100);
   run.show(files, Notice::BEFORE_SUCCESS);
 
-  const std::string text = successText(run, view, files);
+  const std::string text = successText(run, view, files, reportNote);
   MessageBox(run.p.Widget->hMainWnd, text.c_str(), run.texts.msgTitle, MB_ICONINFORMATION);
   run.status(run.texts.msgTitle, run.texts.fileWrittenOk);
   run.restore();

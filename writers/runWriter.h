@@ -39,21 +39,26 @@
 //    - `dtt` with `dttWhen`: rule A, B or C right after the limits, or DTT_WHILE_BUILDING just
 //      before the build (after the destination and the prepare step);
 //    - `checks`: what the limits cannot say (Verdict::limit, refuse, warn), after the limits;
-//    - `destination`: Folder (the folder dialog, the list folder and its pre-clean, before the
-//      build), SaveFile (the build first, then the Save dialog), FixedFiles (the working folder
-//      as it was at start);
+//    - `destination`: Folder (the folder dialog and the temporary folder the files go to, before
+//      the build; once every file and the report stand it takes the list folder's name, replacing
+//      one a run within the same second left), SaveFile (the build first, then the Save dialog),
+//      FixedFiles (the working folder as it was at start);
 //    - `prepare`: extra steps before the build (WriterSteps: the Open dialog of a backup image
 //      read whole into list.input(), or a change the format makes in the shared tables);
 //    - progress 0, the list view (`lookup` picks how links are resolved), `build`;
 //    - the build's refusals (the job stops), its AFTER_BUILD notices, the Save dialog, the files
-//      in order (each written under a temporary name and renamed over its target), the report,
-//      progress 100 (not for fixed files), the BEFORE_SUCCESS notices, the success box with the
-//      build's notes and the count of left-out records, the inputs restored, the hand-over.
-//    Every exit restores the inputs; a refusal shows status errTitle / text and an error box, a
-//    cancelled folder dialog changes nothing, a cancelled Save dialog, a folder or file that
-//    cannot be made or written and a path longer than the frame's 259 characters show errTitle /
-//    fileOpenErr, a file whose bytes could not be held errTitle / memAllocErr. A report that
-//    cannot be written ends the job with result 1 (LogWriter shows why).
+//      in order (a file writer's and the fixed files each under a temporary name renamed over its
+//      target), the report, the list folder put in place, progress 100 (not for fixed files), the
+//      BEFORE_SUCCESS notices, the success box with the build's notes, the count of left-out
+//      records and a line for a report that could not be written, the inputs restored, the
+//      hand-over.
+//    Every exit restores the inputs, and every exit but success removes the temporary folder; a
+//    refusal shows status errTitle / text and an error box, a cancelled folder dialog changes
+//    nothing, a cancelled Save dialog shows errTitle / fileOpenErr. A folder or file that cannot be
+//    made or written, or a path longer than the frame's 259 characters, shows errTitle /
+//    fileOpenErr and an error box with the path and the system's reason; a file whose bytes could
+//    not be made errTitle / memAllocErr (no memory) or appError (a layout the list broke) and an
+//    error box naming the file. A report that cannot be written leaves the job a success.
 //
 // 3. The build: `bool build(const ListView &list, FileSet &out)`.
 //    - Read the list only through the view (writers/listView.h): satellites(), transponders(),

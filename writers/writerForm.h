@@ -49,14 +49,13 @@ enum CheckOrder {
 };
 
 // A time-stamped list folder "<chosen>/<prefix>_YYYY-MM-DD_hh-mm-ss" chosen with the folder
-// dialog before the build. When the folder is left from a run within the same second, the form's
-// files and the report are deleted in it first, or the names of preClean where the format has a
-// list of its own.
+// dialog before the build. It is written whole under a temporary name beside it and takes its
+// name once complete; a list folder left by a run within the same second is replaced then, and
+// stays as it was when the run fails.
 struct Folder {
   const char *prefix;
   bool handOver = false;     // the receiver families: the FTP page gets the folder after success
   bool reportAbove = false;  // the report beside the list folder instead of inside it (Spark)
-  std::vector<const char *> preClean = {};
   // The receiver folders of the upload that take this folder's files (transfer/ReceiverFolders);
   // a test checks that they take every file of `files`.
   std::vector<const char *> receiverFolders = {};

@@ -1,6 +1,26 @@
 #include "writers/writerRun.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
 #include "core/widget.h"
+
+namespace {
+
+// What went wrong in a file's bytes, by ImageFault.
+constexpr const char *IMAGE_FAULT[] = {
+    "",
+    "a field lies past the end of its layout",
+    "a value does not fit its field",
+    "one part of the file runs into the next",
+    "a field was left without its value",
+    "its bytes do not fit in memory",
+};
+static_assert(std::size(IMAGE_FAULT) == size_t(ImageFault::NO_MEMORY) + 1);
+
+}  // namespace
 
 WriterRun::WriterRun(const WriterForm &form, void *fnData)
     : form(form), p(*static_cast<T_FnPARAM *>(fnData)), texts(*p.MsgLang) {
@@ -9,6 +29,10 @@ WriterRun::WriterRun(const WriterForm &form, void *fnData)
 }
 
 WriterRun::~WriterRun() {
+  if (!workFolder.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(workFolder, ignored);
+  }
   if (!restored) restore();
 }
 
@@ -20,6 +44,26 @@ bool WriterRun::refuse(const char *text) {
 
 bool WriterRun::fail(const char *detail) {
   status(texts.errTitle, detail);
+  return false;
+}
+
+bool WriterRun::failWrite(const std::string &path, int err) {
+  status(texts.errTitle, texts.fileOpenErr);
+  const std::string text = std::string(texts.fileSaveErr) + "\r\n" + path + "\r\n" +
+                           std::generic_category().message(err) + ".";
+  MessageBox(p.Widget->hMainWnd, text.c_str(), texts.errTitle, MB_ICONERROR);
+  return false;
+}
+
+bool WriterRun::failImage(const FileSet::Item &file) {
+  const ImageFault fault = file.bytes.fault();
+  const char *slot = fault == ImageFault::NO_MEMORY ? texts.memAllocErr : texts.appError;
+  status(texts.errTitle, slot);
+  char where[48] = "";
+  if (fault != ImageFault::NO_MEMORY) snprintf(where, sizeof where, " (at byte %zu)", file.bytes.faultAt());
+  const std::string text = std::string(slot) + "\r\nThe file " + file.name + " could not be made: " +
+                           IMAGE_FAULT[size_t(fault)] + where + ".";
+  MessageBox(p.Widget->hMainWnd, text.c_str(), texts.errTitle, MB_ICONERROR);
   return false;
 }
 

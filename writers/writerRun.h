@@ -22,13 +22,18 @@ public:
 
   // Status errTitle / detail, no box. false.
   bool fail(const char *detail);
+  // A file or folder that could not be written: status errTitle / fileOpenErr and an error box
+  // naming path and the system's reason err (an errno value). false.
+  bool failWrite(const std::string &path, int err);
+  // A file whose bytes could not be made: status errTitle / memAllocErr when memory ran out,
+  // appError for a layout the list broke, and an error box naming the file and what failed.
+  // false.
+  bool failImage(const FileSet::Item &file);
   void status(const char *word, const std::string &detail);
   // The generate bar, moved only when the percentage changes.
   void progress(int percent);
   void grey();
   void restore();
-  // LogWriter restored the inputs on its failure.
-  void restoredElsewhere() { restored = true; }
   // Shows the refusals and the notices of one moment in order; false when one was a refusal.
   bool show(const Verdict &v, Notice::When when);
   // The same for every notice, whatever its moment (the checks: they come as they are found).
@@ -38,8 +43,11 @@ public:
   T_FnPARAM &p;
   const LangStruct &texts;
   struct tm stamp;
-  std::string folder;  // the list folder of a folder writer
-  std::string path;    // the chosen file of a file writer
+  // The list folder of a folder writer, as it is shown and handed over once complete; until then
+  // the files go to workFolder beside it, which the run removes on every way out but success.
+  std::string folder;
+  std::string workFolder;
+  std::string path;  // the chosen file of a file writer
   std::vector<unsigned char> input;
   std::string inputPath;  // the file openInput read
   double barCarried = 0;  // what the files written so far carried of the bar by their shares
@@ -57,16 +65,24 @@ bool fitsFramePath(const std::string &path);
 bool runChecks(WriterRun &run);
 // The form's DVB-T rule; false after a refusal.
 bool applyDttRule(WriterRun &run);
+// The folder dialog, then the temporary folder beside the list folder that the files go to.
 bool chooseListFolder(WriterRun &run, const Folder &folder);
+// Makes that temporary folder, run.workFolder; false after a failure (shown).
+bool makeWorkFolder(WriterRun &run);
+// Puts the complete temporary folder in the list folder's place. A list folder left by a run within
+// the same second is moved aside first and removed once the new one stands; when the new one
+// cannot be put in place the earlier one stays as it was. false after a failure (shown).
+bool completeListFolder(WriterRun &run);
 bool chooseSaveFile(WriterRun &run, const SaveFile &save);
 // The file dialogs' filter of one extension.
 std::string fileFilter(const char *ext);
 // Refuses (appError) a build whose names the form does not list, or a file writer's build that is
 // not one file.
 bool namesFitForm(WriterRun &run, const FileSet &files);
-// Every name the form lists, numbered ones spelled out: what the pre-clean deletes.
+// Every name the form lists, numbered ones spelled out.
 std::vector<std::string> formFileNames(const WriterForm &form);
 bool writeFileSet(WriterRun &run, const FileSet &files);
-// The report when the option is on; false when it could not be written (already shown).
-bool writeReport(WriterRun &run);
+// The report when the option is on. One that cannot be written (LogWriter shows why) leaves the
+// list written: the line for the success box that says so, empty otherwise.
+std::string writeReport(WriterRun &run);
 void handOverFolder(WriterRun &run);

@@ -15,8 +15,10 @@
 #include "core/lang.h"
 #include "core/listTables.h"
 #include "core/tables.h"
+#include "core/widget.h"
 #include "core/widgetTable.h"
 #include "mainWindowFixture.h"
+#include "tests/listRecords.h"
 #include "tests/platform/ftp_server.h"
 #include "tests/platform/rogue_ftp_server.h"
 #include "ui/commandIds.h"
@@ -129,6 +131,65 @@ TEST(Jobs, ValuesOutsideTheirRangeStartNothingAndSaySo) {
       EXPECT_FALSE(listJobRunning());
     });
   }
+}
+
+// "Generate File" writes no list without a channel, which would replace the receiver's own list
+// with nothing: it says so before any dialog, for a list the editor emptied and for one of fake
+// channels alone (the bouquet names of a list of bouquets as satellites).
+TEST(Jobs, GenerateRefusesAListWithoutChannels) {
+  inMainWindow([](MainWindow &w) {
+    satDB.count = tpDB.count = chDB.count = favDB.count = chFavDB.count = 0;
+    Report = T_Report{};
+    listRecords::addSat(SATTYPE_SAT, 130, 130, "Hot Bird", "13.0E", 130);
+    listRecords::addTp(130, 130, 1, 10719, POL_V, 27500, FEC_3_4, MOD_DVBS_QPSK, "013E", "1A2B", 0);
+    listRecords::addFake(130, 1, 10, "Rai");
+    T_dbChItem &ch = chDB.item[++chDB.count];
+    ch = chDB.item[1];
+    ch.fake = 0;
+    listRecords::put(ch.chName, "Rai 1");
+    listRecords::put(ch.sid, "0D49");
+    listRecords::countChannels();
+    // As a download leaves them: the block the previews read, the generate part and the previews
+    // usable.
+    T_FnPARAM block{};
+    fillFnParam(&block, false, true, true);
+    pFnData = &block;
+    showWidget4Job(&Widget, catParam.count, favParam.count, true, cfgParam.exportTXT);
+    w.listReady();
+
+    // The editor deletes the one channel; the bouquet's fake channel stays.
+    w.page(PAGE_PREVIEW);
+    ASSERT_TRUE(w.click(w.app.previewSat));
+    for (int round = 0; round < 3; round++)
+      for (const uitest::TreeRow &row : w.ui.treeRows(hTreeView)) TreeView_Expand(hTreeView, row.item, TVE_EXPAND);
+    const auto rows = w.ui.treeRows(hTreeView);
+    HTREEITEM channel = nullptr;
+    for (const uitest::TreeRow &row : rows)
+      if (row.text.find("Rai 1") != std::string::npos) channel = row.item;
+    ASSERT_TRUE(channel) << w.ui.dump();
+    ASSERT_TRUE(w.ui.selectTreeItem(hTreeView, channel));
+    ASSERT_TRUE(w.ui.pressDelete(hTreeView));
+    ASSERT_EQ(chDB.count, 1);
+    ASSERT_TRUE(w.enabled(w.app.generate));
+
+    for (int fakes : {1, 0}) {
+      SCOPED_TRACE(fakes ? "a fake channel alone" : "no record at all");
+      chDB.count = fakes;
+      w.page(PAGE_GENERATE);
+      const size_t before = w.ui.messageBoxes().size();
+      w.ui.answerMessageBox("no channel", IDOK);
+      ASSERT_TRUE(w.click(w.app.generate));
+      const auto boxes = w.ui.messageBoxes();
+      ASSERT_EQ(boxes.size(), before + 1);
+      EXPECT_EQ(boxes.back().text, "The list holds no channel: there is nothing to write.");
+      EXPECT_EQ(boxes.back().caption, MsgLang.warnTitle);
+      EXPECT_EQ(boxes.back().type & MB_ICONMASK, (UINT)MB_ICONWARNING);
+      EXPECT_EQ(pFnData, &block) << "no job started";
+      EXPECT_FALSE(listJobRunning());
+      EXPECT_TRUE(w.ui.folderDialogs().empty());
+      EXPECT_TRUE(w.ui.fileDialogs().empty());
+    }
+  });
 }
 
 // "Generate File" finds a writer behind every format the page offers: a writer library left out

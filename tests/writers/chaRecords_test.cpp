@@ -459,7 +459,7 @@ TEST_F(ChaRecords, MoreThan499ProvidersAreRefused) {
   fillChannels(500, [](int c) { return 1000 + c; });
   for (int format : {FMT_ST5HD, FMT_OPTICUM9600})
     EXPECT_EQ(refusals(format),
-              std::vector<std::string>{"Excessive number of favorite groups for this format. (499 max)"});
+              std::vector<std::string>{"Too many bouquets for this format. (499 max)"});
 }
 
 // A group keeps its first 500 members; with more, a warning names it.

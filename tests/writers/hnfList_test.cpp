@@ -347,7 +347,7 @@ TEST_F(HnfList, FiveHundredBouquetsAreRefused) {
   FileSet files = buildAllowingRefusal(FMT_HNF, built);
   EXPECT_FALSE(built);
   EXPECT_EQ(refusals(files),
-            std::vector<std::string>{"Excessive number of favorite groups for this format. (499 max)"});
+            std::vector<std::string>{"Too many bouquets for this format. (499 max)"});
   EXPECT_TRUE(files.files().empty());
   chDB.count = 499;
   files = buildAllowingRefusal(FMT_HNF, built);

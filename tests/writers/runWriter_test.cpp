@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <set>
 
 #include "core/codes.h"
 #include "core/workFolder.h"
@@ -192,7 +194,7 @@ TEST_F(RunWriter, DvbtRules) {
         EXPECT_EQ(w.status(1), row.refusal);
         EXPECT_EQ(builds, 0);
         EXPECT_TRUE(w.inputsRestored());
-        EXPECT_EQ(listFolder().empty(), when == DTT_WITH_CHECKS) << "the folder is made before the build";
+        EXPECT_TRUE(fs::is_empty(w.tmp)) << "the folder made before the build is gone with the run";
       } else {
         EXPECT_EQ(result, 0u);
       }
@@ -213,33 +215,63 @@ TEST_F(RunWriter, CancelledFolderDialogChangesNothing) {
   EXPECT_FALSE(w.ftpPutEnabled());
 }
 
-TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
+// Every file or folder that cannot be written ends the job with the file error and a box that
+// names it with the system's reason; a failed run leaves nothing behind, not even its temporary
+// folder. A cancelled Save dialog is the file error without a box.
+TEST_F(RunWriter, WritesThatFailAreNamedWithTheirReason) {
   struct Row {
     const char *what;
     std::function<void(WriterJobWindow &)> setup;
+    std::function<std::string(WriterJobWindow &)> path;  // or its start, when it holds the time stamp
+    const char *reason;  // null: no box
+    bool fullDisk = false;
   };
   const Row rows[] = {
-      {"folder that cannot be made", [](WriterJobWindow &w) { w.ui.answerFolderDialog(w.tmp + "/no/such"); }},
-      {"list folder path longer than the frame's", [](WriterJobWindow &w) {
-         const std::string deep = w.tmp + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+      {"a folder that cannot be made", [](WriterJobWindow &w) { w.ui.answerFolderDialog(w.tmp + "/no/such"); },
+       [](WriterJobWindow &w) { return w.tmp + "/no/such/KelvaroFake_"; }, "No such file or directory"},
+      // The folder fits the frame's 259 characters, the list folder in it does not.
+      {"a list folder path longer than the frame's",
+       [](WriterJobWindow &w) {
+         const std::string deep = w.tmp + "/" + std::string(110, 'd') + "/" + std::string(110, 'e');
          fs::create_directories(deep);
          w.ui.answerFolderDialog(deep);
-       }},
-      {"file that cannot be made", [](WriterJobWindow &w) {
-         // Where a.txt goes, an earlier run within the same second left a folder.
-         earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) { fs::create_directory(f + "/a.txt"); });
+       },
+       [](WriterJobWindow &w) { return w.tmp + "/" + std::string(110, 'd') + "/" + std::string(110, 'e') + "/"; },
+       "File name too long"},
+      {"a file of the list folder cut short, as on a full disk",
+       [](WriterJobWindow &w) {
+         fakeBuild = [](const ListView &, FileSet &out) {
+           out.add("a.txt", text("A\n"));
+           ByteImage b;
+           b.fill(20000, 'b');
+           return out.add("b.txt", std::move(b));
+         };
          w.ui.answerFolderDialog(w.tmp);
-       }},
-      {"cancelled Save dialog", [](WriterJobWindow &w) {
+       },
+       [](WriterJobWindow &w) { return w.tmp + "/KelvaroFake_"; }, "File too large", true},
+      {"a list folder whose name a file holds",
+       [](WriterJobWindow &w) {
+         earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) {
+           fs::remove(f);
+           std::ofstream(f) << "a file";
+         });
+         w.ui.answerFolderDialog(w.tmp);
+       },
+       [](WriterJobWindow &w) { return w.tmp + "/KelvaroFake_"; }, "Not a directory"},
+      {"a cancelled Save dialog",
+       [](WriterJobWindow &w) {
          fake = fileForm();
          w.ui.cancelFileDialog();
-       }},
-      {"file over a folder of its name", [](WriterJobWindow &w) {
+       },
+       nullptr, nullptr},
+      {"a file over a folder of its name",
+       [](WriterJobWindow &w) {
          fake = fileForm();
          fs::create_directory(w.tmp + "/list.bin");
          w.ui.answerFileDialog(w.tmp + "/list.bin");
          w.ui.answerMessageBox("already exists", IDYES);
-       }},
+       },
+       [](WriterJobWindow &w) { return w.tmp + "/list.bin"; }, "Is a directory"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
@@ -247,12 +279,32 @@ TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
     fs::create_directory(w.tmp);
     SetUp();
     row.setup(w);
-    EXPECT_EQ(w.run(WriteFake), 1u);
+    const std::set<std::string> before = namesIn(w.tmp);
+    if (row.reason) answerBox(row.reason);
+    DWORD result;
+    {
+      std::optional<FileSizeLimit> fullDisk;
+      if (row.fullDisk) fullDisk.emplace(10000);
+      result = w.run(WriteFake);
+    }
+    EXPECT_EQ(result, 1u);
     EXPECT_EQ(w.status(0), ERROR_WORD);
     EXPECT_EQ(w.status(1), FILE_ERROR);
-    for (const auto &box : w.ui.messageBoxes()) EXPECT_NE(box.caption, ERROR_WORD) << "a file error shows no box";
+    if (row.reason) {
+      const auto boxes = w.ui.messageBoxes();
+      ASSERT_FALSE(boxes.empty());
+      const auto &box = boxes.back();
+      const std::string start = std::string("Unable to save file.\r\n") + row.path(w);
+      EXPECT_EQ(box.text.rfind(start, 0), 0u) << box.text;
+      EXPECT_TRUE(box.text.ends_with(std::string("\r\n") + row.reason + ".")) << box.text;
+      EXPECT_EQ(box.caption, ERROR_WORD);
+      EXPECT_EQ(box.type & MB_ICONMASK, UINT(MB_ICONERROR));
+    } else {
+      EXPECT_TRUE(w.ui.messageBoxes().empty());
+    }
     EXPECT_TRUE(w.inputsRestored());
     EXPECT_FALSE(w.ftpPutEnabled());
+    EXPECT_EQ(namesIn(w.tmp), before) << "nothing left of the run";
     platform::headless().clear();
   }
 }
@@ -270,64 +322,79 @@ TEST_F(RunWriter, AWriteCutShortKeepsTheOldFileWhole) {
   std::ofstream(path) << "old list";
   w.ui.answerFileDialog(path);
   w.ui.answerMessageBox("already exists", IDYES);
+  answerBox("File too large");
   DWORD result;
   {
     const FileSizeLimit fullDisk(10000);
     result = w.run(WriteFake);
   }
-  EXPECT_EQ(result, 1u);
-  EXPECT_EQ(w.status(0), ERROR_WORD);
-  EXPECT_EQ(w.status(1), FILE_ERROR);
-  EXPECT_TRUE(w.inputsRestored());
+  expectWriteFailure(w, result, path, "File too large");
   EXPECT_TRUE(readFile(path) == "old list") << "the old list, not the start of the new one";
-  std::vector<std::string> names;
-  for (const auto &e : fs::directory_iterator(w.tmp)) names.push_back(e.path().filename());
-  EXPECT_EQ(names, std::vector<std::string>{"list.bin"});
+  EXPECT_EQ(namesIn(w.tmp), std::set<std::string>{"list.bin"});
 }
 
-// A report that cannot be written makes the job a failure: no success box, no hand-over.
-TEST_F(RunWriter, FailedReportEndsTheJob) {
+// A report that cannot be written leaves the list a success: the success box names the report,
+// and the folder goes to the FTP page.
+TEST_F(RunWriter, AReportThatCannotBeWrittenLeavesTheListWritten) {
   std::get<Folder>(fake.destination).handOver = true;
   cfgParam.logFile = 1;
   snprintf(cfgParam.appName, sizeof cfgParam.appName, "no/such");
   w.ui.answerFolderDialog(w.tmp);
-  EXPECT_EQ(w.run(WriteFake), 1u);
-  EXPECT_EQ(w.status(0), ERROR_WORD);
-  EXPECT_EQ(w.status(1), FILE_ERROR);
-  EXPECT_TRUE(w.ui.messageBoxes().empty());
+  answerBox("written correctly");
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  const std::string folder = listFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(readFile(folder + "/a.txt"), "A\n");
+  const auto boxes = w.ui.messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The file was written correctly.\r\nThe report " + folder + "/no/such.log could not be written.");
+  EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
+  EXPECT_EQ(w.status(0), "Message");
   EXPECT_TRUE(w.inputsRestored());
-  EXPECT_FALSE(w.ftpPutEnabled());
-  EXPECT_EQ(readFile(listFolder() + "/a.txt"), "A\n") << "the list itself stays";
+  EXPECT_EQ(w.settingsDirText(), folder);
+  EXPECT_TRUE(w.ftpPutEnabled());
 }
 
-// The build refuses, cannot hold a file, or names a file its form does not list: nothing is
-// written, and a file writer shows no Save dialog.
+// The build refuses, cannot make a file's bytes, or names a file its form does not list: nothing
+// is written, and a file writer shows no Save dialog. A file whose bytes failed is named in the box.
 TEST_F(RunWriter, BuildRefusals) {
   struct Row {
     const char *what;
     std::function<bool(const ListView &, FileSet &)> build;
     const char *status1;
-    bool box;
+    std::string box;  // the error box's text; empty: status1
     enum { BOTH, FOLDER_WRITER, FILE_WRITER } writers = BOTH;  // a file writer's one file may have any name
   };
   const Row rows[] = {
       {"refusal", [](const ListView &l, FileSet &out) { return out.refuse(l.lang().appError); }, "Application Error!",
-       true},
+       ""},
       {"limit in the build",
        [](const ListView &, FileSet &out) { return out.limit(301, 300, "Excessive number of channels for this format."); },
-       "Excessive number of channels for this format. (300 max)", true},
+       "Excessive number of channels for this format. (300 max)", ""},
       {"bytes that cannot be held",
        [](const ListView &, FileSet &out) {
          ByteImage huge;
          huge.fill(SIZE_MAX / 4, 0);
          return out.add("a.txt", std::move(huge));
        },
-       "Memory allocation Error.", false},
+       "Memory allocation Error.",
+       "Memory allocation Error.\r\nThe file a.txt could not be made: its bytes do not fit in memory."},
+      {"a value too wide for its field",
+       [](const ListView &, FileSet &out) {
+         ByteImage b;
+         b.add("AB");
+         b.put(U8, 300);
+         return out.add("a.txt", std::move(b));
+       },
+       "Application Error!",
+       "Application Error!\r\nThe file a.txt could not be made: a value does not fit its field (at byte 2)."},
       {"a name the form does not list",
-       [](const ListView &, FileSet &out) { return out.add("n03.bin", text("x")); }, "Application Error!", true, Row::FOLDER_WRITER},
+       [](const ListView &, FileSet &out) { return out.add("n03.bin", text("x")); }, "Application Error!", "",
+       Row::FOLDER_WRITER},
       {"a file outside its sub-folder",
-       [](const ListView &, FileSet &out) { return out.add("Sub/../a.txt", text("x")); }, "Application Error!", true, Row::FOLDER_WRITER},
-      {"two files for the one file of a file writer", twoFiles, "Application Error!", true, Row::FILE_WRITER},
+       [](const ListView &, FileSet &out) { return out.add("Sub/../a.txt", text("x")); }, "Application Error!", "",
+       Row::FOLDER_WRITER},
+      {"two files for the one file of a file writer", twoFiles, "Application Error!", "", Row::FILE_WRITER},
   };
   for (bool fileWriter : {false, true}) {
     for (const Row &row : rows) {
@@ -339,15 +406,19 @@ TEST_F(RunWriter, BuildRefusals) {
       if (fileWriter) fake = fileForm();
       fakeBuild = row.build;
       if (!fileWriter) w.ui.answerFolderDialog(w.tmp);
-      if (row.box) answerBox(row.status1);
+      const std::string box = row.box.empty() ? row.status1 : row.box;
+      answerBox(box);
       EXPECT_EQ(w.run(WriteFake), 1u);
       EXPECT_EQ(w.status(0), ERROR_WORD);
       EXPECT_EQ(w.status(1), row.status1);
-      EXPECT_EQ(w.ui.messageBoxes().size(), row.box ? 1u : 0u);
-      EXPECT_TRUE(w.ui.fileDialogs().empty());
+      const auto boxes = w.ui.messageBoxes();
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, box);
+      EXPECT_EQ(boxes[0].caption, ERROR_WORD);
+      EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
       EXPECT_TRUE(w.inputsRestored());
-      const std::string folder = listFolder();
-      EXPECT_TRUE(folder.empty() || fs::is_empty(folder));
+      EXPECT_TRUE(w.ui.fileDialogs().empty());
+      EXPECT_TRUE(fs::is_empty(w.tmp)) << "nothing written, no folder left";
       platform::headless().clear();
     }
   }
@@ -406,15 +477,10 @@ TEST_F(RunWriter, ChecksShowEveryRefusal) {
 }
 
 // A folder writer: the files in order with their status words and fixed progress points, the
-// report inside the folder, the success box, the inputs back, the folder on the FTP page; a
-// second run within the same second first clears the form's files from the folder.
+// report inside the folder, the success box, the inputs back, the folder on the FTP page.
 TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   std::get<Folder>(fake.destination).handOver = true;
   cfgParam.logFile = 1;
-  // The list folder of an earlier run within the same second, with its files and another.
-  earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) {
-    for (const char *name : {"n02.bin", "Ostravell.log", "keep.txt"}) std::ofstream(f + "/" + name) << "old";
-  });
   std::vector<std::string> seen;
   fakeBuild = [&seen, this](const ListView &l, FileSet &out) {
     seen.push_back(std::to_string(w.progress()));
@@ -425,14 +491,14 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   EXPECT_EQ(w.run(WriteFake), 0u);
   EXPECT_EQ(seen, std::vector<std::string>{"0"}) << "the bar starts at 0 before the build";
   const std::string folder = Widget.settingsDir;
+  EXPECT_EQ(folder, listFolder());
+  EXPECT_EQ(namesIn(w.tmp).size(), 1u) << "the list folder alone, no temporary one";
+  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.txt", "b.txt", "Ostravell.log"}));
   EXPECT_EQ(readFile(folder + "/a.txt"), "A\n");
   EXPECT_EQ(readFile(folder + "/b.txt"), "B\n");
-  EXPECT_FALSE(fs::exists(folder + "/n02.bin")) << "pre-cleaned";
-  EXPECT_TRUE(fs::exists(folder + "/keep.txt")) << "not the writer's";
-  EXPECT_NE(readFile(folder + "/Ostravell.log"), "old");
   EXPECT_EQ(w.settingsDirText(), folder);
   EXPECT_TRUE(w.ftpPutEnabled());
-  EXPECT_EQ(w.ftpFileList().size(), 4u);
+  EXPECT_EQ(w.ftpFileList().size(), 3u);
   EXPECT_EQ(w.progress(), 100);
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_EQ(w.status(1), "The file was written correctly.");
@@ -442,8 +508,54 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].title, "Kelvaro TEAM\n\nChoose Destination Folder:");
   EXPECT_EQ(dialogs[0].flags, 0x45u);
-  for (const auto &e : fs::directory_iterator(folder))
-    EXPECT_EQ(e.path().filename().string().find(".a.txt"), std::string::npos) << "no temporary file left";
+}
+
+// A run within the same second finds the earlier run's list folder under its own name: the new
+// folder, complete, takes the name and the earlier one goes whole, with every file in it. When the
+// run fails, the earlier folder stays as it was.
+TEST_F(RunWriter, ARunWithinTheSameSecondReplacesTheEarlierFolderWhole) {
+  std::get<Folder>(fake.destination).handOver = true;
+  cfgParam.logFile = 1;
+  const std::set<std::string> old = {"n02.bin", "Ostravell.log", "keep.txt"};
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the run fails" : "the run succeeds");
+    fs::remove_all(w.tmp);
+    fs::create_directory(w.tmp);
+    platform::headless().clear();
+    EnableWindow(Widget.hFtpPut, FALSE);
+    earlierRunFolders(w.tmp, "KelvaroFake", [&old](const std::string &f) {
+      for (const std::string &name : old) std::ofstream(f + "/" + name) << "old";
+    });
+    const std::set<std::string> before = namesIn(w.tmp);
+    fakeBuild = [](const ListView &l, FileSet &out) {
+      twoFiles(l, out);
+      ByteImage b;
+      b.fill(20000, 'c');
+      return out.add("n02.bin", std::move(b));
+    };
+    w.ui.answerFolderDialog(w.tmp);
+    answerBox(fails ? "File too large" : "written correctly");
+    DWORD result;
+    {
+      std::optional<FileSizeLimit> fullDisk;
+      if (fails) fullDisk.emplace(10000);
+      result = w.run(WriteFake);
+    }
+    EXPECT_EQ(result, fails ? 1u : 0u);
+    EXPECT_EQ(namesIn(w.tmp), before) << "no temporary or earlier folder left beside them";
+    const std::string ours = fails ? "" : std::string(Widget.settingsDir);
+    for (const std::string &name : before) {
+      const std::string folder = w.tmp + "/" + name;
+      if (folder == ours) {
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.txt", "b.txt", "n02.bin", "Ostravell.log"}));
+        EXPECT_EQ(readFile(folder + "/n02.bin"), std::string(20000, 'c'));
+      } else {
+        EXPECT_EQ(namesIn(folder), old) << name;
+        EXPECT_EQ(readFile(folder + "/n02.bin"), "old") << name;
+      }
+    }
+    EXPECT_EQ(w.ftpPutEnabled(), !fails);
+  }
 }
 
 // The Spark form: the report beside the list folder.
@@ -458,7 +570,7 @@ TEST_F(RunWriter, ReportAboveTheListFolder) {
   EXPECT_FALSE(w.ftpPutEnabled()) << "no hand-over without the form's word";
 }
 
-// A sub-folder made between the files; one left from an earlier run is the file error.
+// A sub-folder made between the files; one made twice is the file error.
 TEST_F(RunWriter, SubFolderOfTheListFolder) {
   fakeBuild = [](const ListView &, FileSet &out) {
     out.add("a.txt", text("A"));
@@ -473,12 +585,20 @@ TEST_F(RunWriter, SubFolderOfTheListFolder) {
   fs::remove_all(w.tmp);
   fs::create_directory(w.tmp);
   platform::headless().clear();
-  earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) { fs::create_directory(f + "/Sub"); });
+  fakeBuild = [](const ListView &, FileSet &out) {
+    out.folder("Sub");
+    out.folder("Sub");
+    return out.add("a.txt", text("A"));
+  };
   w.ui.answerFolderDialog(w.tmp);
-  EXPECT_EQ(w.run(WriteFake), 1u);
-  EXPECT_EQ(w.status(1), FILE_ERROR);
-  EXPECT_TRUE(w.ui.messageBoxes().empty());
-  EXPECT_TRUE(w.inputsRestored());
+  answerBox("File exists");
+  const DWORD result = w.run(WriteFake);
+  ASSERT_FALSE(w.ui.messageBoxes().empty());
+  const std::string box = w.ui.messageBoxes().back().text;
+  const std::string path = box.substr(box.find("\r\n") + 2, box.rfind("\r\n") - box.find("\r\n") - 2);
+  EXPECT_TRUE(path.starts_with(w.tmp + "/KelvaroFake_") && path.ends_with("/Sub")) << path;
+  expectWriteFailure(w, result, path, "File exists");
+  EXPECT_TRUE(fs::is_empty(w.tmp));
 }
 
 // A file writer: the build first, then the Save dialog; the bar follows the bytes, the report

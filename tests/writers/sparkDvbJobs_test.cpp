@@ -136,10 +136,9 @@ TEST_F(SparkDvbJobs, DvbViewerRefusesUnicable) {
   expectRefused(w.run(writerOfFormat(FMT_DVBVIEWER)), "Satellite parameter not valid for this format (LNB: UNICABLE).");
 }
 
-// A run within the same second deletes only "channels.dat" and "favourites.xml" there, finds the
-// folder "Transponders" and stops at it, after the first three files were written again: the
-// earlier run's installer and report stay.
-TEST_F(SparkDvbJobs, DvbViewerSecondRunInTheSameSecondStopsAtTransponders) {
+// A run within the same second, which once stopped at the earlier run's "Transponders" and left
+// its installer and report beside the new files, now replaces that folder whole.
+TEST_F(SparkDvbJobs, DvbViewerRunInTheSameSecondReplacesTheEarlierFolder) {
   withoutUnicable();
   cfgParam.logFile = 1;
   earlierRunFolders(w.tmp, "KVlistDVBViewer", [](const std::string &f) {
@@ -147,23 +146,26 @@ TEST_F(SparkDvbJobs, DvbViewerSecondRunInTheSameSecondStopsAtTransponders) {
     for (const char *name : {"install.bat", "Ostravell.log", "channels.dat"})
       std::ofstream(f + "/" + name) << "earlier";
   });
+  const std::set<std::string> before = namesIn(w.tmp);
   platform::headless().answerFolderDialog(w.tmp);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 1u);
-  EXPECT_EQ(w.status(0), " Error");
-  EXPECT_EQ(w.status(1), "Unable to open file.");
-  EXPECT_TRUE(platform::headless().messageBoxes().empty());
-  EXPECT_TRUE(w.inputsRestored());
-  int written = 0;
-  for (const auto &e : fs::directory_iterator(w.tmp)) {
-    EXPECT_EQ(readFile(e.path() / "install.bat"), "earlier");
-    EXPECT_EQ(readFile(e.path() / "Ostravell.log"), "earlier");
-    if (fs::exists(e.path() / "favourites.xml")) {
-      written++;
-      EXPECT_TRUE(fs::exists(e.path() / "channels.csv"));
-      EXPECT_NE(readFile(e.path() / "channels.dat"), "earlier");
+  platform::headless().answerMessageBox("written correctly", IDOK);
+  EXPECT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 0u);
+  EXPECT_EQ(namesIn(w.tmp), before);
+  int replaced = 0;
+  for (const std::string &name : before) {
+    const fs::path folder = fs::path(w.tmp) / name;
+    if (!fs::exists(folder / "favourites.xml")) {
+      EXPECT_EQ(readFile(folder / "install.bat"), "earlier");
+      continue;
     }
+    replaced++;
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"channels.csv", "channels.dat", "favourites.xml",
+                                                      "Transponders", "install.bat", "Ostravell.log"}));
+    EXPECT_NE(readFile(folder / "install.bat"), "earlier");
+    EXPECT_NE(readFile(folder / "Ostravell.log"), "earlier");
+    EXPECT_EQ(namesIn(folder / "Transponders").size(), 18u);
   }
-  EXPECT_EQ(written, 1);
+  EXPECT_EQ(replaced, 1);
 }
 
 // A channel whose transponder is gone is left out of every file and counted in the closing box.

@@ -116,16 +116,16 @@ TEST_F(TextWriterJobs, ExportWritesTheWorkingFolder) {
   EXPECT_FALSE(w.ftpPutEnabled());
 }
 
-// A file that cannot be created ends the job with the file error, never with the success box.
+// A file that cannot be created ends the job with the file error and a box naming it, never with
+// the success box.
 TEST_F(TextWriterJobs, ExportFileThatCannotBeCreatedIsTheFileError) {
   setWorkFolder(w.tmp.c_str());
   fs::create_directory(w.tmp + "/Favoriti-DB.txt");
-  EXPECT_EQ(w.run(writerOfFormat(FMT_EXPORT_TXT)), 1u);
+  w.answerBox("Is a directory");
+  const DWORD result = w.run(writerOfFormat(FMT_EXPORT_TXT));
   setWorkFolder(".");
-  EXPECT_EQ(w.status(0), ERROR_WORD);
-  EXPECT_EQ(w.status(1), FILE_ERROR);
-  EXPECT_TRUE(w.ui.messageBoxes().empty());
-  EXPECT_TRUE(w.inputsRestored());
+  expectWriteFailure(w, result, w.tmp + "/Favoriti-DB.txt", "Is a directory");
+  EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
 }
 
 TEST_F(TextWriterJobs, Nokia9701sSavesItsFileAndTheReport) {

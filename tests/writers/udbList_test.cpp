@@ -7,6 +7,7 @@
 
 #include "core/codes.h"
 #include "platform/headlessHost.h"
+#include "tests/readFile.h"
 #include "tests/writers/codeSample.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/listFile.h"
@@ -339,18 +340,26 @@ TEST_F(UdbList, Checks) {
       {"Unicable on the zone",
        [] { satDB.item[satDB.count].lnb = LNB_UNICABLE; },
        {"Satellite parameter not valid for this format (LNB: UNICABLE)."}},
-      // The positioner field holds 8 bits: a larger number is refused, satellite by satellite.
-      {"positioners 256 and 999",
+      // The positioner field holds 8 bits: a larger number is refused, satellite by satellite, where
+      // a DiSEqC 1.2 motor turns to it; any other motor setting never reads it.
+      {"positioners 256 and 999 on DiSEqC 1.2",
+       [] {
+         satDB.item[3].posId = 256;
+         satDB.item[7].posId = 999;
+       },
+       {"Satellite parameter not valid for this format (sat n\xB0 3 - Positioner: 256).",
+        "Satellite parameter not valid for this format (sat n\xB0 7 - Positioner: 999)."}},
+      {"positioners 256 and 999 on no motor, USALS, DiSEqC 1.2 with USALS",
        [] {
          satDB.item[2].posId = 256;
          satDB.item[5].posId = 999;
+         satDB.item[6].posId = 999;
        },
-       {"Satellite parameter not valid for this format (sat n\xB0 2 - Positioner: 256).",
-        "Satellite parameter not valid for this format (sat n\xB0 5 - Positioner: 999)."}},
+       {}},
       {"Unicable before the positioner",
        [] {
          satDB.item[1].lnb = LNB_UNICABLE;
-         satDB.item[2].posId = 300;
+         satDB.item[3].posId = 300;
        },
        {"Satellite parameter not valid for this format (LNB: UNICABLE)."}},
       {"the zone's positioner has no field", [] { satDB.item[satDB.count].posId = 999; }, {}},
@@ -378,6 +387,27 @@ TEST(UdbJob, APositionerAbove255IsRefused) {
   EXPECT_EQ(w.status(1), "Satellite parameter not valid for this format (sat n\xB0 3 - Positioner: 400).");
   EXPECT_TRUE(w.ui.fileDialogs().empty());
   EXPECT_TRUE(w.inputsRestored());
+}
+
+// A positioner number beyond the field, left from a DiSEqC 1.2 set-up on a satellite whose motor
+// is now off or USALS, is written as none (0xFF, as for number 0) and the list is written.
+TEST(UdbJob, APositionerBeyondItsFieldWithoutDiseqc12IsWrittenAsNone) {
+  WriterJobWindow w;
+  fillCodeSample();
+  cfgParam.list = LIST_BOU_AS_CH;
+  cfgParam.logFile = 0;
+  cfgParam.file = FMT_MV200HD;
+  satDB.item[2].posId = 256;  // no motor
+  satDB.item[5].posId = 999;  // USALS
+  const std::string path = w.tmp + "/list.udb";
+  w.ui.answerFileDialog(path);
+  platform::headless().answerMessageBox("written correctly", IDOK);
+  ASSERT_EQ(w.run(writerOfFormat(FMT_MV200HD)), 0u);
+  const std::string bytes = readFile(path);
+  const Bytes f(bytes.begin(), bytes.end());
+  ASSERT_EQ(f.size(), MV200.size);
+  for (size_t record : {1, 4}) EXPECT_EQ(bits(readField(f, 28 * record + 24, 4, LE), 20, 8), 0xFFu) << record;
+  EXPECT_EQ(bits(readField(f, 28 * 2 + 24, 4, LE), 20, 8), 7u) << "DiSEqC 1.2 keeps its slot";
 }
 
 }  // namespace

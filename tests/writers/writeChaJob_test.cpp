@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const ERROR_WORD = " Error";
+constexpr uint32_t SATELLITE_ENTRY = 4;  // "/stb/data/sat.dat"
 
 std::string today(const char *format) {
   char name[64];
@@ -176,13 +177,31 @@ TEST_F(WriteChaJob, MoreThanEightFavouriteGroupsAreRefusedUnlessTheyAreSatellite
   EXPECT_EQ(w.runFormat(FMT_ST4HD), 0u);
 }
 
-// A positioner slot that the satellite record cannot hold is refused, naming the satellite; 63
-// passes, and a Unicable LNB writes none.
-TEST_F(WriteChaJob, PositionerSlotBeyondTheFieldIsRefused) {
+// A positioner slot that the satellite record cannot hold is refused where a DiSEqC 1.2 motor
+// turns to it, naming the satellite; 63 passes, and a Unicable LNB writes none. With any other
+// motor setting the number, often left from an earlier set-up, is written as slot 0.
+TEST_F(WriteChaJob, PositionerSlotBeyondTheFieldIsRefusedOnlyForDiseqc12) {
   satDB.item[1].posId = 63;
   satDB.item[15].posId = 99;  // Unicable
-  satDB.item[2].posId = 64;
+  satDB.item[2].posId = 64;   // DiSEqC 1.2
   expectRefusedBeforeGreying(FMT_ST5HD, "Satellite parameter not valid for this format (sat n\xB0 2 - Positioner: 64).");
+
+  for (int motor : {MOTOR_OFF, MOTOR_USALS, MOTOR_12_USALS}) {
+    SCOPED_TRACE(motor);
+    satDB.item[2].diseqc = motor;
+    const std::string path = w.tmp + "/" + std::to_string(motor) + ".cha";
+    w.ui.answerFileDialog(path);
+    w.answerBox("written correctly");
+    ASSERT_EQ(w.runFormat(FMT_ST5HD), 0u);
+    const std::string bytes = readFile(path);
+    const std::vector<uint8_t> file(bytes.begin(), bytes.end());
+    for (const ChaEntry &e : chaEntries(file)) {
+      if (e.index != SATELLITE_ENTRY) continue;
+      constexpr size_t RECORD = 40, WORD_C = 32;
+      EXPECT_EQ(readField(e.data, 4 + RECORD * 1 + WORD_C, 4, LE) & 0x3F, 0u) << "the slot of the second satellite";
+      EXPECT_EQ(readField(e.data, 4 + RECORD * 0 + WORD_C, 4, LE) & 0x3F, 63u) << "one that fits is written";
+    }
+  }
 }
 
 TEST_F(WriteChaJob, CancelledSaveDialogWritesNothing) {

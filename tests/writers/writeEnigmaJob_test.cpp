@@ -155,23 +155,34 @@ TEST_F(WriteEnigmaJob, CancelledFolderDialogChangesNothing) {
   EXPECT_FALSE(w.ftpPutEnabled());
 }
 
+// The folder that cannot be made is named in an error box with the system's reason.
 TEST_F(WriteEnigmaJob, FolderThatCannotBeCreatedIsAnError) {
   platform::headless().answerFolderDialog(w.tmp + "/no/such/folder");
+  w.answerBox("No such file or directory");
   EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
   EXPECT_EQ(w.status(0), " Error");
   EXPECT_EQ(w.status(1), "Unable to open file.");
-  EXPECT_TRUE(platform::headless().messageBoxes().empty());
+  const auto boxes = platform::headless().messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.rfind("Unable to save file.\r\n" + w.tmp + "/no/such/folder/KelvaroE2_", 0), 0u) << boxes[0].text;
+  EXPECT_TRUE(fs::is_empty(w.tmp));
 }
 
-// A report that cannot be written makes the job a failure: no success box, no hand-over.
-TEST_F(WriteEnigmaJob, ReportThatCannotBeWrittenIsAFailure) {
+// A report that cannot be written leaves the list written: the success box says which report
+// failed, and the folder goes to the FTP page.
+TEST_F(WriteEnigmaJob, ReportThatCannotBeWrittenLeavesTheListWritten) {
   snprintf(cfgParam.appName, sizeof cfgParam.appName, "no/such");
   platform::headless().answerFolderDialog(w.tmp);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
-  EXPECT_EQ(w.status(0), " Error");
-  EXPECT_TRUE(platform::headless().messageBoxes().empty());
-  EXPECT_FALSE(w.ftpPutEnabled());
-  EXPECT_TRUE(fs::exists(listFolder("KelvaroE2") + "/lamedb"));
+  w.answerBox("could not be written");
+  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u);
+  const std::string folder = listFolder("KelvaroE2");
+  EXPECT_TRUE(fs::exists(folder + "/lamedb"));
+  const auto boxes = platform::headless().messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The file was written correctly.\r\nThe report " + folder + "/no/such.log could not be written.");
+  EXPECT_EQ(w.status(0), "Message");
+  EXPECT_EQ(w.settingsDirText(), folder);
+  EXPECT_TRUE(w.ftpPutEnabled());
 }
 
 // A channel whose transponder is gone is left out and counted in the closing message.

@@ -109,6 +109,18 @@ void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string
   EXPECT_TRUE(w.inputsRestored());
 }
 
+void expectWriteFailure(const WriterJobWindow &w, DWORD result, const std::string &path, const std::string &reason) {
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(w.status(0), w.lang.errTitle);
+  EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
+  const auto boxes = w.ui.messageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, std::string(w.lang.fileSaveErr) + "\r\n" + path + "\r\n" + reason + ".");
+  EXPECT_EQ(boxes.back().caption, w.lang.errTitle);
+  EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
+  EXPECT_TRUE(w.inputsRestored());
+}
+
 void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill) {
   char stampText[32];
   const time_t now = time(nullptr);

@@ -47,6 +47,9 @@ std::string todaysName(const char *format);
 // The job refused with text: result 1, status errTitle / text, an error box with the text last,
 // the inputs usable again.
 void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text);
+// The job ended on a file or folder it could not write: result 1, status errTitle / fileOpenErr,
+// an error box last that names path and the system's reason, the inputs usable again.
+void expectWriteFailure(const WriterJobWindow &w, DWORD result, const std::string &path, const std::string &reason);
 // List folders "<prefix>_<time stamp>" in dir as a run within this second or the next two would
 // make them, each prepared by fill: the job finds the one of its own second.
 void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill);

@@ -14,6 +14,7 @@
 #include "writers/unicableCheck.h"
 #include "writers/byteLayout.h"
 #include "writers/codeTables.h"
+#include "writers/leftOutTransponders.h"
 #include "writers/runWriter.h"
 
 namespace {
@@ -147,6 +148,7 @@ void closeSection(ByteImage &b, const Reserved &length) { b.patch(length, b.pos(
 // the DVB-T zone's and a transponder whose satellite is missing.
 struct Places {
   std::vector<int> sat, tp;
+  int withoutSatellite = 0;  // transponders left out because their satellite is missing
 };
 
 void putSatellites(ByteImage &b, const ListView &list, Places &at) {
@@ -170,6 +172,7 @@ void putTransponders(ByteImage &b, const ListView &list, Places &at) {
   int n = 0;
   at.tp.assign(list.transponders().size(), -1);
   for (const TransponderView &t : list.transponders()) {
+    at.withoutSatellite += !t.inZone && !t.sat;
     if (t.inZone || !t.sat || at.sat[size_t(t.sat->index - 1)] < 0) continue;
     const T_dbTpItem &r = *t.rec;
     putRecord<TRANSPONDER>(b, t.onid, t.tsid, r.frequency, r.sr, codeOf(POLARITY, r.polarity, 0), fecCode(r),
@@ -274,6 +277,7 @@ bool buildList(const Model &m, const ListView &list, FileSet &out) {
   for (uint8_t byte : whole) total += byte;
   b.patch(sum, uint16_t(total));  // the sum modulo 65,536
   b.patch(dataLength, b.pos() - data);
+  noteLeftOutTransponders(out, at.withoutSatellite);
   return out.add("list.bin", std::move(b), {.announce = true});
 }
 

@@ -6,6 +6,7 @@
 #include "core/codes.h"
 #include "core/tables.h"
 #include "writers/binary/chaFile.h"
+#include "writers/binary/providerTable.h"
 #include "writers/codeTables.h"
 #include "writers/keyIndex.h"
 
@@ -45,11 +46,6 @@ constexpr int BANDWIDTH_CODES[] = {3, 2, 1, 0};
 // Word 6: the bit of each CA code 0 to 9; code 5 and every other code take the bit of the rest.
 constexpr int OTHER_CA_BIT = 8;
 constexpr int CA_BITS[] = {3, 4, 0, 1, 1, OTHER_CA_BIT, 7, 6, 5, 2};
-
-// The provider table is a bouquet table, used from index 1. The language table has no text of its
-// own for too many providers; the bouquets that make them are groups of channels, so the refusal
-// names groups.
-constexpr int MAX_PROVIDERS = BOU_SLOTS - 1;
 
 IndexKey keyOf(int a, int b) { return {(uint64_t(uint32_t(a)) << 32) | uint32_t(b), 0}; }
 
@@ -105,7 +101,7 @@ bool chaProviders(const ListView &list, const ChaPlaces &places, ChaProviders &p
     const int key = providerKey(list, *c.rec);
     int &number = known.at(keyOf(0, key));
     if (number == 0) {
-      if (!out.limit(long(providers.names.size()) + 1, MAX_PROVIDERS, list.lang().tooManyFavGrp)) return false;
+      if (!out.limit(long(providers.names.size()) + 1, MAX_PROVIDERS, TOO_MANY_BOUQUETS)) return false;
       const T_bouItem *const *named = bouquet.find(keyOf(0, key));
       const char *name = named ? (*named)->bouName : "";
       providers.names.emplace_back(name, strnlen(name, sizeof(T_bouItem::bouName)));

@@ -21,8 +21,6 @@ constexpr size_t PATH_WIDTH = 40;
 
 // The limits of the header's counts and of the favourite file.
 constexpr int MAX_SATELLITES = 255, MAX_TRANSPONDERS = 16384, MAX_FAVOURITE_GROUPS = 8;
-// The positioner slot of a satellite record is 6 bits wide.
-constexpr int MAX_POSITIONER = 63;
 
 constexpr const char *FILE_NAME = "list.cha";
 
@@ -37,9 +35,8 @@ void putEntry(ByteImage &b, Entry index, Data data) {
   b.patch(length, b.pos() - start);
 }
 
-// A positioner slot wider than its 6 bits would spill into the position's bits.
 bool satelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  refusePositioners(p, lang, v, MAX_POSITIONER);
+  refusePositioners(p, lang, v, CHA_MAX_POSITIONER);
   return !v.refused();
 }
 

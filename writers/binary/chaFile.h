@@ -16,6 +16,8 @@
 
 // Every name of the data files: the first 23 characters, then zero bytes.
 constexpr size_t CHA_NAME_WIDTH = 24;
+// The positioner slot of a satellite record is 6 bits wide.
+constexpr int CHA_MAX_POSITIONER = 63;
 
 struct ChaModel {
   std::array<uint8_t, 3> modelBytes;  // header bytes 8 to 10

@@ -2,6 +2,7 @@
 // words, a transponder's tuning in 12 bytes. The DVB-T zone and its transponders are left out.
 #include "core/codes.h"
 #include "writers/binary/chaFile.h"
+#include "writers/binary/positionerCheck.h"
 #include "writers/codeTables.h"
 
 namespace {
@@ -89,7 +90,7 @@ BitWord diseqcWord(const T_dbSatItem &s) {
 BitWord positionWord(const T_dbSatItem &s) {
   const bool west = s.position > EAST_LIMIT;
   return BitWord()
-      .set(SLOT, s.lnb == LNB_UNICABLE ? 0 : s.posId)
+      .set(SLOT, s.lnb == LNB_UNICABLE ? 0 : positionerSlot(s, CHA_MAX_POSITIONER))
       .set(WEST, west)
       .set(POSITION, west ? FULL_CIRCLE - s.position : s.position);
 }

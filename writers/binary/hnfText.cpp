@@ -9,12 +9,14 @@
 #include "core/tables.h"
 #include "writers/binary/channelKey.h"
 #include "writers/binary/hnfList.h"
+#include "writers/binary/providerTable.h"
 #include "writers/codeTables.h"
+#include "writers/leftOutTransponders.h"
+#include "writers/lineText.h"
 
 namespace {
 
 constexpr int ANTENNAS = 32;
-constexpr int MAX_PROVIDERS = BOU_SLOTS - 1;
 constexpr size_t MAX_FAV_ROWS = 99;
 
 constexpr char ROW_END[] = "\r\n";
@@ -64,6 +66,7 @@ struct Rows {
   std::vector<int> service;  // by chDB record, within its kind's pass
   KeyIndex<int> serviceOf;   // (satKey, stpId, chType, sid) to the first service row's place
   KeyIndex<int> providerOf;  // bouquet key to its provider row
+  int withoutSatellite = 0;  // transponders left out because their satellite is missing
 };
 
 IndexKey idKey(int id) { return {uint64_t(uint32_t(id)), 0}; }
@@ -101,9 +104,9 @@ void putAntennas(ByteImage &b, const ListView &list, Rows &rows) {
     else
       b.print("%d", loMHz(r.frqHi));
     b.print("\t%d\t0\t17\t%d\t0\t0\t", r.posId, antennaFlags(r));
-    b.add(text(r.location));
+    b.add(lineText(r.location));
     b.add(" ");
-    b.add(text(r.name));
+    b.add(lineText(r.name));
     b.add(ROW_END);
     rows.antenna[size_t(s.index - 1)] = n++;
   }
@@ -124,6 +127,7 @@ void putTransponders(ByteImage &b, const ListView &list, Rows &rows, std::vector
   for (const TransponderView &t : list.transponders()) {
     const T_dbTpItem &r = *t.rec;
     const int *antenna = antennaOfKey.find(idKey(r.satKey));
+    rows.withoutSatellite += !t.inZone && !t.sat;
     if (t.inZone || !antenna) continue;
     b.print("%d\t0\t%d\t%d\t%d\t%d\t%u\t%u\r\n", *antenna, r.frequency, r.sr, codeOf(POLARITY, r.polarity, 0),
             codeOf(FEC, r.fec, FEC_OTHER), t.onid, t.tsid);
@@ -137,18 +141,17 @@ bool putProviders(ByteImage &b, const ListView &list, Rows &rows, FileSet &out) 
   const T_idxBou &bouquets = *list.params().bouIParam;
   KeyIndex<int> named(size_t(bouquets.count));
   for (int k = 1; k <= bouquets.count; k++) named.addFirst(idKey(bouquets.item[k].bouId), k);
-  std::vector<std::string_view> names;
+  std::vector<std::string> names;
   for (const ChannelView &c : list.channels()) {
     const IndexKey key = idKey(bouquetKey(list, *c.rec));
     if (rows.providerOf.find(key)) continue;
     rows.providerOf.at(key) = int(names.size());
     const int *k = named.find(key);
-    names.push_back(k ? text(bouquets.item[*k].bouName) : std::string_view());
+    names.push_back(k ? lineText(bouquets.item[*k].bouName) : std::string());
   }
-  // The receiver's provider table holds no more; no slot names bouquets, groups come nearest.
-  if (!out.limit((long long)names.size(), MAX_PROVIDERS, list.lang().tooManyFavGrp)) return false;
+  if (!out.limit((long long)names.size(), MAX_PROVIDERS, TOO_MANY_BOUQUETS)) return false;
   section(b, "[PROVIDER]");
-  for (std::string_view name : names) {
+  for (const std::string &name : names) {
     b.add(name);
     b.add(ROW_END);
   }
@@ -208,7 +211,7 @@ void putServices(ByteImage &b, const ListView &list, const Rows &rows) {
       if (r.catId >= 0 && size_t(r.catId) < std::size(CATEGORY)) b.print("%d", CATEGORY[r.catId]);
       b.print("\t%s\t%s\t%s\t%d\t%d\t", trueFalse(r.locked), trueFalse(r.skip), trueFalse(r.scrambled),
               rows.ts[size_t(c.tp->index - 1)], *rows.providerOf.find(idKey(bouquetKey(list, r))));
-      b.add(text(r.chName));
+      b.add(lineText(r.chName));
       b.print("\t%d\r\n", rows.service[size_t(c.index - 1)] + 1);
     }
   }
@@ -246,7 +249,10 @@ bool buildHnfText(const ListView &list, FileSet &out, ByteImage &b) {
   putFavourites(b, list, rows, out);
   putServices(b, list, rows);
   putMenu(b, list);
-  if (b.size() <= HNF_TEXT_CAPACITY) return true;
+  if (b.size() <= HNF_TEXT_CAPACITY) {
+    noteLeftOutTransponders(out, rows.withoutSatellite);
+    return true;
+  }
   // Refused with the number of transponders this list has room for. A text too long without
   // any transponder row (which cannot be: its services go with them) is one the buffer cannot hold.
   out.limit((long long)tsRowEnds.size() - 1, (long long)transpondersThatFit(b.size(), tsRowEnds),

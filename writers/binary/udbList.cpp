@@ -7,6 +7,7 @@
 #include "writers/unicableCheck.h"
 #include "writers/byteLayout.h"
 #include "writers/codeTables.h"
+#include "writers/leftOutTransponders.h"
 
 namespace {
 
@@ -107,11 +108,8 @@ BitWord dishWord(const T_dbSatItem &s) {
     lnb = LNB_10750_CODE;
   const int tone = s.lnb == LNB_UNIVERSAL ? TONE_UNIVERSAL : on(s.khz22) ? TONE_ON : TONE_OFF;
   const bool port10 = s.swMode == SW_10 || s.swMode == SW_COMB, port11 = s.swMode == SW_11 || s.swMode == SW_COMB;
-  int positioner = 0;  // a number the field cannot hold is refused by the checks
-  if (s.posId == 0)
-    positioner = NO_POSITIONER;
-  else if (s.posId > 0 && s.posId <= MAX_POSITIONER)
-    positioner = s.posId;
+  const int slot = positionerSlot(s, MAX_POSITIONER);
+  const int positioner = slot == 0 ? NO_POSITIONER : slot;
   return BitWord()
       .set(DISH_LNB, lnb)
       .set(DISH_TONE, tone)
@@ -145,6 +143,7 @@ BitWord accessWord(const T_dbChItem &ch) {
 struct Places {
   std::vector<int> sat, tp, ch;
   int sats = 0, tps = 0, chs = 0;
+  int withoutSatellite = 0;  // transponders left out because their satellite is missing
 };
 
 void putSatellites(ByteImage &b, const ListView &list, Places &at) {
@@ -163,6 +162,7 @@ void putTransponders(ByteImage &b, const UdbModel &m, const ListView &list, Plac
   at.tp.assign(list.transponders().size(), -1);
   for (const TransponderView &t : list.transponders()) {
     const int sat = t.sat ? at.sat[size_t(t.sat->index - 1)] : -1;
+    at.withoutSatellite += !t.inZone && !t.sat;
     if (t.inZone || sat < 0) continue;
     const T_dbTpItem &r = *t.rec;
     const BitWord state = BitWord().set(TP_IN_USE, 1).set(TP_HAS_CHANNELS, t.channels > 0).set(TP_SAT_INDEX, sat);
@@ -242,7 +242,6 @@ void putFavourites(ByteImage &b, const ListView &list, const Places &at) {
 
 bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
   if (!noUnicableLnb(p, lang, v)) return false;
-  // The positioner field holds 8 bits.
   refusePositioners(p, lang, v, MAX_POSITIONER);
   return !v.refused();
 }
@@ -262,6 +261,7 @@ bool buildUdb(const UdbModel &m, const ListView &list, FileSet &out) {
   putFavourites(b, list, at);
   putIndexLists(b, list, at, U16LE, m.channelRecords);
   b.raw(END_MARKER);
+  noteLeftOutTransponders(out, at.withoutSatellite);
   return out.add("list.udb", std::move(b), {.announce = true});
 }
 

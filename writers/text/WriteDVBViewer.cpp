@@ -32,9 +32,7 @@ bool build(const ListView &list, FileSet &out) {
 }
 
 const WriterForm form{.checks = noUnicableLnb,  // DVBViewer has no set-up for a Unicable LNB
-                      // A run within the same second stops at "Transponders" (its folder is
-                      // there): the earlier run's installer and report stay beside the new files.
-                      .destination = Folder{.prefix = "KVlistDVBViewer", .preClean = {CHANNELS_DAT, FAVOURITES_XML}},
+                      .destination = Folder{.prefix = "KVlistDVBViewer"},
                       .files = {{CHANNELS_CSV}, {CHANNELS_DAT}, {FAVOURITES_XML}, {TRANSPONDER_FILES}, {INSTALL_BAT}},
                       .build = build};
 

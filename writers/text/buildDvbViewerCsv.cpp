@@ -1,6 +1,8 @@
-// "channels.csv": the channel table, one TAB-separated line per audio track, TV before radio.
+// "channels.csv": the channel table, one TAB-separated line per audio track, TV before radio. The
+// texts go without their control bytes: a TAB or line end in a name would shift every column.
 #include "core/codes.h"
 #include "writers/codeTables.h"
+#include "writers/lineText.h"
 #include "writers/text/appendPieces.h"
 #include "writers/text/dvbViewerFiles.h"
 
@@ -38,11 +40,11 @@ void addLines(ByteImage &out, const ChannelView &ch) {
   for (int k = 1; k <= c.audioCount && k < AUDIO_SLOTS; k++) {
     const T_dbAudio &a = c.audio[k];
     PieceLine line(out);
-    line.add(std::string_view(sat.name), "\t", std::string_view(c.grpName), "\t", trackName(c, k), "\t");
+    line.add(lineText(sat.name), "\t", lineText(c.grpName), "\t", lineText(trackName(c, k)), "\t");
     addTuning(line, ch);
     line.add(ch.apid(k), "\t", ch.vpid, "\t", ch.pmtPid, "\t", ch.pcrPid, "\t", audioType(c, a), "\t", ch.txtPid, "\t",
              ch.sid, "\t", ch.tp->tsid, "\t", serviceFlags(c, k), "\t", ch.tp->onid, "\t", modulationCode(ch), "\t",
-             !dvbT && isDvbS2(ch.tp->rec->modulation) ? 1 : 0, "\t0\t", lowerCase(a.langName), "\t0\t0\t0\t",
+             !dvbT && isDvbS2(ch.tp->rec->modulation) ? 1 : 0, "\t0\t", lineText(lowerCase(a.langName)), "\t0\t0\t0\t",
              dvbT ? DVBVIEWER_DVBT_POSITION : sat.position, "\t", dvbT ? 0 : sat.posId, "\r\n");
   }
 }

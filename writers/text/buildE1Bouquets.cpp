@@ -32,7 +32,8 @@ void buildE1Bouquets(ByteImage &out, const EnigmaList &list) {
     if (startsRun(prev, ch)) {
       if (k) out.add("/\n");
       k++;
-      out.print("-%d\n%03d %s %s\n", top - k + 1, k, ch.grpName, c.sat->rec->location);
+      out.print("-%d\n%03d %s %s\n", top - k + 1, k, list.name(ch.grpName).c_str(),
+                list.name(c.sat->rec->location).c_str());
     }
     prev = &ch;
     out.print("%04x:%08x:%04x:%04x:%d\n", c.sid, list.ns(*c.tp), c.tp->tsid, c.tp->onid, dvbServiceType(ch));

@@ -48,8 +48,8 @@ struct EnigmaList {
   EnigmaList(const ListView &view, const EnigmaGeneration &gen);
   // The transponder's DVB namespace (DTT_NAMESPACE for the DVB-T zone).
   unsigned ns(const TransponderView &tp) const { return ns_[size_t(tp.index)]; }
-  // A name as the generation's receivers read it: the stored text (already held to its field),
-  // in UTF-8 for Enigma2.
+  // A name as the generation's receivers read it: the stored text (already held to its field)
+  // without control bytes, in UTF-8 for Enigma2.
   std::string name(const char *text) const;
 
   const ListView &view;

@@ -6,6 +6,7 @@
 
 #include "core/codes.h"
 #include "core/dravikFunc.h"
+#include "writers/lineText.h"
 #include "writers/text/enigmaFiles.h"
 
 namespace {
@@ -66,7 +67,10 @@ EnigmaList::EnigmaList(const ListView &view, const EnigmaGeneration &gen) : view
   }
 }
 
-std::string EnigmaList::name(const char *text) const { return gen.utf8Names ? utf8FromCp1252(text) : text; }
+std::string EnigmaList::name(const char *text) const {
+  std::string line = lineText(text);
+  return gen.utf8Names ? utf8FromCp1252(line.c_str()) : line;
+}
 
 void addClosingLine(ByteImage &out, const ListView &view) {
   const struct tm &t = view.stamp();

@@ -1,13 +1,14 @@
 #include "writers/text/xmlText.h"
 
-#include <algorithm>
-
 #include "core/dravikFunc.h"
+#include "writers/lineText.h"
 
 namespace {
 
 // A byte that stands in an attribute as it is: printable ASCII but the five XML specials.
-bool plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\''; }
+bool plain(unsigned char c) {
+  return !isControlByte(c) && c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
 
 // How many bytes from the start need no escaping. Most names and every id need none at all: a
 // large list's files are mostly such texts, and they skip the escaping.
@@ -19,7 +20,7 @@ size_t plainLength(const char *text) {
 
 std::string escaped(const char *text) {
   std::string s = strHtml(text);
-  std::erase_if(s, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+  dropControlBytes(s);
   return s;
 }
 

@@ -1,6 +1,6 @@
 // Text placed into an XML attribute: the name escaped by strHtml (every byte outside ASCII as a
 // numeric reference, so the file is well-formed whatever encoding its declaration names), with
-// the control characters XML cannot carry dropped.
+// the control bytes dropped as in every line-based file (writers/lineText.h).
 #pragma once
 #include <string>
 
