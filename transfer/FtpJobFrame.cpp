@@ -39,7 +39,7 @@ FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
       client(nsSocket::CreateDefaultBlockingSocketInstance(), FTP_TIMEOUT_SEC, FTP_BUFFER_SIZE, FTP_RESPONSE_WAIT),
       cmds(job) {
   cursor(IDC_APPSTARTING);
-  edFtpLog = widget.hFtpLog;
+  SetFtpLogWindow(widget.hFtpLog);
   copyText(job.strHostname, cfg.ip);
   copyText(job.strUsername, cfg.usr);
   copyText(job.strPassword, cfg.pwd);
