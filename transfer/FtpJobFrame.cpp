@@ -45,6 +45,7 @@ FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
   copyText(job.strPassword, cfg.pwd);
   observer.maskPassword(job.strPassword);
   client.AttachObserver(&observer);
+  client.FileTimeLimit(ftpFileTimeoutSec());
 }
 
 FtpJobFrame::~FtpJobFrame() {
