@@ -9,19 +9,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 constexpr const char *PLUGIN_CFG_NAME = "OVE2Plugin.cfg";
-
-struct PluginFile {
-  std::string local;
-  std::string remote;
-};
+constexpr const char *CONFIGURATION_MAY_BE_MIXED =
+    "Files on the receiver were replaced already: the plug-in's configuration may be mixed.";
 
 // Empty when the file can be sent, otherwise why not.
 std::string unreadable(const std::string &path) {
@@ -38,7 +35,7 @@ std::string unreadable(const std::string &path) {
 
 DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
   auto *p = static_cast<T_FnPARAM *>(param);
-  const PluginFile files[] = {
+  const std::vector<T_Upload> files = {
       {std::string(appFolder) + "/" + OVC_FILE_NAME, std::string(PLUGIN_FOLDER) + OVC_FILE_NAME},
       {p->cfgFile, std::string(PLUGIN_FOLDER) + PLUGIN_CFG_NAME},
   };
@@ -48,23 +45,20 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
 
   // Both files are looked at before the receiver's copies are touched, so a missing one costs the
   // plug-in nothing.
-  for (const PluginFile &file : files) {
+  for (const T_Upload &file : files) {
     const std::string why = file.local.size() < sizeof frame.job.strLocaldir ? unreadable(file.local)
                                                                             : file.local + ": path too long";
     if (!why.empty()) return frame.fail("readdir() failure; terminating", why);
   }
-  // Each file takes its old copy's place only once it arrived whole, so a failure leaves the
-  // plug-in with a configuration it can read.
-  int failed = 0;
-  for (const PluginFile &file : files) {
-    std::snprintf(frame.job.strLocaldir, sizeof frame.job.strLocaldir, "%s", file.local.c_str());
-    std::snprintf(frame.job.strPathname, sizeof frame.job.strPathname, "%s", file.remote.c_str());
-    std::string why;
-    if (replaceRemoteFile(frame, why) != Replacement::Done) ++failed;
+  // A refused store then tells of the file's name or place, not of a folder that is not there.
+  std::string missing;
+  if (!remoteFoldersExist(frame.client, {files[0].remote, files[1].remote}, missing)) {
+    if (!frame.client.IsConnected()) return frame.fail("Connection error; terminating");
+    return frame.fail("Missing receiver folder; terminating",
+                      "The receiver has no folder " + missing + "; nothing was changed on it.");
   }
-  if (failed > 0)
-    return frame.fail("Upload failure; terminating",
-                      std::to_string(failed) + " of " + std::to_string(std::size(files)) + " files were not sent.");
+  std::string why;
+  if (!replaceRemoteFiles(frame, files, CONFIGURATION_MAY_BE_MIXED, why)) return frame.fail("Upload failure; terminating", why);
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);

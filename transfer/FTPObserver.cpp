@@ -10,6 +10,7 @@ std::string CFTPObserver::masked(const std::string &text) const { return maskSec
 
 void CFTPObserver::OnInternalError(const std::string &message, const std::string &, unsigned long) {
   last = masked(message);
+  refusal = nsFTP::CReply();
   DisplayString("error:", last.c_str(), "", 0);
 }
 
@@ -28,5 +29,6 @@ void CFTPObserver::OnSendCommand(const std::string &command) {
 void CFTPObserver::OnResponse(const nsFTP::CReply &reply) {
   const std::string shown = masked(reply.Value());
   last = reply.Positive() ? "" : shown;
+  refusal = reply.Positive() ? nsFTP::CReply() : reply;
   DisplayString("==> ", shown.c_str(), "", 0);
 }

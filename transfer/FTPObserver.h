@@ -13,6 +13,9 @@ public:
   // Why the last step failed, masked: the server's refusal or the client's error since the last
   // positive reply; empty after a step that succeeded.
   const std::string &lastReason() const { return last; }
+  // The server's reply that refused the last step; empty when the step succeeded or the client's
+  // own error ended it.
+  const nsFTP::CReply &lastRefusal() const { return refusal; }
 
   void OnInternalError(const std::string &message, const std::string &file, unsigned long line) override;
   void OnPostReceiveFile(const std::string &source, const std::string &target, long size) override;
@@ -25,4 +28,5 @@ private:
 
   std::vector<std::string> secrets;
   std::string last;
+  nsFTP::CReply refusal;
 };

@@ -25,26 +25,38 @@ struct Tally {
   int filesFailed = 0;
   int lists = 0;
   int listsFailed = 0;
+  // Why the first file or name list failed.
+  std::string reason;
 };
 
-void logError(const std::string &text) { DisplayString("error:", text.c_str(), "", 0); }
+void countFailure(int &count, std::string &reason, const std::string &why) {
+  ++count;
+  if (reason.empty()) reason = why;
+}
+
+std::string logError(const std::string &text) {
+  DisplayString("error:", text.c_str(), "", 0);
+  return text;
+}
 
 std::string lastSystemError() { return std::generic_category().message(errno); }
 
 // The local copy is replaced only by a complete download: the bytes go to a hidden file of their
-// own beside it, which takes the copy's name once the server has confirmed the transfer.
-bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string &name) {
+// own beside it, which takes the copy's name once the server has confirmed the transfer. False
+// with why.
+bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string &name, std::string &why) {
   const std::string folder = frame.job._strLocaldir;
   std::string temp = folder + "." + name + ".XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) {
-    logError("cannot create a file in " + folder + " (" + lastSystemError() + ")");
+    why = logError("cannot create a file in " + folder + " (" + lastSystemError() + ")");
     return false;
   }
   close(fd);
   bool ok = frame.client.DownloadFile(remote, temp, image, false);
+  if (!ok) why = frame.observer.lastReason();
   if (ok && std::rename(temp.c_str(), (folder + name).c_str()) != 0) {
-    logError("cannot replace " + folder + name + " (" + lastSystemError() + ")");
+    why = logError("cannot replace " + folder + name + " (" + lastSystemError() + ")");
     ok = false;
   }
   if (!ok) unlink(temp.c_str());
@@ -59,7 +71,7 @@ void fetchFolder(FtpJobFrame &frame, const std::string &remote, const std::funct
   ++tally.lists;
   std::vector<std::string> entries;
   if (!frame.client.NameList(remote, entries, false)) {
-    ++tally.listsFailed;
+    countFailure(tally.listsFailed, tally.reason, frame.observer.lastReason());
     return;
   }
   for (const std::string &entry : entries) {
@@ -67,7 +79,8 @@ void fetchFolder(FtpJobFrame &frame, const std::string &remote, const std::funct
     if (!wanted(name)) continue;
     ++tally.files;
     // Once the server is gone no further file can come; the count says so without a try.
-    if (!frame.client.IsConnected() || !fetchFile(frame, remote + name, name)) ++tally.filesFailed;
+    std::string why = frame.observer.lastReason();
+    if (!frame.client.IsConnected() || !fetchFile(frame, remote + name, name, why)) countFailure(tally.filesFailed, tally.reason, why);
   }
 }
 
@@ -111,7 +124,8 @@ DWORD FtpGet(LPVOID param) {
     const std::string counts = std::to_string(tally.filesFailed) + " of " + std::to_string(tally.files) +
                                " files failed, " + std::to_string(tally.listsFailed) + " of " +
                                std::to_string(tally.lists) + " name lists failed";
-    return frame.fail(("Download failure (" + counts + "); terminating").c_str(), counts + ".");
+    return frame.fail(("Download failure (" + counts + "); terminating").c_str(),
+                      counts + "." + (tally.reason.empty() ? "" : "\r\n" + tally.reason));
   }
   frame.client.Logout();
   DisplayString("\r\n\t\t", "File Transfer completed!", "", 0);

@@ -14,7 +14,8 @@ namespace {
 constexpr unsigned int FTP_TIMEOUT_SEC = 10;
 constexpr unsigned int FTP_BUFFER_SIZE = 2048;
 constexpr unsigned int FTP_RESPONSE_WAIT = 0;
-constexpr const char *LOG_HEADER = "FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...";
+constexpr const char *LOG_TITLE = "FTP Manager V1.0 by Kelvaro TEAM ";
+constexpr const char *LOG_CONNECTING = "\r\nConnecting...";
 constexpr size_t FOLDER_TEXT_MAX = 1024;
 
 std::string withTrailing(std::string folder, char separator) {
@@ -39,12 +40,13 @@ FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
       client(nsSocket::CreateDefaultBlockingSocketInstance(), FTP_TIMEOUT_SEC, FTP_BUFFER_SIZE, FTP_RESPONSE_WAIT),
       cmds(job) {
   cursor(IDC_APPSTARTING);
-  edFtpLog = widget.hFtpLog;
+  SetFtpLogWindow(widget.hFtpLog);
   copyText(job.strHostname, cfg.ip);
   copyText(job.strUsername, cfg.usr);
   copyText(job.strPassword, cfg.pwd);
   observer.maskPassword(job.strPassword);
   client.AttachObserver(&observer);
+  client.FileTimeLimit(ftpFileTimeoutSec());
 }
 
 FtpJobFrame::~FtpJobFrame() {
@@ -67,8 +69,12 @@ bool FtpJobFrame::setLocalFolder(HWND edit) {
   return folder.size() < sizeof job._strLocaldir && std::strlen(text) + 1 < sizeof text;
 }
 
+void FtpJobFrame::startLog() {
+  ResetFtpLog(LOG_TITLE);
+}
+
 bool FtpJobFrame::login() {
-  ResetFtpLog(LOG_HEADER);
+  ResetFtpLog((std::string(LOG_TITLE) + LOG_CONNECTING).c_str());
   return client.Login(nsFTP::CLogonInfo(job.strHostname, ftpPort(), job.strUsername, job.strPassword, ""));
 }
 

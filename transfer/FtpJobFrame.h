@@ -30,6 +30,8 @@ public:
   void setRemoteFolder(const char *folder);
   // Local folder: the text of edit with a trailing "/"; false when it does not fit the job.
   bool setLocalFolder(HWND edit);
+  // Replaces the log's text with the job's title, for a job that fails before it connects.
+  void startLog();
   // Starts the log and logs in; false when the login failed.
   bool login();
   // DisplayError with the job's button, then log out; the job's exit code 1. Unless one is given,

@@ -5,12 +5,17 @@
 #include <mutex>
 #include <string>
 
-HWND edFtpLog;
-
 namespace {
 // Jobs on several threads append to the same window; reading and rewriting its text is one step.
+// The window itself is set by each job at its start, so it is read and set under the lock too.
 std::mutex logMutex;
+HWND edFtpLog;
 } // namespace
+
+void SetFtpLogWindow(HWND window) {
+  std::lock_guard<std::mutex> lock(logMutex);
+  edFtpLog = window;
+}
 
 void DisplayString(const char *a, const char *b, const char *c, int raw) {
   std::string piece = raw ? std::string(a) + b + c : std::string(a) + " " + b + " " + c;

@@ -2,8 +2,9 @@
 #pragma once
 #include "platform/win.h"
 
-// The log window (T_Widget.hFtpLog), stored by every transfer job at its start.
-extern HWND edFtpLog;
+// Sets the log window (T_Widget.hFtpLog); every transfer job does so at its start, while others
+// may be writing to it.
+void SetFtpLogWindow(HWND window);
 
 // Appends a, b and c to the log and scrolls to its end. raw 0: on a new line, separated by
 // blanks; otherwise joined, continuing the current line. One append is indivisible.

@@ -25,10 +25,13 @@ constexpr const char *LIST_MAY_BE_INCOMPLETE =
 constexpr const char *NOT_RELOADED_STATUS = "Files sent; the receiver was not reloaded.";
 constexpr const char *NOT_RELOADED_TEXT = "The files were sent, but the receiver was not reloaded.";
 
-// One file of the list folder and its place on the receiver.
-struct T_Upload {
-  std::string local;
-  std::string remote;
+// What the upload sends, found before it connects.
+struct T_UploadPlan {
+  std::vector<T_Upload> files;
+  // The files of the folder that stay on the PC, named in the log.
+  std::vector<std::string> notSent;
+  // The receiver folder is not managed and the folder holds a file: the walk ended there.
+  bool notManaged = false;
 };
 
 // The report written beside a list: its name's first ".log" stands at its end.
@@ -39,16 +42,17 @@ bool isReport(const char *name) {
 
 // A file of the folder that stays on the PC is named in the log: the user sees what the receiver
 // did not get.
-void logNotSent(const char *name) { DisplayString("\r\n ", "Not sent:", name, 0); }
+void logNotSent(const T_UploadPlan &plan) {
+  for (const std::string &name : plan.notSent) DisplayString("\r\n ", "Not sent:", name.c_str(), 0);
+}
 
 std::string folderError(const char *what, const char *folder, int error) {
   return std::string(what) + folder + " (" + std::strerror(error) + ").";
 }
 
-// The files the receiver folder takes, in the order the folder lists them. Everything is known
-// before the first change on the receiver. False when the folder could not be read.
-bool planUpload(FtpJobFrame &frame, DIR *dir, const T_ReceiverFolder *folder, std::vector<T_Upload> &plan) {
-  T_FtpJob &job = frame.job;
+// The files the receiver folder takes, in the order the folder lists them. False, with errno,
+// when the folder could not be read.
+bool planUpload(const T_FtpJob &job, DIR *dir, const T_ReceiverFolder *folder, T_UploadPlan &plan) {
   for (;;) {
     // errno tells a failed read from the end of the folder.
     errno = 0;
@@ -63,37 +67,45 @@ bool planUpload(FtpJobFrame &frame, DIR *dir, const T_ReceiverFolder *folder, st
     if (fits && stat(local, &info) == 0 && S_ISDIR(info.st_mode)) continue;
     // A path too long for the job is no name of the table either.
     if (!fits || isReport(name)) {
-      logNotSent(name);
+      plan.notSent.push_back(name);
       continue;
     }
-
     if (!folder) {
-      frame.status(frame.lang.msgTitle, frame.lang.pathNotManaged);
-      MessageBox(frame.widget.hMainWnd, frame.lang.pathNotManaged, frame.lang.msgTitle, MB_OK | MB_ICONWARNING);
+      plan.notManaged = true;
       return true;
     }
     std::string remote;
     if (!receiverRemotePath(*folder, name, remote)) {
-      logNotSent(name);
+      plan.notSent.push_back(name);
       continue;
     }
-    plan.push_back({local, remote});
+    plan.files.push_back({local, remote});
   }
 }
 
-// The planned files, each replacing its old copy; false after the first that failed, with why.
-bool uploadPlan(FtpJobFrame &frame, const std::vector<T_Upload> &plan, std::string &why) {
-  T_FtpJob &job = frame.job;
-  bool anyReplaced = false;
-  for (const T_Upload &file : plan) {
-    std::snprintf(job.strLocaldir, sizeof job.strLocaldir, "%s", file.local.c_str());
-    std::snprintf(job.strPathname, sizeof job.strPathname, "%s", file.remote.c_str());
-    Replacement result = replaceRemoteFile(frame, why);
-    if (result == Replacement::Done) {
-      anyReplaced = true;
-      continue;
-    }
-    if (anyReplaced || result == Replacement::FailedDeleted) why += std::string("\r\n") + LIST_MAY_BE_INCOMPLETE;
+// The plan of the list folder; false with the failure's log text and reason when the folder
+// cannot be read or none of its files goes to the receiver folder. Completing an upload that
+// sends nothing would report a receiver left as it was as updated.
+bool readListFolder(const T_FtpJob &job, bool localFits, const T_ReceiverFolder *folder, T_UploadPlan &plan,
+                    const char *&failure, std::string &why) {
+  DIR *dir = localFits ? opendir(job._strLocaldir) : nullptr;
+  if (!dir) {
+    failure = "opendir() failure; terminating";
+    why = folderError("Cannot open the folder ", job._strLocaldir, localFits ? errno : ENAMETOOLONG);
+    return false;
+  }
+  const bool listed = planUpload(job, dir, folder, plan);
+  const int readError = errno;
+  closedir(dir);
+  if (!listed) {
+    failure = "readdir() failure; terminating";
+    why = folderError("Cannot read the folder ", job._strLocaldir, readError);
+    return false;
+  }
+  if (folder && plan.files.empty()) {
+    failure = "Nothing to send; terminating";
+    why = std::string("No file of the folder ") + job._strLocaldir + " goes to a receiver with the folder " +
+          job._strPathname + "; nothing was sent.";
     return false;
   }
   return true;
@@ -124,30 +136,32 @@ DWORD FtpPut(LPVOID param) {
   FtpJobFrame frame(static_cast<T_FnPARAM *>(param), static_cast<T_FnPARAM *>(param)->Widget->hFtpPut);
   frame.setRemoteFolder(frame.cfg.path);
   const bool localFits = frame.setLocalFolder(frame.widget.hSettingsDir);
-  if (!frame.login()) return frame.fail("Connection error; terminating");
-
-  DIR *dir = localFits ? opendir(frame.job._strLocaldir) : nullptr;
-  if (!dir)
-    return frame.fail("opendir() failure; terminating",
-                      folderError("Cannot open the folder ", frame.job._strLocaldir, localFits ? errno : ENAMETOOLONG));
   const T_ReceiverFolder *folder = findReceiverFolder(frame.job._strPathname);
-  std::vector<T_Upload> plan;
-  const bool listed = planUpload(frame, dir, folder, plan);
-  const int readError = errno;
-  closedir(dir);
-  if (!listed)
-    return frame.fail("readdir() failure; terminating", folderError("Cannot read the folder ", frame.job._strLocaldir, readError));
 
+  // The folder is read before connecting: what is sent is known before the receiver is reached.
+  T_UploadPlan plan;
+  const char *failure = nullptr;
+  std::string why;
+  if (!readListFolder(frame.job, localFits, folder, plan, failure, why)) {
+    frame.startLog();
+    logNotSent(plan);
+    return frame.fail(failure, why);
+  }
+  if (!frame.login()) return frame.fail("Connection error; terminating");
+  logNotSent(plan);
+  if (plan.notManaged) {
+    frame.status(frame.lang.msgTitle, frame.lang.pathNotManaged);
+    MessageBox(frame.widget.hMainWnd, frame.lang.pathNotManaged, frame.lang.msgTitle, MB_OK | MB_ICONWARNING);
+  }
   std::vector<std::string> remotePaths;
-  for (const T_Upload &file : plan) remotePaths.push_back(file.remote);
+  for (const T_Upload &file : plan.files) remotePaths.push_back(file.remote);
   std::string missing;
   if (!remoteFoldersExist(frame.client, remotePaths, missing)) {
     if (!frame.client.IsConnected()) return frame.fail("Connection error; terminating");
     return frame.fail("Missing receiver folder; terminating",
                       "The receiver has no folder " + missing + "; nothing was changed on it.");
   }
-  std::string why;
-  if (!uploadPlan(frame, plan, why)) return frame.fail("Upload failure; terminating", why);
+  if (!replaceRemoteFiles(frame, plan.files, LIST_MAY_BE_INCOMPLETE, why)) return frame.fail("Upload failure; terminating", why);
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);

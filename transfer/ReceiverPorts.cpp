@@ -6,6 +6,7 @@ namespace {
 constexpr int DEFAULT_FTP_PORT = 21;
 constexpr int DEFAULT_TELNET_PORT = 23;
 constexpr int DEFAULT_TELNET_TIMEOUT_SEC = 3;
+constexpr int DEFAULT_FTP_FILE_TIMEOUT_SEC = 60;
 
 unsigned short portSetting(const char *key, int fallback) {
   int port = settingInt(key, fallback);
@@ -20,4 +21,9 @@ unsigned short telnetPort() { return portSetting("TELNET_PORT", DEFAULT_TELNET_P
 int telnetTimeoutMs() {
   int seconds = settingInt("TELNET_TIMEOUT", DEFAULT_TELNET_TIMEOUT_SEC);
   return (seconds > 0 ? seconds : DEFAULT_TELNET_TIMEOUT_SEC) * 1000;
+}
+
+unsigned int ftpFileTimeoutSec() {
+  int seconds = settingInt("FTP_FILE_TIMEOUT", DEFAULT_FTP_FILE_TIMEOUT_SEC);
+  return static_cast<unsigned int>(seconds > 0 ? seconds : DEFAULT_FTP_FILE_TIMEOUT_SEC);
 }

@@ -6,3 +6,5 @@ unsigned short ftpPort();
 unsigned short telnetPort();
 // The longest wait for one telnet read, in milliseconds.
 int telnetTimeoutMs();
+// The fixed part of the deadline of one file fetched from the receiver, in seconds.
+unsigned int ftpFileTimeoutSec();

@@ -1,27 +1,41 @@
-// Changing files on the receiver so that a failure at any point leaves its list loadable: every
-// folder is looked at before the first change, and each file arrives under a temporary name and
-// then takes the place of the old one.
+// Changing files on the receiver so that a failure leaves its list loadable: every folder is
+// looked at before the first change, and every file of a job arrives whole under a temporary name
+// before the first of them takes its old copy's place.
 #pragma once
 #include "transfer/FtpJobFrame.h"
 
 #include <string>
 #include <vector>
 
-enum class Replacement {
-  Done,         // the receiver holds the new file
-  Failed,       // the receiver's file is as it was
-  FailedDeleted // the old file is gone and the new one did not arrive
+// One file of a job and its place on the receiver.
+struct T_Upload {
+  std::string local;
+  std::string remote;
 };
 
-// Replaces the remote file job.strPathname with the local file job.strLocaldir. The file is
-// stored as ".<name>.part" in its folder, a name no receiver family loads, and renamed over the
-// old one. A receiver that does not rename gets the plain delete and store, and the log says so.
-// A temporary file left by a failure is removed while the session allows it. why gets the
-// server's reply or the client's error of a failure.
-Replacement replaceRemoteFile(FtpJobFrame &frame, std::string &why);
+// Replaces each remote file with its local file. Each is stored as ".<name>.part" in its folder
+// (a name no receiver family loads, deleted first: many servers hide such names from listings, so
+// a leftover of an earlier failure is found by no listing) and found whole by its size. Only when
+// all are, they are renamed over the old files one after another. A failure before the renames
+// leaves every old file and removes the temporary ones while the session allows it. A receiver
+// that refuses the temporary name, or does not rename, gets the file deleted and stored again,
+// and the log says so; a temporary copy stays until the final file is found whole. False on a
+// failure, with why: the reason, the file the receiver may hold missing or incomplete, and
+// mixedWarning once a file was replaced or deleted.
+bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, const char *mixedWarning,
+                        std::string &why);
 
-// The temporary name of a remote path during its replacement.
-std::string temporaryRemotePath(const std::string &remotePath);
+enum class Stored {
+  Whole,       // the receiver holds every byte, or says so where it gives no size
+  NameRefused, // the server refused the name or its place before any data (550, 553)
+  Failed       // why says why
+};
+
+// Stores local as remote through the job's "put" command and checks that the receiver holds as
+// many bytes as were sent (SIZE, or the size in a listing where SIZE is refused; where neither
+// gives one, the server's word is taken and the log says so). A store cut short is sent once
+// more.
+Stored storeWhole(FtpJobFrame &frame, const std::string &local, const std::string &remote, std::string &why);
 
 // True when the receiver has the folder of every remote path; otherwise missing is the first
 // folder it lacks (or where the session ended). Looking (CWD) changes nothing on the receiver.

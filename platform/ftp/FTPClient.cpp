@@ -1,6 +1,8 @@
 // The control connection: login, logout, single commands and their replies.
 #include "platform/ftp/FTPClient.h"
 
+#include <algorithm>
+
 namespace nsFTP {
 
 CFTPClient::CFTPClient(std::unique_ptr<nsSocket::CBlockingSocket> socket, unsigned int timeoutSec,
@@ -113,6 +115,17 @@ bool CFTPClient::ChangeWorkingDirectory(const std::string &folder) {
   CReply reply;
   return sendCommand("CWD " + folder, reply) && reply.Completion();
 }
+
+bool CFTPClient::FileSize(const std::string &remoteFile, long long &size) {
+  CReply reply;
+  if (!sendCommand("SIZE " + remoteFile, reply) || reply.Code() != "213") return false;
+  const std::string digits = reply.Value().substr(std::min<size_t>(4, reply.Value().size()));
+  if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  size = std::stoll(digits);
+  return true;
+}
+
+void CFTPClient::FileTimeLimit(unsigned int fixedSec) { fileFixedMs = static_cast<long long>(fixedSec) * 1000; }
 
 bool CFTPClient::RepresentationType(const CRepresentation &type, unsigned int size) {
   CReply reply;

@@ -3,6 +3,9 @@
 #include "platform/ftp/FTPClient.h"
 
 #include <arpa/inet.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace nsFTP {
@@ -40,6 +43,30 @@ bool parsePassive(const std::string &reply, std::string &host, unsigned short &p
   port = static_cast<unsigned short>(p[0] << 8 | p[1]);
   return true;
 }
+
+// A retrieval's own deadline: the fixed part plus 1 s per KiB of the size the server gave, or,
+// where it gave none, plus 60 s per MiB received so far.
+class FileDeadline {
+public:
+  FileDeadline(long long fixedMs, long long size) : fixedMs(fixedMs), size(size) {}
+  long long limitMs(long long received) const {
+    return fixedMs + (size >= 0 ? size * 1000 / 1024 : received * 60 * 1000 / (1024 * 1024));
+  }
+  // How long the next wait may be: at most blockMs, 0 once the deadline has passed.
+  int waitMs(long long received, int blockMs) const {
+    const long long left = limitMs(received) - elapsedMs();
+    return static_cast<int>(std::clamp<long long>(left, 0, blockMs));
+  }
+
+private:
+  long long elapsedMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  long long fixedMs;
+  long long size;
+};
 } // namespace
 
 bool CFTPClient::openData(DataChannel &data, bool passive) {
@@ -160,7 +187,9 @@ bool CFTPClient::DownloadFile(const std::string &remoteFile, const std::string &
                               const CRepresentation &type, bool passive) {
   DataChannel data;
   if (!((typeKnown && currentType == type) || RepresentationType(type))) return false;
-  for (CNotification *o : observers) o->OnPreReceiveFile(remoteFile, localFile, -1);
+  long long size = -1;
+  if (!FileSize(remoteFile, size) && !IsConnected()) return false;
+  for (CNotification *o : observers) o->OnPreReceiveFile(remoteFile, localFile, static_cast<long>(size));
   if (!startTransfer(data, "RETR " + remoteFile, passive)) return false;
   // Opened only now, so a file the server refuses leaves the local copy as it was.
   std::FILE *out = std::fopen(localFile.c_str(), "wb");
@@ -171,13 +200,19 @@ bool CFTPClient::DownloadFile(const std::string &remoteFile, const std::string &
   }
   for (CNotification *o : observers) o->OnBeginReceivingData();
   std::vector<char> buffer(bufferSize);
-  long total = 0, n;
+  const FileDeadline deadline(fileFixedMs, size);
+  long total = 0, n = 0;
   bool written = true;
-  while (written && (n = data.socket->Receive(buffer.data(), buffer.size(), timeoutMs)) > 0) {
+  while (written) {
+    const int wait = deadline.waitMs(total, timeoutMs);
+    n = wait > 0 ? data.socket->Receive(buffer.data(), buffer.size(), wait) : -1;
+    if (n <= 0) break;
     written = std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) == static_cast<size_t>(n);
     total += n;
     for (CNotification *o : observers) o->OnBytesReceived(buffer, n);
   }
+  // Nothing came before the deadline, or no time was left to wait.
+  const bool late = n < 0 && deadline.waitMs(total, timeoutMs) == 0;
   bool received = written && n == 0;
   if (std::fclose(out) != 0) written = false;
   for (CNotification *o : observers) o->OnEndReceivingData(total);
@@ -186,6 +221,11 @@ bool CFTPClient::DownloadFile(const std::string &remoteFile, const std::string &
     internalError("cannot write the local file " + localFile, __FILE__, __LINE__);
     data.socket->Close();
     ok = finishTransfer(false);
+  } else if (late) {
+    data.socket->Close();
+    ok = lostControl("the file did not arrive within its time limit of " +
+                         std::to_string(deadline.limitMs(total) / 1000) + " s",
+                     __FILE__, __LINE__);
   } else if (!received) {
     ok = dataFailed(*data.socket, "the server stopped sending the data", __FILE__, __LINE__);
   } else {

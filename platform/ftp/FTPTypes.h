@@ -61,14 +61,17 @@ constexpr size_t MAX_LISTING_BYTES = 4 * 1024 * 1024;
 // The lines of a listing without their line ends (LF or CR LF); empty lines are left out.
 std::vector<std::string> ListingLines(const std::string &text);
 
-// One entry of a LIST reply; only the name is taken from the line.
+// One entry of a LIST reply: its name, and its size where the line has the Unix layout.
 class CFTPFileStatus {
 public:
   explicit CFTPFileStatus(const std::string &listLine);
   const std::string &Name() const { return name; }
+  // The size in bytes, -1 when the line does not give one.
+  long long Size() const { return size; }
 
 private:
   std::string name;
+  long long size = -1;
 };
 
 } // namespace nsFTP

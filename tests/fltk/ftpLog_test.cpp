@@ -39,7 +39,7 @@ TEST_F(DisplayTest, FtpLogFollowsItsLastLineAndWrapsLongLines) {
                               nullptr, nullptr, nullptr, nullptr);
   HWND log = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL,
                              LOG_X, LOG_Y, LOG_WIDTH, LOG_HEIGHT, main, nullptr, nullptr, nullptr);
-  edFtpLog = log;
+  SetFtpLogWindow(log);
   ResetFtpLog("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...");
   host.sync();
   auto *window = dynamic_cast<Fl_Window *>(host.widgetOf(main));

@@ -198,14 +198,34 @@ TEST(FtpClientListing, TrickledOrEndlessListingFailsWithinTheTimeLimit) {
   }
 }
 
-TEST(FtpFileStatus, NameIsTheRestAfterEightFields) {
-  struct Case { const char *line, *name; } cases[] = {
-      {"-rw-r--r--   1 root     root         1234 Dec 14 17:00 lamedb", "lamedb"},
-      {"-rw-r--r--   1 root root 1 Jan  1  2020 name with blanks.tv", "name with blanks.tv"},
-      {"lrwxrwxrwx   1 root root 4 Jan  1 00:00 link -> target", "link"},
-      {"odd", "odd"},
+TEST(FtpFileStatus, NameIsTheRestAfterEightFieldsAndTheSizeTheFifth) {
+  struct Case {
+    const char *line, *name;
+    long long size;
+  } cases[] = {
+      {"-rw-r--r--   1 root     root         1234 Dec 14 17:00 lamedb", "lamedb", 1234},
+      {"-rw-r--r--   1 root root 1 Jan  1  2020 name with blanks.tv", "name with blanks.tv", 1},
+      {"lrwxrwxrwx   1 root root 4 Jan  1 00:00 link -> target", "link", 4},
+      {"-rw-r--r--   1 root root 12k Jan  1 00:00 odd size", "odd size", -1},
+      {"odd", "odd", -1},
+      {"/etc/enigma2/lamedb", "/etc/enigma2/lamedb", -1},
   };
-  for (const auto &c : cases) EXPECT_EQ(nsFTP::CFTPFileStatus(c.line).Name(), c.name) << c.line;
+  for (const auto &c : cases) {
+    const nsFTP::CFTPFileStatus status(c.line);
+    EXPECT_EQ(status.Name(), c.name) << c.line;
+    EXPECT_EQ(status.Size(), c.size) << c.line;
+  }
+}
+
+TEST_F(FtpClientTest, FileSizeIsTheServersOrFalse) {
+  server.write("/etc/enigma2/lamedb", std::string(70001, 'l'));
+  ASSERT_TRUE(login());
+  ASSERT_TRUE(client.RepresentationType(image));
+  long long size = -1;
+  EXPECT_TRUE(client.FileSize("/etc/enigma2/lamedb", size));
+  EXPECT_EQ(size, 70001);
+  EXPECT_FALSE(client.FileSize("/etc/enigma2/missing", size));
+  EXPECT_TRUE(client.IsConnected());
 }
 
 } // namespace

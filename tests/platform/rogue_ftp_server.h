@@ -1,9 +1,12 @@
 // An FTP server on loopback that misbehaves on purpose, standing for a broken or hostile
 // receiver: it trickles, floods or never ends its greeting, stops reading a store, opens the data
-// connection from another address (127.0.0.2) first or only, answers a store late, or sends a
-// listing that never ends. Otherwise it speaks enough FTP for a login, the commands of an upload
-// and a name list, keeps what it is sent in memory and executes nothing. Each misbehaviour ends
-// after giveUpMs, so a client without its own time limits comes back too (late).
+// connection from another address (127.0.0.2) first or only, answers a store late, sends a
+// listing that never ends or trickles a retrieval. Its quirks stand for receivers that fall short
+// in their stores: it cuts stores and still answers "226", stops in the middle of a file, does
+// not rename, refuses names starting with "." or gives no size of a file. Otherwise it speaks
+// enough FTP for a login, the commands of an upload and of a download, keeps what it is sent in
+// memory and executes nothing. Each misbehaviour ends after giveUpMs, so a client without its own
+// time limits comes back too (late).
 #pragma once
 #include "tests/platform/loopback_listener.h"
 
@@ -13,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +26,25 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// How the receiver tells the size of a file: SIZE, only in the lines of a LIST, or not at all.
+enum class RogueSizes { Command, Listing, None };
+
+// The ways a receiver's stores fall short; the defaults are those of a receiver that does
+// everything right. Stores are counted from 1 over all sessions.
+struct RogueQuirks {
+  // The stores of which only the first cutAt bytes are kept, "226" answered all the same (all
+  // of them when cutStores is empty); cutAt < 0 cuts none.
+  int cutAt = -1;
+  std::vector<int> cutStores = {};
+  // This store keeps its first bytes, closes the data connection and answers "426".
+  int abortStore = 0;
+  // This store takes the data connection, then neither reads from it nor answers.
+  int freezeStore = 0;
+  bool renames = true;  // false: RNFR is refused
+  bool dotNames = true; // false: a store of a name starting with "." is refused ("553")
+  RogueSizes sizes = RogueSizes::Command;
+};
 
 class RogueFtpServer {
 public:
@@ -36,12 +59,19 @@ public:
     SlowStore,        // answers each store 1.5 s after its data
     TrickleListing,   // the listing one byte every 50 ms, never ending
     FloodListing,     // a listing of endless lines, 6 MiB a second
+    TrickleRetrieve,  // each retrieval one byte every trickleRetrieveMs, never ending
   };
+
+  using Sizes = RogueSizes;
+  using Quirks = RogueQuirks;
+
+  static constexpr int trickleRetrieveMs = 3000;
 
   static constexpr const char *foreignAddress = "127.0.0.2";
   static constexpr const char *greeting = "220 Rogue receiver ready.\r\n";
 
-  explicit RogueFtpServer(Mode mode, int giveUpMs = 20000) : mode(mode), giveUpMs(giveUpMs) {
+  explicit RogueFtpServer(Mode mode, int giveUpMs = 20000, Quirks quirks = {})
+      : mode(mode), giveUpMs(giveUpMs), quirks(std::move(quirks)) {
     listener = listenOnLoopback(port);
     acceptor = std::thread([this] { acceptSessions(); });
   }
@@ -64,6 +94,10 @@ public:
   void putFile(const std::string &path, const std::string &bytes) {
     std::lock_guard<std::mutex> l(m);
     files[path] = bytes;
+  }
+  std::map<std::string, std::string> allFiles() {
+    std::lock_guard<std::mutex> l(m);
+    return files;
   }
   // Bytes that reached the data connections opened from 127.0.0.2.
   size_t foreignBytes() const { return foreign; }
@@ -182,6 +216,7 @@ private:
       return sendAll(control, files.erase(arg) ? "250 Deleted.\r\n" : "550 No such file.\r\n");
     }
     if (verb == "RNFR") {
+      if (!quirks.renames) return sendAll(control, "502 Rename not implemented.\r\n");
       renameFrom = arg;
       return sendAll(control, "350 Ready for the new name.\r\n");
     }
@@ -193,7 +228,15 @@ private:
       files.erase(found);
       return sendAll(control, "250 Renamed.\r\n");
     }
+    if (verb == "SIZE" && quirks.sizes == Sizes::Command) {
+      std::lock_guard<std::mutex> l(m);
+      auto found = files.find(arg);
+      return sendAll(control, found == files.end() ? "550 No such file.\r\n"
+                                                   : "213 " + std::to_string(found->second.size()) + "\r\n");
+    }
     if (verb == "STOR") return store(control, arg);
+    if (verb == "RETR") return retrieve(control, arg);
+    if (verb == "LIST" && quirks.sizes == Sizes::Listing) return listWithSizes(control, arg);
     if (verb == "NLST" || verb == "LIST") return list(control);
     return sendAll(control, "502 Not implemented.\r\n");
   }
@@ -229,9 +272,12 @@ private:
   }
 
   bool store(int control, const std::string &path) {
+    if (!quirks.dotNames && path.compare(path.rfind('/') + 1, 1, ".") == 0)
+      return sendAll(control, "553 File name not allowed.\r\n");
+    const int number = ++stores;
     if (!sendAll(control, "150 Opening the data connection.\r\n")) return false;
     const Clock::time_point since = Clock::now();
-    if (mode == Mode::StopsReading) {
+    if (mode == Mode::StopsReading || number == quirks.freezeStore) {
       int fd = connectData("127.0.0.1", 4096);
       while (!givenUp(since)) pause(50);
       ::close(fd);
@@ -245,10 +291,53 @@ private:
     }
     int fd = connectData("127.0.0.1");
     if (fd < 0) return sendAll(control, "425 Cannot open the data connection.\r\n");
+    if (number == quirks.abortStore) {
+      char chunk[1000];
+      long n = receive(fd, chunk, sizeof chunk, 3000);
+      ::close(fd);
+      putFile(path, std::string(chunk, static_cast<size_t>(n > 0 ? n : 0)));
+      return sendAll(control, "426 Connection closed; transfer aborted.\r\n");
+    }
     std::string bytes = drain(fd, 3000);
+    if (quirks.cutAt >= 0 && (quirks.cutStores.empty() || std::count(quirks.cutStores.begin(), quirks.cutStores.end(), number) > 0) &&
+        bytes.size() > static_cast<size_t>(quirks.cutAt))
+      bytes.resize(static_cast<size_t>(quirks.cutAt));
     putFile(path, bytes);
     if (mode == Mode::SlowStore) pause(1500);
     return sendAll(control, "226 Transfer complete.\r\n");
+  }
+
+  bool retrieve(int control, const std::string &path) {
+    const std::string bytes = file(path);
+    if (bytes.empty()) return sendAll(control, "550 No such file.\r\n");
+    if (!sendAll(control, "150 Opening the data connection.\r\n")) return false;
+    const Clock::time_point since = Clock::now();
+    int fd = connectData("127.0.0.1");
+    if (fd < 0) return sendAll(control, "425 Cannot open the data connection.\r\n");
+    if (mode == Mode::TrickleRetrieve) {
+      for (size_t i = 0; i < bytes.size() && !givenUp(since) && sendAll(fd, bytes.substr(i, 1)); ++i)
+        pause(trickleRetrieveMs);
+      ::close(fd);
+      return false;
+    }
+    sendAll(fd, bytes);
+    ::close(fd);
+    return sendAll(control, "226 Transfer complete.\r\n");
+  }
+
+  // "ls -l" lines of the file named, or of the files in the folder named.
+  bool listWithSizes(int control, const std::string &path) {
+    if (!sendAll(control, "150 Here comes the listing.\r\n")) return false;
+    int fd = connectData("127.0.0.1");
+    if (fd < 0) return sendAll(control, "425 Cannot open the data connection.\r\n");
+    for (const auto &[name, bytes] : allFiles()) {
+      const std::string folder = name.substr(0, name.rfind('/') + 1);
+      if (name == path || folder == path)
+        sendAll(fd, "-rw-r--r--   1 root     root     " + std::to_string(bytes.size()) + " Jan  1 00:00 " +
+                        name.substr(folder.size()) + "\r\n");
+    }
+    ::close(fd);
+    return sendAll(control, "226 Listing sent.\r\n");
   }
 
   bool list(int control) {
@@ -271,6 +360,8 @@ private:
 
   Mode mode;
   int giveUpMs;
+  const Quirks quirks;
+  std::atomic<int> stores{0};
   int listener = -1;
   std::atomic<bool> stopping{false};
   std::atomic<int> accepted{0};

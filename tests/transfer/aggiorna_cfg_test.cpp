@@ -1,3 +1,4 @@
+#include "tests/platform/rogue_ftp_server.h"
 #include "tests/transfer/receiver_fixture.h"
 #include "transfer/AggiornaCfg.h"
 
@@ -75,7 +76,7 @@ TEST_F(AggiornaCfgTest, BothFilesReachThePluginFolderFromTheStartFolder) {
     EXPECT_NE(log.find("\r\n<==  RNFR " + temporary + " \r\n==>  350 "), std::string::npos) << name;
     EXPECT_NE(log.find("\r\n<==  RNTO " + pluginFolder + name + " \r\n==>  250 "), std::string::npos) << name;
   }
-  EXPECT_EQ(log.find("<==  DELE "), std::string::npos) << log;
+  EXPECT_EQ(log.find("<==  DELE " + pluginFolder + "O"), std::string::npos) << "only temporary names are deleted\n" << log;
   EXPECT_NE(log.find("\r\nFTP:  " + local + "/start/OVconfig.ovc " + pluginFolder + ".OVconfig.ovc.part\r\n"),
             std::string::npos)
       << log;
@@ -109,7 +110,8 @@ TEST_F(AggiornaCfgTest, MissingConfigurationFileFailsAndThePluginKeepsItsFiles) 
   }
 }
 
-// A receiver that goes away in the middle of the second file keeps that file's old copy whole.
+// A receiver that goes away in the middle of the second file: neither file was renamed yet, so
+// the plug-in keeps its whole old configuration.
 TEST_F(AggiornaCfgTest, ServerGoneMidStoreLeavesTheOldConfigurationWhole) {
   ScopedEnv kill("OV_FTP_KILL_IN_STORE", "2");
   startReceiver();
@@ -117,14 +119,14 @@ TEST_F(AggiornaCfgTest, ServerGoneMidStoreLeavesTheOldConfigurationWhole) {
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
 
   EXPECT_EQ(run(), 1u);
-  EXPECT_EQ(server->read(pluginFolder + "OVconfig.ovc"), read("start/OVconfig.ovc"));
+  EXPECT_EQ(server->read(pluginFolder + "OVconfig.ovc"), "old ovc");
   EXPECT_EQ(server->read(pluginFolder + "OVE2Plugin.cfg"), "old cfg");
   expectButtonBackAndArrow(ui.widget.hSendCfg);
 }
 
-TEST_F(AggiornaCfgTest, RefusedLoginAndRefusedStoreFail) {
+TEST_F(AggiornaCfgTest, RefusedLoginAndMissingPluginFolderFailWithTheirReasons) {
   startServer();
-  server->write("/etc/enigma2/lamedb", "list"); // no plug-in folder: the receiver refuses the stores
+  server->write("/etc/enigma2/lamedb", "list"); // no plug-in folder
 
   std::strcpy(ui.cfg.pwd, "wrong");
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
@@ -137,11 +139,57 @@ TEST_F(AggiornaCfgTest, RefusedLoginAndRefusedStoreFail) {
   EnableWindow(ui.widget.hSendCfg, FALSE);
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
   EXPECT_EQ(run(), 1u);
-  EXPECT_NE(ui.log().find("\r\n<==  STOR " + pluginFolder + ".OVE2Plugin.cfg.part \r\n"), std::string::npos)
-      << "the second file is still tried\n" << ui.log();
-  expectFailure("Upload failure; terminating", "2 of 2 files were not sent.");
+  expectFailure("Missing receiver folder; terminating",
+                "The receiver has no folder " + pluginFolder + "; nothing was changed on it.");
+  EXPECT_EQ(ui.log().find("<==  STOR "), std::string::npos) << ui.log();
   EXPECT_EQ(receiverFiles(), (std::map<std::string, std::string>{{"/etc/enigma2/lamedb", "list"}}));
   expectButtonBackAndArrow(ui.widget.hSendCfg);
 }
+
+// Stores that the receiver cuts short, answering "226" all the same: the box gives the reason, as
+// the upload's does, and warns once the first file was replaced already; each configuration file
+// is its old copy or the whole new one, or the box names it.
+struct ShortStore {
+  const char *name;
+  RogueFtpServer::Quirks quirks;
+  std::string reason;
+};
+
+void PrintTo(const ShortStore &c, std::ostream *os) { *os << c.name; }
+
+class AggiornaCfgShortStore : public AggiornaCfgTest, public ::testing::WithParamInterface<ShortStore> {};
+
+TEST_P(AggiornaCfgShortStore, FailsWithItsReason) {
+  const ShortStore &c = GetParam();
+  RogueFtpServer rogue(RogueFtpServer::Mode::Normal, 20000, c.quirks);
+  ::setenv("OV_FTP_PORT", std::to_string(rogue.port).c_str(), 1);
+  const std::map<std::string, std::string> old = {{pluginFolder + "OVconfig.ovc", "old ovc"},
+                                                  {pluginFolder + "OVE2Plugin.cfg", "old cfg"}};
+  for (const auto &[remote, bytes] : old) rogue.putFile(remote, bytes);
+  write("start/OVconfig.ovc", std::string(5000, 'o'));
+  write("user/My.cfg", std::string(5000, 'c'));
+  const std::map<std::string, std::string> fresh = {{pluginFolder + "OVconfig.ovc", read("start/OVconfig.ovc")},
+                                                    {pluginFolder + "OVE2Plugin.cfg", read("user/My.cfg")}};
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(run(), 1u) << ui.log();
+  expectFailure("Upload failure; terminating", c.reason);
+  expectOldOrWholeNew(rogue.allFiles(), old, fresh);
+  expectButtonBackAndArrow(ui.widget.hSendCfg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, AggiornaCfgShortStore,
+    ::testing::Values(
+        ShortStore{"EveryStoreCut", {.cutAt = 100},
+                   "The receiver holds 100 bytes of " + pluginFolder + ".OVconfig.ovc.part, not the 5000 sent."},
+        // No rename: the temporary copies (stores 1 and 2), then the first file (3), then the
+        // second one, cut twice (4 and 5).
+        ShortStore{"SecondCutAfterTheFirstWasReplaced", {.cutAt = 100, .cutStores = {4, 5}, .renames = false},
+                   "The receiver holds 100 bytes of " + pluginFolder + "OVE2Plugin.cfg, not the 5000 sent.\r\n" + pluginFolder +
+                       "OVE2Plugin.cfg on the receiver may be missing or incomplete; the whole new file is " +
+                       pluginFolder + ".OVE2Plugin.cfg.part.\r\n"
+                       "Files on the receiver were replaced already: the plug-in's configuration may be mixed."}),
+    [](const ::testing::TestParamInfo<ShortStore> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/platform/rogue_ftp_server.h"
 #include "tests/transfer/receiver_fixture.h"
 #include "transfer/FtpGet.h"
 
@@ -214,9 +215,52 @@ TEST_F(FtpGetTest, ServerGoneMidDownloadKeepsTheOldCopiesAndFails) {
   EXPECT_EQ(backupFiles(), old) << "both old copies whole, no temporary file left";
   EXPECT_NE(ui.log().find("\r\nerror: no reply from the server"), std::string::npos) << ui.log();
   expectFailure("Download failure (2 of 2 files failed, 1 of 2 name lists failed); terminating",
-                "2 of 2 files failed, 1 of 2 name lists failed.");
+                "2 of 2 files failed, 1 of 2 name lists failed.\r\nno reply from the server (connection closed)");
   expectButtonBackAndArrow(ui.widget.hFtpGet);
 }
+
+// A file trickled one byte every 3 s never trips the time limit of a block (10 s); its own
+// deadline ends it: the fixed part (60 s, set to 2 s here so the test ends soon) and 1 s per KiB
+// of the size the server gives, or, where it gives none, 60 s per MiB received so far.
+struct Trickle {
+  const char *name;
+  RogueFtpServer::Sizes sizes;
+  int deadlineSec;
+};
+
+void PrintTo(const Trickle &c, std::ostream *os) { *os << c.name; }
+
+class FtpGetTrickle : public FtpGetTest, public ::testing::WithParamInterface<Trickle> {};
+
+TEST_P(FtpGetTrickle, EndsAtTheFilesDeadline) {
+  const Trickle &c = GetParam();
+  ScopedEnv fixedPart("OV_FTP_FILE_TIMEOUT", "2");
+  RogueFtpServer rogue(RogueFtpServer::Mode::TrickleRetrieve, 30000, {.sizes = c.sizes});
+  ::setenv("OV_FTP_PORT", std::to_string(rogue.port).c_str(), 1);
+  rogue.putFile("/etc/enigma2/lamedb", std::string(4096, 'l'));
+  const std::map<std::string, std::string> old = {{"lamedb", "old lamedb"}};
+  writeBackup(old);
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ui.run(FtpGet, 60000), 1u);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::seconds(c.deadlineSec));
+  EXPECT_LT(took, std::chrono::seconds(c.deadlineSec + 5));
+  EXPECT_EQ(backupFiles(), old) << "the old copy whole, no temporary file left";
+  const std::string reason = "the file did not arrive within its time limit of " + std::to_string(c.deadlineSec) + " s";
+  EXPECT_NE(ui.log().find("\r\nerror: " + reason), std::string::npos) << ui.log();
+  ASSERT_FALSE(ui.driver.messageBoxes().empty());
+  EXPECT_NE(ui.driver.messageBoxes().back().text.find("\r\n" + reason), std::string::npos)
+      << ui.driver.messageBoxes().back().text;
+  expectButtonBackAndArrow(ui.widget.hFtpGet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Retrieve, FtpGetTrickle,
+                         ::testing::Values(Trickle{"SizeKnown", RogueFtpServer::Sizes::Command, 2 + 4},
+                                           Trickle{"SizeUnknown", RogueFtpServer::Sizes::None, 2}),
+                         [](const ::testing::TestParamInfo<Trickle> &info) { return std::string(info.param.name); });
 
 // A folder that can be listed but takes no new file: the process's own /proc, which refuses
 // them even to root, as which the tests may run.
@@ -227,9 +271,12 @@ TEST_F(FtpGetTest, UnwritableBackupFolderFailsEveryFile) {
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
 
   EXPECT_EQ(ui.run(FtpGet), 1u);
-  EXPECT_NE(ui.log().find("\r\nerror: cannot create a file in /proc/self/ ("), std::string::npos) << ui.log();
+  const std::string log = ui.log();
+  const size_t error = log.find("\r\nerror: cannot create a file in /proc/self/ (");
+  ASSERT_NE(error, std::string::npos) << log;
+  const std::string why = log.substr(error + 9, log.find(" \r\n", error) - error - 9);
   expectFailure("Download failure (4 of 4 files failed, 0 of 1 name lists failed); terminating",
-                "4 of 4 files failed, 0 of 1 name lists failed.");
+                "4 of 4 files failed, 0 of 1 name lists failed.\r\n" + why);
   EXPECT_EQ(receiverFiles(), receiverAsWritten());
   expectButtonBackAndArrow(ui.widget.hFtpGet);
 }

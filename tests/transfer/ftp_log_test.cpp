@@ -13,7 +13,7 @@ namespace {
 class FtpLogTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    edFtpLog = ui.widget.hFtpLog;
+    SetFtpLogWindow(ui.widget.hFtpLog);
     SetWindowText(ui.widget.hFtpLog, "x");
   }
   TransferUi ui;

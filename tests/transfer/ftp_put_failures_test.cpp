@@ -4,8 +4,6 @@
 // is told what happened and why.
 #include "tests/transfer/ftp_put_fixture.h"
 
-#include <random>
-
 namespace {
 
 using namespace ftpput;
@@ -94,19 +92,13 @@ TEST_F(FtpPutTest, MissingReceiverFolderStopsBeforeAnyChange) {
   expectButtonBackAndArrow();
 }
 
-std::string randomBytes(size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(size, '\0');
-  for (char &b : bytes) b = static_cast<char>(random());
-  return bytes;
-}
-
 // The server dies (SIGKILL) once the store of one file has received its first bytes. Both
-// files are large, so the kill falls in the middle of the data whichever is sent first.
+// files are large, so the kill falls in the middle of the data whichever is sent first. No file
+// is renamed before both are stored, so the old list stays whole; what arrived stays under the
+// temporary names, which no session is left to remove.
 struct Kill {
   const char *name;
   int killInStore;
-  size_t filesReplaced;
 };
 
 void PrintTo(const Kill &c, std::ostream *os) { *os << c.name; }
@@ -129,32 +121,19 @@ TEST_P(FtpPutKilledServer, LeavesEveryOldFileWhole) {
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
 
   EXPECT_EQ(ui.run(FtpPut), 1u);
-  size_t replaced = 0;
-  for (const auto &[remote, bytes] : old) {
-    std::string now = server->read(remote);
-    if (now == fresh.at(remote))
-      ++replaced;
-    else
-      EXPECT_TRUE(now == bytes) << remote << " is no longer the old file byte for byte";
-  }
-  EXPECT_EQ(replaced, c.filesReplaced);
-  // The kill fell in the middle of the data: what arrived stays under the temporary name.
+  for (const auto &[remote, bytes] : old) EXPECT_TRUE(server->read(remote) == bytes) << remote << " is not the old file";
   size_t parts = 0;
-  for (const auto &e : fs::directory_iterator(server->path("/etc/enigma2")))
-    if (e.path().extension() == ".part") {
-      ++parts;
-      EXPECT_LT(e.file_size(), size_t(4) << 20) << e.path();
-    }
-  EXPECT_EQ(parts, 1u);
+  for (const auto &e : fs::directory_iterator(server->path("/etc/enigma2"))) parts += e.path().extension() == ".part";
+  EXPECT_EQ(parts, static_cast<size_t>(c.killInStore));
   auto boxes = ui.driver.messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text.find("may be incomplete") != std::string::npos, c.filesReplaced > 0) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text.find("may be incomplete"), std::string::npos) << boxes[0].text;
   EXPECT_FALSE(peer->connected()) << "no reload after a failed upload";
   expectButtonBackAndArrow();
 }
 
 INSTANTIATE_TEST_SUITE_P(MidStore, FtpPutKilledServer,
-                         ::testing::Values(Kill{"FirstFile", 1, 0}, Kill{"SecondFile", 2, 1}),
+                         ::testing::Values(Kill{"FirstFile", 1}, Kill{"SecondFile", 2}),
                          [](const ::testing::TestParamInfo<Kill> &info) { return std::string(info.param.name); });
 
 TEST_F(FtpPutTest, ReceiverWithoutRenameGetsDeleteAndStore) {
@@ -168,13 +147,17 @@ TEST_F(FtpPutTest, ReceiverWithoutRenameGetsDeleteAndStore) {
   EXPECT_EQ(ui.run(FtpPut), 0u);
   EXPECT_EQ(receiverFiles(), (std::map<std::string, std::string>{{"/etc/enigma2/lamedb", "new lamedb"}}))
       << "the temporary file is gone";
+  // The complete temporary copy is removed only once the final file is found whole.
   std::string log = ui.log();
-  const size_t said = log.find("\r\n The receiver does not rename files: /etc/enigma2/lamedb is deleted and stored again. ");
+  const size_t said = log.find("\r\n The receiver does not rename files: /etc/enigma2/lamedb is deleted and stored again; "
+                               "/etc/enigma2/.lamedb.part stays until it is whole. ");
   EXPECT_NE(said, std::string::npos) << log;
   EXPECT_LT(log.find("\r\n<==  RNFR /etc/enigma2/.lamedb.part \r\n==>  550 "), said) << log;
-  EXPECT_NE(log.find("\r\n<==  DELE /etc/enigma2/.lamedb.part \r\n==>  250 ", said), std::string::npos) << log;
-  EXPECT_NE(log.find("\r\n<==  DELE /etc/enigma2/lamedb \r\n==>  250 ", said), std::string::npos) << log;
-  EXPECT_NE(log.find("\r\n<==  STOR /etc/enigma2/lamedb \r\n==>  1", said), std::string::npos) << log;
+  const size_t deleted = log.find("\r\n<==  DELE /etc/enigma2/lamedb \r\n==>  250 ", said);
+  const size_t stored = log.find("\r\n<==  STOR /etc/enigma2/lamedb \r\n==>  1", deleted);
+  const size_t checked = log.find("\r\n<==  SIZE /etc/enigma2/lamedb \r\n==>  213 10 ", stored);
+  EXPECT_NE(checked, std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n<==  DELE /etc/enigma2/.lamedb.part \r\n==>  250 ", checked), std::string::npos) << log;
   EXPECT_EQ(peer->commands(), e2Commands);
 }
 
@@ -187,6 +170,8 @@ TEST_F(FtpPutTest, PasswordInTheServersRepliesIsMasked) {
   ASSERT_GT(server->port, 0);
   ::setenv("OV_FTP_PORT", std::to_string(server->port).c_str(), 1);
   startPeer(TelnetPeer::Mode::ShortGreeting);
+  fs::create_directories(server->path("/etc/enigma2"));
+  std::ofstream(local + "/lamedb") << "new lamedb";
   std::strcpy(ui.cfg.path, "/etc/enigma2/");
 
   EXPECT_EQ(ui.run(FtpPut), 0u);

@@ -5,6 +5,7 @@
 #include "transfer/FtpPut.h"
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ const std::vector<std::string> e2Commands = {
     "wget \"http://127.0.0.1/web/message?text=Channel%20List%20Reloaded!&type=2&timeout=10\" -q -O /dev/null",
     "exit"};
 
+inline std::string randomBytes(size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char &b : bytes) b = static_cast<char>(random());
+  return bytes;
+}
+
 class FtpPutTest : public ReceiverJobTest {
 protected:
   void SetUp() override {
@@ -57,6 +65,11 @@ protected:
     fs::create_directory(folder + "/userbouquet.dbe42.tv");
   }
   void expectButtonBackAndArrow() { ReceiverJobTest::expectButtonBackAndArrow(ui.widget.hFtpPut); }
+  // The new files of the list folder, each named after the last part of its remote path.
+  void writeLocal(const std::map<std::string, std::string> &files) {
+    for (const auto &[remote, bytes] : files)
+      std::ofstream(local + "/" + fs::path(remote).filename().string(), std::ios::binary) << bytes;
+  }
 };
 
 } // namespace ftpput

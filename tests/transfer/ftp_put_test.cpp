@@ -1,6 +1,8 @@
 // The upload of each receiver family's list folder, the reboot question, the unmanaged folder,
 // the job's failures and two uploads at once.
+#include "tests/platform/rogue_ftp_server.h"
 #include "tests/transfer/ftp_put_fixture.h"
+#include "transfer/FtpGet.h"
 
 #include <chrono>
 
@@ -55,18 +57,25 @@ TEST_P(FtpPutFamily, ListFolderLandsInPlaceAndTheReceiverReloads) {
   EXPECT_NE(log.find(std::string("\r\n<==  USER ") + FtpServerProcess::user + " \r\n==>  331 "), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n==>  230 Login successful. "), std::string::npos) << log;
   // Every folder is looked at before the first store; each file arrives under its temporary
-  // name and takes the old one's place by a rename, so nothing is deleted.
+  // name (deleted first, as a leftover may hide from listings) and is found whole by its size;
+  // only then do they take the old ones' places by renames, so no list file is deleted.
   const size_t firstStore = log.find("<==  STOR ");
+  const size_t firstRename = log.find("<==  RNFR ");
+  EXPECT_LT(log.rfind("<==  STOR "), firstRename);
   for (const auto &[remote, name] : c.uploaded) {
     const std::string folder = remote.substr(0, remote.rfind('/') + 1);
     const std::string temporary = folder + "." + name + ".part";
+    const std::string bytes = std::string("new ") + name;
     EXPECT_LT(log.find("\r\n<==  CWD " + folder + " \r\n==>  250 "), firstStore) << folder;
-    EXPECT_NE(log.find("\r\n<==  STOR " + temporary + " \r\n==>  1"), std::string::npos) << remote;
+    EXPECT_LT(log.find("\r\n<==  DELE " + temporary + " \r\n==>  550 "), log.find("\r\n<==  STOR " + temporary + " \r\n==>  1"))
+        << remote;
     EXPECT_NE(log.find("\r\n==>  226 Transfer complete. \r\nFTP:  " + local + "/" + name + " " + temporary +
-                       "\r\n<==  RNFR " + temporary + " \r\n==>  350 "),
+                       "\r\n<==  SIZE " + temporary + " \r\n==>  213 " + std::to_string(bytes.size()) + " "),
               std::string::npos)
         << remote;
+    EXPECT_NE(log.find("\r\n<==  RNFR " + temporary + " \r\n==>  350 "), std::string::npos) << remote;
     EXPECT_NE(log.find("\r\n<==  RNTO " + remote + " \r\n==>  250 "), std::string::npos) << remote;
+    EXPECT_EQ(log.find("<==  DELE " + remote + " "), std::string::npos) << remote;
   }
   // Every other file of the folder is named as not sent.
   for (const char *name : listFiles) {
@@ -75,7 +84,6 @@ TEST_P(FtpPutFamily, ListFolderLandsInPlaceAndTheReceiverReloads) {
     EXPECT_NE(log.find(std::string("Not sent: ") + name + "\r\n") != std::string::npos, sent) << name;
   }
   EXPECT_EQ(log.find("Not sent: userbouquet.dbe42.tv"), std::string::npos) << "a folder is no file";
-  EXPECT_EQ(log.find("<==  DELE "), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n  File Transfer completed! "), std::string::npos) << log;
   EXPECT_NE(log.find("\t" + std::string(c.closing) + "\r\n\t" + std::string(22, ' ') + "End Telnet Session."), std::string::npos) << log;
   for (const std::string &command : c.commands) {
@@ -167,13 +175,37 @@ TEST_F(FtpPutTest, UnmanagedReceiverFolderSendsNothingAndOffersAReboot) {
   expectButtonBackAndArrow();
 }
 
-TEST_F(FtpPutTest, EmptyListFolderStillReloads) {
-  startServer();
-  startPeer(TelnetPeer::Mode::LongGreeting);
+// A folder none of whose files goes to the receiver folder (a Spark list, or nothing at all) is
+// a failure found before connecting: completing it would report nothing sent as success.
+TEST_F(FtpPutTest, FolderWithNothingForTheReceiverFailsBeforeConnecting) {
+  const struct {
+    const char *name;
+    std::vector<std::string> files;
+  } cases[] = {{"Spark list", {"sat.xml", "sat_t.xml", "tv_prog.xml", "radio_prog.xml", "tv_fav.xml", "radio_fav.xml"}},
+               {"empty folder", {}}};
+  RogueFtpServer receiver(RogueFtpServer::Mode::Normal);
+  ::setenv("OV_FTP_PORT", std::to_string(receiver.port).c_str(), 1);
+  startPeer(TelnetPeer::Mode::ShortGreeting);
   std::strcpy(ui.cfg.path, "/etc/enigma2/");
-  EXPECT_EQ(ui.run(FtpPut), 0u);
-  EXPECT_TRUE(receiverFiles().empty());
-  EXPECT_EQ(peer->commands(), e2Commands);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = local + "/" + c.name;
+    fs::create_directory(folder);
+    for (const std::string &name : c.files) std::ofstream(folder + "/" + name) << name;
+    SetWindowText(ui.widget.hSettingsDir, folder.c_str());
+    EnableWindow(ui.widget.hFtpPut, FALSE);
+    ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+    EXPECT_EQ(ui.run(FtpPut), 1u);
+    expectFailure("Nothing to send; terminating",
+                  "No file of the folder " + folder + "/ goes to a receiver with the folder /etc/enigma2/; nothing was sent.");
+    const std::string log = ui.log();
+    for (const std::string &name : c.files) EXPECT_NE(log.find("\r\n  Not sent: " + name), std::string::npos) << log;
+    EXPECT_EQ(log.find("Connecting"), std::string::npos) << log;
+    expectButtonBackAndArrow();
+  }
+  EXPECT_EQ(receiver.sessions(), 0) << "no FTP session";
+  EXPECT_FALSE(peer->connected()) << "no telnet session";
 }
 
 TEST_F(FtpPutTest, RefusedLoginFailsTheJobWithoutTouchingTheReceiver) {
@@ -217,10 +249,11 @@ TEST_F(FtpPutTest, ServerGoneMidUploadFailsTheJobWithoutReload) {
   EXPECT_EQ(log.find("File Transfer completed!"), std::string::npos) << log;
   EXPECT_EQ(ui.status(1), "File transfer failed.");
   ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
-  EXPECT_EQ(ui.driver.messageBoxes()[0].text,
-            "File transfer failed.\r\nno reply from the server (connection closed)\r\n"
-            "Files on the receiver were replaced already: its channel list may be incomplete.");
-  EXPECT_EQ(receiverFiles().size(), 1u) << "the first store landed before the server left";
+  EXPECT_EQ(ui.driver.messageBoxes()[0].text, "File transfer failed.\r\nno reply from the server (connection closed)")
+      << "nothing was renamed yet";
+  const auto files = receiverFiles();
+  ASSERT_EQ(files.size(), 1u) << "the first store landed before the server left";
+  EXPECT_EQ(fs::path(files.begin()->first).extension(), ".part") << "under its temporary name only";
   EXPECT_FALSE(peer->connected());
   expectButtonBackAndArrow();
 }
@@ -255,7 +288,8 @@ TEST_F(FtpPutTest, SlowReloadIsAwaitedAndCompletes) {
   expectButtonBackAndArrow();
 }
 
-TEST_F(FtpPutTest, MissingLocalFolderFailsAfterLogin) {
+// The folder is read before connecting, so the upload knows what it sends before it connects.
+TEST_F(FtpPutTest, MissingLocalFolderFailsBeforeConnecting) {
   startServer();
   startPeer(TelnetPeer::Mode::ShortGreeting);
   std::strcpy(ui.cfg.path, "/etc/enigma2/");
@@ -263,7 +297,7 @@ TEST_F(FtpPutTest, MissingLocalFolderFailsAfterLogin) {
   ui.driver.answerMessageBox("File transfer failed.", IDOK);
   EXPECT_EQ(ui.run(FtpPut), 1u);
   std::string log = ui.log();
-  EXPECT_NE(log.find("\r\n\r\n opendir() failure; terminating \r\n<==  QUIT "), std::string::npos) << log;
+  EXPECT_EQ(log, "FTP Manager V1.0 by Kelvaro TEAM \r\n\r\n opendir() failure; terminating ");
   ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
   EXPECT_EQ(ui.driver.messageBoxes()[0].text,
             "File transfer failed.\r\nCannot open the folder " + local + "/absent/ (No such file or directory).");
@@ -313,6 +347,59 @@ TEST_F(FtpPutTest, TwoUploadsAtOnceKeepTheirOwnFolders) {
   EXPECT_EQ(peer->commands(), e2Commands);
   EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
   EXPECT_TRUE(ui.driver.isEnabled(widgetB.hFtpPut));
+}
+
+// An upload and a download at once share the log window and the receiver, each with its own
+// session and folders. The download starts while the upload is storing, so each writes to the
+// log while the other starts; run under ThreadSanitizer, this finds any state the two share
+// unlocked.
+TEST_F(FtpPutTest, AnUploadAndADownloadAtOnce) {
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  writeListFolder();
+  const std::map<std::string, std::string> onReceiver = {{"DVBS.dat", "receiver DVBS.dat"},
+                                                         {"all_channel.dat", "receiver all_channel.dat"}};
+  for (const auto &[name, bytes] : onReceiver) server->write("/DISK2/" + name, bytes);
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  const std::string backup = local + "/backup";
+  fs::create_directory(backup);
+
+  T_cfgStruct cfgB = ui.cfg;
+  std::strcpy(cfgB.path, "/DISK2/");
+  T_Widget widgetB = ui.widget;
+  widgetB.hBackupDir = CreateWindowEx(0, "EDIT", backup.c_str(), WS_CHILD, 0, 0, 400, 20, ui.widget.hMainWnd, nullptr,
+                                      nullptr, nullptr);
+  std::snprintf(widgetB.backupDir, sizeof widgetB.backupDir, "%s", backup.c_str());
+  T_FnPARAM paramB = ui.param;
+  paramB.cfgParam = &cfgB;
+  paramB.Widget = &widgetB;
+  ui.driver.answerMessageBox("File transfer completed.", IDOK);
+
+  std::atomic<int> running{2};
+  DWORD uploadCode = 99, downloadCode = 99;
+  std::thread upload([&] {
+    uploadCode = FtpPut(&ui.param);
+    --running;
+  });
+  ui.driver.pumpUntil([&] { return ui.log().find("<==  STOR ") != std::string::npos; }, 30000, "the upload's stores");
+  std::thread download([&] {
+    downloadCode = FtpGet(&paramB);
+    --running;
+  });
+  ui.driver.pumpUntil([&] { return running == 0; }, 30000, "the end of both jobs");
+  upload.join();
+  download.join();
+  EXPECT_EQ(uploadCode, 0u) << ui.log();
+  EXPECT_EQ(downloadCode, 0u) << ui.log();
+
+  for (const auto &[name, bytes] : onReceiver) {
+    std::ifstream in(backup + "/" + name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+  }
+  EXPECT_EQ(server->read("/etc/enigma2/lamedb"), "new lamedb");
+  EXPECT_EQ(peer->commands(), e2Commands);
+  EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpPut));
+  EXPECT_TRUE(ui.driver.isEnabled(ui.widget.hFtpGet));
 }
 
 } // namespace

@@ -85,6 +85,22 @@ protected:
     EXPECT_EQ(boxes.back().owner, ui.widget.hMainWnd);
   }
 
+  // After a failure: each file the job was to replace is, byte for byte, its old copy (or still
+  // absent) or the whole new one on the receiver, unless the failure box names it.
+  void expectOldOrWholeNew(const std::map<std::string, std::string> &now, const std::map<std::string, std::string> &old,
+                           const std::map<std::string, std::string> &fresh) {
+    const auto boxes = ui.driver.messageBoxes();
+    const std::string box = boxes.empty() ? "" : boxes.back().text;
+    for (const auto &[remote, bytes] : fresh) {
+      const auto found = now.find(remote);
+      const auto before = old.find(remote);
+      const bool isOld = before == old.end() ? found == now.end() : found != now.end() && found->second == before->second;
+      const bool isNew = found != now.end() && found->second == bytes;
+      EXPECT_TRUE(isOld || isNew || box.find(remote + " on the receiver") != std::string::npos)
+          << remote << " is neither its old copy nor the whole new one, and the box does not name it: " << box;
+    }
+  }
+
   TransferUi ui;
   // A folder of the test's own on the PC side.
   std::string local;

@@ -31,7 +31,7 @@ size_t count(const std::string &text, const std::string &part) {
 class TelnetTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    edFtpLog = ui.widget.hFtpLog;
+    SetFtpLogWindow(ui.widget.hFtpLog);
     ::setenv("OV_TELNET_TIMEOUT", "1", 1);
     std::strcpy(job.strHostname, "127.0.0.1");
     std::strcpy(job.strUsername, "root");

@@ -389,7 +389,8 @@ TEST(Jobs, FirstUploadsEndLeavesTheButtonWithTheSecond) {
     });
     w.ui.answerMessageBox("not reloaded", IDOK);
 
-    w.typeInto(w.app.path, "/DISK2/");  // none of the files: the first upload goes to its question
+    std::ofstream(folder / "DVBS.dat") << "DVBS.dat";
+    w.typeInto(w.app.path, "/DISK2/");  // one file only: the first upload goes to its question soon
     ASSERT_TRUE(w.click(w.app.ftpPut));
     ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(w.app.ftpPut); }, 10000, "the first upload's files"));
     w.typeInto(w.app.path, "/etc/enigma2/");

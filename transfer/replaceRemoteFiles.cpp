@@ -1,0 +1,111 @@
+#include "transfer/FtpLog.h"
+#include "transfer/RemoteFiles.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *TEMPORARY_PREFIX = ".";
+constexpr const char *TEMPORARY_SUFFIX = ".part";
+
+struct Pending {
+  const T_Upload *file;
+  std::string temporary;
+  // The receiver refused the temporary name: the file is deleted and stored again instead.
+  bool direct = false;
+};
+
+std::string temporaryRemotePath(const std::string &remotePath) {
+  const size_t nameStart = remotePath.rfind('/') + 1;
+  return remotePath.substr(0, nameStart) + TEMPORARY_PREFIX + remotePath.substr(nameStart) + TEMPORARY_SUFFIX;
+}
+
+void logLine(const std::string &text) { DisplayString("", text.c_str(), "", 0); }
+
+// The job's "delete" command; a missing file only gives an error reply.
+void deleteRemote(FtpJobFrame &frame, const std::string &remote) {
+  std::snprintf(frame.job.strPathname, sizeof frame.job.strPathname, "%s", remote.c_str());
+  frame.cmds.Get("delete")->Execute(frame.client, nullptr);
+}
+
+// The temporary copies from the entry from on, while the session allows it.
+void removeTemporaries(FtpJobFrame &frame, const std::vector<Pending> &pending, size_t from) {
+  for (size_t i = from; i < pending.size() && frame.client.IsConnected(); ++i)
+    if (!pending[i].direct) deleteRemote(frame, pending[i].temporary);
+}
+
+// Every path fits the job's fields, so no name is cut on the way to the receiver.
+bool pathsFit(const T_FtpJob &job, const std::vector<T_Upload> &files, std::string &why) {
+  for (const T_Upload &file : files) {
+    if (file.local.size() >= sizeof job.strLocaldir) why = "The path " + file.local + " is too long.";
+    if (temporaryRemotePath(file.remote).size() >= sizeof job.strPathname)
+      why = "The remote path " + file.remote + " is too long.";
+    if (!why.empty()) return false;
+  }
+  return true;
+}
+
+// Each file under its temporary name; false after the first that failed.
+bool storeTemporaries(FtpJobFrame &frame, const std::vector<T_Upload> &files, std::vector<Pending> &pending,
+                      std::string &why) {
+  for (const T_Upload &file : files) {
+    pending.push_back({&file, temporaryRemotePath(file.remote)});
+    Pending &entry = pending.back();
+    deleteRemote(frame, entry.temporary);
+    switch (storeWhole(frame, file.local, entry.temporary, why)) {
+    case Stored::Whole:
+      break;
+    case Stored::NameRefused:
+      entry.direct = true;
+      logLine("The receiver refuses the temporary name " + entry.temporary + ": " + file.remote +
+              " is deleted and stored again.");
+      break;
+    case Stored::Failed:
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, const char *mixedWarning,
+                        std::string &why) {
+  if (!pathsFit(frame.job, files, why)) return false;
+  std::vector<Pending> pending;
+  if (!storeTemporaries(frame, files, pending, why)) {
+    removeTemporaries(frame, pending, 0);
+    return false;
+  }
+
+  bool anyReplaced = false;
+  for (size_t i = 0; i < pending.size(); ++i) {
+    const Pending &entry = pending[i];
+    const std::string &target = entry.file->remote;
+    if (!entry.direct) {
+      if (frame.client.Rename(entry.temporary, target)) {
+        anyReplaced = true;
+        continue;
+      }
+      // The rename either happened or not: the file is its old or its whole new copy.
+      if (!frame.client.IsConnected()) {
+        why = frame.observer.lastReason() + (anyReplaced ? std::string("\r\n") + mixedWarning : "");
+        return false;
+      }
+      logLine("The receiver does not rename files: " + target + " is deleted and stored again; " + entry.temporary +
+              " stays until it is whole.");
+    }
+    deleteRemote(frame, target);
+    if (storeWhole(frame, entry.file->local, target, why) != Stored::Whole) {
+      why += "\r\n" + target + " on the receiver may be missing or incomplete" +
+             (entry.direct ? "" : "; the whole new file is " + entry.temporary) + ".\r\n" + mixedWarning;
+      removeTemporaries(frame, pending, i + 1);
+      return false;
+    }
+    if (!entry.direct) deleteRemote(frame, entry.temporary);
+    anyReplaced = true;
+  }
+  return true;
+}
