@@ -11,13 +11,6 @@ namespace {
 
 constexpr size_t FIRST_CAPACITY = 4096;
 
-bool fitsBytes(uint64_t bits, bool negative, unsigned n) {
-  if (n >= 8) return true;
-  const unsigned width = 8 * n;
-  if (negative) return int64_t(bits) >= -(int64_t(1) << (width - 1));
-  return bits >> width == 0;
-}
-
 }  // namespace
 
 ByteImage ByteImage::fixed(size_t size, uint8_t fill) {
@@ -97,7 +90,7 @@ uint8_t *ByteImage::room(size_t at, size_t n, bool advance) {
   return buf_ + at;
 }
 
-void ByteImage::putValue(size_t at, bool advance, IntKind kind, Value v) {
+void ByteImage::putValueSlowly(size_t at, bool advance, IntKind kind, Value v) {
   if (failed()) return;
   const unsigned n = kindBytes(kind);
   if (!v.valid || !fitsBytes(v.bits, v.negative, n)) {
