@@ -13,7 +13,8 @@ constexpr size_t FIRST_CAPACITY = 4096;
 
 }  // namespace
 
-ByteImage ByteImage::fixed(size_t size, uint8_t fill) {
+// The bytes of a fixed image, not yet written: a failed image when they cannot be had.
+ByteImage ByteImage::unfilled(size_t size) {
   ByteImage b;
   b.fixed_ = true;
   b.buf_ = static_cast<uint8_t *>(malloc(size ? size : 1));
@@ -21,8 +22,19 @@ ByteImage ByteImage::fixed(size_t size, uint8_t fill) {
     b.fail(ImageFault::NO_MEMORY, 0);
     return b;
   }
-  memset(b.buf_, fill, size);
   b.len_ = b.cap_ = size;
+  return b;
+}
+
+ByteImage ByteImage::fixed(size_t size, uint8_t fill) {
+  ByteImage b = unfilled(size);
+  if (!b.failed()) memset(b.buf_, fill, size);
+  return b;
+}
+
+ByteImage ByteImage::fixedCopy(std::span<const uint8_t> bytes) {
+  ByteImage b = unfilled(bytes.size());
+  if (!b.failed() && !bytes.empty()) memcpy(b.buf_, bytes.data(), bytes.size());
   return b;
 }
 

@@ -69,6 +69,9 @@ class ByteImage {
 public:
   ByteImage() = default;  // growing, empty
   static ByteImage fixed(size_t size, uint8_t fill);
+  // A fixed image that starts as a copy of bytes (a backup rebuilt in place): copied once, never
+  // pre-filled.
+  static ByteImage fixedCopy(std::span<const uint8_t> bytes);
   ByteImage(ByteImage &&other) noexcept;
   ByteImage &operator=(ByteImage &&other) noexcept;
   ByteImage(const ByteImage &) = delete;
@@ -145,6 +148,7 @@ private:
   }
   static Value valueOf(const BitWord &w) { return {w.bits_, false, w.fits_}; }
 
+  static ByteImage unfilled(size_t size);
   static bool fitsBytes(uint64_t bits, bool negative, unsigned n) {
     if (n >= 8) return true;
     const unsigned width = 8 * n;
