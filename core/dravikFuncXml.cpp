@@ -38,8 +38,11 @@ const char *xmlEntity(char c) {
 unsigned cp1252CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? CP1252_HIGH[c - 0x80] : c; }
 
 std::string utf8FromCp1252(const char *text) {
-  std::string out;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+  // The plain ASCII start, the same bytes in both, goes over whole: most names are all of it.
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+  while (*p && *p < 0x80) ++p;
+  std::string out(text, reinterpret_cast<const char *>(p));
+  for (; *p; ++p) {
     const unsigned code = cp1252CodePoint(*p);
     if (code < 0x80) {
       out += static_cast<char>(code);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/keepFreedMemory.h"
 #include "platform/fltk/fltkHost.h"
 #include "platform/platform.h"
 #include "ui/ConsoleHost.h"
@@ -20,6 +21,7 @@ int runWindow(int argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  keepFreedMemory();
   platform::setCommandLine(argc, argv);
   if (platform::fltk::displayWanted(argc, argv)) {
     platform::fltk::FltkHost display;

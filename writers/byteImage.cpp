@@ -11,16 +11,10 @@ namespace {
 
 constexpr size_t FIRST_CAPACITY = 4096;
 
-bool fitsBytes(uint64_t bits, bool negative, unsigned n) {
-  if (n >= 8) return true;
-  const unsigned width = 8 * n;
-  if (negative) return int64_t(bits) >= -(int64_t(1) << (width - 1));
-  return bits >> width == 0;
-}
-
 }  // namespace
 
-ByteImage ByteImage::fixed(size_t size, uint8_t fill) {
+// The bytes of a fixed image, not yet written: a failed image when they cannot be had.
+ByteImage ByteImage::unfilled(size_t size) {
   ByteImage b;
   b.fixed_ = true;
   b.buf_ = static_cast<uint8_t *>(malloc(size ? size : 1));
@@ -28,8 +22,19 @@ ByteImage ByteImage::fixed(size_t size, uint8_t fill) {
     b.fail(ImageFault::NO_MEMORY, 0);
     return b;
   }
-  memset(b.buf_, fill, size);
   b.len_ = b.cap_ = size;
+  return b;
+}
+
+ByteImage ByteImage::fixed(size_t size, uint8_t fill) {
+  ByteImage b = unfilled(size);
+  if (!b.failed()) memset(b.buf_, fill, size);
+  return b;
+}
+
+ByteImage ByteImage::fixedCopy(std::span<const uint8_t> bytes) {
+  ByteImage b = unfilled(bytes.size());
+  if (!b.failed() && !bytes.empty()) memcpy(b.buf_, bytes.data(), bytes.size());
   return b;
 }
 
@@ -97,7 +102,7 @@ uint8_t *ByteImage::room(size_t at, size_t n, bool advance) {
   return buf_ + at;
 }
 
-void ByteImage::putValue(size_t at, bool advance, IntKind kind, Value v) {
+void ByteImage::putValueSlowly(size_t at, bool advance, IntKind kind, Value v) {
   if (failed()) return;
   const unsigned n = kindBytes(kind);
   if (!v.valid || !fitsBytes(v.bits, v.negative, n)) {

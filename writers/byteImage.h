@@ -69,6 +69,9 @@ class ByteImage {
 public:
   ByteImage() = default;  // growing, empty
   static ByteImage fixed(size_t size, uint8_t fill);
+  // A fixed image that starts as a copy of bytes (a backup rebuilt in place): copied once, never
+  // pre-filled.
+  static ByteImage fixedCopy(std::span<const uint8_t> bytes);
   ByteImage(ByteImage &&other) noexcept;
   ByteImage &operator=(ByteImage &&other) noexcept;
   ByteImage(const ByteImage &) = delete;
@@ -79,9 +82,11 @@ public:
   // written as its two's complement and must fit the field as a signed number; a value that
   // does not fit is refused.
   template <class T>
-  void put(IntKind kind, const T &value) { putValue(pos_, true, kind, valueOf(value)); }
+  [[gnu::always_inline]] void put(IntKind kind, const T &value) { putValue(pos_, true, kind, valueOf(value)); }
   template <class T>
-  void putAt(size_t at, IntKind kind, const T &value) { putValue(at, false, kind, valueOf(value)); }
+  [[gnu::always_inline]] void putAt(size_t at, IntKind kind, const T &value) {
+    putValue(at, false, kind, valueOf(value));
+  }
 
   void text(size_t width, FieldText text, TextKind kind = TEXT_ZERO) {
     putText(pos_, true, width, text, kind);
@@ -143,7 +148,31 @@ private:
   }
   static Value valueOf(const BitWord &w) { return {w.bits_, false, w.fits_}; }
 
-  void putValue(size_t at, bool advance, IntKind kind, Value v);
+  static ByteImage unfilled(size_t size);
+  static bool fitsBytes(uint64_t bits, bool negative, unsigned n) {
+    if (n >= 8) return true;
+    const unsigned width = 8 * n;
+    if (negative) return int64_t(bits) >= -(int64_t(1) << (width - 1));
+    return bits >> width == 0;
+  }
+  // A record's many numbers go through here: the common case (a number that fits, within the
+  // bytes already there or at the end of a growing image with room behind it) is inlined where
+  // the kind is known, so it folds to a few stores.
+  [[gnu::always_inline]] void putValue(size_t at, bool advance, IntKind kind, Value v) {
+    const unsigned n = kindBytes(kind);
+    const bool within = at <= len_ && n <= len_ - at;
+    const bool appends = advance && !fixed_ && at == len_ && n <= cap_ - len_;
+    if (fault_ != ImageFault::NONE || !v.valid || !fitsBytes(v.bits, v.negative, n) || !(within || appends))
+      return putValueSlowly(at, advance, kind, v);
+    uint8_t *p = buf_ + at;
+    if (bigEndian(kind))
+      for (unsigned i = 0; i < n; ++i) p[n - 1 - i] = uint8_t(v.bits >> 8 * i);
+    else
+      for (unsigned i = 0; i < n; ++i) p[i] = uint8_t(v.bits >> 8 * i);
+    if (appends) len_ = at + n;
+    if (advance) pos_ = at + n;
+  }
+  void putValueSlowly(size_t at, bool advance, IntKind kind, Value v);
   void putText(size_t at, bool advance, size_t width, FieldText text, TextKind kind);
   uint8_t *room(size_t at, size_t n, bool advance);
   bool grow(size_t need);

@@ -1,6 +1,7 @@
 #include "writers/listView.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,20 +20,28 @@ const V *find(const KeyIndex<const V *> &index, const IndexKey &key) {
 
 int64_t times(int value, int64_t factor) { return int64_t(value) * factor; }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Every character's value as a hex digit, -1 for the others.
+constexpr std::array<int8_t, 256> HEX_DIGIT = [] {
+  std::array<int8_t, 256> t{};
+  for (int c = 0; c < 256; c++)
+    t[size_t(c)] = int8_t(c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1);
+  return t;
+}();
+
+int hexDigit(char c) { return HEX_DIGIT[uint8_t(c)]; }
 
 }  // namespace
 
 unsigned hexId(const char *text) {
-  // The ids are a few hex digits; anything else (blanks, a sign, "0x", overlong) goes to strtol.
+  // The ids are a few hex digits or none; anything else (blanks, a sign, "0x", overlong) goes to
+  // strtol.
+  if (text[0] == 0) return 0;
   unsigned value = 0;
   int n = 0;
-  for (; n < 8 && hexDigit(text[n]) >= 0; n++) value = value * 16 + unsigned(hexDigit(text[n]));
+  for (int d; n < 8 && (d = hexDigit(text[n])) >= 0; n++) value = value * 16 + unsigned(d);
   if (n > 0 && n < 8 && text[n] == 0) return value;
   return static_cast<unsigned>(strtol(text, nullptr, 16));
 }

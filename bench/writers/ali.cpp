@@ -22,7 +22,9 @@ void trimToTheLimits() {
   chFavDB.count = 5999;
 }
 
-void benchModel(BenchContext &ctx, const char *name, int format, size_t size) {
+constexpr double ALI_DTT_8MIB_JOB_GOAL_MS = 300;
+
+void benchModel(BenchContext &ctx, const char *name, int format, size_t size, double jobGoalMs = 0) {
   aliGen::Shape shape;
   shape.size = size;
   shape.udbSectors = format == FMT_ALI || format == FMT_ALI_DTT ? 18 : 21;
@@ -32,7 +34,7 @@ void benchModel(BenchContext &ctx, const char *name, int format, size_t size) {
   mkdir(dir.c_str(), 0755);
   std::ofstream(dir + "/backup.abs", std::ios::binary)
       .write(reinterpret_cast<const char *>(backup.bytes.data()), std::streamsize(backup.bytes.size()));
-  benchJob(ctx, name, format, {.files = {"backup.abs", "list.abs"}, .boxes = 1});
+  benchJob(ctx, name, format, {.files = {"backup.abs", "list.abs"}, .boxes = 1}, jobGoalMs);
 }
 
 const BenchRegistration ali{"ALi", [](BenchContext &ctx) {
@@ -41,7 +43,7 @@ const BenchRegistration ali{"ALi", [](BenchContext &ctx) {
                               setenv("OV_FERGUSON120_FTP_USER", "anonymous", 1);
                               setenv("OV_FERGUSON120_FTP_PASSWORD", "qolim", 1);
                               trimToTheLimits();
-                              benchModel(ctx, "ALI+DTT 8 MiB", FMT_ALI_DTT, ALI_IMAGE_8MIB);
+                              benchModel(ctx, "ALI+DTT 8 MiB", FMT_ALI_DTT, ALI_IMAGE_8MIB, ALI_DTT_8MIB_JOB_GOAL_MS);
                               benchModel(ctx, "ALI+DTT 4 MiB", FMT_ALI_DTT, ALI_IMAGE_4MIB);
                               benchModel(ctx, "Ferguson 120", FMT_FERGUS120, ALI_IMAGE_4MIB);
                               satDB.count--;

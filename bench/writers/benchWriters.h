@@ -1,13 +1,17 @@
 // bench_writers: the writers timed on one full list, 19,999 channels (every slot of chDB), 4,999
-// transponders on 60 satellites and a DVB-T zone, 47 favourite groups. Each writer family adds a
-// file of its own to bench/writers/ that registers its cases:
+// transponders on 60 satellites and a DVB-T zone, 47 favourite groups, or on the largest list a
+// format's limits allow. Each writer family adds a file of its own to bench/writers/ that
+// registers its cases:
 //
 //   const BenchRegistration enigma{"Enigma", [](BenchContext &ctx) {
 //     benchBuild(ctx, "Enigma2", FMT_ENIGMA2);
 //     benchJob(ctx, "Enigma2", FMT_ENIGMA2, {.folder = true, .boxes = 1});
 //   }};
 //
-// Cases run in the order of their names, each on a freshly filled list.
+// Every case runs once per round, in the order of their names, each on a freshly filled list and
+// in a fresh scratch folder; a round runs them all, so a format's build and its job are measured
+// side by side and a change of the machine's load falls on every format alike. Each figure is
+// the median of its rounds, printed next to its goal.
 #pragma once
 #include <ctime>
 #include <functional>
@@ -15,11 +19,13 @@
 #include <vector>
 
 #include "core/fnParam.h"
+#include "writers/fileSet.h"
 
 struct BenchContext {
   T_FnPARAM &p;
   struct tm stamp;
-  std::string dir;  // a scratch folder, removed afterwards
+  std::string dir;  // this round's scratch folder, removed after the round
+  int round;
 };
 
 struct BenchRegistration {
@@ -29,9 +35,9 @@ struct BenchRegistration {
 // Fills the list tables with the full list.
 void fillBenchList();
 
-// Times the form's prepare step and the list view ("lookups"), then its build and the files
-// written straight into a folder of the scratch folder ("build and write"). input: what the
-// form's Open dialog would read.
+// Times the form's prepare step and the list view, its build and the files written plainly into
+// a new folder of the scratch folder: "build and write", whose goal every format shares. input:
+// what the form's Open dialog would read.
 void benchBuild(BenchContext &ctx, const char *name, int format, const std::vector<unsigned char> &input = {});
 
 // What "Generate File" is answered with: the folder dialog with a scratch folder, the Save and
@@ -42,4 +48,13 @@ struct JobAnswers {
   int boxes = 1;
 };
 // Times the whole job as "Generate File" runs it (headless window, dialogs answered at once).
-void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers &answers);
+// goalMs: the job's own goal, 0 where it has none.
+void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers &answers, double goalMs = 0);
+
+// The floor of writing files: a new folder, and in it each file (and sub-folder) of files
+// created and written in one call. False when one could not be.
+bool writePlainly(const std::string &folder, const FileSet &files);
+
+// A figure measured right beside its floor in the same round: its median ratio to the floor is
+// held against goalRatio.
+void benchAgainstFloor(const char *name, double ms, double floorMs, double goalRatio);

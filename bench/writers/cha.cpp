@@ -1,6 +1,7 @@
-// The ".cha" lists of the ST-5HD and the Opticum TS 9600 at their formats' limits: the full list
-// cut to the channels the channel file holds (6000, 5000) and to eight favourite groups; the
-// files alone, then the whole job.
+// The ".cha" lists of the ST-4HD, ST-5HD, S-1HD and the Opticum TS 9600 at their formats' limits:
+// the full list cut to the channels the channel file holds (6000, 5000) and to eight favourite
+// groups, without its DVB-T zone for the S-1HD, which takes none; the files alone, then the whole
+// job.
 #include "bench/writers/benchWriters.h"
 #include "core/codes.h"
 #include "core/listTables.h"
@@ -14,6 +15,7 @@ struct ChaCase {
   const char *name;
   int format;
   int channels;
+  bool zone;
 };
 
 void atLimits(const ChaCase &c) {
@@ -23,11 +25,15 @@ void atLimits(const ChaCase &c) {
   Report.tv = c.channels;
   Report.favGrp = GROUPS_IN_FILE;
   cfgParam.file = c.format;  // the writer of several models reads which one it writes
+  // The zone is the list's last satellite; none of the channels kept lie on its transponders.
+  if (!c.zone) satDB.count--;
 }
 
 const BenchRegistration cha{"Cha", [](BenchContext &ctx) {
-                              for (const ChaCase &c : {ChaCase{"ST-5HD", FMT_ST5HD, 6000},
-                                                       ChaCase{"Opticum TS9600", FMT_OPTICUM9600, 5000}}) {
+                              for (const ChaCase &c : {ChaCase{"ST-4HD", FMT_ST4HD, 6000, true},
+                                                       ChaCase{"ST-5HD", FMT_ST5HD, 6000, true},
+                                                       ChaCase{"S-1HD", FMT_S1HD, 6000, false},
+                                                       ChaCase{"Opticum TS9600", FMT_OPTICUM9600, 5000, true}}) {
                                 atLimits(c);
                                 benchBuild(ctx, c.name, c.format);
                                 atLimits(c);

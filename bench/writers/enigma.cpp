@@ -1,8 +1,48 @@
-// The Enigma1 and Enigma2 folders: the files alone, then the whole job.
+// The Enigma1 and Enigma2 folders: the files alone, then the whole job; and the Enigma2 folder as
+// the job writes it against the floor of the file system.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
 #include "bench/writers/benchWriters.h"
 #include "core/codes.h"
+#include "writers/writerRun.h"
+#include "writers/writerTable.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double FOLDER_GOAL_RATIO = 1.3;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The frame's steps from the new list folder to its last file, the status and the bar included.
+bool writeAsTheJob(WriterRun &run, const std::string &folder, const FileSet &files) {
+  run.folder = folder;
+  return CreateDirectory(folder.c_str(), nullptr) && writeFileSet(run, files);
+}
+
+// The folder of one build written both ways, each into a fresh folder of the same round; the two
+// take turns at going first.
+void folderAgainstFloor(BenchContext &ctx) {
+  const WriterForm &form = *writerFormOf(FMT_ENIGMA2);
+  const ListView view(ctx.p, form.lookup, ctx.stamp, *ctx.p.MsgLang);
+  FileSet files;
+  if (!form.build(view, files)) return;
+  WriterRun run(form, &ctx.p);
+  double job = 0, floor = 0;
+  bool ok = true;
+  for (int turn = 0; turn < 2; turn++) {
+    const bool jobNow = (turn + ctx.round) % 2 == 0;
+    const auto t0 = Clock::now();
+    ok = ok && (jobNow ? writeAsTheJob(run, ctx.dir + "/folderJob", files)
+                       : writePlainly(ctx.dir + "/folderFloor", files));
+    (jobNow ? job : floor) = ms(Clock::now() - t0);
+  }
+  if (ok) benchAgainstFloor("Enigma2 folder as the job writes it", job, floor, FOLDER_GOAL_RATIO);
+  else printf("Enigma2 folder: a file could not be written\n");
+}
 
 const BenchRegistration enigma{"Enigma", [](BenchContext &ctx) {
                                  benchBuild(ctx, "Enigma1", FMT_ENIGMA1);
@@ -10,6 +50,7 @@ const BenchRegistration enigma{"Enigma", [](BenchContext &ctx) {
                                  // Enigma1 warns of more than 10000 channels before its success box.
                                  benchJob(ctx, "Enigma1", FMT_ENIGMA1, {.folder = true, .boxes = 2});
                                  benchJob(ctx, "Enigma2", FMT_ENIGMA2, {.folder = true, .boxes = 1});
+                                 folderAgainstFloor(ctx);
                                }};
 
 }  // namespace

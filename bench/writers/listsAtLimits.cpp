@@ -1,5 +1,6 @@
-// The SB-5 family, Humax and mVision lists, each on a list at its format's limits (the full list
-// is beyond them): the files alone, then the whole job.
+// The SB-5 family (SB-5, S2 HD, HD-9090x), Humax and mVision (MV200HD, MV300HD, MV270HD) lists,
+// each on a list at its format's limits (the full list is beyond them): the files alone, then the
+// whole job.
 #include <cstdio>
 
 #include "bench/writers/benchWriters.h"
@@ -84,11 +85,19 @@ void fillAtLimits(int format, const Limits &l) {
   cfgParam.lang = 2;
 }
 
+struct Model {
+  const char *name;
+  int format;
+};
+
 const BenchRegistration sb5{"SB-5", [](BenchContext &ctx) {
-                              // Eight groups of 100 TV and 100 radio entries.
-                              fillAtLimits(FMT_SB5, {32, 1000, 5000, 8, 200});
-                              benchBuild(ctx, "SB-5", FMT_SB5);
-                              benchJob(ctx, "SB-5", FMT_SB5, {.files = {"list.bin"}, .boxes = 1});
+                              for (const Model &m : {Model{"SB-5", FMT_SB5}, Model{"S2 HD", FMT_S2_HD},
+                                                     Model{"HD-9090x", FMT_HD9090X}}) {
+                                // Eight groups of 100 TV and 100 radio entries.
+                                fillAtLimits(m.format, {32, 1000, 5000, 8, 200});
+                                benchBuild(ctx, m.name, m.format);
+                                benchJob(ctx, m.name, m.format, {.files = {"list.bin"}, .boxes = 1});
+                              }
                             }};
 
 const BenchRegistration hnf{"Humax HNF", [](BenchContext &ctx) {
@@ -103,9 +112,12 @@ const BenchRegistration mvision{"mVision", [](BenchContext &ctx) {
                                   fillAtLimits(FMT_MV200HD, {100, 3000, 4700, 8, 200});
                                   benchBuild(ctx, "MV200HD", FMT_MV200HD);
                                   benchJob(ctx, "MV200HD", FMT_MV200HD, {.files = {"list.udb"}, .boxes = 1});
-                                  fillAtLimits(FMT_MV300HD, {100, 3000, 7633, 8, 200});
-                                  benchBuild(ctx, "MV300HD", FMT_MV300HD);
-                                  benchJob(ctx, "MV300HD", FMT_MV300HD, {.files = {"list.udb"}, .boxes = 1});
+                                  for (const Model &m :
+                                       {Model{"MV300HD", FMT_MV300HD}, Model{"MV270HD", FMT_MV270HD}}) {
+                                    fillAtLimits(m.format, {100, 3000, 7633, 8, 200});
+                                    benchBuild(ctx, m.name, m.format);
+                                    benchJob(ctx, m.name, m.format, {.files = {"list.udb"}, .boxes = 1});
+                                  }
                                 }};
 
 }  // namespace

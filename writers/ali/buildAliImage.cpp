@@ -42,8 +42,7 @@ bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out) {
     out.note(
         formatText("%d fake channels were left out: their transponder is missing from the list.", db.leftOutFakes));
 
-  ByteImage img = ByteImage::fixed(backup.size(), 0x00);
-  img.raw(backup);
+  ByteImage img = ByteImage::fixedCopy(backup);
   img.seek(chunks.ddbOffset);
 
   // The defaultdb chunk: its four tables, then FF up to the userdb chunk.

@@ -7,6 +7,7 @@
 
 #include "core/codes.h"
 #include "writers/codeTables.h"
+#include "writers/text/appendPieces.h"
 #include "writers/text/dvbViewerFiles.h"
 
 namespace {
@@ -33,9 +34,10 @@ void buildSatellite(ByteImage &out, const T_dbSatItem &s, const std::vector<cons
   int line = 0;
   for (const TransponderView *tp : tps) {
     const T_dbTpItem &t = *tp->rec;
-    out.print("%d=%d,%s,%d,%s,%s,|%s\r\n", ++line, t.frequency, codeOf(POLARITY_TEXT, t.polarity, POLARITY_TEXT[POL_V]),
-              t.sr, codeOf(FEC_TEXT, t.fec, FEC_TEXT[FEC_AUTO]),
-              codeOf(MODULATION_TEXT, t.modulation, MODULATION_TEXT[MOD_DVBS_QPSK]), t.tpName);
+    appendPieces(out, ++line, "=", t.frequency, ",", codeOf(POLARITY_TEXT, t.polarity, POLARITY_TEXT[POL_V]), ",", t.sr,
+                 ",", codeOf(FEC_TEXT, t.fec, FEC_TEXT[FEC_AUTO]), ",",
+                 codeOf(MODULATION_TEXT, t.modulation, MODULATION_TEXT[MOD_DVBS_QPSK]), ",|", FieldText(t.tpName).view(),
+                 "\r\n");
   }
 }
 

@@ -1,5 +1,6 @@
 // The Enigma1 bouquet database "bouquets": every bouquet run of the list with its channels.
 #include "writers/codeTables.h"
+#include "writers/text/appendPieces.h"
 #include "writers/text/enigmaFiles.h"
 
 namespace {
@@ -36,7 +37,8 @@ void buildE1Bouquets(ByteImage &out, const EnigmaList &list) {
                 list.name(c.sat->rec->location).c_str());
     }
     prev = &ch;
-    out.print("%04x:%08x:%04x:%04x:%d\n", c.sid, list.ns(*c.tp), c.tp->tsid, c.tp->onid, dvbServiceType(ch));
+    appendPieces(out, Hex{c.sid, 4}, ":", Hex{list.ns(*c.tp), 8}, ":", Hex{c.tp->tsid, 4}, ":", Hex{c.tp->onid, 4}, ":",
+                 dvbServiceType(ch), "\n");
   }
   out.add("/\nend\n");
   addClosingLine(out, view);

@@ -1,6 +1,7 @@
 // The favourite userbouquets: one TV and one radio file per favourite group, with a marker line
 // before the entries of each satellite.
 #include "core/codes.h"
+#include "writers/text/appendPieces.h"
 #include "writers/text/userbouquet.h"
 
 bool buildFavUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out) {
@@ -16,8 +17,9 @@ bool buildFavUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out)
       T_Userbouquet &ub = isRadio ? radio : tv;
       openUserbouquet(ub, list, grp.favName, nullptr);
       if (first || e.satId != prevSatId)
-        ub.buf.print("%s1:64:%X:0:0:0:0:0:0:0:\n%s-------- %s %s --------\n", list.gen.servicePrefix, ++n.marker,
-                     list.gen.descPrefix, list.name(grp.favName).c_str(), list.name(f->sat->rec->location).c_str());
+        appendPieces(ub.buf, list.gen.servicePrefix, "1:64:", Hex{unsigned(++n.marker), 0, true}, ":0:0:0:0:0:0:0:\n",
+                     list.gen.descPrefix, "-------- ", list.name(grp.favName), " ", list.name(f->sat->rec->location),
+                     " --------\n");
       first = false;
       prevSatId = e.satId;
       addUserbouquetEntry(ub, list, *f->ch->rec, isRadio, hexId(e.sid), *f->tp);

@@ -1,8 +1,7 @@
 // "satellites.xml": every enabled satellite of the server with all its transponders.
-#include <cinttypes>
-
 #include "core/codes.h"
 #include "writers/codeTables.h"
+#include "writers/text/appendPieces.h"
 #include "writers/text/enigmaFiles.h"
 #include "writers/text/xmlText.h"
 
@@ -32,11 +31,12 @@ void buildSatellitesXml(ByteImage &out, const ListView &view, SatXmlForm form) {
     }
     const int system = isDvbS2(t.modulation) ? 1 : 0;
     const int modulation = t.modulation == MOD_DVBS2_8PSK ? 2 : 1;
-    out.print("\n\t\t<transponder frequency=\"%" PRId64 "\" symbol_rate=\"%" PRId64 "\" polarization=\"%d\" "
-              "fec_inner=\"%d\" system=\"%d\" modulation=\"%d\"",
-              tp.frequencyKHz, tp.symbolRate, codeOf(DVB_POLARIZATION, t.polarity, 0), t.fec, system, modulation);
-    if (form == SATXML_ENIGMA) out.print(" onid=\"%d\" tsid=\"%d\"", int(tp.onid), int(tp.tsid));
-    out.add("/>");
+    PieceLine line(out);
+    line.add("\n\t\t<transponder frequency=\"", tp.frequencyKHz, "\" symbol_rate=\"", tp.symbolRate,
+             "\" polarization=\"", codeOf(DVB_POLARIZATION, t.polarity, 0), "\" fec_inner=\"", t.fec, "\" system=\"",
+             system, "\" modulation=\"", modulation, "\"");
+    if (form == SATXML_ENIGMA) line.add(" onid=\"", int(tp.onid), "\" tsid=\"", int(tp.tsid), "\"");
+    line.add("/>");
   }
   if (open) out.add("\n\t</sat>\n");
   if (form == SATXML_NEUTRINO && view.zone()) {

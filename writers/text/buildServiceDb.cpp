@@ -4,51 +4,54 @@
 
 #include "core/codes.h"
 #include "writers/codeTables.h"
+#include "writers/text/appendPieces.h"
 #include "writers/text/enigmaFiles.h"
 
 namespace {
 
 void addTransponder(ByteImage &out, const EnigmaList &list, const TransponderView &tp) {
   const T_dbTpItem &t = *tp.rec;
-  out.print("%08x:%04x:%04x\n\t", list.ns(tp), tp.tsid, tp.onid);
+  appendPieces(out, Hex{list.ns(tp), 8}, ":", Hex{tp.tsid, 4}, ":", Hex{tp.onid, 4}, "\n\t");
   if (tp.inZone) {
     out.print(list.gen.terrestrialLine, tp.frequencyHz, t.bandwidth);
     return;
   }
-  out.print("s %08" PRId64 ":%08" PRId64 ":", tp.frequencyKHz, tp.symbolRate);
+  PieceLine line(out);
+  line.add("s ", ZeroPadded{tp.frequencyKHz, 8}, ":", ZeroPadded{tp.symbolRate, 8}, ":");
   const int polarization = codeOf(DVB_POLARIZATION, t.polarity, -1);
-  if (polarization >= 0) out.print("%d", polarization);
+  if (polarization >= 0) line.add(polarization);
   if (knownFec(t.fec))
-    out.print(":%d:", t.fec);
+    line.add(":", t.fec, ":");
   else
-    out.add(":15:");
-  out.print("%d:2:0", tp.sat->position);
+    line.add(":15:");
+  line.add(tp.sat->position, ":2:0");
   if (t.modulation != MOD_DVBS_QPSK) {
-    out.add(":1:");
-    if (t.modulation == MOD_DVBS2_QPSK) out.add("1");
-    if (t.modulation == MOD_DVBS2_8PSK) out.add("2");
-    out.add(":0:");
-    if (t.pilot >= 0 && t.pilot <= 2) out.print("%d", t.pilot);
+    line.add(":1:");
+    if (t.modulation == MOD_DVBS2_QPSK) line.add("1");
+    if (t.modulation == MOD_DVBS2_8PSK) line.add("2");
+    line.add(":0:");
+    if (t.pilot >= 0 && t.pilot <= 2) line.add(t.pilot);
   }
-  out.add("\n/\n");
+  line.add("\n/\n");
 }
 
 void addService(ByteImage &out, const EnigmaList &list, const ChannelView &c) {
   const T_dbChItem &ch = *c.rec;
   const T_dbTpItem &t = *c.tp->rec;
-  out.print("%.4s:%08X:%.4s:%.4s:%d:%d\n%s\n", ch.sid, list.ns(*c.tp), t.tid, t.nid, dvbServiceType(ch), c.index,
-            list.name(ch.chName).c_str());
+  PieceLine line(out);
+  line.add(leading(ch.sid, 4), ":", Hex{list.ns(*c.tp), 8, true}, ":", leading(t.tid, 4), ":", leading(t.nid, 4), ":",
+           dvbServiceType(ch), ":", c.index, "\n", list.name(ch.chName), "\n");
 
-  int flags = (ch.dupdSid ? 1 : 0) | (ch.skip ? 2 : 0) | (ch.dupdPid ? 4 : 0) | (ch.dupdName ? 8 : 0);
-  if (flags) out.print("f:00%02X,", flags);
-  if (strcmp(ch.vpid, "0000") != 0) out.print("c:00%s,", ch.vpid);
+  const unsigned flags = (ch.dupdSid ? 1 : 0) | (ch.skip ? 2 : 0) | (ch.dupdPid ? 4 : 0) | (ch.dupdName ? 8 : 0);
+  if (flags) line.add("f:00", Hex{flags, 2, true}, ",");
+  if (strcmp(ch.vpid, "0000") != 0) line.add("c:00", FieldText(ch.vpid).view(), ",");
   const T_dbAudio &a = ch.audio[1];
   const bool audio = a.apid[0] != 0;
-  if (audio && a.ac3 == 0) out.print("c:01%s,", a.apid);
-  if (strcmp(ch.txtPid, "0000") != 0) out.print("c:02%s,", ch.txtPid);
-  out.print("c:03%s,", ch.pcrPid);
-  if (audio && a.ac3 == 1) out.print("c:04%s,", a.apid);
-  out.print("p:%s\n", list.name(ch.grpName).c_str());
+  if (audio && a.ac3 == 0) line.add("c:01", FieldText(a.apid).view(), ",");
+  if (strcmp(ch.txtPid, "0000") != 0) line.add("c:02", FieldText(ch.txtPid).view(), ",");
+  line.add("c:03", FieldText(ch.pcrPid).view(), ",");
+  if (audio && a.ac3 == 1) line.add("c:04", FieldText(a.apid).view(), ",");
+  line.add("p:", list.name(ch.grpName), "\n");
 }
 
 }  // namespace

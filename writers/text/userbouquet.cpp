@@ -2,20 +2,23 @@
 
 #include <cstdio>
 
+#include "writers/text/appendPieces.h"
+
 void openUserbouquet(T_Userbouquet &ub, const EnigmaList &list, const char *name, const char *second) {
   if (ub.open) return;
   ub.buf = ByteImage();
-  if (second)
-    ub.buf.print("#NAME %s %s\n", list.name(name).c_str(), list.name(second).c_str());
-  else
-    ub.buf.print("#NAME %s\n", list.name(name).c_str());
+  PieceLine line(ub.buf);
+  line.add("#NAME ", list.name(name));
+  if (second) line.add(" ", list.name(second));
+  line.add("\n");
   ub.open = true;
 }
 
 void addUserbouquetEntry(T_Userbouquet &ub, const EnigmaList &list, const T_dbChItem &ch, bool radio, unsigned sid,
                          const TransponderView &tp) {
   const int type = radio ? 2 : (ch.hd == 1 ? 0x19 : 1);
-  ub.buf.print("%s1:0:%x:%x:%x:%x:%x:0:0:0:\n", list.gen.servicePrefix, type, sid, tp.tsid, tp.onid, list.ns(tp));
+  appendPieces(ub.buf, list.gen.servicePrefix, "1:0:", Hex{unsigned(type)}, ":", Hex{sid}, ":", Hex{tp.tsid}, ":",
+               Hex{tp.onid}, ":", Hex{list.ns(tp)}, ":0:0:0:\n");
 }
 
 bool closeUserbouquet(T_Userbouquet &ub, bool radio, T_UbCounters &n, FileSet &out) {

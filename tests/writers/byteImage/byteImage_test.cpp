@@ -245,6 +245,24 @@ TEST(ByteImage, StartsAFixedImagePrefilledAndWritesOverIt) {
   EXPECT_FALSE(empty.failed());
 }
 
+// A backup rebuilt in place: its bytes stay where nothing is written, and it never grows.
+TEST(ByteImage, StartsAFixedImageAsACopyAndWritesOverIt) {
+  const Bytes backup{1, 2, 3, 4, 5};
+  ByteImage b = ByteImage::fixedCopy(backup);
+  EXPECT_EQ(b.size(), 5u);
+  EXPECT_EQ(b.pos(), 0u);
+  b.seek(3);
+  b.put(U16LE, 0xBEEF);
+  EXPECT_EQ(finishedBytes(b), (Bytes{1, 2, 3, 0xEF, 0xBE}));
+  b.put(U8, 0);
+  EXPECT_EQ(b.fault(), ImageFault::PAST_END);
+  EXPECT_EQ(backup, (Bytes{1, 2, 3, 4, 5}));
+
+  ByteImage empty = ByteImage::fixedCopy({});
+  EXPECT_TRUE(finishedBytes(empty).empty());
+  EXPECT_FALSE(empty.failed());
+}
+
 TEST(ByteImage, SeeksBackToOverwriteAndGrowsOnFromThere) {
   ByteImage b;
   b.put(U32BE, 0x01020304);
