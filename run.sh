@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program in the working folder run/.
+# Installs what is missing, builds the program, and starts it in the working folder run/.
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
-scripts/setup.sh
+scripts/setup.sh ostravell
 
 # Default.cfg holds the receiver's login and Settings.ini the database password: every file this
 # script makes from here on is the user's alone from the moment it exists. The program itself
@@ -26,10 +26,10 @@ while IFS= read -r line; do
 done < scripts/run-defaults/Settings.ini
 
 # The demo database server with the seed data; the settings point at it, and it stops when the
-# program ends. Its password is made anew at each start.
+# program ends. Its folder is kept for the next start; its password is made anew at each start.
 export OV_DB_INSTANCE=demo
-trap '"$root"/scripts/db.sh stop' EXIT
-db_env="$(scripts/db.sh start)"
+trap '"$root"/scripts/db.sh halt' EXIT
+db_env="$(scripts/db.sh resume)"
 while IFS='=' read -r name value; do
   key="${name#OV_}"
   grep -v "^[[:space:]]*${key}[[:space:]]*=" run/Settings.ini > run/Settings.ini.new || true
