@@ -3,7 +3,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
-scripts/setup.sh ostravell
+scripts/packages.sh
+
+# The demo database server with the seed data starts while the program is built; the settings
+# point at it, and it stops when the program ends. Its folder is kept for the next start; its
+# password is made anew at each start.
+export OV_DB_INSTANCE=demo
+trap 'wait; "$root"/scripts/db.sh halt' EXIT
+exec {db_out}< <(umask 077 && scripts/db.sh resume)
+db_start=$!
+scripts/build.sh ostravell
 
 # Default.cfg holds the receiver's login and Settings.ini the database password: every file this
 # script makes from here on is the user's alone from the moment it exists. The program itself
@@ -25,11 +34,8 @@ while IFS= read -r line; do
   grep -q "^[[:space:]]*${BASH_REMATCH[1]}[[:space:]]*=" run/Settings.ini || printf '%s\n' "$line" >> run/Settings.ini
 done < scripts/run-defaults/Settings.ini
 
-# The demo database server with the seed data; the settings point at it, and it stops when the
-# program ends. Its folder is kept for the next start; its password is made anew at each start.
-export OV_DB_INSTANCE=demo
-trap '"$root"/scripts/db.sh halt' EXIT
-db_env="$(scripts/db.sh resume)"
+db_env="$(cat <&"$db_out")"
+wait "$db_start"
 while IFS='=' read -r name value; do
   key="${name#OV_}"
   grep -v "^[[:space:]]*${key}[[:space:]]*=" run/Settings.ini > run/Settings.ini.new || true

@@ -3,7 +3,8 @@
 # that print dates again on a clock set to other days, stops the services.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/packages.sh
+scripts/build.sh
 trap 'scripts/services.sh stop' EXIT
 scripts/services.sh start
 set -a; source build/services.env; set +a

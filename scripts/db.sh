@@ -82,7 +82,7 @@ start_server() {
       --pid-file="$dir/pid" --log-error="$dir/error.log" --skip-name-resolve --skip-log-bin \
       --character-set-server=latin1 --collation-server=latin1_swedish_ci \
       --innodb-buffer-pool-size=128M --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 \
-      </dev/null >/dev/null 2>&1 &
+      --innodb-temp-data-file-path=ibtmp1:1M:autoextend </dev/null >/dev/null 2>&1 &
     pid=$!
     echo "$pid" > "$dir/pid"
     deadline=$((SECONDS + START_LIMIT_S))

@@ -62,7 +62,7 @@ struct TreeCopy {
     fs::create_directories(root / "scripts");
     fs::create_symlink(src / "scripts/db.sh", root / "scripts/db.sh");
     fs::create_symlink(src / "scripts/run-defaults", root / "scripts/run-defaults");
-    writeScript(root / "scripts/setup.sh", "#!/bin/sh\nexit 0\n");
+    for (const char *step : {"packages.sh", "build.sh"}) writeScript(root / "scripts" / step, "#!/bin/sh\nexit 0\n");
     fs::copy(src / "db", root / "db");
     fs::create_symlink(OV_BINARY_DIR, root / "build");
     log = root / "tools.log";
