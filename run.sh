@@ -34,14 +34,17 @@ while IFS= read -r line; do
   grep -q "^[[:space:]]*${BASH_REMATCH[1]}[[:space:]]*=" run/Settings.ini || printf '%s\n' "$line" >> run/Settings.ini
 done < scripts/run-defaults/Settings.ini
 
+# The database's keys replace their lines, in one pass.
 db_env="$(cat <&"$db_out")"
 wait "$db_start"
+keys=() lines=()
 while IFS='=' read -r name value; do
-  key="${name#OV_}"
-  grep -v "^[[:space:]]*${key}[[:space:]]*=" run/Settings.ini > run/Settings.ini.new || true
-  printf '%s=%s\n' "$key" "$value" >> run/Settings.ini.new
-  mv run/Settings.ini.new run/Settings.ini
+  keys+=("${name#OV_}")
+  lines+=("${name#OV_}=$value")
 done <<< "$db_env"
+pattern="$(IFS='|' && echo "${keys[*]}")"
+{ grep -v -E "^[[:space:]]*($pattern)[[:space:]]*=" run/Settings.ini || true; printf '%s\n' "${lines[@]}"; } > run/Settings.ini.new
+mv run/Settings.ini.new run/Settings.ini
 
 cd run
 umask "$user_umask"
