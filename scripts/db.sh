@@ -51,7 +51,7 @@ halt_server() {
   pid="$(cat "$dir/pid")"
   kill "$pid" 2>/dev/null || true
   while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
-  kill -9 "$pid" 2>/dev/null || true
+  kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null || true
   rm -f "$dir/pid"
 }
 
@@ -172,6 +172,7 @@ resume() {
     new_password ALTER
     print_env
   else
+    [[ -d "$dir" ]] && log "the kept database is not the seed's, or did not start: making it anew"
     start
   fi
 }
