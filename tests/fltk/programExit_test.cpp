@@ -21,9 +21,9 @@ namespace {
 constexpr int POLL_MS = 20;
 // How long a program that was told No must go on running to count as kept.
 constexpr int KEPT_MS = 500;
-// Where the menu bar shows "File" and "Language", in window coordinates, and where the page
-// below it begins.
-constexpr int FILE_MENU_X = 15, LANGUAGE_MENU_X = 55, MENU_Y = 10, PAGE_Y = 30;
+// Where the menu bar shows "File" and "Language", in window coordinates, and a part of the page
+// that the open menu does not cover.
+constexpr int FILE_MENU_X = 15, LANGUAGE_MENU_X = 55, MENU_Y = 10, PAGE_PART_X = 320, PAGE_PART_Y = 30;
 // "Exit" and "Deutsch" counted from the top of their menus, the way the arrow key goes.
 constexpr int EXIT_ITEM = 4, GERMAN_ITEM = 4;
 
@@ -78,12 +78,13 @@ void chooseMenuItem(xsession::RemoteUser &user, unsigned long window, int menuX,
 void chooseGerman(xsession::RemoteUser &user, unsigned long window) {
   user.click(window, LANGUAGE_MENU_X, MENU_Y);
   ASSERT_TRUE(user.waitForPopup(true)) << "the menu did not open";
-  // The window is drawn by the time its menu opens; the page lies below the menu.
-  const std::string before = user.look(window, PAGE_Y);
+  // The page as drawn while the menu waits for its keys.
+  const std::string before = user.steadyLook(window, PAGE_PART_X, PAGE_PART_Y);
+  ASSERT_FALSE(before.empty());
   for (int i = 0; i < GERMAN_ITEM; i++) user.pressKey(window, XK_Down);
   user.pressKey(window, XK_Return);
   ASSERT_TRUE(user.waitForPopup(false)) << "the menu did not close";
-  ASSERT_TRUE(user.waitForLookOtherThan(window, PAGE_Y, before)) << "the page kept its language";
+  ASSERT_TRUE(user.waitForLookOtherThan(window, PAGE_PART_X, PAGE_PART_Y, before)) << "the page kept its language";
 }
 
 enum class Way { CLOSE_BOX, FILE_EXIT };

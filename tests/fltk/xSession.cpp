@@ -231,20 +231,30 @@ bool RemoteUser::waitForPopup(bool shown) {
   return d && waitFor([&] { return popupShown() == shown; });
 }
 
-std::string RemoteUser::look(unsigned long window, int top) {
+std::string RemoteUser::look(unsigned long window, int left, int top) {
   GoneWindowsIgnored ignored;
   XWindowAttributes a{};
-  if (!d || !XGetWindowAttributes(d, window, &a) || a.height <= top) return "";
-  XImage *image = XGetImage(d, window, 0, top, a.width, a.height - top, AllPlanes, ZPixmap);
+  if (!d || !XGetWindowAttributes(d, window, &a) || a.width <= left || a.height <= top) return "";
+  XImage *image = XGetImage(d, window, left, top, a.width - left, a.height - top, AllPlanes, ZPixmap);
   if (!image) return "";
   std::string pixels(image->data, (size_t)image->bytes_per_line * image->height);
   XDestroyImage(image);
   return pixels;
 }
 
-bool RemoteUser::waitForLookOtherThan(unsigned long window, int top, const std::string &before) {
+std::string RemoteUser::steadyLook(unsigned long window, int left, int top) {
+  std::string before = look(window, left, top), now;
+  waitFor([&] {
+    now = look(window, left, top);
+    std::swap(before, now);
+    return before == now;
+  });
+  return before;
+}
+
+bool RemoteUser::waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before) {
   return waitFor([&] {
-    const std::string now = look(window, top);
+    const std::string now = look(window, left, top);
     return !now.empty() && now != before;
   });
 }

@@ -68,10 +68,11 @@ class RemoteUser {
   bool waitForNoWindow(const std::string &title);
   // Waits until a pop-up window (a menu) is shown, or until none is.
   bool waitForPopup(bool shown);
-  // The pixels of the window from row `top` down, as the user sees them.
-  std::string look(unsigned long window, int top);
-  // Waits until the window from row `top` down looks other than `before`.
-  bool waitForLookOtherThan(unsigned long window, int top, const std::string &before);
+  // The pixels of the window right of `left` and below `top`, as the user sees them, once they
+  // hold still (the window is drawn); "" when there are none.
+  std::string steadyLook(unsigned long window, int left, int top);
+  // Waits until the window right of `left` and below `top` looks other than `before`.
+  bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
   // A press and release of the left button at a point of the window.
   void click(unsigned long window, int x, int y);
   void pressKey(unsigned long window, unsigned long keysym);
@@ -79,6 +80,8 @@ class RemoteUser {
   void close(unsigned long window);
 
  private:
+  std::string look(unsigned long window, int left, int top);
+
   _XDisplay *d = nullptr;  // Xlib's Display, without its macros here
 };
 
