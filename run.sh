@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program in the working folder run/.
+# Installs what is missing, builds the program, and starts it in the working folder run/.
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
-scripts/setup.sh
+scripts/packages.sh
+
+# The demo database server with the seed data starts while the program is built; the settings
+# point at it, and it stops when the program ends. Its folder is kept for the next start; its
+# password is made anew at each start.
+export OV_DB_INSTANCE=demo
+trap 'wait; "$root"/scripts/db.sh halt' EXIT
+exec {db_out}< <(umask 077 && scripts/db.sh resume)
+db_start=$!
+scripts/build.sh ostravell
 
 # Default.cfg holds the receiver's login and Settings.ini the database password: every file this
 # script makes from here on is the user's alone from the moment it exists. The program itself
@@ -25,17 +34,17 @@ while IFS= read -r line; do
   grep -q "^[[:space:]]*${BASH_REMATCH[1]}[[:space:]]*=" run/Settings.ini || printf '%s\n' "$line" >> run/Settings.ini
 done < scripts/run-defaults/Settings.ini
 
-# The demo database server with the seed data; the settings point at it, and it stops when the
-# program ends. Its password is made anew at each start.
-export OV_DB_INSTANCE=demo
-trap '"$root"/scripts/db.sh stop' EXIT
-db_env="$(scripts/db.sh start)"
+# The database's keys replace their lines, in one pass.
+db_env="$(cat <&"$db_out")"
+wait "$db_start"
+keys=() lines=()
 while IFS='=' read -r name value; do
-  key="${name#OV_}"
-  grep -v "^[[:space:]]*${key}[[:space:]]*=" run/Settings.ini > run/Settings.ini.new || true
-  printf '%s=%s\n' "$key" "$value" >> run/Settings.ini.new
-  mv run/Settings.ini.new run/Settings.ini
+  keys+=("${name#OV_}")
+  lines+=("${name#OV_}=$value")
 done <<< "$db_env"
+pattern="$(IFS='|' && echo "${keys[*]}")"
+{ grep -v -E "^[[:space:]]*($pattern)[[:space:]]*=" run/Settings.ini || true; printf '%s\n' "${lines[@]}"; } > run/Settings.ini.new
+mv run/Settings.ini.new run/Settings.ini
 
 cd run
 umask "$user_umask"

@@ -23,6 +23,8 @@ function(ov_test NAME DIR)
     add_executable(${NAME} ${srcs})
     target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_compile_definitions(${NAME} PRIVATE OV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    # Labelled with the executable's name, so that ctest -L runs one executable's tests.
+    gtest_discover_tests(${NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 300 LABELS ${NAME})
   endif()
 endfunction()

@@ -135,8 +135,10 @@ TEST_F(LogWriterTest, MatchesTheGoldenReport) {
     strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
     return std::string(buf);
   };
-  EXPECT_GE(m[1].str(), stamp(before));
-  EXPECT_LE(m[1].str(), stamp(after));
+  // A moment of the write; compared second by second, as local time may step back an hour.
+  bool printedDuringWrite = false;
+  for (time_t t = before; t <= after && !printedDuringWrite; t++) printedDuringWrite = m[1].str() == stamp(t);
+  EXPECT_TRUE(printedDuringWrite) << m[1].str() << " is not between " << stamp(before) << " and " << stamp(after);
 }
 
 TEST_F(LogWriterTest, EmptySectionsShowADash) {

@@ -33,8 +33,8 @@ void DisplayTest::SetUp() {
 
 void DisplayTest::TearDown() { platform::setHost(nullptr); }
 
-bool DisplayTest::loopUntil(const std::function<bool()> &done, int timeoutMs) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+bool DisplayTest::loopUntil(const std::function<bool()> &done) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(xsession::WAIT_LIMIT_MS);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     ui.pump();

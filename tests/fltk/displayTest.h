@@ -16,8 +16,8 @@ class DisplayTest : public ::testing::Test {
   static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
-  // Runs the loop until `done` holds; false after `timeoutMs`.
-  bool loopUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+  // Runs the loop until `done` holds; false after the limit of every wait.
+  bool loopUntil(const std::function<bool()> &done);
   // Lets what was changed reach the screen.
   void settle();
   // Creates the program's main window as the entry point does and waits until it is shown; use

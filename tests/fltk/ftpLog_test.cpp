@@ -57,7 +57,7 @@ TEST_F(DisplayTest, FtpLogFollowsItsLastLineAndWrapsLongLines) {
     DisplayString("FTP: ", longPath.c_str(), "END", 0);
     done = true;
   });
-  ASSERT_TRUE(loopUntil([&] { return done.load(); }, 20000));
+  ASSERT_TRUE(loopUntil([&] { return done.load(); }));
   job.join();
   settle();
 

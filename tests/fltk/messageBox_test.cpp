@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ANSWER_TIMEOUT_MS = 20000;  // an upper bound: the suite may load the machine
-
 TEST_F(DisplayTest, MessageBoxTakesTheDefaultButtonOnReturnAndTheWayOutOnEscape) {
   const struct {
     UINT type;
@@ -24,12 +22,16 @@ TEST_F(DisplayTest, MessageBoxTakesTheDefaultButtonOnReturnAndTheWayOutOnEscape)
       {MB_OKCANCEL | MB_ICONINFORMATION, XK_Escape, IDCANCEL},
       {MB_OK | MB_ICONERROR, XK_Escape, IDOK},
   };
+  xsession::RemoteUser observer(x.name());
+  ASSERT_TRUE(observer.connected());
   for (const auto &c : cases) {
     std::atomic<bool> pressed{false};
-    std::thread user([&] { pressed = xsession::pressKeyInWindow(x.name(), "Question", c.key, ANSWER_TIMEOUT_MS); });
+    std::thread user([&] { pressed = xsession::pressKeyInWindow(x.name(), "Question", c.key); });
     EXPECT_EQ(MessageBoxA(nullptr, "Exit without saving?", "Question", c.type), c.expected) << c.type;
     user.join();
     EXPECT_TRUE(pressed) << "no box titled as asked came up";
+    // Gone from the screen before the next box: the next key must not find this one.
+    ASSERT_TRUE(loopUntil([&] { return !observer.shows("Question"); })) << "the box stayed";
   }
 }
 
@@ -37,7 +39,7 @@ TEST_F(DisplayTest, MessageBoxAskedOnAJobThreadIsShownByTheLoop) {
   std::atomic<int> answer{0};
   std::thread job([&] { answer = MessageBoxA(nullptr, "Done.", "Job", MB_OK); });
   std::atomic<bool> pressed{false};
-  std::thread user([&] { pressed = xsession::pressKeyInWindow(x.name(), "Job", XK_Return, ANSWER_TIMEOUT_MS); });
+  std::thread user([&] { pressed = xsession::pressKeyInWindow(x.name(), "Job", XK_Return); });
   EXPECT_TRUE(loopUntil([&] { return answer != 0; }));
   job.join();
   user.join();

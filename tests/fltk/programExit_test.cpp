@@ -11,19 +11,21 @@
 #include <string>
 #include <thread>
 
+#include "core/langTexts.h"
 #include "xSession.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
 #include <X11/keysym.h>
 
 namespace {
 
-// Upper bounds only: a loaded machine (the whole suite in parallel) can take seconds to map a window.
-constexpr int START_TIMEOUT_MS = 30000, END_TIMEOUT_MS = 20000, ANSWER_TIMEOUT_MS = 20000;
-constexpr int POLL_MS = 20, SETTLE_MS = 500;
-// Where the menu bar shows "File" and "Language", in window coordinates.
-constexpr int FILE_MENU_X = 15, LANGUAGE_MENU_X = 55, MENU_Y = 10;
-// "Exit" and "English" counted from the top of their menus, the way the arrow key goes.
-constexpr int EXIT_ITEM = 4, ENGLISH_ITEM = 2;
+constexpr int POLL_MS = 20;
+// How long a program that was told No must go on running to count as kept.
+constexpr int KEPT_MS = 500;
+// Where the menu bar shows "File" and "Language", in window coordinates, and a part of the page
+// that the open menu does not cover.
+constexpr int FILE_MENU_X = 15, LANGUAGE_MENU_X = 55, MENU_Y = 10, PAGE_PART_X = 320, PAGE_PART_Y = 30;
+// "Exit" and "Deutsch" counted from the top of their menus, the way the arrow key goes.
+constexpr int EXIT_ITEM = 4, GERMAN_ITEM = 4;
 
 class ProgramOnDisplay {
  public:
@@ -42,16 +44,17 @@ class ProgramOnDisplay {
       waitpid(pid, nullptr, 0);
     }
   }
-  // The wait status once the program ended; -1 when it still runs after `timeoutMs`.
-  int waitForEnd(int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += POLL_MS) {
+  // The wait status once the program ended; -1 when it still runs after `limitMs`.
+  int waitForEnd(int limitMs = xsession::WAIT_LIMIT_MS) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    do {
       int status = 0;
       if (waitpid(pid, &status, WNOHANG) == pid) {
         pid = 0;
         return status;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
-    }
+    } while (std::chrono::steady_clock::now() < end);
     return -1;
   }
 
@@ -65,10 +68,23 @@ std::string mainTitle() {
 
 void chooseMenuItem(xsession::RemoteUser &user, unsigned long window, int menuX, int item) {
   user.click(window, menuX, MENU_Y);
-  ASSERT_TRUE(user.waitForPopup(true, ANSWER_TIMEOUT_MS)) << "the menu did not open";
+  ASSERT_TRUE(user.waitForPopup(true)) << "the menu did not open";
   for (int i = 0; i < item; i++) user.pressKey(window, XK_Down);
   user.pressKey(window, XK_Return);
-  ASSERT_TRUE(user.waitForPopup(false, ANSWER_TIMEOUT_MS)) << "the menu did not close";
+  ASSERT_TRUE(user.waitForPopup(false)) << "the menu did not close";
+}
+
+// Another language: the page shows other texts, and the program asks before it ends.
+void chooseGerman(xsession::RemoteUser &user, unsigned long window) {
+  user.click(window, LANGUAGE_MENU_X, MENU_Y);
+  ASSERT_TRUE(user.waitForPopup(true)) << "the menu did not open";
+  // The page as drawn while the menu waits for its keys.
+  const std::string before = user.steadyLook(window, PAGE_PART_X, PAGE_PART_Y);
+  ASSERT_FALSE(before.empty());
+  for (int i = 0; i < GERMAN_ITEM; i++) user.pressKey(window, XK_Down);
+  user.pressKey(window, XK_Return);
+  ASSERT_TRUE(user.waitForPopup(false)) << "the menu did not close";
+  ASSERT_TRUE(user.waitForLookOtherThan(window, PAGE_PART_X, PAGE_PART_Y, before)) << "the page kept its language";
 }
 
 enum class Way { CLOSE_BOX, FILE_EXIT };
@@ -91,9 +107,8 @@ TEST_P(ProgramExit, EndsWithStatusZero) {
   ProgramOnDisplay program(x.name());
   xsession::RemoteUser user(x.name());
   ASSERT_TRUE(user.connected());
-  unsigned long window = user.waitForWindow(mainTitle(), START_TIMEOUT_MS);
+  unsigned long window = user.waitForWindow(mainTitle());
   ASSERT_NE(window, 0u) << "the main window did not come up";
-  std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
   auto leave = [&] {
     if (c.way == Way::CLOSE_BOX)
       user.close(window);
@@ -101,17 +116,19 @@ TEST_P(ProgramExit, EndsWithStatusZero) {
       chooseMenuItem(user, window, FILE_MENU_X, EXIT_ITEM);
   };
   if (c.changeFirst) {
-    chooseMenuItem(user, window, LANGUAGE_MENU_X, ENGLISH_ITEM);
+    ASSERT_NO_FATAL_FAILURE(chooseGerman(user, window));
     // "No" keeps the program; asked again, "Yes" (the default button) ends it.
-    leave();
-    ASSERT_TRUE(xsession::pressKeyInWindow(x.name(), "Warning", XK_n, ANSWER_TIMEOUT_MS)) << "no question came up";
-    ASSERT_EQ(program.waitForEnd(SETTLE_MS), -1) << "the program ended though the user said No";
-    leave();
-    ASSERT_TRUE(xsession::pressKeyInWindow(x.name(), "Warning", XK_Return, ANSWER_TIMEOUT_MS)) << "no question came up";
+    const std::string question = langGerman.warnTitle;
+    ASSERT_NO_FATAL_FAILURE(leave());
+    ASSERT_TRUE(xsession::pressKeyInWindow(x.name(), question, XK_n)) << "no question came up";
+    ASSERT_TRUE(user.waitForNoWindow(question)) << "the question stayed after No";
+    ASSERT_EQ(program.waitForEnd(KEPT_MS), -1) << "the program ended though the user said No";
+    ASSERT_NO_FATAL_FAILURE(leave());
+    ASSERT_TRUE(xsession::pressKeyInWindow(x.name(), question, XK_Return)) << "no question came up";
   } else {
-    leave();
+    ASSERT_NO_FATAL_FAILURE(leave());
   }
-  int status = program.waitForEnd(END_TIMEOUT_MS);
+  int status = program.waitForEnd();
   ASSERT_NE(status, -1) << "the program did not end";
   ASSERT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "");
   EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -5,6 +5,7 @@
 #include "platform/fltk/treeWidget.h"
 #include "platform/platform.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
+#include <FL/Fl.H>
 #include <FL/x.H>
 
 namespace {
@@ -87,10 +88,11 @@ TEST_F(DisplayTest, TreeViewShowsItsRowsAndTakesClicksAndDrags) {
   int ax = 0, ay = 0, gx = 0, gy = 0;
   ASSERT_TRUE(view->rowCentre(alpha, &ax, &ay));
   ASSERT_TRUE(view->rowCentre(gamma, &gx, &gy));
+  // Each step handled before the next is sent.
   xsession::pressAt(window, ax, ay);
-  settle();
+  ASSERT_TRUE(loopUntil([&] { return Fl::pushed() == view; })) << "the press did not reach the tree";
   xsession::moveTo(window, gx, gy);
-  settle();
+  ASSERT_TRUE(loopUntil([&] { return Fl::event_x() == gx && Fl::event_y() == gy; })) << "the move did not reach the tree";
   xsession::releaseAt(window, gx, gy);
   EXPECT_TRUE(loopUntil([&] { return seen.released != nullptr; }));
   EXPECT_EQ(seen.dragged, alpha);

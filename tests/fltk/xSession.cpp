@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -20,8 +22,17 @@ namespace xsession {
 
 namespace {
 
-constexpr int START_TIMEOUT_MS = 20000;  // an upper bound: the suite may load the machine
 constexpr int POLL_MS = 50;
+
+// Polls `done` until it holds; false after the limit.
+bool waitFor(const std::function<bool()> &done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+  }
+  return true;
+}
 
 XEvent buttonEvent(Fl_Window *window, int type, int x, int y) {
   XEvent e{};
@@ -65,7 +76,7 @@ PrivateX::PrivateX() {
   std::string number;
   pollfd in{fds[0], POLLIN, 0};
   char c;
-  while (child > 0 && poll(&in, 1, START_TIMEOUT_MS) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  while (child > 0 && poll(&in, 1, WAIT_LIMIT_MS) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
   close(fds[0]);
   if (child <= 0) return;
   if (number.empty()) {
@@ -173,29 +184,37 @@ Window shownWindowTitled(Display *d, const std::string &title) {
 
 }  // namespace
 
-bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym, int timeoutMs) {
+bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym) {
   RemoteUser user(display);
-  Window target = user.waitForWindow(title, timeoutMs);
+  Window target = user.waitForWindow(title);
   if (target) user.pressKey(target, keysym);
   return target != 0;
 }
 
-RemoteUser::RemoteUser(const std::string &display) : d(XOpenDisplay(display.c_str())) {}
+RemoteUser::RemoteUser(const std::string &display) : d(XOpenDisplay(display.c_str())) {
+  if (!d) return;
+  XWarpPointer(d, 0, DefaultRootWindow(d), 0, 0, 0, 0, DisplayWidth(d, DefaultScreen(d)) - 1,
+               DisplayHeight(d, DefaultScreen(d)) - 1);
+  XFlush(d);
+}
 
 RemoteUser::~RemoteUser() {
   if (d) XCloseDisplay(d);
 }
 
-unsigned long RemoteUser::waitForWindow(const std::string &title, int timeoutMs) {
+unsigned long RemoteUser::waitForWindow(const std::string &title) {
   Window target = 0;
-  for (int waited = 0; d && !target && waited < timeoutMs; waited += POLL_MS) {
-    target = shownWindowTitled(d, title);
-    if (!target) std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
-  }
+  if (d) waitFor([&] { return (target = shownWindowTitled(d, title)) != 0; });
   return target;
 }
 
-bool RemoteUser::waitForPopup(bool shown, int timeoutMs) {
+bool RemoteUser::shows(const std::string &title) { return d && shownWindowTitled(d, title) != 0; }
+
+bool RemoteUser::waitForNoWindow(const std::string &title) {
+  return d && waitFor([&] { return !shows(title); });
+}
+
+bool RemoteUser::waitForPopup(bool shown) {
   auto popupShown = [&] {
     GoneWindowsIgnored ignored;
     Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
@@ -209,11 +228,35 @@ bool RemoteUser::waitForPopup(bool shown, int timeoutMs) {
     if (children) XFree(children);
     return found;
   };
-  for (int waited = 0; d && waited < timeoutMs; waited += POLL_MS) {
-    if (popupShown() == shown) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
-  }
-  return false;
+  return d && waitFor([&] { return popupShown() == shown; });
+}
+
+std::string RemoteUser::look(unsigned long window, int left, int top) {
+  GoneWindowsIgnored ignored;
+  XWindowAttributes a{};
+  if (!d || !XGetWindowAttributes(d, window, &a) || a.width <= left || a.height <= top) return "";
+  XImage *image = XGetImage(d, window, left, top, a.width - left, a.height - top, AllPlanes, ZPixmap);
+  if (!image) return "";
+  std::string pixels(image->data, (size_t)image->bytes_per_line * image->height);
+  XDestroyImage(image);
+  return pixels;
+}
+
+std::string RemoteUser::steadyLook(unsigned long window, int left, int top) {
+  std::string before = look(window, left, top), now;
+  waitFor([&] {
+    now = look(window, left, top);
+    std::swap(before, now);
+    return before == now;
+  });
+  return before;
+}
+
+bool RemoteUser::waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before) {
+  return waitFor([&] {
+    const std::string now = look(window, left, top);
+    return !now.empty() && now != before;
+  });
 }
 
 void RemoteUser::click(unsigned long window, int x, int y) {

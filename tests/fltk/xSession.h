@@ -11,6 +11,10 @@ struct _XDisplay;
 
 namespace xsession {
 
+// The one limit of every wait for the display, a window, a box or a process's end: a loaded
+// machine makes them slower, and only a hang takes this long.
+constexpr int WAIT_LIMIT_MS = 2 * 60 * 1000;
+
 // Xvfb on a display number nobody uses, stopped with the object.
 class PrivateX {
  public:
@@ -44,21 +48,31 @@ void releaseAt(Fl_Window *window, int x, int y);
 // A key (an X keysym) pressed and released, with modifier bits (ControlMask, ...).
 void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers = 0);
 const unsigned CONTROL = 1 << 2;
-// From any thread, on a connection of its own: waits up to `timeoutMs` for a shown window
-// titled `title` and presses `keysym` in it; false when no such window came up.
-bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym, int timeoutMs);
+// From any thread, on a connection of its own: waits for a shown window titled `title` and
+// presses `keysym` in it; false when no such window came up.
+bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym);
 
 // The user at the display of another process (the program run as it is installed), on a
-// connection of the test's own.
+// connection of the test's own. The pointer stays in a corner of the screen, away from the
+// windows, so that no tooltip comes up where a menu is looked for.
 class RemoteUser {
  public:
   explicit RemoteUser(const std::string &display);
   ~RemoteUser();
   bool connected() const { return d != nullptr; }
-  // The shown top-level window titled `title`, waited for up to `timeoutMs`; 0 when none came.
-  unsigned long waitForWindow(const std::string &title, int timeoutMs);
-  // Waits up to `timeoutMs` until a pop-up window (a menu) is shown, or until none is.
-  bool waitForPopup(bool shown, int timeoutMs);
+  // Whether a top-level window titled `title` is shown now.
+  bool shows(const std::string &title);
+  // The shown top-level window titled `title`, waited for; 0 when none came.
+  unsigned long waitForWindow(const std::string &title);
+  // Waits until no window titled `title` is shown.
+  bool waitForNoWindow(const std::string &title);
+  // Waits until a pop-up window (a menu) is shown, or until none is.
+  bool waitForPopup(bool shown);
+  // The pixels of the window right of `left` and below `top`, as the user sees them, once they
+  // hold still (the window is drawn); "" when there are none.
+  std::string steadyLook(unsigned long window, int left, int top);
+  // Waits until the window right of `left` and below `top` looks other than `before`.
+  bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
   // A press and release of the left button at a point of the window.
   void click(unsigned long window, int x, int y);
   void pressKey(unsigned long window, unsigned long keysym);
@@ -66,6 +80,8 @@ class RemoteUser {
   void close(unsigned long window);
 
  private:
+  std::string look(unsigned long window, int left, int top);
+
   _XDisplay *d = nullptr;  // Xlib's Display, without its macros here
 };
 

@@ -3,7 +3,8 @@
 // database account's password never stands on a command line.
 //
 // The script runs in a copy of the tree (its own run/ folder and demo database) whose build step
-// is left out: the program is the one built here. Small stand-ins for mv, chmod and the database
+// is left out: the program is the one built here. The demo database's folder outlives a run, with
+// a new password at each start, and is made anew when its data changed. Small stand-ins for mv, chmod and the database
 // client, first on PATH, note the mode of every file before it is moved or its mode changed, and
 // every client command line.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -47,7 +49,7 @@ void writeScript(const fs::path &file, const std::string &text) {
   fs::permissions(file, fs::perms::owner_all);
 }
 
-// The tree: run.sh itself, the defaults, the database script and data, the built program.
+// The tree: run.sh itself, the defaults, the database script, a copy of its data, the built program.
 struct TreeCopy {
   fs::path root;
   fs::path log;
@@ -60,8 +62,8 @@ struct TreeCopy {
     fs::create_directories(root / "scripts");
     fs::create_symlink(src / "scripts/db.sh", root / "scripts/db.sh");
     fs::create_symlink(src / "scripts/run-defaults", root / "scripts/run-defaults");
-    writeScript(root / "scripts/setup.sh", "#!/bin/sh\nexit 0\n");
-    fs::create_symlink(src / "db", root / "db");
+    for (const char *step : {"packages.sh", "build.sh"}) writeScript(root / "scripts" / step, "#!/bin/sh\nexit 0\n");
+    fs::copy(src / "db", root / "db");
     fs::create_symlink(OV_BINARY_DIR, root / "build");
     log = root / "tools.log";
     fs::create_directories(root / "shim");
@@ -75,6 +77,7 @@ struct TreeCopy {
                   "exec " + pathOf(tool) + " \"$@\"\n");
   }
   ~TreeCopy() {
+    std::system(("OV_DB_INSTANCE=demo '" + (root / "scripts/db.sh").string() + "' stop").c_str());
     std::error_code ec;
     fs::remove_all(root, ec);
   }
@@ -153,16 +156,36 @@ std::string valueOf(const std::string &text, const std::string &key) {
   return "";
 }
 
+// The demo database's password in Settings.ini once the program of a run has started; "" when it
+// did not start.
+std::string passwordOnceStarted(const TreeCopy &tree) {
+  for (int i = 0; i < START_TIMEOUT_S * 10; i++) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (readFile(tree.root / "run.out").find("without a display") != std::string::npos)
+      return valueOf(readFile(tree.root / "run/Settings.ini"), "DB_PASSWORD");
+  }
+  return "";
+}
+
+// The number of satellites the list account reads from the demo database, with the settings'
+// port and password; -1 when it reads none.
+int satellitesRead(const TreeCopy &tree) {
+  const std::string settings = readFile(tree.root / "run/Settings.ini");
+  setenv("MYSQL_PWD", valueOf(settings, "DB_PASSWORD").c_str(), 1);
+  const std::string command = "mariadb --no-defaults -N -h 127.0.0.1 -P " + valueOf(settings, "DB_PORT") + " -u " +
+                              valueOf(settings, "DB_USER") + " -e 'SELECT COUNT(*) FROM Sats' " + valueOf(settings, "DB_NAME");
+  FILE *p = popen(command.c_str(), "r");
+  unsetenv("MYSQL_PWD");
+  char buf[64] = "";
+  const bool read = p && fgets(buf, sizeof buf, p);
+  const bool ended = p && pclose(p) == 0;
+  return read && ended ? std::atoi(buf) : -1;
+}
+
 TEST(RunScript, NoFileWithAPasswordIsEverReadableByOthers) {
   TreeCopy tree;
   RunScript run(tree);
-  const fs::path settings = tree.root / "run/Settings.ini";
-  std::string password;
-  for (int i = 0; i < START_TIMEOUT_S * 10 && password.empty(); i++) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (readFile(tree.root / "run.out").find("without a display") != std::string::npos)
-      password = valueOf(readFile(settings), "DB_PASSWORD");
-  }
+  const std::string password = passwordOnceStarted(tree);
   ASSERT_FALSE(password.empty()) << "the program did not start:\n" << readFile(tree.root / "run.out");
 
   // While the program runs: the working folder and the database's own files.
@@ -195,6 +218,36 @@ TEST(RunScript, NoFileWithAPasswordIsEverReadableByOthers) {
         EXPECT_EQ(mode & 077, 0) << line;
       }
     }
+  }
+}
+
+// A second start finds the folder the first left, marked here, and gives the account a new
+// password; a changed seed makes the folder anew.
+TEST(RunScript, KeepsTheDatabaseFolderWithANewPasswordUntilItsDataChange) {
+  TreeCopy tree;
+  const fs::path mark = tree.databaseFolder() / "data/mark";
+  const struct {
+    const char *what;
+    std::function<void()> before;
+    bool kept;
+  } starts[] = {
+      {"first", [] {}, false},
+      {"second", [&] { std::ofstream(mark) << "kept"; }, true},
+      {"after a change of the seed", [&] { std::ofstream(tree.root / "db/seed.sql", std::ios::app) << "\n-- changed\n"; }, false},
+  };
+  std::string lastPassword;
+  for (const auto &start : starts) {
+    SCOPED_TRACE(start.what);
+    start.before();
+    RunScript run(tree);
+    const std::string password = passwordOnceStarted(tree);
+    ASSERT_FALSE(password.empty()) << "the program did not start:\n" << readFile(tree.root / "run.out");
+    EXPECT_NE(password, lastPassword);
+    lastPassword = password;
+    EXPECT_EQ(fs::exists(mark), start.kept);
+    EXPECT_GT(satellitesRead(tree), 0) << "the account reads the demo data with the new password";
+    EXPECT_EQ(run.end(), 0) << readFile(tree.root / "run.out");
+    EXPECT_TRUE(fs::is_directory(tree.databaseFolder() / "data")) << "the folder outlives the run";
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(AliJob, WritesTheNewImageBesideTheBackup) {
     EXPECT_EQ(d[0].flags, UINT(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY));
     EXPECT_TRUE(d[1].save);
     EXPECT_EQ(d[1].title, "Save");
-    EXPECT_EQ(d[1].initialFile, todaysName(c.defaultName));
+    EXPECT_TRUE(w.printedDuringRun(d[1].initialFile, c.defaultName));
     EXPECT_EQ(d[1].flags, UINT(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST));
   }
 }

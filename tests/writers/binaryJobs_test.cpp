@@ -233,12 +233,9 @@ TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
 
     const auto dialogs = w.ui.fileDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
-    char name[64];
-    const time_t now = time(nullptr);
-    strftime(name, sizeof name, row.defaultName, localtime(&now));
     EXPECT_TRUE(dialogs[0].save);
     EXPECT_EQ(dialogs[0].title, "Save");
-    EXPECT_EQ(dialogs[0].initialFile, name);
+    EXPECT_TRUE(w.printedDuringRun(dialogs[0].initialFile, row.defaultName));
     EXPECT_EQ(dialogs[0].defaultExtension, row.ext);
     EXPECT_EQ(dialogs[0].filter, std::string("Files ") + row.ext + " (*." + row.ext + ")|*." + row.ext);
     EXPECT_EQ(dialogs[0].flags, 0x806u);
@@ -246,11 +243,12 @@ TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
     std::string written = readFile(path);
     const std::string golden = readFile(goldenPath(std::string(row.golden) + "/" + row.file));
     ASSERT_EQ(written.size(), golden.size());
+    const bool ndf = row.format != FMT_PVR_ST1 && row.format != FMT_PVR_JS1;
+    // The .ndf checksum covers the stamp: it is checked on the file as written, and left out of
+    // the comparison with the golden file, as the stamp is.
+    if (ndf) EXPECT_TRUE(readNdf(std::vector<uint8_t>(written.begin(), written.end()), row.format == FMT_NDF_HD_DTT).read);
     for (const auto &[at, n] : row.stamp) written.replace(at, n, golden, at, n);
-    if (row.format != FMT_PVR_ST1 && row.format != FMT_PVR_JS1) {
-      EXPECT_TRUE(readNdf(std::vector<uint8_t>(written.begin(), written.end()), row.format == FMT_NDF_HD_DTT).read);
-      written.back() = golden.back();
-    }
+    if (ndf) written.back() = golden.back();
     EXPECT_EQ(written, golden);
     EXPECT_TRUE(fs::exists(w.tmp + "/list.log")) << "the report";
     const auto boxes = w.ui.messageBoxes();

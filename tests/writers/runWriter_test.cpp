@@ -620,7 +620,7 @@ TEST_F(RunWriter, FileWriterBuildsThenAsksWhereAndReports) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_TRUE(d[0].save);
   EXPECT_EQ(d[0].title, "Save");
-  EXPECT_EQ(d[0].initialFile, todaysName("KVlistFake-%Y%m%d.bin"));
+  EXPECT_TRUE(w.printedDuringRun(d[0].initialFile, "KVlistFake-%Y%m%d.bin"));
   EXPECT_EQ(d[0].filter, "Files bin (*.bin)|*.bin");
   EXPECT_EQ(d[0].defaultExtension, "bin");
   EXPECT_EQ(d[0].flags, 0x806u);

@@ -2,7 +2,6 @@
 // handler's parameter block, the Save dialog answered, the controls and the file read back.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 
 #include "core/codes.h"
@@ -21,15 +20,6 @@ namespace {
 
 const char *const ERROR_WORD = " Error";
 constexpr uint32_t SATELLITE_ENTRY = 4;  // "/stb/data/sat.dat"
-
-std::string today(const char *format) {
-  char name[64];
-  const time_t now = time(nullptr);
-  struct tm stamp;
-  localtime_r(&now, &stamp);
-  strftime(name, sizeof name, format, &stamp);
-  return name;
-}
 
 class WriteChaJob : public testing::Test {
 protected:
@@ -63,7 +53,7 @@ protected:
     ASSERT_EQ(d.size(), 1u);
     EXPECT_TRUE(d[0].save);
     EXPECT_EQ(d[0].title, "Save");
-    EXPECT_EQ(d[0].initialFile, today(defaultName));
+    EXPECT_TRUE(w.printedDuringRun(d[0].initialFile, defaultName));
     EXPECT_EQ(d[0].filter, "Files cha (*.cha)|*.cha");
     EXPECT_EQ(d[0].defaultExtension, "cha");
     EXPECT_EQ(d[0].flags, 0x806u);
@@ -150,7 +140,7 @@ TEST_F(WriteChaJob, EachModelOffersItsNameAndWritesItsModel) {
     w.answerBox("written correctly");
     ASSERT_EQ(w.runFormat(m.format), 0u);
     ASSERT_FALSE(w.ui.fileDialogs().empty());
-    EXPECT_EQ(w.ui.fileDialogs().back().initialFile, today(m.defaultName));
+    EXPECT_TRUE(w.printedDuringRun(w.ui.fileDialogs().back().initialFile, m.defaultName));
     const std::string bytes = readFile(path);
     const std::span<const uint8_t> file(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
     ASSERT_GT(file.size(), 32u);

@@ -69,6 +69,7 @@ DWORD WriterJobWindow::run(LPTHREAD_START_ROUTINE proc) {
     ADD_FAILURE() << "no writer";
     return 99;
   }
+  runStarted = time(nullptr);
   HANDLE thread = CreateThread(nullptr, 0, proc, &params, 0, nullptr);
   if (!ui.pumpUntil([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, WRITER_WAIT_MS,
                     "the writer's end; status " + status(0) + " / " + status(1)))
@@ -134,11 +135,15 @@ void earlierRunFolders(const std::string &dir, const char *prefix, const std::fu
   }
 }
 
-std::string todaysName(const char *format) {
-  char name[MAX_PATH];
-  const time_t now = time(nullptr);
-  struct tm stamp;
-  localtime_r(&now, &stamp);
-  strftime(name, sizeof name, format, &stamp);
-  return name;
+testing::AssertionResult WriterJobWindow::printedDuringRun(const std::string &name, const char *format) const {
+  std::string printed;
+  for (time_t t = runStarted, end = time(nullptr); t <= end; t++) {
+    char text[MAX_PATH];
+    struct tm stamp;
+    localtime_r(&t, &stamp);
+    strftime(text, sizeof text, format, &stamp);
+    if (name == text) return testing::AssertionSuccess();
+    if (printed.find(text) == std::string::npos) printed += std::string(" \"") + text + "\"";
+  }
+  return testing::AssertionFailure() << "\"" << name << "\" is none of the run's" << printed;
 }

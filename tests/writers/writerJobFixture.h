@@ -2,6 +2,9 @@
 // platform layer, the test driver, and a way to run a writer job on its own thread while the
 // driver serves the window, as "Generate File" runs it.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +20,9 @@ struct WriterJobWindow {
 
   // Runs proc(&params) on a thread, serving the window until it ends; its result.
   DWORD run(LPTHREAD_START_ROUTINE proc);
+  // Whether name is format (strftime) printed at a moment of the last run: the job takes its time
+  // stamp when it starts, and a run over midnight may print either day.
+  testing::AssertionResult printedDuringRun(const std::string &name, const char *format) const;
   // The writer of format run so, with cfgParam.file set to it as the format radio sets it (a writer
   // of several models reads it).
   DWORD runFormat(int format);
@@ -38,12 +44,11 @@ struct WriterJobWindow {
   std::string tmp;  // a scratch folder, removed afterwards
   std::string cwd;  // restored afterwards: the Save dialog moves the current folder, as on Windows
   std::vector<bool> greyedAtBox;
+  time_t runStarted = 0;
 };
 
 constexpr int FTP_FILE_LIST = 986;
 
-// A default name printed from today's date with strftime, as the Save dialog presets it.
-std::string todaysName(const char *format);
 // The job refused with text: result 1, status errTitle / text, an error box with the text last,
 // the inputs usable again.
 void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string &text);
