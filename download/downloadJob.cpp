@@ -1,6 +1,5 @@
 #include "download/downloadJob.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr const char *SELECT_CMD = "selectCmd: %s";
 constexpr float SHARE_FAV_GROUPS = 2.1f;
-// Rows named in the closing box; the others are counted.
-constexpr size_t REFUSED_ROWS_NAMED = 5;
 constexpr TpColumns ALL_TP_COLUMNS{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
 // Columns of the membership query.
 enum { M_SAT_ID, M_STP_ID, M_SID, M_BOU_ID, M_FAV_ID, M_CH_TYPE };
@@ -35,20 +32,25 @@ constexpr CutName CUT_NAMES[] = {
 float perRow(float share, uint64_t rows) { return rows ? share / static_cast<float>(rows) : 0; }
 
 // The rows of R into the working table ROWS of SLOTS slots, used 1-based and counted in COUNT,
-// each through FILL; what does not fit is noted as CUT. With a non-zero share each row moves the
-// bar by share / rows; with 0 the rows do not move it.
+// each through FILL, which returns false for a row it does not keep; what does not fit is noted
+// as CUT. With a non-zero share each row moves the bar by share / rows; with 0 the rows do not
+// move it.
 template <typename Row, typename Fill>
 void gatherRows(DownloadJob &j, DbResult &r, float share, Row *rows, int &count, int slots, unsigned cut,
                 Fill fill) {
   if (share) j.prog.step = perRow(share, r.rows);
   while (MYSQL_ROW row = r.next()) {
-    if (count < slots - 1)
-      fill(rows[++count], row);
-    else
+    if (count >= slots - 1)
       j.cut |= cut;
+    else if (fill(rows[count + 1], row))
+      ++count;
     if (share) j.prog.tick(j.w());
   }
 }
+
+// A row of a service id that no list holds belongs to no channel of the list; cut to the row's
+// field, it could pass for the id of another.
+bool sidFits(MYSQL_ROW row, int col) { return idFits(row[col], MAX_ID); }
 
 bool indexChannels(DownloadJob &j, RowIndex &index) {
   const T_dbCh &chDB = *j.p->chDB;
@@ -95,29 +97,6 @@ void addMemberships(DownloadJob &j, const RowIndex &index, MYSQL_ROW row, int gr
 }
 
 }  // namespace
-
-void RefusedTransponders::note(int satId, int stpId, const TpRefusal &why) {
-  if (!has(satId, stpId)) rows.push_back({satId, stpId, why});
-}
-
-bool RefusedTransponders::has(int satId, int stpId) const {
-  for (const Row &r : rows)
-    if (r.satId == satId && r.stpId == stpId) return true;
-  return false;
-}
-
-std::string RefusedTransponders::notice() const {
-  if (rows.empty()) return "";
-  std::string text = "Transponders left out with their channels, a list cannot hold their values:";
-  for (size_t i = 0; i < rows.size() && i < REFUSED_ROWS_NAMED; i++) {
-    const Row &r = rows[i];
-    text += " sat_id " + std::to_string(r.satId) + " stp_id " + std::to_string(r.stpId) + " (" +
-            r.why.field + " " + std::to_string(r.why.value) + ")" + (i + 1 < rows.size() ? "," : ".");
-  }
-  if (rows.size() > REFUSED_ROWS_NAMED)
-    text += " and " + std::to_string(rows.size() - REFUSED_ROWS_NAMED) + " more.";
-  return text;
-}
 
 std::string listCutNotice(unsigned cut) {
   std::string names;
@@ -178,9 +157,10 @@ bool readAllSatTp(DownloadJob &j, bool satStatus) {
                SELECT_CMD, tps))
     return false;
   while (MYSQL_ROW row = tps.next()) {
-    TpRefusal why;
+    Refusal why;
     if (tpValuesRefused(row, ALL_TP_COLUMNS, false, &why)) {
-      j.refused.note(fieldInt(row, ALL_TP_COLUMNS.satId), fieldInt(row, ALL_TP_COLUMNS.stpId), why);
+      j.leftOut.note(LEFT_OUT_TRANSPONDER, fieldInt(row, ALL_TP_COLUMNS.satId),
+                     fieldInt(row, ALL_TP_COLUMNS.stpId), why);
       continue;
     }
     T_dbAllTpItem *r = j.add(*p->AllTpDB, CUT_ALLTP);
@@ -201,14 +181,22 @@ bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.audio, w.audioCount, AUDIO_ROW_SLOTS, CUT_AUDIO,
              [&](T_audioRow &a, MYSQL_ROW row) {
+               if (!sidFits(row, 1)) return false;
                a.satKey = satKey;
                a.stpId = fieldInt(row, 0);
                fieldText(a.sid, row, 1);
                fieldText(a.apid, row, 2);
+               Refusal why;
+               a.refused = 0;
+               if (idRefused(row, 2, "apid", MAX_AUDIO_PID, &why)) {
+                 w.apidRefusals.push_back(why);
+                 a.refused = static_cast<int>(w.apidRefusals.size());
+               }
                a.langId = fieldInt(row, 3);
                a.dts = fieldInt(row, 4);
                a.ac3 = fieldInt(row, 5);
                fieldText(a.langName, row, 6);
+               return true;
              });
   return true;
 }
@@ -222,10 +210,12 @@ bool gatherCas(DownloadJob &j, int satKey, float share) {
     return false;
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.cas, w.casCount, CAS_ROW_SLOTS, CUT_CAS, [&](T_casRow &c, MYSQL_ROW row) {
+    if (!sidFits(row, 1)) return false;
     c.satKey = satKey;
     c.stpId = fieldInt(row, 0);
     fieldText(c.sid, row, 1);
     c.casId = fieldInt(row, 2);
+    return true;
   });
   return true;
 }
@@ -250,11 +240,16 @@ bool matchAudioCas(DownloadJob &j) {
     }
     RowKey key(ch.satKey, ch.stpId, 0, ch.sid);
     for (int i = audio.first(key); i; i = audio.next(i)) {
+      const T_audioRow &a = w.audio[i];
+      if (a.refused) {
+        j.leftOut.note(LEFT_OUT_AUDIO, ch.satId, ch.stpId,
+                       {"sid " + std::string(ch.sid) + " apid", w.apidRefusals[a.refused - 1].value});
+        continue;
+      }
       if (ch.audioCount == AUDIO_SLOTS - 1) {
         j.cut |= CUT_AUDIO;
         break;
       }
-      const T_audioRow &a = w.audio[i];
       T_dbAudio &e = ch.audio[++ch.audioCount];
       std::memcpy(e.apid, a.apid, sizeof a.apid);
       e.langId = a.langId;
@@ -287,6 +282,7 @@ bool readFavGroups(DownloadJob &j, const char *prefix) {
              [](T_dbFavItem &f, MYSQL_ROW row) {
                f.favId = fieldInt(row, 0);
                fieldText(f.favName, row, 1);
+               return true;
              });
   return true;
 }
@@ -339,20 +335,18 @@ int finishJob(DownloadJob &j, const std::string &extra) {
   j.work.reset();
   jobProgress(j.w(), 100);
   std::string notice = listCutNotice(j.cut);
-  for (const std::string &more : {j.refused.notice(), extra})
+  for (const std::string &more : {j.leftOut.notice(), extra})
     if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
-  char text[1024];
+  // Not cut to a fixed size: the notice names every kind of row left out.
+  std::string text = std::string(j.lang()->dbReadOk) + "\r\n\r\n" + j.s.serverMsg;
   if (notice.empty()) {
     jobStatus(j.w(), 0, "");
     jobStatus(j.w(), 1, j.lang()->dbReadOk);
-    std::snprintf(text, sizeof text, "%s\r\n\r\n%s", j.lang()->dbReadOk, j.s.serverMsg);
-    jobBox(j.w(), text, j.lang()->msgTitle, MB_ICONINFORMATION);
+    jobBox(j.w(), text.c_str(), j.lang()->msgTitle, MB_ICONINFORMATION);
   } else {
     jobStatus(j.w(), 0, j.lang()->warnTitle);
     jobStatus(j.w(), 1, notice.c_str());
-    std::snprintf(text, sizeof text, "%s\r\n\r\n%s\r\n\r\n%s", j.lang()->dbReadOk, j.s.serverMsg,
-                  notice.c_str());
-    jobBox(j.w(), text, j.lang()->msgTitle, MB_ICONWARNING);
+    jobBox(j.w(), (text + "\r\n\r\n" + notice).c_str(), j.lang()->msgTitle, MB_ICONWARNING);
   }
   showWidget4Job(p->Widget, p->catParam->count, p->favParam->count, true, p->cfgParam->exportTXT);
   return 0;

@@ -8,6 +8,7 @@
 
 #include "download/dbServer.h"
 #include "download/jobUi.h"
+#include "download/leftOutRows.h"
 #include "download/listRecords.h"
 
 struct T_audioRow {
@@ -15,6 +16,7 @@ struct T_audioRow {
   int stpId;
   char sid[5];
   char apid[7];
+  int refused;  // 0, or the 1-based place of its PID's refusal in T_workTables::apidRefusals
   int langId;
   char langName[8];
   int dts;
@@ -38,6 +40,8 @@ struct T_workTables {
   int casCount;
   T_dbFavItem fav[FAV_ROW_SLOTS];
   int favCount;
+  // Why the audio rows whose PID no list holds are refused; named when they meet a channel.
+  std::vector<Refusal> apidRefusals;
 };
 
 // What did not fit: the list is cut at the capacity and the user is told which part.
@@ -48,23 +52,6 @@ enum ListCut : unsigned {
 };
 // "" when nothing was cut, else a fixed sentence naming the full tables.
 std::string listCutNotice(unsigned cut);
-
-// Transponder rows left out because a list could not hold their values, named by their server
-// keys; the channels on them are left out too.
-class RefusedTransponders {
- public:
-  void note(int satId, int stpId, const TpRefusal &why);
-  bool has(int satId, int stpId) const;
-  // "" when none was refused, else a fixed sentence naming the first few rows.
-  std::string notice() const;
-
- private:
-  struct Row {
-    int satId, stpId;
-    TpRefusal why;
-  };
-  std::vector<Row> rows;
-};
 
 struct DownloadJob {
   explicit DownloadJob(void *param) : p(static_cast<T_FnPARAM *>(param)), s(p) {}
@@ -86,7 +73,7 @@ struct DownloadJob {
   std::unique_ptr<T_workTables> work;
   JobProgress prog;
   unsigned cut = 0;
-  RefusedTransponders refused;
+  LeftOutRows leftOut;
 };
 
 // Shows in the status bar that the memory is not there; false, for the step to return.
@@ -109,7 +96,7 @@ bool readFavGroups(DownloadJob &j, const char *prefix);
 // The groups that have members and are selected (or all in test mode) into favDB; labels.
 void listFavGroups(DownloadJob &j);
 // Usage counter, close, the closing status and box, inputs restored with the list ready. EXTRA,
-// when not empty, follows what was cut and what was refused in the closing status and box.
+// when not empty, follows what was cut and what was left out in the closing status and box.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
 class RowIndex;
