@@ -98,6 +98,10 @@ void addMemberships(DownloadJob &j, const RowIndex &index, MYSQL_ROW row, int gr
 
 }  // namespace
 
+std::string emptyListNotice(const T_Report &r) {
+  return r.tv + r.radio == 0 ? "No channel matched the selection: the list is empty." : "";
+}
+
 std::string listCutNotice(unsigned cut) {
   std::string names;
   for (const CutName &c : CUT_NAMES)
@@ -335,7 +339,7 @@ int finishJob(DownloadJob &j, const std::string &extra) {
   j.work.reset();
   jobProgress(j.w(), 100);
   std::string notice = listCutNotice(j.cut);
-  for (const std::string &more : {j.leftOut.notice(), extra})
+  for (const std::string &more : {j.leftOut.notice(), extra, emptyListNotice(*p->Report)})
     if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
   // Not cut to a fixed size: the notice names every kind of row left out.
   std::string text = std::string(j.lang()->dbReadOk) + "\r\n\r\n" + j.s.serverMsg;

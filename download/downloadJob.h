@@ -52,6 +52,8 @@ enum ListCut : unsigned {
 };
 // "" when nothing was cut, else a fixed sentence naming the full tables.
 std::string listCutNotice(unsigned cut);
+// "" when the list holds a channel, else a fixed sentence that says no channel matched.
+std::string emptyListNotice(const T_Report &r);
 
 struct DownloadJob {
   explicit DownloadJob(void *param) : p(static_cast<T_FnPARAM *>(param)), s(p) {}
@@ -96,7 +98,8 @@ bool readFavGroups(DownloadJob &j, const char *prefix);
 // The groups that have members and are selected (or all in test mode) into favDB; labels.
 void listFavGroups(DownloadJob &j);
 // Usage counter, close, the closing status and box, inputs restored with the list ready. EXTRA,
-// when not empty, follows what was cut and what was left out in the closing status and box.
+// when not empty, follows what was cut and what was left out in the closing status and box; a
+// list without any channel says so last.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
 class RowIndex;

@@ -423,3 +423,15 @@ TEST_F(OutOfRangeChTest, RowsWithIdsNoListCanHoldAreLeftOutAndNamed) {
                           "sat_id 193 stp_id 1 (sid \"0x12\"), sat_id 193 stp_id 1 (sid \"10000\").");
 }
 
+// A selection that no channel matches is still a download that worked, and its box says so.
+TEST_F(DbTest, SelectionWithoutChannelsEndsWithAnEmptyListAndSaysSo) {
+  select({{130, "000", "00000"}});
+  ASSERT_EQ(run(), 0) << status(1);
+  EXPECT_EQ(chDB.count, 0);
+  EXPECT_EQ(status(0), MsgLang.warnTitle);
+  EXPECT_EQ(status(1), "No channel matched the selection: the list is empty.");
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_NE(boxes()[0].text.find("No channel matched the selection"), std::string::npos) << boxes()[0].text;
+  EXPECT_TRUE(listReady());
+}
