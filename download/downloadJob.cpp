@@ -118,6 +118,8 @@ bool memoryMissing(DownloadJob &j) {
 bool startJob(DownloadJob &j) {
   T_FnPARAM *p = j.p;
   ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
+  adviseHugePages(p->chDB, sizeof *p->chDB);
+  adviseHugePages(p->chFavDB, sizeof *p->chFavDB);
   p->satDB->count = p->tpDB->count = p->chDB->count = p->favDB->count = p->chFavDB->count = 0;
   *p->Report = T_Report{};
   j.work.reset(new (std::nothrow) T_workTables);
