@@ -12,7 +12,6 @@
 #include "download/download.h"
 #include "download/downloadJob.h"
 #include "download/listRecords.h"
-#include "download/rowIndex.h"
 
 namespace {
 
@@ -223,11 +222,10 @@ bool readAudioCas(DownloadJob &j) {
 // Step 13.
 bool readMemberships(DownloadJob &j) {
   const T_dbSat &satDB = *j.p->satDB;
-  RowIndex channels;
-  if (!startMemberships(j, channels)) return false;
+  if (!startMemberships(j)) return false;
   for (int i = 1; i <= satDB.count; ++i) {
     j.prog.step = SHARE_MEMBERS / static_cast<float>(satDB.count);
-    if (!readSatMemberships(j, channels, satDB.item[i].satKey, GROUP_BY_BOUQUET, 0, SELECT_CH_FAV))
+    if (!readSatMemberships(j, satDB.item[i].satKey, GROUP_BY_BOUQUET, 0, SELECT_CH_FAV))
       return false;
     j.prog.tick(j.w());
   }

@@ -7,7 +7,6 @@
 #include "core/widget.h"
 #include "download/clauses.h"
 #include "download/listRecords.h"
-#include "download/rowIndex.h"
 
 namespace {
 
@@ -52,14 +51,28 @@ void gatherRows(DownloadJob &j, DbResult &r, float share, Row *rows, int &count,
 // field, it could pass for the id of another.
 bool sidFits(MYSQL_ROW row, int col) { return idFits(row[col], MAX_ID); }
 
-bool indexChannels(DownloadJob &j, RowIndex &index) {
+RowKey channelKey(int satKey, int stpId, const char *sid) { return RowKey(satKey, stpId, 0, sid); }
+
+// Made once the channel pass is over; the fake channels stand in it too, as a membership may name
+// one.
+bool indexChannels(DownloadJob &j) {
+  if (j.channelsIndexed) return true;
   const T_dbCh &chDB = *j.p->chDB;
-  if (!index.init(chDB.count)) return memoryMissing(j);
+  if (!j.channels.init(chDB.count)) return memoryMissing(j);
   for (int c = 1; c <= chDB.count; ++c) {
     const T_dbChItem &ch = chDB.item[c];
-    index.add(c, RowKey(ch.satKey, ch.stpId, ch.grpId, ch.sid));
+    j.channels.add(c, channelKey(ch.satKey, ch.stpId, ch.sid));
   }
+  j.channelsIndexed = true;
   return true;
+}
+
+// The real channels of ROW's service, in table order, each through ADD.
+template <typename Row, typename Add>
+void forRealChannels(DownloadJob &j, const Row &row, Add add) {
+  T_dbCh &chDB = *j.p->chDB;
+  for (int c = j.channels.first(channelKey(row.satKey, row.stpId, row.sid)); c; c = j.channels.next(c))
+    if (!chDB.item[c].fake) add(chDB.item[c]);
 }
 
 bool queryMemberships(DownloadJob &j, int satId, DbResult &r, const char *prefix) {
@@ -76,15 +89,16 @@ bool queryMemberships(DownloadJob &j, int satId, DbResult &r, const char *prefix
 
 // One membership row: a chFavDB record for every channel record with its satellite, transponder,
 // GROUP and sid.
-void addMemberships(DownloadJob &j, const RowIndex &index, MYSQL_ROW row, int group) {
+void addMemberships(DownloadJob &j, MYSQL_ROW row, int group) {
   char sid[sizeof(T_dbChFavItem::sid)];
   fieldText(sid, row, M_SID);
   const T_dbCh &chDB = *j.p->chDB;
-  for (int c = index.first(RowKey(fieldInt(row, M_SAT_ID), fieldInt(row, M_STP_ID), group, sid)); c;
-       c = index.next(c)) {
+  for (int c = j.channels.first(channelKey(fieldInt(row, M_SAT_ID), fieldInt(row, M_STP_ID), sid)); c;
+       c = j.channels.next(c)) {
+    const T_dbChItem &ch = chDB.item[c];
+    if (ch.grpId != group) continue;
     T_dbChFavItem *m = j.add(*j.p->chFavDB, CUT_CHFAV);
     if (!m) return;
-    const T_dbChItem &ch = chDB.item[c];
     m->satKey = ch.satKey;
     m->satId = ch.satKey;
     m->stpId = ch.stpId;
@@ -227,50 +241,41 @@ bool gatherCas(DownloadJob &j, int satKey, float share) {
 }
 
 bool matchAudioCas(DownloadJob &j) {
-  T_workTables &w = *j.work;
-  RowIndex audio, cas;
-  if (!audio.init(w.audioCount) || !cas.init(w.casCount)) return memoryMissing(j);
-  for (int i = 1; i <= w.audioCount; ++i)
-    audio.add(i, RowKey(w.audio[i].satKey, w.audio[i].stpId, 0, w.audio[i].sid));
-  for (int i = 1; i <= w.casCount; ++i)
-    cas.add(i, RowKey(w.cas[i].satKey, w.cas[i].stpId, 0, w.cas[i].sid));
-
+  if (!indexChannels(j)) return false;
   T_dbCh &chDB = *j.p->chDB;
   for (int c = 1; c <= chDB.count; ++c) {
     T_dbChItem &ch = chDB.item[c];
     ch.audioCount = 0;
     ch.casCount = 0;
-    if (ch.fake) {
-      makeFakeAudio(ch);
-      continue;
-    }
-    RowKey key(ch.satKey, ch.stpId, 0, ch.sid);
-    for (int i = audio.first(key); i; i = audio.next(i)) {
-      const T_audioRow &a = w.audio[i];
+    if (ch.fake) makeFakeAudio(ch);
+  }
+  // Row by row in table order, so each channel takes its tracks and systems in the server's order.
+  const T_workTables &w = *j.work;
+  for (int i = 1; i <= w.audioCount; ++i) {
+    const T_audioRow &a = w.audio[i];
+    forRealChannels(j, a, [&](T_dbChItem &ch) {
       if (a.refused) {
         j.leftOut.note(LEFT_OUT_AUDIO, ch.satId, ch.stpId,
                        {"sid " + std::string(ch.sid) + " apid", w.apidRefusals[a.refused - 1].value});
-        continue;
-      }
-      if (ch.audioCount == AUDIO_SLOTS - 1) {
+      } else if (ch.audioCount == AUDIO_SLOTS - 1) {
         j.cut |= CUT_AUDIO;
-        break;
+      } else {
+        T_dbAudio &e = ch.audio[++ch.audioCount];
+        std::memcpy(e.apid, a.apid, sizeof a.apid);
+        e.langId = a.langId;
+        std::memcpy(e.langName, a.langName, sizeof a.langName);
+        e.dts = a.dts;
+        e.ac3 = a.ac3;
       }
-      T_dbAudio &e = ch.audio[++ch.audioCount];
-      std::memcpy(e.apid, a.apid, sizeof a.apid);
-      e.langId = a.langId;
-      std::memcpy(e.langName, a.langName, sizeof a.langName);
-      e.dts = a.dts;
-      e.ac3 = a.ac3;
-    }
-    for (int i = cas.first(key); i; i = cas.next(i)) {
-      if (ch.casCount == CAS_SLOTS - 1) {
-        j.cut |= CUT_CAS;
-        break;
-      }
-      ch.casId[++ch.casCount] = w.cas[i].casId;
-    }
+    });
   }
+  for (int i = 1; i <= w.casCount; ++i)
+    forRealChannels(j, w.cas[i], [&](T_dbChItem &ch) {
+      if (ch.casCount == CAS_SLOTS - 1)
+        j.cut |= CUT_CAS;
+      else
+        ch.casId[++ch.casCount] = w.cas[i].casId;
+    });
   return true;
 }
 
@@ -293,20 +298,19 @@ bool readFavGroups(DownloadJob &j, const char *prefix) {
   return true;
 }
 
-bool startMemberships(DownloadJob &j, RowIndex &index) {
-  if (!indexChannels(j, index)) return false;
+bool startMemberships(DownloadJob &j) {
+  if (!indexChannels(j)) return false;
   jobStatusf(j.w(), 1, "%s -> Channels Favorite", j.lang()->dbReading);
   return true;
 }
 
-bool readSatMemberships(DownloadJob &j, const RowIndex &index, int satId, MemberGroup group,
-                        float share, const char *prefix) {
+bool readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix) {
   DbResult r;
   if (!queryMemberships(j, satId, r, prefix)) return false;
   if (share) j.prog.step = perRow(share, r.rows);
   int groupCol = group == GROUP_BY_BOUQUET ? M_BOU_ID : M_FAV_ID;
   while (MYSQL_ROW row = r.next()) {
-    addMemberships(j, index, row, fieldInt(row, groupCol));
+    addMemberships(j, row, fieldInt(row, groupCol));
     if (share) j.prog.tick(j.w());
   }
   return true;

@@ -10,6 +10,7 @@
 #include "download/jobUi.h"
 #include "download/leftOutRows.h"
 #include "download/listRecords.h"
+#include "download/rowIndex.h"
 
 struct T_audioRow {
   int satKey;
@@ -76,6 +77,10 @@ struct DownloadJob {
   JobProgress prog;
   unsigned cut = 0;
   LeftOutRows leftOut;
+  // The channel records by (satKey, stpId, sid), once the channel pass is over: audio tracks, CA
+  // systems and memberships find their channels through it.
+  RowIndex channels;
+  bool channelsIndexed = false;
 };
 
 // Shows in the status bar that the memory is not there; false, for the step to return.
@@ -91,7 +96,8 @@ bool readAllSatTp(DownloadJob &j, bool satStatus);
 // share each row moves the bar by share / rows; with 0 the rows do not move it.
 bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix);
 bool gatherCas(DownloadJob &j, int satKey, float share);
-// Attaches the gathered rows to the channels (fake channels get their one placeholder track).
+// Attaches the gathered rows to the channels (fake channels get their one placeholder track);
+// makes the channel index.
 bool matchAudioCas(DownloadJob &j);
 // The favourite groups the server offers, into the working table.
 bool readFavGroups(DownloadJob &j, const char *prefix);
@@ -102,13 +108,11 @@ void listFavGroups(DownloadJob &j);
 // list without any channel says so last.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
-class RowIndex;
-// The channel records by (satKey, stpId, grpId, sid) for the membership rows; announces them.
-bool startMemberships(DownloadJob &j, RowIndex &index);
+// The channel index when the audio matching has not made it, then the memberships' status.
+bool startMemberships(DownloadJob &j);
 // Which column of a membership row names the channel's group in the list.
 enum MemberGroup { GROUP_BY_BOUQUET, GROUP_BY_FAVOURITE };
 // The membership rows of satellite SATID; PREFIX as the job names the query. Each row gives a
 // chFavDB record for every channel record with that satellite, transponder, group and sid. With
 // a non-zero share each row moves the bar by share / rows; with 0 the rows do not move it.
-bool readSatMemberships(DownloadJob &j, const RowIndex &index, int satId, MemberGroup group,
-                        float share, const char *prefix);
+bool readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix);
