@@ -20,7 +20,8 @@
 
 namespace benchdb {
 
-constexpr double TARGET_RATIO = 1.5;
+// The job against the client: at most this ratio of their times.
+constexpr double TARGET_RATIO = 0.9;
 // The generated set has 12 satellites (ids 10..120), categories 0..10 and groups 1..10; eleven
 // satellites fill the channel table almost to its capacity without cutting it.
 constexpr int BENCH_SATS = 11, SAT_ID_STEP = 10, CATEGORIES = 11, GROUPS = 10;
@@ -160,6 +161,7 @@ inline double timeClient(const std::string &queries) {
 struct Timing {
   int statements;  // what the job sends, replayed by the client
   double job, client;  // medians in seconds
+  double ratio;  // the median of job / client over the pairs of runs
 };
 
 // One logged run gives the job's own queries, written to QUERIES for the client to replay; then
@@ -170,17 +172,27 @@ inline Timing timeAgainstClient(const Server &server, Job job, T_FnPARAM &p, int
   timeJob(job, p);
   server.admin("SET GLOBAL general_log = 0;");
   int statements = server.writeLoggedQueries(queries);
-  std::vector<double> jobTimes, client;
+  std::vector<double> jobTimes, client, ratios;
   for (int i = 0; i < runs; ++i) {
     jobTimes.push_back(timeJob(job, p));
     client.push_back(timeClient(queries));
+    ratios.push_back(jobTimes.back() / client.back());
   }
-  std::sort(jobTimes.begin(), jobTimes.end());
-  std::sort(client.begin(), client.end());
-  return Timing{statements, jobTimes[runs / 2], client[runs / 2]};
+  for (auto *v : {&jobTimes, &client, &ratios}) std::sort(v->begin(), v->end());
+  return Timing{statements, jobTimes[runs / 2], client[runs / 2], ratios[runs / 2]};
 }
 
-// The number of runs from the command line, 5 without one.
-inline int runsArg(int argc, char **argv) { return argc > 1 ? std::max(1, std::atoi(argv[1])) : 5; }
+// The number of runs from the command line, 9 without one.
+inline int runsArg(int argc, char **argv) { return argc > 1 ? std::max(1, std::atoi(argv[1])) : 9; }
+
+// The machine's load over the last minute, as the figures are read against it.
+inline double loadAverage() {
+  double load = -1;
+  if (FILE *f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+    std::fclose(f);
+  }
+  return load;
+}
 
 }  // namespace benchdb

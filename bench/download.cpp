@@ -18,7 +18,8 @@ int main(int argc, char **argv) {
               tpDB.count, chDB.count, chFavDB.count, t.statements);
   std::printf("DownloadDataCh:        %.3f s (median of %d)\n", t.job, runs);
   std::printf("mariadb client, same:  %.3f s (median of %d)\n", t.client, runs);
-  std::printf("ratio: %.2f (target at most %.1f)\n", t.job / t.client, TARGET_RATIO);
+  std::printf("ratio: %.2f, median of the paired runs (target at most %.1f); load %.2f\n", t.ratio, TARGET_RATIO,
+              loadAverage());
   server.stop();
   return 0;
 }

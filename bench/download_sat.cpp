@@ -18,7 +18,8 @@ void bench(const benchdb::Server &server, const char *name, benchdb::Job job, T_
               satDB.count, tpDB.count, chDB.count, chFavDB.count, t.statements);
   std::printf("  job:                   %.3f s (median of %d)\n", t.job, runs);
   std::printf("  mariadb client, same:  %.3f s (median of %d)\n", t.client, runs);
-  std::printf("  ratio: %.2f (target at most %.1f)\n", t.job / t.client, benchdb::TARGET_RATIO);
+  std::printf("  ratio: %.2f, median of the paired runs (target at most %.1f); load %.2f\n", t.ratio,
+              benchdb::TARGET_RATIO, benchdb::loadAverage());
 }
 
 }  // namespace

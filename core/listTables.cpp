@@ -1,5 +1,9 @@
 #include "core/listTables.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +17,14 @@ T_dbChFav chFavDB;
 T_dbAllSat AllSatDB;
 T_dbAllTp AllTpDB;
 T_Report Report;
+
+void adviseHugePages(void *table, size_t size) {
+  // The advice takes whole pages.
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(table) + page - 1) & ~(page - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(table) + size) & ~(page - 1);
+  if (to > from) madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+}
 
 void makeFakeAudio(T_dbChItem &ch) {
   ch.audioCount = 1;

@@ -1,6 +1,7 @@
 // The downloaded list: seven global tables used from index 1, and the counters of the last
 // download. A table of N slots holds at most N - 1 records; `count` follows the last slot.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr int DBSAT_SLOTS = 254, DBTP_SLOTS = 5000, DBCH_SLOTS = 20000, DBFAV_SLOTS = 48,
@@ -175,6 +176,11 @@ extern T_dbChFav chFavDB;
 extern T_dbAllSat AllSatDB;
 extern T_dbAllTp AllTpDB;
 extern T_Report Report;
+
+// Asks the system to back the whole pages of a large table with huge pages: a download that fills
+// the channel table then takes a few dozen page faults on its first touch instead of thousands.
+// Only advice; the table works the same where the system does not follow it.
+void adviseHugePages(void *table, size_t size);
 
 // The dummy TV channel that separates bouquets; filled as the download and the tree editor make it.
 void makeFakeChannel(T_dbChItem &ch, int satId, int stpId, int bouId, const char *bouName, int natId);

@@ -26,10 +26,11 @@ INSERT INTO Bouquets (bou_id, bou_name, sort_id, nat_id) VALUES
  (97, NULL, 210, 9),
  (96, 'Capacity', 220, 9);
 
--- Malformed values: NULLs, over-long texts, non-digit numbers, lower-case hex.
+-- Malformed values: NULLs, over-long texts, non-digit numbers, lower-case and short hex ids; a
+-- service id and an audio PID that no list can hold.
 INSERT INTO Transponders
  (sat_id, stp_id, tp_name, frequency, polarity, sr, fec, modulation, nid, tid, pilot, bandwidth, ch_num, flag_feed) VALUES
- (199, 1, 'An overlong transponder name', 11111, NULL, '27500abc', 'x', '0', 'abcd', NULL, NULL, NULL, NULL, '0'),
+ (199, 1, 'An overlong transponder name', 11111, NULL, '27500abc', 'x', '0', 'abcd', 'ab', NULL, NULL, NULL, '0'),
  (199, 2, NULL, 12222, '1', '', '3', '0', '00Ff', '1a2b', '1', '0', '0', '0');
 
 INSERT INTO Channels
@@ -43,7 +44,7 @@ INSERT INTO ChannelBouquet (sat_id, stp_id, sid, bou_id, sort_id) VALUES
  (199, 1, 'ab1f', 98, 1), (199, 1, '12345', 98, 2), (199, 2, 'A001', 97, 1), (199, 2, 'A002', 97, 2);
 
 INSERT INTO ChannelAudio (sat_id, stp_id, sid, sort_id, apid, lang_id, dts, ac3) VALUES
- (199, 1, 'ab1f', 1, 'a1b2', 8, NULL, NULL),
+ (199, 1, 'ab1f', 1, '01b2', 8, NULL, NULL),
  (199, 1, 'ab1f', 2, NULL, 1, 'y', '1'),
  (199, 1, '12345', 1, '0110', 1, '0', '0');
 -- 31 tracks and 31 CA systems: more than a channel record holds.

@@ -64,11 +64,10 @@ bool readMemberships(DownloadJob &j) {
   const T_idxSat &sel = *j.p->satParam;
   int listSats = j.p->satDB->count;
   float share = listSats ? SHARE_MEMBERS / static_cast<float>(listSats) : 0;
-  RowIndex channels;
-  if (!startMemberships(j, channels)) return false;
+  if (!startMemberships(j)) return false;
   for (int i = 1, n = usedCount(sel.count, SAT_SLOTS); i <= n; ++i)
     if (sel.item[i].enable == 1 &&
-        !readSatMemberships(j, channels, sel.item[i].satId, GROUP_BY_BOUQUET, share, nullptr))
+        !readSatMemberships(j, sel.item[i].satId, GROUP_BY_BOUQUET, share, nullptr))
       return false;
   return true;
 }

@@ -12,7 +12,6 @@
 #include "download/download.h"
 #include "download/downloadJob.h"
 #include "download/listRecords.h"
-#include "download/rowIndex.h"
 
 namespace {
 
@@ -107,9 +106,9 @@ bool readTransponders(DownloadJob &j) {
       return false;
     j.prog.step = perRow(SHARE_TPS, satDB.count, r.rows);
     while (MYSQL_ROW row = r.next()) {
-      TpRefusal why;
+      Refusal why;
       if (tpValuesRefused(row, TP_COLUMNS, s.type == SATTYPE_DTT, &why))
-        j.refused.note(fieldInt(row, TP_COLUMNS.satId), fieldInt(row, TP_COLUMNS.stpId), why);
+        j.leftOut.note(LEFT_OUT_TRANSPONDER, fieldInt(row, TP_COLUMNS.satId), fieldInt(row, TP_COLUMNS.stpId), why);
       else if (T_dbTpItem *t = j.add(*j.p->tpDB, CUT_TP))
         fillTransponder(*t, row, TP_COLUMNS, TP_NAME, TP_CH_NUM);
       j.prog.tick(j.w());
@@ -165,13 +164,18 @@ bool readChannels(DownloadJob &j) {
     j.prog.step = perRow(SHARE_CHANNELS, satDB.count, r.rows);
     bool keepLock = cfg.gPc != 0 && s.pc != 0;
     while (MYSQL_ROW row = r.next()) {
-      int satId = fieldInt(row, COL_SAT_ID), bouId = fieldInt(row, COL_GRP_ID);
+      int satId = fieldInt(row, COL_SAT_ID), stpId = fieldInt(row, COL_STP_ID), bouId = fieldInt(row, COL_GRP_ID);
       int chType = fieldInt(row, COL_CH_TYPE);
       bool newRun = last.startsWith(bouId, satId);
       if (cfg.maxBou != 0 && rep.bou == cfg.maxBou && newRun) break;
       // A channel never stands without its transponder.
       bool admitted = freeCodedAdmits(s.rCfg, s.tCfg, chType, fieldInt(row, COL_SCRAMBLED)) &&
-                      !limitRefuses(cfg, rep, chType) && !j.refused.has(satId, fieldInt(row, COL_STP_ID));
+                      !limitRefuses(cfg, rep, chType) && !j.leftOut.transponderLeftOut(satId, stpId);
+      Refusal why;
+      if (admitted && idRefused(row, COL_SID, "sid", MAX_ID, &why)) {
+        j.leftOut.note(LEFT_OUT_CHANNEL, satId, stpId, why);
+        admitted = false;
+      }
       if (admitted) {
         bool fake = cfg.chFake == CHFAKE_ON && chDB.count != 0 && newRun && s.tCfg[0] == FLAG_ON &&
                     (cfg.maxCtv == 0 || rep.tv + rep.tvFake < cfg.maxCtv);
@@ -182,7 +186,7 @@ bool readChannels(DownloadJob &j) {
           if (fake) {
             char bouName[sizeof(T_dbChItem::grpName)];
             fieldText(bouName, row, COL_GRP_NAME);
-            makeFakeChannel(*j.add(chDB, CUT_CH), satId, fieldInt(row, COL_STP_ID), bouId, bouName,
+            makeFakeChannel(*j.add(chDB, CUT_CH), satId, stpId, bouId, bouName,
                             fieldInt(row, C_NAT_ID));
             rep.tvFake += 1;
           }
@@ -218,11 +222,10 @@ bool readAudioCas(DownloadJob &j) {
 // Step 13.
 bool readMemberships(DownloadJob &j) {
   const T_dbSat &satDB = *j.p->satDB;
-  RowIndex channels;
-  if (!startMemberships(j, channels)) return false;
+  if (!startMemberships(j)) return false;
   for (int i = 1; i <= satDB.count; ++i) {
     j.prog.step = SHARE_MEMBERS / static_cast<float>(satDB.count);
-    if (!readSatMemberships(j, channels, satDB.item[i].satKey, GROUP_BY_BOUQUET, 0, SELECT_CH_FAV))
+    if (!readSatMemberships(j, satDB.item[i].satKey, GROUP_BY_BOUQUET, 0, SELECT_CH_FAV))
       return false;
     j.prog.tick(j.w());
   }

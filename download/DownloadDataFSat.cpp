@@ -61,8 +61,7 @@ bool readChannels(DownloadJob &j, GroupPass &pass) {
 // The list satellites of one satellite stand together, so each satellite is queried once.
 bool readMemberships(DownloadJob &j) {
   const T_dbSat &satDB = *j.p->satDB;
-  RowIndex channels;
-  if (!startMemberships(j, channels)) return false;
+  if (!startMemberships(j)) return false;
   bool any = false;
   int lastSat = 0;
   for (int i = 1; i <= satDB.count; ++i) {
@@ -71,7 +70,7 @@ bool readMemberships(DownloadJob &j) {
     any = true;
     lastSat = satId;
     float share = SHARE_MEMBERS / static_cast<float>(satDB.count);
-    if (!readSatMemberships(j, channels, satId, GROUP_BY_FAVOURITE, share, nullptr)) return false;
+    if (!readSatMemberships(j, satId, GROUP_BY_FAVOURITE, share, nullptr)) return false;
   }
   return true;
 }

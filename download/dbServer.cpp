@@ -1,7 +1,6 @@
 #include "download/dbServer.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 #include "core/dravikFunc.h"
@@ -147,5 +146,8 @@ int fieldInt(MYSQL_ROW row, int col) {
 }
 
 void fieldText(char *dst, size_t size, MYSQL_ROW row, int col) {
-  std::snprintf(dst, size, "%s", row[col] ? row[col] : "");
+  const char *t = row[col] ? row[col] : "";
+  size_t n = strnlen(t, size - 1);
+  std::memcpy(dst, t, n);
+  dst[n] = '\0';
 }

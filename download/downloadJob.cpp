@@ -1,6 +1,5 @@
 #include "download/downloadJob.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -8,14 +7,11 @@
 #include "core/widget.h"
 #include "download/clauses.h"
 #include "download/listRecords.h"
-#include "download/rowIndex.h"
 
 namespace {
 
 constexpr const char *SELECT_CMD = "selectCmd: %s";
 constexpr float SHARE_FAV_GROUPS = 2.1f;
-// Rows named in the closing box; the others are counted.
-constexpr size_t REFUSED_ROWS_NAMED = 5;
 constexpr TpColumns ALL_TP_COLUMNS{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
 // Columns of the membership query.
 enum { M_SAT_ID, M_STP_ID, M_SID, M_BOU_ID, M_FAV_ID, M_CH_TYPE };
@@ -35,29 +31,48 @@ constexpr CutName CUT_NAMES[] = {
 float perRow(float share, uint64_t rows) { return rows ? share / static_cast<float>(rows) : 0; }
 
 // The rows of R into the working table ROWS of SLOTS slots, used 1-based and counted in COUNT,
-// each through FILL; what does not fit is noted as CUT. With a non-zero share each row moves the
-// bar by share / rows; with 0 the rows do not move it.
+// each through FILL, which returns false for a row it does not keep; what does not fit is noted
+// as CUT. With a non-zero share each row moves the bar by share / rows; with 0 the rows do not
+// move it.
 template <typename Row, typename Fill>
 void gatherRows(DownloadJob &j, DbResult &r, float share, Row *rows, int &count, int slots, unsigned cut,
                 Fill fill) {
   if (share) j.prog.step = perRow(share, r.rows);
   while (MYSQL_ROW row = r.next()) {
-    if (count < slots - 1)
-      fill(rows[++count], row);
-    else
+    if (count >= slots - 1)
       j.cut |= cut;
+    else if (fill(rows[count + 1], row))
+      ++count;
     if (share) j.prog.tick(j.w());
   }
 }
 
-bool indexChannels(DownloadJob &j, RowIndex &index) {
+// A row of a service id that no list holds belongs to no channel of the list; cut to the row's
+// field, it could pass for the id of another.
+bool sidFits(MYSQL_ROW row, int col) { return idFits(row[col], MAX_ID); }
+
+RowKey channelKey(int satKey, int stpId, const char *sid) { return RowKey(satKey, stpId, 0, sid); }
+
+// Made once the channel pass is over; the fake channels stand in it too, as a membership may name
+// one.
+bool indexChannels(DownloadJob &j) {
+  if (j.channelsIndexed) return true;
   const T_dbCh &chDB = *j.p->chDB;
-  if (!index.init(chDB.count)) return memoryMissing(j);
+  if (!j.channels.init(chDB.count)) return memoryMissing(j);
   for (int c = 1; c <= chDB.count; ++c) {
     const T_dbChItem &ch = chDB.item[c];
-    index.add(c, RowKey(ch.satKey, ch.stpId, ch.grpId, ch.sid));
+    j.channels.add(c, channelKey(ch.satKey, ch.stpId, ch.sid));
   }
+  j.channelsIndexed = true;
   return true;
+}
+
+// The real channels of ROW's service, in table order, each through ADD.
+template <typename Row, typename Add>
+void forRealChannels(DownloadJob &j, const Row &row, Add add) {
+  T_dbCh &chDB = *j.p->chDB;
+  for (int c = j.channels.first(channelKey(row.satKey, row.stpId, row.sid)); c; c = j.channels.next(c))
+    if (!chDB.item[c].fake) add(chDB.item[c]);
 }
 
 bool queryMemberships(DownloadJob &j, int satId, DbResult &r, const char *prefix) {
@@ -74,15 +89,16 @@ bool queryMemberships(DownloadJob &j, int satId, DbResult &r, const char *prefix
 
 // One membership row: a chFavDB record for every channel record with its satellite, transponder,
 // GROUP and sid.
-void addMemberships(DownloadJob &j, const RowIndex &index, MYSQL_ROW row, int group) {
+void addMemberships(DownloadJob &j, MYSQL_ROW row, int group) {
   char sid[sizeof(T_dbChFavItem::sid)];
   fieldText(sid, row, M_SID);
   const T_dbCh &chDB = *j.p->chDB;
-  for (int c = index.first(RowKey(fieldInt(row, M_SAT_ID), fieldInt(row, M_STP_ID), group, sid)); c;
-       c = index.next(c)) {
+  for (int c = j.channels.first(channelKey(fieldInt(row, M_SAT_ID), fieldInt(row, M_STP_ID), sid)); c;
+       c = j.channels.next(c)) {
+    const T_dbChItem &ch = chDB.item[c];
+    if (ch.grpId != group) continue;
     T_dbChFavItem *m = j.add(*j.p->chFavDB, CUT_CHFAV);
     if (!m) return;
-    const T_dbChItem &ch = chDB.item[c];
     m->satKey = ch.satKey;
     m->satId = ch.satKey;
     m->stpId = ch.stpId;
@@ -96,27 +112,8 @@ void addMemberships(DownloadJob &j, const RowIndex &index, MYSQL_ROW row, int gr
 
 }  // namespace
 
-void RefusedTransponders::note(int satId, int stpId, const TpRefusal &why) {
-  if (!has(satId, stpId)) rows.push_back({satId, stpId, why});
-}
-
-bool RefusedTransponders::has(int satId, int stpId) const {
-  for (const Row &r : rows)
-    if (r.satId == satId && r.stpId == stpId) return true;
-  return false;
-}
-
-std::string RefusedTransponders::notice() const {
-  if (rows.empty()) return "";
-  std::string text = "Transponders left out with their channels, a list cannot hold their values:";
-  for (size_t i = 0; i < rows.size() && i < REFUSED_ROWS_NAMED; i++) {
-    const Row &r = rows[i];
-    text += " sat_id " + std::to_string(r.satId) + " stp_id " + std::to_string(r.stpId) + " (" +
-            r.why.field + " " + std::to_string(r.why.value) + ")" + (i + 1 < rows.size() ? "," : ".");
-  }
-  if (rows.size() > REFUSED_ROWS_NAMED)
-    text += " and " + std::to_string(rows.size() - REFUSED_ROWS_NAMED) + " more.";
-  return text;
+std::string emptyListNotice(const T_Report &r) {
+  return r.tv + r.radio == 0 ? "No channel matched the selection: the list is empty." : "";
 }
 
 std::string listCutNotice(unsigned cut) {
@@ -135,6 +132,8 @@ bool memoryMissing(DownloadJob &j) {
 bool startJob(DownloadJob &j) {
   T_FnPARAM *p = j.p;
   ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
+  adviseHugePages(p->chDB, sizeof *p->chDB);
+  adviseHugePages(p->chFavDB, sizeof *p->chFavDB);
   p->satDB->count = p->tpDB->count = p->chDB->count = p->favDB->count = p->chFavDB->count = 0;
   *p->Report = T_Report{};
   j.work.reset(new (std::nothrow) T_workTables);
@@ -178,9 +177,10 @@ bool readAllSatTp(DownloadJob &j, bool satStatus) {
                SELECT_CMD, tps))
     return false;
   while (MYSQL_ROW row = tps.next()) {
-    TpRefusal why;
+    Refusal why;
     if (tpValuesRefused(row, ALL_TP_COLUMNS, false, &why)) {
-      j.refused.note(fieldInt(row, ALL_TP_COLUMNS.satId), fieldInt(row, ALL_TP_COLUMNS.stpId), why);
+      j.leftOut.note(LEFT_OUT_TRANSPONDER, fieldInt(row, ALL_TP_COLUMNS.satId),
+                     fieldInt(row, ALL_TP_COLUMNS.stpId), why);
       continue;
     }
     T_dbAllTpItem *r = j.add(*p->AllTpDB, CUT_ALLTP);
@@ -201,14 +201,22 @@ bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.audio, w.audioCount, AUDIO_ROW_SLOTS, CUT_AUDIO,
              [&](T_audioRow &a, MYSQL_ROW row) {
+               if (!sidFits(row, 1)) return false;
                a.satKey = satKey;
                a.stpId = fieldInt(row, 0);
                fieldText(a.sid, row, 1);
                fieldText(a.apid, row, 2);
+               Refusal why;
+               a.refused = 0;
+               if (idRefused(row, 2, "apid", MAX_AUDIO_PID, &why)) {
+                 w.apidRefusals.push_back(why);
+                 a.refused = static_cast<int>(w.apidRefusals.size());
+               }
                a.langId = fieldInt(row, 3);
                a.dts = fieldInt(row, 4);
                a.ac3 = fieldInt(row, 5);
                fieldText(a.langName, row, 6);
+               return true;
              });
   return true;
 }
@@ -222,54 +230,52 @@ bool gatherCas(DownloadJob &j, int satKey, float share) {
     return false;
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.cas, w.casCount, CAS_ROW_SLOTS, CUT_CAS, [&](T_casRow &c, MYSQL_ROW row) {
+    if (!sidFits(row, 1)) return false;
     c.satKey = satKey;
     c.stpId = fieldInt(row, 0);
     fieldText(c.sid, row, 1);
     c.casId = fieldInt(row, 2);
+    return true;
   });
   return true;
 }
 
 bool matchAudioCas(DownloadJob &j) {
-  T_workTables &w = *j.work;
-  RowIndex audio, cas;
-  if (!audio.init(w.audioCount) || !cas.init(w.casCount)) return memoryMissing(j);
-  for (int i = 1; i <= w.audioCount; ++i)
-    audio.add(i, RowKey(w.audio[i].satKey, w.audio[i].stpId, 0, w.audio[i].sid));
-  for (int i = 1; i <= w.casCount; ++i)
-    cas.add(i, RowKey(w.cas[i].satKey, w.cas[i].stpId, 0, w.cas[i].sid));
-
+  if (!indexChannels(j)) return false;
   T_dbCh &chDB = *j.p->chDB;
   for (int c = 1; c <= chDB.count; ++c) {
     T_dbChItem &ch = chDB.item[c];
     ch.audioCount = 0;
     ch.casCount = 0;
-    if (ch.fake) {
-      makeFakeAudio(ch);
-      continue;
-    }
-    RowKey key(ch.satKey, ch.stpId, 0, ch.sid);
-    for (int i = audio.first(key); i; i = audio.next(i)) {
-      if (ch.audioCount == AUDIO_SLOTS - 1) {
-        j.cut |= CUT_AUDIO;
-        break;
-      }
-      const T_audioRow &a = w.audio[i];
-      T_dbAudio &e = ch.audio[++ch.audioCount];
-      std::memcpy(e.apid, a.apid, sizeof a.apid);
-      e.langId = a.langId;
-      std::memcpy(e.langName, a.langName, sizeof a.langName);
-      e.dts = a.dts;
-      e.ac3 = a.ac3;
-    }
-    for (int i = cas.first(key); i; i = cas.next(i)) {
-      if (ch.casCount == CAS_SLOTS - 1) {
-        j.cut |= CUT_CAS;
-        break;
-      }
-      ch.casId[++ch.casCount] = w.cas[i].casId;
-    }
+    if (ch.fake) makeFakeAudio(ch);
   }
+  // Row by row in table order, so each channel takes its tracks and systems in the server's order.
+  const T_workTables &w = *j.work;
+  for (int i = 1; i <= w.audioCount; ++i) {
+    const T_audioRow &a = w.audio[i];
+    forRealChannels(j, a, [&](T_dbChItem &ch) {
+      if (a.refused) {
+        j.leftOut.note(LEFT_OUT_AUDIO, ch.satId, ch.stpId,
+                       {"sid " + std::string(ch.sid) + " apid", w.apidRefusals[a.refused - 1].value});
+      } else if (ch.audioCount == AUDIO_SLOTS - 1) {
+        j.cut |= CUT_AUDIO;
+      } else {
+        T_dbAudio &e = ch.audio[++ch.audioCount];
+        std::memcpy(e.apid, a.apid, sizeof a.apid);
+        e.langId = a.langId;
+        std::memcpy(e.langName, a.langName, sizeof a.langName);
+        e.dts = a.dts;
+        e.ac3 = a.ac3;
+      }
+    });
+  }
+  for (int i = 1; i <= w.casCount; ++i)
+    forRealChannels(j, w.cas[i], [&](T_dbChItem &ch) {
+      if (ch.casCount == CAS_SLOTS - 1)
+        j.cut |= CUT_CAS;
+      else
+        ch.casId[++ch.casCount] = w.cas[i].casId;
+    });
   return true;
 }
 
@@ -287,24 +293,24 @@ bool readFavGroups(DownloadJob &j, const char *prefix) {
              [](T_dbFavItem &f, MYSQL_ROW row) {
                f.favId = fieldInt(row, 0);
                fieldText(f.favName, row, 1);
+               return true;
              });
   return true;
 }
 
-bool startMemberships(DownloadJob &j, RowIndex &index) {
-  if (!indexChannels(j, index)) return false;
+bool startMemberships(DownloadJob &j) {
+  if (!indexChannels(j)) return false;
   jobStatusf(j.w(), 1, "%s -> Channels Favorite", j.lang()->dbReading);
   return true;
 }
 
-bool readSatMemberships(DownloadJob &j, const RowIndex &index, int satId, MemberGroup group,
-                        float share, const char *prefix) {
+bool readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix) {
   DbResult r;
   if (!queryMemberships(j, satId, r, prefix)) return false;
   if (share) j.prog.step = perRow(share, r.rows);
   int groupCol = group == GROUP_BY_BOUQUET ? M_BOU_ID : M_FAV_ID;
   while (MYSQL_ROW row = r.next()) {
-    addMemberships(j, index, row, fieldInt(row, groupCol));
+    addMemberships(j, row, fieldInt(row, groupCol));
     if (share) j.prog.tick(j.w());
   }
   return true;
@@ -339,20 +345,18 @@ int finishJob(DownloadJob &j, const std::string &extra) {
   j.work.reset();
   jobProgress(j.w(), 100);
   std::string notice = listCutNotice(j.cut);
-  for (const std::string &more : {j.refused.notice(), extra})
+  for (const std::string &more : {j.leftOut.notice(), extra, emptyListNotice(*p->Report)})
     if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
-  char text[1024];
+  // Not cut to a fixed size: the notice names every kind of row left out.
+  std::string text = std::string(j.lang()->dbReadOk) + "\r\n\r\n" + j.s.serverMsg;
   if (notice.empty()) {
     jobStatus(j.w(), 0, "");
     jobStatus(j.w(), 1, j.lang()->dbReadOk);
-    std::snprintf(text, sizeof text, "%s\r\n\r\n%s", j.lang()->dbReadOk, j.s.serverMsg);
-    jobBox(j.w(), text, j.lang()->msgTitle, MB_ICONINFORMATION);
+    jobBox(j.w(), text.c_str(), j.lang()->msgTitle, MB_ICONINFORMATION);
   } else {
     jobStatus(j.w(), 0, j.lang()->warnTitle);
     jobStatus(j.w(), 1, notice.c_str());
-    std::snprintf(text, sizeof text, "%s\r\n\r\n%s\r\n\r\n%s", j.lang()->dbReadOk, j.s.serverMsg,
-                  notice.c_str());
-    jobBox(j.w(), text, j.lang()->msgTitle, MB_ICONWARNING);
+    jobBox(j.w(), (text + "\r\n\r\n" + notice).c_str(), j.lang()->msgTitle, MB_ICONWARNING);
   }
   showWidget4Job(p->Widget, p->catParam->count, p->favParam->count, true, p->cfgParam->exportTXT);
   return 0;

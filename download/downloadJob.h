@@ -8,13 +8,16 @@
 
 #include "download/dbServer.h"
 #include "download/jobUi.h"
+#include "download/leftOutRows.h"
 #include "download/listRecords.h"
+#include "download/rowIndex.h"
 
 struct T_audioRow {
   int satKey;
   int stpId;
   char sid[5];
   char apid[7];
+  int refused;  // 0, or the 1-based place of its PID's refusal in T_workTables::apidRefusals
   int langId;
   char langName[8];
   int dts;
@@ -38,6 +41,8 @@ struct T_workTables {
   int casCount;
   T_dbFavItem fav[FAV_ROW_SLOTS];
   int favCount;
+  // Why the audio rows whose PID no list holds are refused; named when they meet a channel.
+  std::vector<Refusal> apidRefusals;
 };
 
 // What did not fit: the list is cut at the capacity and the user is told which part.
@@ -48,23 +53,8 @@ enum ListCut : unsigned {
 };
 // "" when nothing was cut, else a fixed sentence naming the full tables.
 std::string listCutNotice(unsigned cut);
-
-// Transponder rows left out because a list could not hold their values, named by their server
-// keys; the channels on them are left out too.
-class RefusedTransponders {
- public:
-  void note(int satId, int stpId, const TpRefusal &why);
-  bool has(int satId, int stpId) const;
-  // "" when none was refused, else a fixed sentence naming the first few rows.
-  std::string notice() const;
-
- private:
-  struct Row {
-    int satId, stpId;
-    TpRefusal why;
-  };
-  std::vector<Row> rows;
-};
+// "" when the list holds a channel, else a fixed sentence that says no channel matched.
+std::string emptyListNotice(const T_Report &r);
 
 struct DownloadJob {
   explicit DownloadJob(void *param) : p(static_cast<T_FnPARAM *>(param)), s(p) {}
@@ -86,7 +76,11 @@ struct DownloadJob {
   std::unique_ptr<T_workTables> work;
   JobProgress prog;
   unsigned cut = 0;
-  RefusedTransponders refused;
+  LeftOutRows leftOut;
+  // The channel records by (satKey, stpId, sid), once the channel pass is over: audio tracks, CA
+  // systems and memberships find their channels through it.
+  RowIndex channels;
+  bool channelsIndexed = false;
 };
 
 // Shows in the status bar that the memory is not there; false, for the step to return.
@@ -102,23 +96,23 @@ bool readAllSatTp(DownloadJob &j, bool satStatus);
 // share each row moves the bar by share / rows; with 0 the rows do not move it.
 bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix);
 bool gatherCas(DownloadJob &j, int satKey, float share);
-// Attaches the gathered rows to the channels (fake channels get their one placeholder track).
+// Attaches the gathered rows to the channels (fake channels get their one placeholder track);
+// makes the channel index.
 bool matchAudioCas(DownloadJob &j);
 // The favourite groups the server offers, into the working table.
 bool readFavGroups(DownloadJob &j, const char *prefix);
 // The groups that have members and are selected (or all in test mode) into favDB; labels.
 void listFavGroups(DownloadJob &j);
 // Usage counter, close, the closing status and box, inputs restored with the list ready. EXTRA,
-// when not empty, follows what was cut and what was refused in the closing status and box.
+// when not empty, follows what was cut and what was left out in the closing status and box; a
+// list without any channel says so last.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
-class RowIndex;
-// The channel records by (satKey, stpId, grpId, sid) for the membership rows; announces them.
-bool startMemberships(DownloadJob &j, RowIndex &index);
+// The channel index when the audio matching has not made it, then the memberships' status.
+bool startMemberships(DownloadJob &j);
 // Which column of a membership row names the channel's group in the list.
 enum MemberGroup { GROUP_BY_BOUQUET, GROUP_BY_FAVOURITE };
 // The membership rows of satellite SATID; PREFIX as the job names the query. Each row gives a
 // chFavDB record for every channel record with that satellite, transponder, group and sid. With
 // a non-zero share each row moves the bar by share / rows; with 0 the rows do not move it.
-bool readSatMemberships(DownloadJob &j, const RowIndex &index, int satId, MemberGroup group,
-                        float share, const char *prefix);
+bool readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix);

@@ -140,9 +140,13 @@ void admitWideRow(DownloadJob &j, GroupPass &pass, const T_satItem &e, MYSQL_ROW
     pass.keyRefused = true;
     return;
   }
-  TpRefusal why;
+  Refusal why;
   if (tpValuesRefused(row, wideTpColumns(cols), e.type == SATTYPE_DTT, &why)) {
-    j.refused.note(satId, stpId, why);
+    j.leftOut.note(LEFT_OUT_TRANSPONDER, satId, stpId, why);
+    return;
+  }
+  if (idRefused(row, COL_SID, "sid", MAX_ID, &why)) {
+    j.leftOut.note(LEFT_OUT_CHANNEL, satId, stpId, why);
     return;
   }
   // A channel never stands without its list satellite and its transponder.

@@ -45,8 +45,8 @@ WideFilters wideFilters(const DownloadJob &j, const T_satItem &e);
 
 // One row of the wide query of selection record E, through the limits and the free/coded choice;
 // an admitted row opens a list satellite when it starts a new run, and adds its channel and, the
-// first time, its transponder. A row that does not fit the tables, or whose group would not give
-// a key of its own, is refused and noted.
+// first time, its transponder. A row that does not fit the tables, whose group would not give a
+// key of its own, or that holds a value no list can, is refused and noted.
 void admitWideRow(DownloadJob &j, GroupPass &pass, const T_satItem &e, MYSQL_ROW row,
                   const WideColumns &cols);
 

@@ -26,19 +26,61 @@ void fillTpFields(Tp &t, MYSQL_ROW row, const TpColumns &c) {
 
 bool fitsScaled(int value, int64_t scale) { return value >= 0 && value * scale <= INT32_MAX; }
 
+// Hex digits an id holds at most.
+constexpr int ID_DIGITS = 4;
+// Server bytes a refusal shows of a value; control bytes show as '?', so a value cannot break the
+// line it is named in.
+constexpr size_t SHOWN_BYTES = 16;
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string shown(const char *text) {
+  if (!text) return "NULL";
+  std::string s = "\"";
+  size_t n = 0;
+  for (; text[n] && n < SHOWN_BYTES; n++) {
+    unsigned char c = static_cast<unsigned char>(text[n]);
+    s += c < 0x20 || c == 0x7F ? '?' : text[n];
+  }
+  return s + (text[n] ? "...\"" : "\"");
+}
+
 }  // namespace
 
-bool tpValuesRefused(MYSQL_ROW row, const TpColumns &cols, bool terrestrial, TpRefusal *why) {
+bool idFits(const char *text, unsigned max) {
+  if (!text || !*text) return false;
+  unsigned value = 0;
+  int n = 0;
+  for (; text[n]; n++) {
+    int d = hexDigit(text[n]);
+    if (d < 0 || n == ID_DIGITS) return false;
+    value = value * 16 + static_cast<unsigned>(d);
+  }
+  return value <= max;
+}
+
+bool idRefused(MYSQL_ROW row, int col, const char *field, unsigned max, Refusal *why) {
+  if (idFits(row[col], max)) return false;
+  *why = {field, shown(row[col])};
+  return true;
+}
+
+bool tpValuesRefused(MYSQL_ROW row, const TpColumns &cols, bool terrestrial, Refusal *why) {
   int frequency = fieldInt(row, cols.frequency), sr = fieldInt(row, cols.sr);
   if (!fitsScaled(frequency, terrestrial ? DTT_FREQUENCY_SCALE : SAT_FREQUENCY_SCALE)) {
-    *why = {"frequency", frequency};
+    *why = {"frequency", std::to_string(frequency)};
     return true;
   }
   if (!terrestrial && !fitsScaled(sr, SYMBOL_RATE_SCALE)) {
-    *why = {"symbol rate", sr};
+    *why = {"symbol rate", std::to_string(sr)};
     return true;
   }
-  return false;
+  return idRefused(row, cols.nid, "nid", MAX_ID, why) || idRefused(row, cols.tid, "tid", MAX_ID, why);
 }
 
 void copySelection(T_dbSatItem &s, const T_satItem &e) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <mysql.h>
 
+#include <string>
+
 #include "core/listTables.h"
 #include "core/tables.h"
 
@@ -36,15 +38,28 @@ void fillTransponder(T_dbAllTpItem &t, MYSQL_ROW row, const TpColumns &cols);
 // group is left as it is.
 void fillTransponder(T_dbTpItem &t, MYSQL_ROW row, const TpColumns &cols, int nameCol, int chNumCol);
 
+// Why a row is left out: the field no list can hold and its value as the server gave it.
+struct Refusal {
+  std::string field, value;
+  std::string text() const { return field + " " + value; }
+};
+
+// The ids the files hold in 16 bits (service, network and transport stream ids) and the audio
+// PIDs they hold in 13.
+constexpr unsigned MAX_ID = 0xFFFF, MAX_AUDIO_PID = 0x1FFF;
+// True when TEXT, a column value (null for NULL), is one to four hexadecimal digits of at most
+// MAX: a NULL, an empty text, a text with any other character or a wider one is no id.
+bool idFits(const char *text, unsigned max);
+// The id in column COL of ROW, named FIELD, against idFits; when it does not fit, *WHY names it
+// and the result is true.
+bool idRefused(MYSQL_ROW row, int col, const char *field, unsigned max, Refusal *why);
+
 // The field of a transponder row that no list can hold, or null. The writers give a satellite's
 // frequency in kHz and its symbol rate in symbols/s, a DVB-T frequency (held in 100 kHz) in Hz,
 // each in a signed 32-bit field; a negative value or one that overflows it once scaled is
-// refused with its row. TERRESTRIAL: the row belongs to the DVB-T zone, which has no symbol rate.
-struct TpRefusal {
-  const char *field;
-  int value;
-};
-bool tpValuesRefused(MYSQL_ROW row, const TpColumns &cols, bool terrestrial, TpRefusal *why);
+// refused with its row, and so is a network or transport stream id that idFits refuses.
+// TERRESTRIAL: the row belongs to the DVB-T zone, which has no symbol rate.
+bool tpValuesRefused(MYSQL_ROW row, const TpColumns &cols, bool terrestrial, Refusal *why);
 
 // True when the TV or radio limit of CFG takes no more channels of CHTYPE.
 bool limitRefuses(const T_cfgStruct &cfg, const T_Report &rep, int chType);

@@ -1,37 +1,41 @@
 #include "download/rowIndex.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
-RowKey::RowKey(int a, int b, int c, const char *s) : a(a), b(b), c(c) {
-  std::memset(sid, 0, sizeof sid);
-  std::snprintf(sid, sizeof sid, "%s", s);
+namespace {
+
+// The 64-bit finaliser of MurmurHash3: every input bit reaches the slot number.
+uint64_t mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  return h ^ (h >> 33);
 }
 
-bool RowKey::operator==(const RowKey &o) const {
-  return a == o.a && b == o.b && c == o.c && std::memcmp(sid, o.sid, sizeof sid) == 0;
+}  // namespace
+
+RowKey::RowKey(int a, int b, int c, const char *s) : a(a), b(b), c(c), sid{0, 0} {
+  char bytes[sizeof sid] = {};
+  for (size_t i = 0; i < sizeof bytes && s[i]; ++i) bytes[i] = s[i];
+  std::memcpy(sid, bytes, sizeof sid);
 }
 
 bool RowIndex::init(int maxRows) {
   uint32_t size = 16;
   while (size < 2u * static_cast<uint32_t>(maxRows)) size *= 2;
-  slots_.reset(new (std::nothrow) Slot[size]);
-  next_.reset(new (std::nothrow) int[maxRows + 1]());
+  slots_.reset(static_cast<Slot *>(std::calloc(size, sizeof(Slot))));
+  // Each row's link is written when the row is added, before anything reads it.
+  next_.reset(new (std::nothrow) int[maxRows + 1]);
   mask_ = size - 1;
   return slots_ && next_;
 }
 
 uint32_t RowIndex::find(const RowKey &key) const {
-  uint32_t h = 2166136261u;  // FNV-1a
-  auto mix = [&h](const void *p, size_t n) {
-    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char *>(p)[i]) * 16777619u;
-  };
-  mix(&key.a, sizeof key.a);
-  mix(&key.b, sizeof key.b);
-  mix(&key.c, sizeof key.c);
-  mix(key.sid, sizeof key.sid);
-  uint32_t i = h & mask_;
+  uint64_t ids = uint64_t(uint32_t(key.a)) << 32 | uint32_t(key.b);
+  uint64_t rest = uint64_t(key.sid[1] ^ uint32_t(key.c)) << 32 | key.sid[0];
+  uint32_t i = static_cast<uint32_t>(mix(ids ^ mix(rest))) & mask_;
   while (slots_[i].head != 0 && !(slots_[i].key == key)) i = (i + 1) & mask_;
   return i;
 }

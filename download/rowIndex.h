@@ -3,13 +3,17 @@
 // memberships to channels in one pass instead of comparing every channel with every row.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 struct RowKey {
   RowKey(int a, int b, int c, const char *sid);
-  bool operator==(const RowKey &o) const;
+  bool operator==(const RowKey &o) const {
+    return a == o.a && b == o.b && c == o.c && sid[0] == o.sid[0] && sid[1] == o.sid[1];
+  }
   int a, b, c;
-  char sid[8];  // the longest service id text of the list tables, cut like them
+  // The service id text's first eight bytes, zero-filled: the list tables hold at most seven.
+  uint32_t sid[2];
 };
 
 class RowIndex {
@@ -23,13 +27,19 @@ class RowIndex {
   int next(int row) const { return next_[row]; }
 
  private:
+  // All zero is an empty slot: a table of them is taken zeroed from the system, so its pages
+  // cost nothing until a key reaches them.
   struct Slot {
-    RowKey key{0, 0, 0, ""};
-    int head = 0, tail = 0;
+    RowKey key;
+    int head, tail;
   };
+  struct Free {
+    void operator()(void *p) const { std::free(p); }
+  };
+  // The slot of KEY, or the empty slot where it would go.
   uint32_t find(const RowKey &key) const;
 
-  std::unique_ptr<Slot[]> slots_;
+  std::unique_ptr<Slot[], Free> slots_;
   std::unique_ptr<int[]> next_;
   uint32_t mask_ = 0;
 };

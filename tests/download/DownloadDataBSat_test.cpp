@@ -263,3 +263,13 @@ TEST_F(BSatTest, TranspondersNoListCanHoldAreLeftOutWithTheirChannelsAndNamed) {
   ASSERT_EQ(run(), 0) << status(1);
   expectOutOfRangeRowsLeftOut();
 }
+
+TEST_F(BSatTest, RowsWithIdsNoListCanHoldAreLeftOutAndNamed) {
+  useOwnDatabase("tests/download/data/hostileIds.sql");
+  select({{193}});
+  ASSERT_EQ(run(), 0) << status(1);
+  expectHostileIdsLeftOut({"0001", "1000", "a8"},
+                          "Channels left out, a list cannot hold their service id: sat_id 193 stp_id 1 (sid \"\"), "
+                          "sat_id 193 stp_id 1 (sid \"0x12\"), sat_id 193 stp_id 1 (sid \"10000\").");
+  expectKeysAndJoins();
+}

@@ -347,10 +347,11 @@ TEST_F(DbTest, MalformedRowsAreReadAsTheirFieldsAllow) {
   EXPECT_EQ(tpDB.item[1].sr, 27500);     // "27500abc"
   EXPECT_EQ(tpDB.item[1].fec, 0);        // "x"
   EXPECT_STREQ(tpDB.item[1].nid, "abcd");
-  EXPECT_STREQ(tpDB.item[1].tid, "");
+  EXPECT_STREQ(tpDB.item[1].tid, "ab");
   EXPECT_STREQ(tpDB.item[2].tpName, "");
   EXPECT_EQ(tpDB.item[2].sr, 0);
-  ASSERT_EQ(chDB.count, 4);
+  // The channel of service id "12345" is left out: no list holds it.
+  ASSERT_EQ(chDB.count, 3);
   const T_dbChItem &a = chDB.item[1];
   EXPECT_STREQ(a.grpName, "A bouquet name longe");
   EXPECT_STREQ(a.chName, "A very long channel name");
@@ -360,24 +361,23 @@ TEST_F(DbTest, MalformedRowsAreReadAsTheirFieldsAllow) {
   EXPECT_STREQ(a.txtPid, "");
   EXPECT_STREQ(a.updDate, "");
   EXPECT_EQ(a.scrambled, 0);  // "abc"
-  EXPECT_EQ(Report.tvFta, 2);
+  EXPECT_EQ(Report.tvFta, 1);
   EXPECT_EQ(Report.tvCod, 1);  // scrambled "2"
-  ASSERT_EQ(a.audioCount, 2);
-  EXPECT_STREQ(a.audio[1].apid, "a1b2");
+  // Its second track has no PID: the track is left out, the channel stays.
+  ASSERT_EQ(a.audioCount, 1);
+  EXPECT_STREQ(a.audio[1].apid, "01b2");
   EXPECT_STREQ(a.audio[1].langName, "Portugu");
   EXPECT_EQ(a.audio[1].dts, 0);
-  EXPECT_STREQ(a.audio[2].apid, "");
   EXPECT_EQ(a.casCount, 1);
-  const T_dbChItem &b = chDB.item[2];
-  EXPECT_STREQ(b.sid, "1234");  // "12345" cut to the field
-  EXPECT_STREQ(b.chName, "");
-  EXPECT_STREQ(chDB.item[3].grpName, "");  // bouquet without a name
+  EXPECT_STREQ(chDB.item[2].grpName, "");  // bouquet without a name
   // 31 tracks and 31 CA systems on the server: the channel holds 29 of each, and says so.
-  EXPECT_EQ(chDB.item[3].audioCount, 29);
-  EXPECT_EQ(chDB.item[3].casCount, 29);
-  EXPECT_STREQ(chDB.item[3].audio[29].apid, "021D");
+  EXPECT_EQ(chDB.item[2].audioCount, 29);
+  EXPECT_EQ(chDB.item[2].casCount, 29);
+  EXPECT_STREQ(chDB.item[2].audio[29].apid, "021D");
   EXPECT_EQ(status(0), MsgLang.warnTitle);
-  EXPECT_EQ(status(1), "The list was cut: it holds no more audio tracks, CA systems.");
+  EXPECT_EQ(status(1), "The list was cut: it holds no more audio tracks, CA systems. "
+                       "Channels left out, a list cannot hold their service id: sat_id 199 stp_id 1 (sid \"12345\"). "
+                       "Audio tracks left out, a list cannot hold their PID: sat_id 199 stp_id 1 (sid ab1f apid NULL).");
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].text.find("The list was cut"), std::string::npos);
   EXPECT_TRUE(listReady());
@@ -410,4 +410,28 @@ TEST_F(OutOfRangeChTest, TranspondersNoListCanHoldAreLeftOutAndNamed) {
   select({{194}, {200, "111", "11111", 1, 1, 1, SATTYPE_DTT}});
   ASSERT_EQ(runList(DownloadDataCh), 0) << status(1);
   expectOutOfRangeRowsLeftOut();
+}
+
+// Ids no list holds: NULL, empty, not hexadecimal or wider than four digits. Each row is left out
+// (a transponder with its channels, a channel, an audio track alone) and named.
+TEST_F(OutOfRangeChTest, RowsWithIdsNoListCanHoldAreLeftOutAndNamed) {
+  useOwnDatabase("tests/download/data/hostileIds.sql");
+  select({{193}});
+  ASSERT_EQ(runList(DownloadDataCh), 0) << status(1);
+  expectHostileIdsLeftOut({"0001", "1000", "a8"},
+                          "Channels left out, a list cannot hold their service id: sat_id 193 stp_id 1 (sid \"\"), "
+                          "sat_id 193 stp_id 1 (sid \"0x12\"), sat_id 193 stp_id 1 (sid \"10000\").");
+}
+
+// A selection that no channel matches is still a download that worked, and its box says so.
+TEST_F(DbTest, SelectionWithoutChannelsEndsWithAnEmptyListAndSaysSo) {
+  select({{130, "000", "00000"}});
+  ASSERT_EQ(run(), 0) << status(1);
+  EXPECT_EQ(chDB.count, 0);
+  EXPECT_EQ(status(0), MsgLang.warnTitle);
+  EXPECT_EQ(status(1), "No channel matched the selection: the list is empty.");
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_NE(boxes()[0].text.find("No channel matched the selection"), std::string::npos) << boxes()[0].text;
+  EXPECT_TRUE(listReady());
 }

@@ -196,3 +196,13 @@ TEST_F(FSatTest, FailingQueryShowsTheBareClientErrorAndLeavesPlainKeys) {
   ASSERT_GT(chDB.count, 0);
   EXPECT_EQ(chDB.item[1].satKey, 130);
 }
+
+// Only the members of a group reach this list: of the channels with an id no list holds, those.
+TEST_F(FSatTest, RowsWithIdsNoListCanHoldAreLeftOutAndNamed) {
+  useOwnDatabase("tests/download/data/hostileIds.sql");
+  select({{193}});
+  ASSERT_EQ(run(), 0) << status(1);
+  expectHostileIdsLeftOut({"0001", "a8"}, "Channels left out, a list cannot hold their service id: "
+                                          "sat_id 193 stp_id 1 (sid \"\"), sat_id 193 stp_id 1 (sid \"10000\").");
+  expectKeysAndJoins();
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "core/lang.h"
@@ -115,5 +116,39 @@ void GroupListTest::expectOutOfRangeRowsLeftOut() const {
                        "sat_id 200 stp_id 90 (frequency 21475).");
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].text.find("sat_id 200 stp_id 90"), std::string::npos);
+  EXPECT_TRUE(listReady());
+}
+
+void GroupListTest::expectHostileIdsLeftOut(const std::set<std::string> &sids, const std::string &channels) const {
+  std::set<int> tps, allTps;
+  for (int i = 1; i <= tpDB.count; ++i)
+    if (tpDB.item[i].satId == 193) tps.insert(tpDB.item[i].stpId);
+  for (int i = 1; i <= AllTpDB.count; ++i)
+    if (AllTpDB.item[i].satId == 193) allTps.insert(AllTpDB.item[i].stpId);
+  EXPECT_EQ(tps, (std::set<int>{1, 8}));
+  EXPECT_EQ(allTps, (std::set<int>{1, 8}));
+  std::set<std::string> listed;
+  for (int i = 1; i <= chDB.count; ++i) {
+    const T_dbChItem &c = chDB.item[i];
+    if (c.satId != 193) continue;
+    listed.insert(c.sid);
+    // One track each: the second of 0001 has a PID above 1FFF; the track of "10000" is not 1000's.
+    const std::map<std::string, std::string> track = {{"0001", "0111"}, {"1000", "0121"}, {"a8", "0811"}};
+    ASSERT_EQ(c.audioCount, 1) << c.sid;
+    EXPECT_EQ(c.audio[1].apid, track.at(c.sid)) << c.sid;
+    EXPECT_EQ(c.casCount, 0) << c.sid;
+  }
+  EXPECT_EQ(listed, sids);
+  for (int i = 1; i <= chFavDB.count; ++i)
+    EXPECT_TRUE(chFavDB.item[i].satId != 193 || sids.count(chFavDB.item[i].sid)) << chFavDB.item[i].sid;
+  EXPECT_EQ(status(0), MsgLang.warnTitle);
+  EXPECT_EQ(status(1), "Transponders left out with their channels, a list cannot hold their values: "
+                       "sat_id 193 stp_id 2 (tid NULL), sat_id 193 stp_id 3 (tid \"\"), sat_id 193 stp_id 4 (nid NULL), "
+                       "sat_id 193 stp_id 5 (nid \"\"), sat_id 193 stp_id 6 (tid \"FFFFFFFF\"), and 1 more. " +
+                           channels +
+                           " Audio tracks left out, a list cannot hold their PID: sat_id 193 stp_id 1 (sid 0001 apid "
+                           "\"FFFFFFFF\").");
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].text.find(channels), std::string::npos) << boxes()[0].text;
   EXPECT_TRUE(listReady());
 }

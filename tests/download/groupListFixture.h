@@ -2,6 +2,7 @@
 // against the test server: the seed data of the shared database, or a database of the test's own
 // that adds tests/download/data/groupLists.sql.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ class GroupListTest : public DbTest {
   // the transponders no list can hold are left out with their channels, the closing status names
   // them, those at the edge and the others are in the list, and the list is ready.
   void expectOutOfRangeRowsLeftOut() const;
+
+  // After a download of satellite 193 from tests/download/data/hostileIds.sql: the transponders
+  // with an id no list holds are left out with their channels, so are the channels with such a
+  // service id, and the audio track with such a PID alone. SIDS are the channels of satellite 193
+  // the list type keeps; CHANNELS the sentence that names those it left out.
+  void expectHostileIdsLeftOut(const std::set<std::string> &sids, const std::string &channels) const;
 
   std::string ownDb;
 };

@@ -2,9 +2,9 @@
 // the kept corpus. The bytes become rows of COLUMNS columns, each NULL or a short text of any
 // bytes, and column places for the record fillers; every row is read through the field readers,
 // the channel and transponder fillers, and the admission of a wide channel row into the list
-// tables. Afterwards no text may lack its end, no table may pass its capacity, no transponder in
-// the list may hold a value the writers cannot write, and no channel may stand without its
-// transponder. Returns nullptr or what is wrong.
+// tables. Afterwards no text may lack its end, no table may pass its capacity, no transponder or
+// channel in the list may hold a value or an id the writers cannot write, and no channel may
+// stand without its transponder. Returns nullptr or what is wrong.
 //
 // Layout of the bytes: a flags byte (bit 0: the rows belong to the DVB-T zone, bit 1: keep the
 // parental lock, bits 2-3: a TV limit of 0 to 3), 17 column places (ChannelColumns, WideColumns,
@@ -61,9 +61,16 @@ inline bool channelEnded(const T_dbChItem &c) {
          ended(c.pcrPid) && ended(c.txtPid) && ended(c.updDate);
 }
 
+// One to four hex digits.
+template <size_t N>
+bool hexId(const char (&field)[N]) {
+  size_t n = strnlen(field, N);
+  return n >= 1 && n <= 4 && std::strspn(field, "0123456789abcdefABCDEF") == n;
+}
+
 inline bool transponderFits(const T_dbTpItem &t, bool terrestrial) {
   int64_t scale = terrestrial ? 100000 : 1000;
-  if (t.frequency < 0 || t.frequency * scale > INT32_MAX) return false;
+  if (t.frequency < 0 || t.frequency * scale > INT32_MAX || !hexId(t.nid) || !hexId(t.tid)) return false;
   return terrestrial || (t.sr >= 0 && t.sr * int64_t{1000} <= INT32_MAX);
 }
 
@@ -136,7 +143,7 @@ inline const char *fault(const uint8_t *data, size_t size) {
     if (!channelEnded(channel) || !ended(serverTp.nid) || !ended(serverTp.tid) || !ended(listTp.tpName) ||
         !ended(listTp.nid) || !ended(listTp.tid))
       return "a record text has no end";
-    TpRefusal why;
+    Refusal why;
     if (!tpValuesRefused(fields, tp, terrestrial, &why) && !transponderFits(listTp, terrestrial))
       return "a transponder the writers cannot hold was taken";
 
@@ -156,6 +163,7 @@ inline const char *fault(const uint8_t *data, size_t size) {
   for (int i = 1; i <= t->chDB.count; i++) {
     const T_dbChItem &c = t->chDB.item[i];
     if (!channelEnded(c)) return "a channel text has no end";
+    if (!hexId(c.sid)) return "a listed channel whose service id the writers cannot hold";
     bool hasTp = false;
     for (int k = 1; k <= t->tpDB.count && !hasTp; k++) {
       const T_dbTpItem &tpItem = t->tpDB.item[k];

@@ -84,7 +84,7 @@ void RoadWindow::tick(int satId) {
   FAIL() << "satellite " << satId << " is not in the list";
 }
 
-void RoadWindow::download() {
+void RoadWindow::download(UINT icon) {
   page(PAGE_GENERATE);
   size_t boxesBefore = ui.messageBoxes().size();
   ui.answerMessageBox("", IDOK);  // the job's closing box
@@ -97,7 +97,7 @@ void RoadWindow::download() {
       JOB_WAIT_MS, "the download's end"));
   ui.pumpUntil([] { return !listJobRunning(); }, JOB_WAIT_MS, "the download thread's end");
   const auto boxes = ui.messageBoxes();
-  EXPECT_EQ(boxes.back().type & MB_ICONMASK, (UINT)MB_ICONINFORMATION) << boxes.back().text;
+  EXPECT_EQ(boxes.back().type & MB_ICONMASK, icon) << boxes.back().text;
   EXPECT_EQ(boxes.back().text.rfind(MsgLang.dbReadOk, 0), 0u) << boxes.back().text;
 }
 

@@ -56,8 +56,8 @@ struct RoadWindow : MainWindow {
 
   // Ticks the satellite SATID on the first page.
   void tick(int satId);
-  // "Download Data" and the wait for its end as the page shows it.
-  void download();
+  // "Download Data" and the wait for its end as the page shows it; the closing box has ICON.
+  void download(UINT icon = MB_ICONINFORMATION);
   // The preview of the button, every node depth first.
   std::vector<uitest::TreeRow> preview(const CppCntrl &button);
   void expandAll();

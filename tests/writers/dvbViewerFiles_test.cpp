@@ -244,12 +244,13 @@ TEST(DvbViewerFiles, TransponderFiles) {
             "[SATTYPE]\r\n1=0130\r\n2=Hot Bird (13.0E)\r\n3=3\r\n4=5150\r\n5=11475\r\n6=11700\r\n\r\n[DVB]\r\n0=5\r\n"
             "1=10719,V,27500,0,1,|Rai Mux\r\n2=11699,H,22000,12,2,|Low Edge\r\n3=11700,V,27500,23,1,|High Edge\r\n"
             "4=12000,H,29900,34,1,|Sky Mux\r\n5=12111,V,27500,56,2,|Empty\r\n");
-  // FEC 4/5 is "45"; codes outside the tables: vertical, automatic FEC, DVB-S.
+  // FEC 4/5 is "45"; codes outside the tables: horizontal (as in "channels.csv" and "channels.dat"),
+  // automatic FEC, DVB-S.
   EXPECT_EQ(
       split(fileText(files, "Transponders/3560.ini"), "\r\n"),
       (std::vector<std::string>{"[SATTYPE]", "1=3560", "2=Amos & Co (4.0W)", "3=6", "4=10750", "5=10750", "6=11700", "",
                                 "[DVB]", "0=4", "1=10800,H,30000,35,1,|Amos 1", "2=10900,V,30000,45,1,|Amos 2",
-                                "3=11000,H,30000,910,1,|Amos 3", "4=11100,V,30000,0,1,|Amos Odd", ""}));
+                                "3=11000,H,30000,910,1,|Amos 3", "4=11100,H,30000,0,1,|Amos Odd", ""}));
   const std::string edge = fileText(files, "Transponders/1799.ini");
   EXPECT_NE(edge.find("\r\n4=9750\r\n5=10600\r\n"), std::string::npos);
   EXPECT_NE(edge.find("[DVB]\r\n0=0\r\n"), std::string::npos);

@@ -35,6 +35,8 @@ constexpr int FIRST_ZONE_ID = 200;
 constexpr int ZONE_NUMBER = 242;
 
 inline bool isZoneId(int satId) { return satId >= FIRST_ZONE_ID; }
+// The terrestrial file holds a multiplex's DVB-T channel number in one byte.
+constexpr int MAX_DVBT_CHANNEL = 255;
 
 // The number by which the files name a list satellite: its key (the satellite id) in list type
 // LIST_BOU_AS_CH, its place in satDB in the other two. The satellite and antenna files hold it in

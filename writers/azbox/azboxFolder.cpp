@@ -3,6 +3,8 @@
 #include "writers/azbox/azboxFolder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "writers/azbox/azboxNodes.h"
 
@@ -15,6 +17,23 @@ constexpr long long MAX_SATELLITE_NUMBER = 255;
 // transponder positions.
 constexpr long long MAX_NETWORKS_0A = 999, MAX_TRANSPONDERS_0A = 3000, MAX_TRANSPONDERS_09 = 2999;
 
+// A DVB-T channel number the terrestrial file cannot hold refuses the list, naming the first such
+// multiplex: written cut, it would tune the receiver to another channel.
+bool dvbtChannelsFit(const ListView &list, Verdict &v) {
+  const SatelliteView *zone = terrestrialZone(list);
+  if (!zone) return true;
+  const auto bySatellite = transpondersBySatellite(list);
+  for (const TransponderView *tp : bySatellite[size_t(zone->index - 1)]) {
+    const T_dbTpItem &t = *tp->rec;
+    if (t.chNum >= 0 && t.chNum <= MAX_DVBT_CHANNEL) continue;
+    char text[128];
+    snprintf(text, sizeof text, "The DVB-T channel %d of \"%.*s\" cannot be written in this format. (0 to %d)",
+             t.chNum, int(strnlen(t.tpName, sizeof t.tpName)), t.tpName, MAX_DVBT_CHANNEL);
+    return v.refuse(text);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool checkAzboxList(const T_FnPARAM &p, const LangStruct &lang, Verdict &v, const AzboxGeneration &gen) {
@@ -22,7 +41,7 @@ bool checkAzboxList(const T_FnPARAM &p, const LangStruct &lang, Verdict &v, cons
   int highest = 0;
   for (size_t s = 0; s < fileSatellites(list); s++)
     highest = std::max(highest, satelliteNumber(list.satellites()[s], list.listType()));
-  if (!v.limit(highest, MAX_SATELLITE_NUMBER, lang.tooManySat)) return false;
+  if (!v.limit(highest, MAX_SATELLITE_NUMBER, lang.tooManySat) || !dvbtChannelsFit(list, v)) return false;
 
   if (gen.nodes == NODES_09) return v.limit(list.transponders().size(), MAX_TRANSPONDERS_09, lang.tooManyTp);
   const NodePlan plan = planNodes(list, gen);

@@ -3,8 +3,8 @@
 #include "writers/azbox/azbox.h"
 #include "writers/writerForm.h"
 
-// Refuses a list the files cannot hold: a satellite number above one byte, or more networks or
-// transponders than the receiver's node tables take.
+// Refuses a list the files cannot hold: a satellite number above one byte, a DVB-T channel number
+// outside one byte, or more networks or transponders than the receiver's node tables take.
 bool checkAzboxList(const T_FnPARAM &p, const LangStruct &lang, Verdict &v, const AzboxGeneration &gen);
 // The three files, and the terrestrial file when satDB ends with a DVB-T zone.
 bool buildAzboxFolder(const ListView &list, FileSet &out, const AzboxGeneration &gen);

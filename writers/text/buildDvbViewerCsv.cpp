@@ -13,6 +13,8 @@ constexpr const char HEADER[] =
     "PMTPID\tPCRPID\tAC3\tTelePID\tSID\tStreamID\tEncrypted\tNetworkID\tSatModulation\tSatModulationSystem\tGroup\t"
     "Language\tAudioChannel\tEPGFlag\tVolume\tOrbitalPos\tDiSEqCValue\r\n";
 constexpr const char *POLARITY[] = {"v", "h", "r", "l"};
+// A code outside the table: horizontal, as "channels.dat" and the transponder files write it.
+constexpr const char *POLARITY_UNKNOWN = POLARITY[POL_H];
 // FEC_1_2 to FEC_9_10 are counted from 0; automatic is -1.
 constexpr int FEC_CODE[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int FEC_UNKNOWN = -1;
@@ -29,7 +31,7 @@ void addTuning(PieceLine &line, const ChannelView &ch) {
   const bool high = highBand(tp);
   line.add("1\t", diseqcCode(*ch.sat->rec), "\t", high ? 1 : 0, "\t",
            high ? DVBVIEWER_HIGH_LO_MHZ : DVBVIEWER_LOW_LO_MHZ, "\t", tp.frequency, "\t",
-           codeOf(POLARITY, tp.polarity, POLARITY[POL_V]), "\t", tp.sr, "\t", codeOf(FEC_CODE, tp.fec, FEC_UNKNOWN),
+           codeOf(POLARITY, tp.polarity, POLARITY_UNKNOWN), "\t", tp.sr, "\t", codeOf(FEC_CODE, tp.fec, FEC_UNKNOWN),
            "\t");
 }
 

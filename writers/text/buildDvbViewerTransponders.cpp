@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char *FEC_TEXT[] = {"0", "12", "23", "34", "56", "78", "89", "35", "45", "910"};
 constexpr const char *POLARITY_TEXT[] = {"V", "H", "V", "H"};
+// A code outside the table: horizontal, as "channels.csv" and "channels.dat" write it.
+constexpr const char *POLARITY_UNKNOWN = POLARITY_TEXT[POL_H];
 constexpr const char *MODULATION_TEXT[] = {"1", "1", "2"};
 constexpr const char *BANDWIDTH_TEXT[] = {"8", "7", "6", "5"};
 // What a local oscillator index outside loFreqMHz gives: the universal LNB a new satellite starts with.
@@ -34,7 +36,7 @@ void buildSatellite(ByteImage &out, const T_dbSatItem &s, const std::vector<cons
   int line = 0;
   for (const TransponderView *tp : tps) {
     const T_dbTpItem &t = *tp->rec;
-    appendPieces(out, ++line, "=", t.frequency, ",", codeOf(POLARITY_TEXT, t.polarity, POLARITY_TEXT[POL_V]), ",", t.sr,
+    appendPieces(out, ++line, "=", t.frequency, ",", codeOf(POLARITY_TEXT, t.polarity, POLARITY_UNKNOWN), ",", t.sr,
                  ",", codeOf(FEC_TEXT, t.fec, FEC_TEXT[FEC_AUTO]), ",",
                  codeOf(MODULATION_TEXT, t.modulation, MODULATION_TEXT[MOD_DVBS_QPSK]), ",|", FieldText(t.tpName).view(),
                  "\r\n");
