@@ -1,6 +1,7 @@
 #include "transfer/FtpPut.h"
 
 #include "core/lang.h"
+#include "core/shownPath.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
@@ -41,7 +42,7 @@ bool isReport(const char *name) {
 void logNotSent(const char *name) { DisplayString("\r\n ", "Not sent:", name, 0); }
 
 std::string folderError(const char *what, const char *folder, int error) {
-  return std::string(what) + folder + " (" + std::strerror(error) + ").";
+  return std::string(what) + shownPath(folder) + " (" + std::strerror(error) + ").";
 }
 
 // The files the receiver folder takes, in the order the folder lists them. Everything is known

@@ -1,4 +1,5 @@
 #include "core/replaceFile.h"
+#include "core/shownPath.h"
 #include "core/workFolder.h"
 #include "writers/byteProgress.h"
 #include "writers/writerRun.h"
@@ -23,7 +24,7 @@ ByteProgress progressOf(const WriterRun &run, const FileOptions &options) {
 bool writeFile(WriterRun &run, const FileSet::Item &file) {
   const std::string path = pathOf(run, file.name);
   if (!fitsFramePath(path)) return run.fail(run.texts.fileOpenErr);
-  if (file.options.announce) run.status(run.texts.writing, path);
+  if (file.options.announce) run.status(run.texts.writing, shownPath(path));
   ByteProgressCounter counter(progressOf(run, file.options), file.bytes.size(), file.options.share, run.barCarried);
   auto written = [&](size_t n) {
     const int percent = counter.at(n);
@@ -34,7 +35,7 @@ bool writeFile(WriterRun &run, const FileSet::Item &file) {
   if (!replaceFile(path.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written))
     return run.fail(run.texts.fileOpenErr);
   if (file.options.progress == ByteProgress::SHARE_EVERY_100_BYTES) run.barCarried = counter.carried();
-  run.status(run.texts.written, path);
+  run.status(run.texts.written, shownPath(path));
   return true;
 }
 

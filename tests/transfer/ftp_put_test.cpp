@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "core/shownPath.h"
+
 namespace {
 
 using namespace ftpput;
@@ -251,7 +253,8 @@ TEST_F(FtpPutTest, MissingLocalFolderFailsAfterLogin) {
   EXPECT_NE(log.find("\r\n\r\n opendir() failure; terminating \r\n<==  QUIT "), std::string::npos) << log;
   ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
   EXPECT_EQ(ui.driver.messageBoxes()[0].text,
-            "File transfer failed.\r\nCannot open the folder " + local + "/absent/ (No such file or directory).");
+            "File transfer failed.\r\nCannot open the folder " + shownPath(local + "/absent/") +
+                " (No such file or directory).");
   EXPECT_FALSE(peer->connected());
   expectButtonBackAndArrow();
 }

@@ -221,7 +221,8 @@ TEST_F(RunWriter, DestinationsThatCannotBeWrittenAreTheFileError) {
   const Row rows[] = {
       {"folder that cannot be made", [](WriterJobWindow &w) { w.ui.answerFolderDialog(w.tmp + "/no/such"); }},
       {"list folder path longer than the frame's", [](WriterJobWindow &w) {
-         const std::string deep = w.tmp + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+         // The folder chosen fits; the list folder in it, with its name, does not.
+         const std::string deep = w.tmp + "/" + std::string(110, 'd') + "/" + std::string(110, 'e');
          fs::create_directories(deep);
          w.ui.answerFolderDialog(deep);
        }},
