@@ -120,6 +120,14 @@ std::string withoutCarriageReturns(const std::string &text) {
   return out;
 }
 
+// A button reads no '&' as a shortcut mark: its texts, data among them, show as they are.
+void noShortcuts(Fl_Widget *widget) {
+  struct Access : Fl_Widget {
+    static void clear(Fl_Widget *w) { static_cast<Access *>(w)->clear_flag(SHORTCUT_LABEL); }
+  };
+  Access::clear(widget);
+}
+
 // An icon of the model as an FLTK image; null when the handle is no icon.
 Fl_RGB_Image *iconImage(HICON icon) {
   int w = 0, h = 0;
@@ -228,7 +236,7 @@ void MainWindow::updateMenu() {
         if (!menuItems.empty()) menuItems.back().flags |= FL_MENU_DIVIDER;
         continue;
       }
-      menuLabels.push_back(labelText(item.text));
+      menuLabels.push_back(itemText(item.text));
       Fl_Menu_Item entry{};
       entry.text = menuLabels.back().c_str();
       if (item.flags & (MF_GRAYED | MF_DISABLED)) entry.flags |= FL_MENU_INACTIVE;
@@ -256,6 +264,7 @@ void MainWindow::updateMenu() {
 // ---- buttons and static texts --------------------------------------------------------------
 
 PushButton::PushButton(HWND hwnd) : Fl_Button(0, 0, 1, 1), Mirrored(hwnd) {
+  noShortcuts(this);
   callback(clickCallback);
   visible_focus(0);
 }
@@ -268,6 +277,7 @@ void PushButton::update() {
 }
 
 CheckBox::CheckBox(HWND hwnd) : Fl_Check_Button(0, 0, 1, 1), Mirrored(hwnd) {
+  noShortcuts(this);
   callback(clickCallback);
   visible_focus(0);
   type(FL_TOGGLE_BUTTON);
@@ -286,6 +296,7 @@ void CheckBox::update() {
 }
 
 RadioButton::RadioButton(HWND hwnd) : Fl_Round_Button(0, 0, 1, 1), Mirrored(hwnd) {
+  noShortcuts(this);
   callback(clickCallback);
   visible_focus(0);
   type(FL_TOGGLE_BUTTON);
@@ -320,7 +331,8 @@ void GroupBox::draw() {
   fl_draw(label(), left, y() + textHeight - fl_descent());
 }
 
-void GroupBox::update() { setLabel(this, labelText(windowText(hwnd))); }
+// The caption is drawn as plain text, without symbols.
+void GroupBox::update() { setLabel(this, shownText(withoutCarriageReturns(windowText(hwnd)))); }
 
 Label::Label(HWND hwnd) : Fl_Box(0, 0, 1, 1), Mirrored(hwnd) {}
 
@@ -688,7 +700,7 @@ void StatusBar::update() {
     // A part shows one line: line breaks in the text read as spaces.
     std::replace(text.begin(), text.end(), '\n', ' ');
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    now.push_back(itemText(text));
+    now.push_back(labelText(text));
   }
   if (edge == parts && now == texts) return;
   parts = edge;
