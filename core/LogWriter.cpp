@@ -10,6 +10,7 @@
 
 #include "core/fnParam.h"
 #include "core/formatText.h"
+#include "core/shownPath.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
 #include "core/widget.h"
@@ -130,7 +131,7 @@ int LogWriter(void *fnData, const char *logPath, const char *listPath) {
   localtime_r(&now, &local);
 
   if (sameFile(logPath, listPath)) {
-    std::string message = formatText(SAME_AS_LIST, listPath);
+    std::string message = formatText(SAME_AS_LIST, shownPath(listPath).c_str());
     // The writer's own success message follows at once, so the status bar alone would be missed.
     MessageBox(p->Widget->hMainWnd, message.c_str(), p->MsgLang->errTitle, MB_OK | MB_ICONERROR);
     return fail(p, message.c_str());

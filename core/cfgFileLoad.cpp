@@ -7,6 +7,7 @@
 #include "core/cfgFileKeys.h"
 #include "core/codes.h"
 #include "core/ovcFile.h"
+#include "core/shownPath.h"
 #include "core/settings.h"
 #include "platform/regularFile.h"
 #include "platform/win.h"
@@ -52,7 +53,7 @@ PathParts splitPath(const char *path) {
 // files there, and the user must see where.
 std::string openErrorText(const char *path) {
   PathParts parts = splitPath(path);
-  return std::string(OPEN_ERR_TEXT) + "\nFile: " + parts.file + "\nFolder: " + parts.folder;
+  return std::string(OPEN_ERR_TEXT) + "\nFile: " + shownPath(parts.file) + "\nFolder: " + shownPath(parts.folder);
 }
 
 void setServerSettings(T_cfgStruct *cfg, CfgNotices &notices) {
@@ -82,7 +83,7 @@ void tellNotices(const CfgNotices &settings, const CfgNotices &user, const char 
     if (!text.empty()) text += "\n\n";
     text += "These blocks hold more records than the program can hold; only the first were read, "
             "and saving the configuration drops the others:";
-    const std::string userName = splitPath(userFile).file;
+    const std::string userName = shownPath(splitPath(userFile).file);
     for (const CfgNotices::Item &i : user.cutBlocks)
       text += "\n" + i.name + " of " + userName + " (" + std::to_string(i.limit) + " records)";
     for (const CfgNotices::Item &i : ovc.cutBlocks)

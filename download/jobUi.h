@@ -11,12 +11,16 @@ void jobProgress(T_Widget *w, int pos);
 int jobBox(T_Widget *w, const char *text, const char *caption, UINT icon);
 
 // The download bar follows a single-precision accumulator: each tick shows its integer part,
-// then adds the step of the current phase.
+// then adds the step of the current phase. The bar moves only when that part changes, so a
+// download of many rows costs the window a hundred moves, not one a row.
 struct JobProgress {
   void tick(T_Widget *w) {
-    jobProgress(w, static_cast<int>(value));
+    const int percent = static_cast<int>(value);
+    if (percent != shown) jobProgress(w, percent);
+    shown = percent;
     value += step;
   }
   float value = 0;
   float step = 0;
+  int shown = -1;
 };

@@ -3,18 +3,16 @@
 // shared by every job and test, and the program restores it after the dialog anyway.
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cstring>
 
 #include "platform/host.h"
 #include "platform/modal.h"
 #include "platform/model.h"
+#include "platform/platform.h"
 
 using namespace platform;
 
 namespace {
-
-std::atomic<DWORD> dialogError{0};
 
 bool isFolder(const std::string &path) {
   struct stat st;
@@ -50,7 +48,6 @@ bool acceptable(const OPENFILENAMEA &ofn, const std::string &path, bool save) {
 }
 
 BOOL fileDialog(LPOPENFILENAMEA ofn, bool save) {
-  dialogError = 0;
   if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0) return FALSE;
   FileDialogRequest request;
   request.owner = ofn->hwndOwner;
@@ -70,14 +67,11 @@ BOOL fileDialog(LPOPENFILENAMEA ofn, bool save) {
       if (!request.defaultExtension.empty() && path.find('.', name) == std::string::npos)
         path += "." + request.defaultExtension;
       if (!acceptable(*ofn, path, save)) continue;
+      if (!pathFits(ofn->hwndOwner, path, ofn->nMaxFile, request.title)) continue;
       if (save && (ofn->Flags & OFN_OVERWRITEPROMPT) && exists(path)) {
-        std::string text = path.substr(name) + " already exists.\nDo you want to replace it?";
+        std::string text = markPath(path.substr(name)) + " already exists.\nDo you want to replace it?";
         if (MessageBoxA(ofn->hwndOwner, text.c_str(), request.title.c_str(), MB_YESNO | MB_ICONWARNING) != IDYES)
           continue;
-      }
-      if (path.size() + 1 > ofn->nMaxFile) {
-        dialogError = FNERR_BUFFERTOOSMALL;
-        return FALSE;
       }
       memcpy(ofn->lpstrFile, path.c_str(), path.size() + 1);
       size_t dot = path.find_last_of('.');
@@ -94,6 +88,18 @@ BOOL fileDialog(LPOPENFILENAMEA ofn, bool save) {
 
 }  // namespace
 
+namespace platform {
+
+bool pathFits(HWND owner, const std::string &path, size_t bufferSize, const std::string &caption) {
+  if (path.size() < bufferSize) return true;
+  std::string text = "This path is too long: the program takes paths of at most " + std::to_string(bufferSize - 1) +
+                     " bytes.\n" + markPath(path);
+  MessageBoxA(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+}  // namespace platform
+
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   MessageBoxRequest request;
   request.owner = findWindow(owner) ? owner : nullptr;
@@ -106,5 +112,3 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn) { return fileDialog(ofn, false); }
 
 BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn) { return fileDialog(ofn, true); }
-
-DWORD CommDlgExtendedError() { return dialogError; }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/model.h"
 #include "platform/win.h"
 
 namespace {
@@ -35,6 +36,10 @@ int DlgDirListA(HWND dialog, LPSTR pathSpec, int idListBox, int, UINT fileType) 
   DIR *dir = opendir(folder.c_str());
   if (!dir) return 0;
   HWND list = idListBox ? GetDlgItem(dialog, idListBox) : nullptr;
+  if (std::shared_ptr<platform::Window> w = platform::findWindow(list)) {
+    std::lock_guard<std::recursive_mutex> lock(platform::modelLock());
+    w->fileNames = true;
+  }
   if (list) SendMessageA(list, LB_RESETCONTENT, 0, 0);
   while (dirent *entry = readdir(dir)) {
     std::string name = entry->d_name;

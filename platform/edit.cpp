@@ -3,6 +3,7 @@
 // each change is announced with EN_UPDATE and EN_CHANGE.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -23,7 +24,39 @@ struct EditData : ControlData {
   // The line scrolled to the top. The model knows no line height, so scrolling to the bottom
   // makes it the last line; the display shows the end of the text then.
   size_t firstLine = 0;
+  std::string pending;  // the first bytes of a character being typed into a path edit
 };
+
+// A path edit holds the file system's bytes (UTF-8): a character of several bytes comes byte by
+// byte, as Windows sends the two bytes of a double-byte character, and goes in whole or not at all.
+bool pathEdit(const Window &w) { return (w.style & ES_OEMCONVERT) != 0; }
+
+size_t utf8Length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
+
+bool continues(char c) { return ((unsigned char)c & 0xC0) == 0x80; }
+
+// The start of the character before `pos` and the end of the one at `pos`: a byte, or in a path
+// edit the bytes of one UTF-8 character.
+size_t before(const Window &w, size_t pos) {
+  pos--;
+  while (pathEdit(w) && pos > 0 && continues(w.text[pos])) pos--;
+  return pos;
+}
+
+size_t after(const Window &w, size_t pos) {
+  pos++;
+  while (pathEdit(w) && pos < w.text.size() && continues(w.text[pos])) pos++;
+  return pos;
+}
+
+// `text` cut to at most `size` bytes, in a path edit at the start of a character.
+std::string cutTo(const Window &w, std::string text, size_t size) {
+  if (text.size() <= size) return text;
+  if (pathEdit(w))
+    while (size > 0 && continues(text[size])) size--;
+  text.resize(size);
+  return text;
+}
 
 void clampSelection(const Window &w, EditData &d) {
   d.selStart = std::min(d.selStart, w.text.size());
@@ -74,11 +107,18 @@ void typeChar(HWND hwnd, Window &w, EditData &d, char c) {
   if (w.style & ES_READONLY) return;
   clampSelection(w, d);
   if (c == '\b') {
-    if (d.selStart == d.selEnd && d.selStart > 0) d.selStart--;
+    if (d.selStart == d.selEnd && d.selStart > 0) d.selStart = before(w, d.selStart);
     if (replaceSelection(w, d, "")) announce(hwnd, d);
     return;
   }
   std::string text(1, c);
+  if (pathEdit(w) && (unsigned char)c >= 0x80) {
+    // A lead byte starts a character; a stray continuation byte stands for itself.
+    if (!continues(c)) d.pending.clear();
+    d.pending += c;
+    if (d.pending.size() < utf8Length((unsigned char)d.pending[0])) return;
+    text = std::exchange(d.pending, std::string());
+  }
   if (c == '\r' || c == '\n') {
     if (!(w.style & ES_MULTILINE)) return;
     text = "\r\n";
@@ -101,7 +141,7 @@ void paste(HWND hwnd, Window &w, EditData &d) {
   if (!(w.style & ES_MULTILINE)) text = text.substr(0, text.find_first_of("\r\n"));
   size_t space = room(w, d);
   if (text.size() > space) {
-    text.resize(space);
+    text = cutTo(w, text, space);
     notifyParentCommand(hwnd, EN_MAXTEXT);
   }
   if (replaceSelection(w, d, caseOf(w, text))) announce(hwnd, d);
@@ -112,14 +152,14 @@ void keyDown(HWND hwnd, Window &w, EditData &d, int key) {
   switch (key) {
     case VK_DELETE:
       if (w.style & ES_READONLY) return;
-      if (d.selStart == d.selEnd && d.selEnd < w.text.size()) d.selEnd++;
+      if (d.selStart == d.selEnd && d.selEnd < w.text.size()) d.selEnd = after(w, d.selEnd);
       if (replaceSelection(w, d, "")) announce(hwnd, d);
       return;
     case VK_LEFT:
-      d.selStart = d.selEnd = d.selStart > 0 ? d.selStart - 1 : 0;
+      d.selStart = d.selEnd = d.selStart > 0 ? before(w, d.selStart) : 0;
       return;
     case VK_RIGHT:
-      d.selStart = d.selEnd = std::min(d.selEnd + 1, w.text.size());
+      d.selStart = d.selEnd = d.selEnd < w.text.size() ? after(w, d.selEnd) : w.text.size();
       return;
     case VK_HOME:
       d.selStart = d.selEnd = 0;

@@ -61,7 +61,7 @@ class Host {
   // Another thread queued a message or a call: end waitEvents early.
   virtual void wake() {}
   // The model changed: a window was created, destroyed, moved, shown, hidden, enabled,
-  // disabled, relabelled, or a control's content changed.
+  // disabled, relabelled, or a control's content changed; with a null handle, a menu changed.
   virtual void modelChanged(HWND hwnd) {}
 };
 
@@ -69,7 +69,7 @@ Host &host();
 // Replaces the host; null brings back the headless host. The caller keeps ownership.
 void setHost(Host *newHost);
 
-// Tells the host that `hwnd` changed.
+// Tells the host that `hwnd` changed (null: a menu).
 void changed(HWND hwnd);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 // Menus: menu bars and pop-ups with their command items and check marks.
+#include "platform/host.h"
 #include "platform/model.h"
 #include "platform/platform.h"
 
@@ -75,6 +76,7 @@ BOOL DestroyMenu(HMENU menu) {
   for (MenuItem &item : m->items)
     if (item.flags & MF_POPUP) DestroyMenu(item.popup);
   menus().remove((uintptr_t)menu);
+  changed(nullptr);
   return TRUE;
 }
 
@@ -92,6 +94,7 @@ BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCSTR text) {
   }
   if (text && !(flags & MF_SEPARATOR)) item.text = text;
   m->items.push_back(item);
+  changed(nullptr);
   return TRUE;
 }
 
@@ -101,6 +104,7 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
   if (!entry) return (DWORD)-1;
   DWORD old = entry->flags & MF_CHECKED;
   entry->flags = (entry->flags & ~MF_CHECKED) | (check & MF_CHECKED);
+  changed(nullptr);
   return old;
 }
 
@@ -110,6 +114,7 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
   if (!entry) return -1;
   BOOL old = (BOOL)(entry->flags & (MF_GRAYED | MF_DISABLED));
   entry->flags = (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+  changed(nullptr);
   return old;
 }
 

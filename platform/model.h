@@ -49,6 +49,8 @@ struct Window {
   HDC dc = nullptr;             // the control's device context for colour requests
   HBRUSH colourBrush = nullptr;  // the brush the parent answered the last colour request with
   bool destroying = false;
+  // A list box that DlgDirList filled: its entries are file names, the file system's bytes.
+  bool fileNames = false;
   std::unique_ptr<ControlData> data;
 };
 

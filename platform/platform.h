@@ -88,6 +88,17 @@ DragImage dragImage();
 bool iconPixels(HICON icon, int *width, int *height, std::vector<uint32_t> *rgba);
 int imageListCount(HIMAGELIST list);
 
+// Texts are Windows-1252 bytes. A path is the file system's bytes (UTF-8) instead: inside a text
+// shown to the user (a title, a status part, a message box) it stands between these two marks,
+// which no other text holds, and a host shows it as it is. markPath puts them around a path.
+constexpr char PATH_START = '\x0E', PATH_END = '\x0F';
+std::string markPath(const std::string &path);
+// The text without the marks, for a host that shows bytes as they are.
+std::string withoutPathMarks(std::string text);
+// Whether every text of the control is the file system's bytes: an edit made with ES_OEMCONVERT,
+// a list box that DlgDirList filled with file names.
+bool holdsPaths(HWND control);
+
 // The text that a paste inserts.
 void setClipboardText(const std::string &text);
 std::string clipboardText();

@@ -72,8 +72,10 @@ LPITEMIDLIST SHBrowseForFolderA(LPBROWSEINFOA bi) {
       request.statusText = data->status;
     }
     DestroyWindow(dialog);
-    PathAnswer answer = host().folderDialog(request);
-    if (!answer.chosen || answer.path.size() >= MAX_PATH) return 0;
+    PathAnswer answer;
+    do answer = host().folderDialog(request);
+    while (answer.chosen && !pathFits(bi->hwndOwner, answer.path, MAX_PATH, "Browse For Folder"));
+    if (!answer.chosen) return 0;
     auto *list = (LPITEMIDLIST)calloc(1, sizeof(ITEMIDLIST));
     memcpy(list->path, answer.path.c_str(), answer.path.size() + 1);
     if (bi->pszDisplayName) {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/controls.h"
+#include "platform/host.h"
 #include "platform/model.h"
 #include "platform/platform.h"
 
@@ -52,6 +53,7 @@ LRESULT toolTipsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TTM_ADDTOOLA:
       if (!info) return FALSE;
       d->tools.push_back(ToolTip{hwnd, info->hwnd, info->uId, info->uFlags, toolText(*info)});
+      changed(hwnd);
       return TRUE;
     case TTM_DELTOOLA:
       if (info)
@@ -60,10 +62,12 @@ LRESULT toolTipsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             d->tools.erase(it);
             break;
           }
+      changed(hwnd);
       return 0;
     case TTM_UPDATETIPTEXTA:
       if (info)
         if (ToolTip *t = findTool(*d, *info)) t->text = toolText(*info);
+      changed(hwnd);
       return 0;
     case TTM_GETTEXTA:
       if (info && info->lpszText) {

@@ -457,6 +457,9 @@ constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_NOHIDESEL = 0x0100;
+// Windows keeps such an edit's text in the file system's character set; here that is UTF-8: the
+// edit holds a path as the file system's bytes, and what the user types stays in that form.
+constexpr DWORD ES_OEMCONVERT = 0x0400;
 constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_WANTRETURN = 0x1000;
 constexpr DWORD ES_NUMBER = 0x2000;
@@ -1050,8 +1053,6 @@ constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
 constexpr DWORD OFN_NOREADONLYRETURN = 0x00008000;
 constexpr DWORD OFN_EXPLORER = 0x00080000;
 
-constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
-
 // ---------------------------------------------------------------------------------------------
 // Shell: folder dialog, shell allocator, shell open
 // ---------------------------------------------------------------------------------------------
@@ -1372,7 +1373,6 @@ inline int ImageList_AddIcon(HIMAGELIST l, HICON i) { return ImageList_ReplaceIc
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn);
 BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn);
-DWORD CommDlgExtendedError();
 LPITEMIDLIST SHBrowseForFolderA(LPBROWSEINFOA bi);
 BOOL SHGetPathFromIDListA(LPCITEMIDLIST pidl, LPSTR path);
 HRESULT SHGetMalloc(LPMALLOC *malloc);

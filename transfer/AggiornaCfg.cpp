@@ -2,6 +2,7 @@
 
 #include "core/lang.h"
 #include "core/ovcFile.h"
+#include "core/shownPath.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
 #include "transfer/RemoteFiles.h"
@@ -23,10 +24,10 @@ constexpr const char *CONFIGURATION_MAY_BE_MIXED =
 // Empty when the file can be sent, otherwise why not.
 std::string unreadable(const std::string &path) {
   struct stat info;
-  if (stat(path.c_str(), &info) != 0) return path + ": " + std::generic_category().message(errno);
-  if (!S_ISREG(info.st_mode)) return path + " is not a regular file";
+  if (stat(path.c_str(), &info) != 0) return shownPath(path) + ": " + std::generic_category().message(errno);
+  if (!S_ISREG(info.st_mode)) return shownPath(path) + " is not a regular file";
   std::FILE *f = std::fopen(path.c_str(), "rb");
-  if (!f) return path + ": " + std::generic_category().message(errno);
+  if (!f) return shownPath(path) + ": " + std::generic_category().message(errno);
   std::fclose(f);
   return "";
 }
@@ -47,7 +48,7 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
   // plug-in nothing.
   for (const T_Upload &file : files) {
     const std::string why = file.local.size() < sizeof frame.job.strLocaldir ? unreadable(file.local)
-                                                                            : file.local + ": path too long";
+                                                                            : shownPath(file.local) + ": path too long";
     if (!why.empty()) return frame.fail("readdir() failure; terminating", why);
   }
   // A refused store then tells of the file's name or place, not of a folder that is not there.

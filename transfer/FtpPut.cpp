@@ -1,6 +1,7 @@
 #include "transfer/FtpPut.h"
 
 #include "core/lang.h"
+#include "core/shownPath.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
@@ -47,7 +48,7 @@ void logNotSent(const T_UploadPlan &plan) {
 }
 
 std::string folderError(const char *what, const char *folder, int error) {
-  return std::string(what) + folder + " (" + std::strerror(error) + ").";
+  return std::string(what) + shownPath(folder) + " (" + std::strerror(error) + ").";
 }
 
 // The files the receiver folder takes, in the order the folder lists them. False, with errno,
@@ -104,8 +105,8 @@ bool readListFolder(const T_FtpJob &job, bool localFits, const T_ReceiverFolder 
   }
   if (folder && plan.files.empty()) {
     failure = "Nothing to send; terminating";
-    why = std::string("No file of the folder ") + job._strLocaldir + " goes to a receiver with the folder " +
-          job._strPathname + "; nothing was sent.";
+    why = "No file of the folder " + shownPath(job._strLocaldir) + " goes to a receiver with the folder " +
+          shownPath(job._strPathname) + "; nothing was sent.";
     return false;
   }
   return true;

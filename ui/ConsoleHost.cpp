@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/widgetTable.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ int firstButton(UINT type) {
 }  // namespace
 
 int ConsoleHost::messageBox(const platform::MessageBoxRequest &request) {
-  std::printf("[%s] %s\n", request.caption.c_str(), request.text.c_str());
+  // A terminal shows the bytes as they are: a path needs no marks there.
+  std::printf("[%s] %s\n", request.caption.c_str(), platform::withoutPathMarks(request.text).c_str());
   std::fflush(stdout);
   return firstButton(request.type);
 }

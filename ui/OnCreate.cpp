@@ -1,6 +1,5 @@
 // Building the main window's contents while it is created: configuration, language, command
 // line, the controls of the six pages, their filling and the first page.
-#include <cstdio>
 
 #include "core/cfgFile.h"
 #include "core/lang.h"
@@ -27,9 +26,7 @@ int CppWnd::OnCreate(CREATESTRUCT *) {
   setLang(&MsgLang, cfgParam.lang, hMenuBar, hMainWnd);
   readCommandLine();
   makeFonts();
-  snprintf(tmpVar, sizeof tmpVar, "%s%s - Kelvaro TEAM - %s", cfgParam.appName,
-           cfgParam.appVersion, cfgFile);
-  SetWindowText(hMainWnd, tmpVar);
+  setWindowTitle();
 
   buildSatList();
   buildSatSetup();

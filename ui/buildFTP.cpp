@@ -10,6 +10,9 @@ namespace {
 constexpr int LAN_PITCH = 35;
 // The receiver's data stand between the FTP log and the page frame, apart from both.
 constexpr int LAN_X = 497;
+// The folder fields hold paths as the file system's bytes (ES_OEMCONVERT), as many as the
+// 260-byte folder texts of the widget table hold with their end.
+constexpr int FOLDER_BYTES = PATH_LEN - 1;
 }
 
 void CppWnd::buildFTP() {
@@ -18,10 +21,10 @@ void CppWnd::buildFTP() {
       {&direction[0], K_RADIO_FIRST, "PC => STB ", 20, 45, 100, 18, 980, F_SYSTEM, 0, BS_LEFTTEXT},
       {&direction[1], K_RADIO, " PC <= STB", 130, 45, 100, 18, 981},
       {&backupLabel, K_LABEL, "Backup Folder:", 20, 74, 100, 16, ID_LABEL},
-      {&backupDir, K_EDIT, nullptr, 125, 72, 600, 20, 982, F_SYSTEM, PATH_LEN, ES_AUTOHSCROLL},
+      {&backupDir, K_EDIT, nullptr, 125, 72, 600, 20, 982, F_SYSTEM, FOLDER_BYTES, ES_AUTOHSCROLL | ES_OEMCONVERT},
       {&backupOpen, K_PUSH, "Open", 730, 70, 80, 24, 983},
       {&settingsLabel, K_LABEL, "Settings Folder:", 20, 74, 100, 16, ID_LABEL},
-      {&settingsDir, K_EDIT, nullptr, 125, 72, 600, 20, 984, F_SYSTEM, PATH_LEN, ES_AUTOHSCROLL},
+      {&settingsDir, K_EDIT, nullptr, 125, 72, 600, 20, 984, F_SYSTEM, FOLDER_BYTES, ES_AUTOHSCROLL | ES_OEMCONVERT},
       {&settingsOpen, K_PUSH, "Open", 730, 70, 80, 24, 985},
       {&pluginGroup, K_GROUP, " Ostravell E2 Plugin ", 15, 105, 260, 170, ID_GROUP},
       {&sendCfgText, K_LABEL_CENTER, MsgLang.sendCfgLbl, 25, 125, 240, 32, ID_LABEL},
@@ -45,6 +48,6 @@ void CppWnd::buildFTP() {
        ES_PASSWORD | ES_AUTOHSCROLL},
       {&pathLabel, K_LABEL, "Path:", LAN_X + 15, 342 + 3 * LAN_PITCH, 90, 16, ID_LABEL},
       {&path, K_EDIT, nullptr, LAN_X + 110, 340 + 3 * LAN_PITCH, 280, 20, 990, F_SYSTEM, CFG_PATH_CHARS,
-       ES_AUTOHSCROLL},
+       ES_AUTOHSCROLL | ES_OEMCONVERT},
   });
 }

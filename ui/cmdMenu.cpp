@@ -6,6 +6,7 @@
 
 #include "core/cfgFile.h"
 #include "core/lang.h"
+#include "core/shownPath.h"
 #include "core/tables.h"
 #include "core/widget.h"
 #include "core/widgetTable.h"
@@ -59,9 +60,8 @@ void reloadCfg() {
 }  // namespace
 
 void CppWnd::setWindowTitle() {
-  snprintf(tmpVar, sizeof tmpVar, "%s%s - Kelvaro TEAM - %s", cfgParam.appName,
-           cfgParam.appVersion, cfgFile);
-  SetWindowText(hMainWnd, tmpVar);
+  std::string title = std::string(cfgParam.appName) + cfgParam.appVersion + " - Kelvaro TEAM - " + shownPath(cfgFile);
+  SetWindowText(hMainWnd, title.c_str());
 }
 
 LRESULT CppWnd::menuCommand(int id) {
@@ -95,7 +95,7 @@ LRESULT CppWnd::menuCommand(int id) {
       fillFnParam(&fnParam, true, false, false);
       if (!saveCfg(&fnParam)) return 0;
       SendMessage(hStatusBar, SB_SETTEXT, 0, (LPARAM)SAVED_WORD);
-      SendMessage(hStatusBar, SB_SETTEXT, 1, (LPARAM)cfgFile);
+      SendMessage(hStatusBar, SB_SETTEXT, 1, (LPARAM)shownPath(cfgFile).c_str());
       setWindowTitle();
       Widget.cfgModified = false;
       return 0;

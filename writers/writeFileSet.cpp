@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "core/replaceFile.h"
+#include "core/shownPath.h"
 #include "core/workFolder.h"
 #include "writers/byteProgress.h"
 #include "writers/writerRun.h"
@@ -36,7 +37,7 @@ ByteProgress progressOf(const WriterRun &run, const FileOptions &options) {
 bool writeFile(WriterRun &run, const FileSet::Item &file) {
   const Place place = placeOf(run, file.name);
   if (!fitsFramePath(place.shown)) return run.failWrite(place.shown, ENAMETOOLONG);
-  if (file.options.announce) run.status(run.texts.writing, place.shown);
+  if (file.options.announce) run.status(run.texts.writing, shownPath(place.shown));
   ByteProgressCounter counter(progressOf(run, file.options), file.bytes.size(), file.options.share, run.barCarried);
   auto written = [&](size_t n) {
     const int percent = counter.at(n);
@@ -50,7 +51,7 @@ bool writeFile(WriterRun &run, const FileSet::Item &file) {
                            : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written);
   if (!ok) return run.failWrite(place.shown, errno);
   if (file.options.progress == ByteProgress::SHARE_EVERY_100_BYTES) run.barCarried = counter.carried();
-  run.status(run.texts.written, place.shown);
+  run.status(run.texts.written, shownPath(place.shown));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/shownPath.h"
 #include "core/widget.h"
 
 namespace {
@@ -49,7 +50,7 @@ bool WriterRun::fail(const char *detail) {
 
 bool WriterRun::failWrite(const std::string &path, int err) {
   status(texts.errTitle, texts.fileOpenErr);
-  const std::string text = std::string(texts.fileSaveErr) + "\r\n" + path + "\r\n" +
+  const std::string text = std::string(texts.fileSaveErr) + "\r\n" + shownPath(path) + "\r\n" +
                            std::generic_category().message(err) + ".";
   MessageBox(p.Widget->hMainWnd, text.c_str(), texts.errTitle, MB_ICONERROR);
   return false;

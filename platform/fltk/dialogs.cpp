@@ -100,6 +100,16 @@ std::string oneLine(const std::string &text) {
   return out;
 }
 
+// FLTK's chooser puts the pattern in parentheses behind a filter's name itself, and takes what
+// stands between the first '(' and the last ')' as the pattern: a name that shows its pattern
+// already ("Cfg Files (*.cfg)") would match no file.
+std::string withoutPatterns(std::string name) {
+  size_t open = name.find('(');
+  if (open != std::string::npos && name.back() == ')') name.erase(open);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
 }  // namespace
 
 std::string fileFilter(const std::string &windowsFilter) {
@@ -116,7 +126,7 @@ std::string fileFilter(const std::string &windowsFilter) {
       pattern += "}";
     }
     if (!out.empty()) out += "\n";
-    out += toUtf8(parts[i]) + "\t" + toUtf8(pattern);
+    out += toUtf8(withoutPatterns(parts[i])) + "\t" + toUtf8(pattern);
   }
   return out;
 }
@@ -134,7 +144,7 @@ int showMessageBox(const MessageBoxRequest &request, const std::function<void()>
   int height = 3 * MARGIN + textHeight + BUTTON_HEIGHT;
 
   int answer = 0;
-  std::string caption = labelText(request.caption);
+  std::string caption = shownText(request.caption);
   Fl_Double_Window window(width, height, caption.c_str());
   window.callback([](Fl_Widget *w, void *data) {
     auto *result = (std::pair<int *, int> *)data;
@@ -193,13 +203,13 @@ PathAnswer showFileDialog(const FileDialogRequest &request) {
   if (!filter.empty()) chooser.filter(filter.c_str());
   std::string folder = folderOf(request.initialFile);
   std::string name = request.initialFile.substr(folder.empty() ? 0 : folder.size() + (folder == "/" ? 0 : 1));
-  std::string directory = toUtf8(folder.empty() ? currentFolder() : folder);
-  std::string preset = toUtf8(name);
+  // Paths go to the chooser and come back as the file system's bytes, which FLTK takes as UTF-8.
+  std::string directory = folder.empty() ? currentFolder() : folder;
   chooser.directory(directory.c_str());
-  if (!preset.empty()) chooser.preset_file(preset.c_str());
+  if (!name.empty()) chooser.preset_file(name.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
-  return PathAnswer{true, fromUtf8(chooser.filename())};
+  return PathAnswer{true, chooser.filename()};
 }
 
 PathAnswer showFolderDialog(const FolderDialogRequest &request) {
@@ -207,12 +217,15 @@ PathAnswer showFolderDialog(const FolderDialogRequest &request) {
   chooser.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
   // Windows shows this text inside the dialog; here it is the title, on one line.
   std::string title = toUtf8(oneLine(request.title));
-  std::string directory = toUtf8(request.preselected.empty() ? currentFolder() : request.preselected);
+  std::string directory = request.preselected.empty() ? currentFolder() : request.preselected;
   chooser.title(title.c_str());
   chooser.directory(directory.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
-  return PathAnswer{true, fromUtf8(chooser.filename())};
+  // FLTK's chooser ends a folder with '/'; a folder dialog on Windows names it without.
+  std::string folder = chooser.filename();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return PathAnswer{true, folder};
 }
 
 }  // namespace platform::fltk

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -25,6 +26,9 @@ namespace {
 // pop-up menu, a file chooser).
 constexpr double TICK_SECONDS = 0.03;
 constexpr double MODAL_WAIT_SECONDS = 0.05;
+// The widgets follow the model at most once a frame: a job that reports a hundred times a second
+// costs the screen no more than sixty passes.
+constexpr double FRAME_SECONDS = 1.0 / 60;
 const Fl_Color TOOLTIP_COLOUR = fl_rgb_color(255, 255, 225);
 
 bool isWebAddress(const std::string &file) {
@@ -64,6 +68,7 @@ FltkHost::FltkHost() = default;
 FltkHost::~FltkHost() {
   if (!opened) return;
   Fl::remove_timeout(tick, this);
+  Fl::remove_timeout(frameDue, this);
   mirror.reset();
   Fl::flush();
 }
@@ -109,13 +114,32 @@ void FltkHost::tick(void *self) {
   auto *host = (FltkHost *)self;
   if (popupDepth == 0) {
     serveSentCalls();
-    host->sync();
+    host->syncDue();
   }
   Fl::repeat_timeout(TICK_SECONDS, tick, self);
 }
 
 void FltkHost::sync() {
-  if (opened) mirror->sync();
+  if (!opened) return;
+  lastSync = std::chrono::steady_clock::now();
+  mirror->sync();
+}
+
+void FltkHost::syncDue() {
+  if (!opened || !mirror->dirty()) return;
+  double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastSync).count();
+  if (since >= FRAME_SECONDS) {
+    Fl::remove_timeout(frameDue, this);
+    sync();
+  } else if (!Fl::has_timeout(frameDue, this)) {
+    Fl::add_timeout(FRAME_SECONDS - since, frameDue, this);
+  }
+}
+
+// A pop-up's own loop runs timeouts too; its widgets stay as they are until it closes, and the
+// tick takes the pass up then.
+void FltkHost::frameDue(void *self) {
+  if (popupDepth == 0) ((FltkHost *)self)->syncDue();
 }
 
 Fl_Widget *FltkHost::widgetOf(HWND hwnd) const { return mirror ? mirror->widgetOf(hwnd) : nullptr; }
@@ -128,7 +152,7 @@ void FltkHost::modalStep() {
   while (PeekMessageA(&msg, nullptr, 0, WM_QUIT - 1, PM_REMOVE) ||
          PeekMessageA(&msg, nullptr, WM_QUIT + 1, 0xFFFFFFFF, PM_REMOVE))
     DispatchMessageA(&msg);
-  sync();
+  syncDue();
   Fl::wait(MODAL_WAIT_SECONDS);
 }
 
@@ -169,9 +193,9 @@ void FltkHost::shellOpen(const ShellRequest &request) {
 
 bool FltkHost::waitEvents(int ms) {
   if (!opened || currentThread() != uiThread) return false;
-  sync();
+  syncDue();
   Fl::wait(ms / 1000.0);
-  sync();
+  syncDue();
   return true;
 }
 

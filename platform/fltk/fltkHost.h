@@ -2,6 +2,7 @@
 // widgets reach the program through platform/input, as the test driver's do; dialogs are FLTK
 // dialogs on the user-interface thread (the thread that opened the host).
 #pragma once
+#include <chrono>
 #include <memory>
 
 #include <FL/Fl_Widget.H>
@@ -30,11 +31,14 @@ class FltkHost : public Host {
 
   // Brings the widgets up to date with the model now (the user-interface thread).
   void sync();
+  // The same once a frame has passed since the last pass; sooner, a pass is set for then.
+  void syncDue();
   // The widget that shows `hwnd`, null when none does.
   Fl_Widget *widgetOf(HWND hwnd) const;
 
  private:
   static void tick(void *self);
+  static void frameDue(void *self);
   // Runs `call` on the user-interface thread.
   template <class F>
   auto onUiThread(F call) -> decltype(call());
@@ -43,6 +47,7 @@ class FltkHost : public Host {
 
   DWORD uiThread = 0;
   bool opened = false;
+  std::chrono::steady_clock::time_point lastSync;
   std::unique_ptr<Mirror> mirror;
 };
 

@@ -180,7 +180,12 @@ Mirror::~Mirror() {
 
 void Mirror::markDirty(HWND hwnd) {
   std::lock_guard<std::mutex> lock(mutex);
-  dirty.insert(hwnd);
+  changes.insert(hwnd);
+}
+
+bool Mirror::dirty() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  return !changes.empty();
 }
 
 Fl_Widget *Mirror::widgetOf(HWND hwnd) const {
@@ -220,47 +225,84 @@ void Mirror::visit(HWND hwnd, MainWindow *top, std::set<HWND> &seen, std::set<HW
   for (HWND child : children) visit(child, found->second.top, seen, fresh);
 }
 
-void Mirror::place(HWND hwnd, const Entry &entry) {
+void Mirror::rebuild(std::set<HWND> &fresh) {
+  std::set<HWND> seen;
+  for (HWND top : topLevelWindows()) visit(top, nullptr, seen, fresh);
+  std::vector<std::pair<HWND, Entry>> gone;
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (seen.count(it->first)) {
+      ++it;
+      continue;
+    }
+    gone.emplace_back(*it);
+    tips.erase(it->first);
+    it = entries.erase(it);
+  }
+  std::set<Fl_Widget *> goneWindows;
+  for (auto &g : gone)
+    if (g.second.widget && g.second.widget == g.second.top) goneWindows.insert(g.second.widget);
+  for (auto &g : gone) {
+    Fl_Widget *widget = g.second.widget;
+    if (!widget) continue;
+    if (Fl::focus() == widget) Fl::focus(nullptr);
+    // A window takes its controls with it.
+    if (widget != g.second.top && goneWindows.count(g.second.top)) continue;
+    widget->hide();
+    if (widget != g.second.top) g.second.top->remove(widget);
+    Fl::delete_widget(widget);
+  }
+}
+
+bool Mirror::place(HWND hwnd, const Entry &entry) {
   std::shared_ptr<Window> w = findWindow(hwnd);
   Fl_Widget *widget = entry.widget;
-  if (!w || !widget) return;
+  if (!w || !widget) return false;
+  bool moved = false;
   if (widget == entry.top) {
-    if (widget->w() != w->width || widget->h() != w->height) widget->size(w->width, w->height);
-  } else {
-    POINT origin{0, 0};
-    ClientToScreen(hwnd, &origin);
-    POINT topOrigin{0, 0};
-    ClientToScreen(entry.top->hwnd, &topOrigin);
-    int x = origin.x - topOrigin.x, y = origin.y - topOrigin.y + entry.top->clientTop();
-    int width = w->width, height = w->height;
-    if (isClass(*w, STATUSCLASSNAME)) {
-      x = 0;
-      y = entry.top->h() - STATUS_HEIGHT;
-      width = entry.top->w();
-      height = STATUS_HEIGHT;
-    } else if (isClass(*w, WC_COMBOBOX)) {
-      height = std::min(height, COMBO_HEIGHT);
+    Fl_Color background = widget->color();
+    if (widget->w() != w->width || widget->h() != w->height) {
+      widget->size(w->width, w->height);
+      moved = true;
     }
-    if (widget->x() != x || widget->y() != y || widget->w() != width || widget->h() != height) {
-      widget->resize(x, y, width, height);
-      entry.top->redraw();
-    }
-    bool visible = IsWindowVisible(hwnd) && width > 0 && height > 0;
+    if (entry.mirrored) entry.mirrored->update();
+    bool visible = (w->style & WS_VISIBLE) != 0;
+    if (visible != (widget->visible() != 0)) moved = true;
     if (visible && !widget->visible()) widget->show();
     if (!visible && widget->visible()) widget->hide();
-    bool enabled = (w->style & WS_DISABLED) == 0;
-    if (enabled && !widget->active()) widget->activate();
-    if (!enabled && widget->active()) widget->deactivate();
-    applyColours(widget, *w, entry.top);
+    // The controls that take their background from the window's paint it anew.
+    return moved || widget->color() != background;
   }
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  POINT topOrigin{0, 0};
+  ClientToScreen(entry.top->hwnd, &topOrigin);
+  int x = origin.x - topOrigin.x, y = origin.y - topOrigin.y + entry.top->clientTop();
+  int width = w->width, height = w->height;
+  if (isClass(*w, STATUSCLASSNAME)) {
+    x = 0;
+    y = entry.top->h() - STATUS_HEIGHT;
+    width = entry.top->w();
+    height = STATUS_HEIGHT;
+  } else if (isClass(*w, WC_COMBOBOX)) {
+    height = std::min(height, COMBO_HEIGHT);
+  }
+  if (widget->x() != x || widget->y() != y || widget->w() != width || widget->h() != height) {
+    widget->resize(x, y, width, height);
+    entry.top->redraw();
+    moved = true;
+  }
+  bool visible = IsWindowVisible(hwnd) && width > 0 && height > 0;
+  if (visible != (widget->visible() != 0)) moved = true;
+  if (visible && !widget->visible()) widget->show();
+  if (!visible && widget->visible()) widget->hide();
+  bool enabled = (w->style & WS_DISABLED) == 0;
+  if (enabled && !widget->active()) widget->activate();
+  if (!enabled && widget->active()) widget->deactivate();
+  applyColours(widget, *w, entry.top);
   if (entry.mirrored) entry.mirrored->update();
   // After the update: the size that fits depends on the text the control shows now.
-  if (widget != entry.top) applyFont(widget, w->font);
-  if (widget == entry.top) {
-    bool visible = (w->style & WS_VISIBLE) != 0;
-    if (visible && !widget->visible()) widget->show();
-    if (!visible && widget->visible()) widget->hide();
-  }
+  applyFont(widget, w->font);
+  return moved;
 }
 
 void Mirror::updateTooltips() {
@@ -296,53 +338,63 @@ void Mirror::updateFocus() {
   }
 }
 
+// Only what changed is brought up to date: a moved bar costs its own widget, not the window's.
+// The whole model is walked only when windows came or went.
 void Mirror::sync() {
   if (syncing) return;
   syncing = true;
   std::set<HWND> changed;
   {
     std::lock_guard<std::mutex> lock(mutex);
-    changed.swap(dirty);
+    changed.swap(changes);
   }
-  std::set<HWND> seen, fresh;
-  for (HWND top : topLevelWindows()) visit(top, nullptr, seen, fresh);
-  std::vector<std::pair<HWND, Entry>> gone;
-  for (auto it = entries.begin(); it != entries.end();) {
-    if (seen.count(it->first)) {
-      ++it;
-      continue;
+  bool windowsCameOrWent = entries.empty();
+  bool toolsChanged = false;
+  for (HWND h : changed) {
+    if (!h) continue;
+    std::shared_ptr<Window> w = findWindow(h);
+    if (!w || w->destroying || !entries.count(h)) windowsCameOrWent = true;
+    if (w && isClass(*w, TOOLTIPS_CLASS)) toolsChanged = true;
+  }
+  std::set<HWND> fresh;
+  if (windowsCameOrWent) rebuild(fresh);
+  auto due = [&](HWND h) { return fresh.count(h) || changed.count(h); };
+
+  // A menu bar keeps its items while one of its menus is open: the change waits for a later pass.
+  if (changed.count(nullptr) && popupDepth > 0) markDirty(nullptr);
+  // Windows first, so that their controls are placed in a window of the right size; a window
+  // whose size, visibility or background changed takes all its controls along. A changed menu
+  // concerns every window.
+  std::set<MainWindow *> movedTops;
+  for (auto &entry : entries) {
+    if (!entry.second.widget || entry.second.widget != entry.second.top) continue;
+    if (due(entry.first) || changed.count(nullptr)) {
+      if (place(entry.first, entry.second)) movedTops.insert(entry.second.top);
     }
-    gone.emplace_back(*it);
-    tips.erase(it->first);
-    it = entries.erase(it);
   }
-  std::set<Fl_Widget *> goneWindows;
-  for (auto &g : gone)
-    if (g.second.widget && g.second.widget == g.second.top) goneWindows.insert(g.second.widget);
-  for (auto &g : gone) {
-    Fl_Widget *widget = g.second.widget;
-    if (!widget) continue;
-    if (Fl::focus() == widget) Fl::focus(nullptr);
-    // A window takes its controls with it.
-    if (widget != g.second.top && goneWindows.count(g.second.top)) continue;
-    widget->hide();
-    if (widget != g.second.top) g.second.top->remove(widget);
-    Fl::delete_widget(widget);
+  std::set<HWND> moved;
+  for (auto &entry : entries) {
+    const Entry &e = entry.second;
+    if (!e.widget || e.widget == e.top) continue;
+    if (due(entry.first) || movedTops.count(e.top))
+      if (place(entry.first, e)) moved.insert(entry.first);
   }
-  // Windows first, so that their controls are placed in a window of the right size.
-  for (auto &entry : entries)
-    if (entry.second.widget && entry.second.widget == entry.second.top &&
-        (fresh.count(entry.first) || changed.count(entry.first)))
-      place(entry.first, entry.second);
-  for (auto &entry : entries)
-    if (entry.second.widget && entry.second.widget != entry.second.top &&
-        (fresh.count(entry.first) || changed.count(entry.first) || changed.count(entry.second.top->hwnd)))
-      place(entry.first, entry.second);
-  // Menus, cursors and tooltips change without a notification.
-  for (auto &entry : entries)
-    if (entry.second.widget && entry.second.widget == entry.second.top) entry.second.top->update();
-  updateTooltips();
-  updateFocus();
+  // Controls inside a control that moved or was hidden follow it.
+  while (!moved.empty()) {
+    std::set<HWND> inside;
+    for (HWND h : moved)
+      if (std::shared_ptr<Window> w = findWindow(h)) {
+        std::lock_guard<std::recursive_mutex> lock(modelLock());
+        inside.insert(w->children.begin(), w->children.end());
+      }
+    moved.clear();
+    for (HWND h : inside) {
+      auto found = entries.find(h);
+      if (found != entries.end() && found->second.widget && place(h, found->second)) moved.insert(h);
+    }
+  }
+  if (windowsCameOrWent || toolsChanged) updateTooltips();
+  if (!changed.empty() || windowsCameOrWent) updateFocus();
   syncing = false;
 }
 

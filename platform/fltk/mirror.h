@@ -15,9 +15,12 @@ class Mirror {
  public:
   Mirror();
   ~Mirror();
-  // Any thread: `hwnd` changed.
+  // Any thread: `hwnd` changed; null: a menu changed.
   void markDirty(HWND hwnd);
-  // The user-interface thread: creates, updates and removes widgets.
+  // Whether something changed since the last sync.
+  bool dirty() const;
+  // The user-interface thread: brings the widgets of what changed up to date, creating and
+  // removing widgets as windows come and go.
   void sync();
   Fl_Widget *widgetOf(HWND hwnd) const;
 
@@ -28,14 +31,18 @@ class Mirror {
     MainWindow *top = nullptr;
   };
   void visit(HWND hwnd, MainWindow *top, std::set<HWND> &seen, std::set<HWND> &fresh);
-  void place(HWND hwnd, const Entry &entry);
+  // Walks the model's windows and removes the widgets of the windows gone; the new ones in `fresh`.
+  void rebuild(std::set<HWND> &fresh);
+  // Places the widget of `hwnd` and reads its state; true when its place or visibility changed, so
+  // that the windows inside it move with it.
+  bool place(HWND hwnd, const Entry &entry);
   void updateTooltips();
   void updateFocus();
 
   std::map<HWND, Entry> entries;
   std::map<HWND, std::string> tips;
-  std::mutex mutex;
-  std::set<HWND> dirty;
+  mutable std::mutex mutex;
+  std::set<HWND> changes;
   bool syncing = false;
 };
 

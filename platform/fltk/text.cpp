@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 namespace platform::fltk {
 
 namespace {
@@ -56,25 +58,36 @@ uint32_t decode(const std::string &s, size_t &i) {
   return cp;
 }
 
-std::string escaped(const std::string &cp1252, bool ampersand) {
+// The length of the valid UTF-8 character at `i` (no overlong form, no surrogate, at most
+// U+10FFFF); 0 when none starts there.
+size_t utf8Length(const std::string &s, size_t i) {
+  auto b = (unsigned char)s[i];
+  size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; k++)
+    if (((unsigned char)s[i + k] & 0xC0) != 0x80) return 0;
+  auto second = (unsigned char)s[i + 1];
+  if ((b == 0xE0 && second < 0xA0) || (b == 0xED && second >= 0xA0) || (b == 0xF0 && second < 0x90) ||
+      (b == 0xF4 && second >= 0x90))
+    return 0;
+  return n;
+}
+
+// `text` with `escape` doubled wherever it stands, and Windows line breaks as '\n'.
+std::string escaped(const std::string &text, const char *escapes) {
   std::string out;
-  for (size_t i = 0; i < cp1252.size(); i++) {
-    char c = cp1252[i];
+  for (char c : shownText(text)) {
     if (c == '\r') continue;
-    if (c == '@' || (ampersand && c == '&')) out += c;
+    for (const char *e = escapes; *e; e++)
+      if (c == *e) out += c;
     out += c;
   }
-  return toUtf8(out);
+  return out;
 }
 
 }  // namespace
 
-std::string toUtf8(const std::string &cp1252) {
-  std::string out;
-  out.reserve(cp1252.size());
-  for (char c : cp1252) appendUtf8(out, codePoint((unsigned char)c));
-  return out;
-}
+std::string toUtf8(const std::string &cp1252) { return shown(cp1252, Form::WINDOWS_1252); }
 
 std::string fromUtf8(const std::string &utf8) {
   std::string out;
@@ -82,23 +95,41 @@ std::string fromUtf8(const std::string &utf8) {
   return out;
 }
 
-int utf8Offset(const std::string &cp1252, size_t pos) {
-  int n = 0;
-  for (size_t i = 0; i < pos && i < cp1252.size(); i++) {
-    uint32_t cp = codePoint((unsigned char)cp1252[i]);
-    n += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+size_t showChar(const std::string &text, size_t i, Form form, std::string &out) {
+  size_t n = form == Form::FILE_SYSTEM ? utf8Length(text, i) : 0;
+  if (n) {
+    out.append(text, i, n);
+    return n;
   }
-  return n;
+  appendUtf8(out, codePoint((unsigned char)text[i]));
+  return 1;
 }
 
-size_t cp1252Offset(const std::string &utf8, int bytePos) {
-  size_t n = 0;
-  for (size_t i = 0; i < utf8.size() && (int)i < bytePos; n++) decode(utf8, i);
-  return n;
+std::string shown(const std::string &text, Form form) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) i += showChar(text, i, form, out);
+  return out;
 }
 
-std::string labelText(const std::string &cp1252) { return escaped(cp1252, false); }
+std::string typed(const std::string &utf8, Form form) { return form == Form::FILE_SYSTEM ? utf8 : fromUtf8(utf8); }
 
-std::string itemText(const std::string &cp1252) { return escaped(cp1252, true); }
+std::string shownText(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  Form form = Form::WINDOWS_1252;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == PATH_START || text[i] == PATH_END) {
+      form = text[i++] == PATH_START ? Form::FILE_SYSTEM : Form::WINDOWS_1252;
+      continue;
+    }
+    i += showChar(text, i, form, out);
+  }
+  return out;
+}
+
+std::string labelText(const std::string &text) { return escaped(text, "@"); }
+
+std::string itemText(const std::string &text) { return escaped(text, "@&"); }
 
 }  // namespace platform::fltk

@@ -92,35 +92,40 @@ bool navigationKey(int key) {
   return false;
 }
 
-// Offsets between the model's text and the text shown, which has '\n' for "\r\n" and is UTF-8.
-int shownOffset(const std::string &text, size_t pos) {
-  int n = 0;
-  for (size_t i = 0; i < pos && i < text.size(); i++) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    n += utf8Offset(text.substr(i, 1), 1);
-  }
-  return n;
+// The form of a control's texts.
+Form formOf(HWND hwnd) { return holdsPaths(hwnd) ? Form::FILE_SYSTEM : Form::WINDOWS_1252; }
+
+bool lineBreakAt(const std::string &text, size_t i) {
+  return text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
 }
 
-size_t modelOffset(const std::string &text, int shown) {
+// Offsets between the model's text and the text shown, which has '\n' for "\r\n" and is UTF-8.
+int shownOffset(const std::string &text, size_t pos, Form form) {
+  std::string out;
+  for (size_t i = 0; i < pos && i < text.size();) i += lineBreakAt(text, i) ? 1 : showChar(text, i, form, out);
+  return (int)out.size();
+}
+
+size_t modelOffset(const std::string &text, int shownPos, Form form) {
+  std::string out;
   size_t i = 0;
-  int n = 0;
-  while (i < text.size() && n < shown) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      i++;
-      continue;
-    }
-    n += utf8Offset(text.substr(i, 1), 1);
-    i++;
-  }
+  while (i < text.size() && (int)out.size() < shownPos) i += lineBreakAt(text, i) ? 1 : showChar(text, i, form, out);
   return i;
 }
 
-std::string shownEditText(const std::string &text) {
+std::string withoutCarriageReturns(const std::string &text) {
   std::string out;
   for (size_t i = 0; i < text.size(); i++)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-  return toUtf8(out);
+    if (!lineBreakAt(text, i)) out += text[i];
+  return out;
+}
+
+// A button reads no '&' as a shortcut mark: its texts, data among them, show as they are.
+void noShortcuts(Fl_Widget *widget) {
+  struct Access : Fl_Widget {
+    static void clear(Fl_Widget *w) { static_cast<Access *>(w)->clear_flag(SHORTCUT_LABEL); }
+  };
+  Access::clear(widget);
 }
 
 // An icon of the model as an FLTK image; null when the handle is no icon.
@@ -165,7 +170,7 @@ int MainWindow::handle(int event) {
 }
 
 void MainWindow::update() {
-  std::string text = labelText(windowText(hwnd));
+  std::string text = shownText(windowText(hwnd));
   if (text != title) {
     title = text;
     copy_label(title.c_str());
@@ -231,7 +236,7 @@ void MainWindow::updateMenu() {
         if (!menuItems.empty()) menuItems.back().flags |= FL_MENU_DIVIDER;
         continue;
       }
-      menuLabels.push_back(labelText(item.text));
+      menuLabels.push_back(itemText(item.text));
       Fl_Menu_Item entry{};
       entry.text = menuLabels.back().c_str();
       if (item.flags & (MF_GRAYED | MF_DISABLED)) entry.flags |= FL_MENU_INACTIVE;
@@ -259,6 +264,7 @@ void MainWindow::updateMenu() {
 // ---- buttons and static texts --------------------------------------------------------------
 
 PushButton::PushButton(HWND hwnd) : Fl_Button(0, 0, 1, 1), Mirrored(hwnd) {
+  noShortcuts(this);
   callback(clickCallback);
   visible_focus(0);
 }
@@ -271,6 +277,7 @@ void PushButton::update() {
 }
 
 CheckBox::CheckBox(HWND hwnd) : Fl_Check_Button(0, 0, 1, 1), Mirrored(hwnd) {
+  noShortcuts(this);
   callback(clickCallback);
   visible_focus(0);
   type(FL_TOGGLE_BUTTON);
@@ -289,6 +296,7 @@ void CheckBox::update() {
 }
 
 RadioButton::RadioButton(HWND hwnd) : Fl_Round_Button(0, 0, 1, 1), Mirrored(hwnd) {
+  noShortcuts(this);
   callback(clickCallback);
   visible_focus(0);
   type(FL_TOGGLE_BUTTON);
@@ -323,7 +331,8 @@ void GroupBox::draw() {
   fl_draw(label(), left, y() + textHeight - fl_descent());
 }
 
-void GroupBox::update() { setLabel(this, labelText(windowText(hwnd))); }
+// The caption is drawn as plain text, without symbols.
+void GroupBox::update() { setLabel(this, shownText(withoutCarriageReturns(windowText(hwnd)))); }
 
 Label::Label(HWND hwnd) : Fl_Box(0, 0, 1, 1), Mirrored(hwnd) {}
 
@@ -345,7 +354,8 @@ EditField::EditField(HWND hwnd) : Fl_Input(0, 0, 1, 1), Mirrored(hwnd) { when(FL
 
 void EditField::selectionToModel() {
   std::string text = windowText(hwnd);
-  size_t a = modelOffset(text, position()), b = modelOffset(text, mark());
+  Form form = formOf(hwnd);
+  size_t a = modelOffset(text, position(), form), b = modelOffset(text, mark(), form);
   SendMessageA(hwnd, EM_SETSEL, (WPARAM)std::min(a, b), (LPARAM)std::max(a, b));
 }
 
@@ -385,7 +395,7 @@ bool EditField::textChange(int event) {
   }
   std::string typed = Fl::event_text() ? Fl::event_text() : "";
   if (typed.empty()) return false;
-  input::typeText(hwnd, fromUtf8(typed));
+  input::typeText(hwnd, platform::fltk::typed(typed, formOf(hwnd)));
   return true;
 }
 
@@ -426,7 +436,7 @@ int EditField::handle(int event) {
     }
     case FL_PASTE: {
       selectionToModel();
-      input::paste(hwnd, fromUtf8(Fl::event_text() ? Fl::event_text() : ""));
+      input::paste(hwnd, typed(Fl::event_text() ? Fl::event_text() : "", formOf(hwnd)));
       afterInput();
       return 1;
     }
@@ -447,13 +457,14 @@ void EditField::update() {
   }
   readonly((style & ES_READONLY) ? 1 : 0);
   std::string text = windowText(hwnd);
-  std::string utf8 = shownEditText(text);
+  Form form = formOf(hwnd);
+  std::string utf8 = platform::fltk::shown(withoutCarriageReturns(text), form);
   if (utf8 == shown && utf8 == value()) return;
   shown = utf8;
   value(utf8.c_str());
   DWORD start = 0, end = 0;
   SendMessageA(hwnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
-  position(shownOffset(text, end), shownOffset(text, start));
+  position(shownOffset(text, end, form), shownOffset(text, start, form));
 }
 
 LogView::LogView(HWND hwnd) : Fl_Text_Display(0, 0, 1, 1), Mirrored(hwnd) {
@@ -466,7 +477,7 @@ LogView::~LogView() { Fl_Text_Display::buffer(nullptr); }
 
 void LogView::update() {
   const std::string model = windowText(hwnd);
-  const std::string utf8 = shownEditText(model);
+  const std::string utf8 = shownText(withoutCarriageReturns(model));
   if (utf8 != shown) {
     shown = utf8;
     text.text(utf8.c_str());
@@ -566,7 +577,7 @@ void ListBox::update() {
   if (now != items) {
     items = now;
     clear();
-    for (const std::string &item : items) add(("@." + toUtf8(item)).c_str());
+    for (const std::string &item : items) add(("@." + platform::fltk::shown(item, formOf(hwnd))).c_str());
   }
   int selected = (int)SendMessageA(hwnd, LB_GETCURSEL, 0, 0);
   if (selected >= 0 && selected < (int)items.size()) {
@@ -689,7 +700,7 @@ void StatusBar::update() {
     // A part shows one line: line breaks in the text read as spaces.
     std::replace(text.begin(), text.end(), '\n', ' ');
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    now.push_back(itemText(text));
+    now.push_back(labelText(text));
   }
   if (edge == parts && now == texts) return;
   parts = edge;

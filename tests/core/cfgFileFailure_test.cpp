@@ -11,6 +11,7 @@
 #include "core/cfgFile.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
+#include "core/shownPath.h"
 #include "platform/host.h"
 #include "tests/fileSizeLimit.h"
 
@@ -154,8 +155,8 @@ TEST_F(CfgFileFailure, RefusedValuesAndCutBlocksAreToldInOneBoxAtLoad) {
             "PWD (at most 31 characters)\n\n"
             "These blocks hold more records than the program can hold; only the first were read, "
             "and saving the configuration drops the others:\n"
-            "<SATS> of Default.cfg (60 records)\n"
-            "[FAVI] of Default.cfg (47 records)\n"
+            "<SATS> of " + shownPath("Default.cfg") + " (60 records)\n"
+            "[FAVI] of " + shownPath("Default.cfg") + " (47 records)\n"
             "[CAT] of OVconfig.ovc (40 records)");
   EXPECT_EQ(recorder.boxes[0].caption, "Application Warning");
   EXPECT_EQ(recorder.boxes[0].type & MB_ICONMASK, (UINT)MB_ICONWARNING);
@@ -211,8 +212,8 @@ TEST_F(CfgFileFailure, LoadFailsWithTheEnglishBoxNamingTheFile) {
     recorder.boxes.clear();
     t->sat.count = t->cat.count = 5;
     EXPECT_FALSE(load());
-    expectOneBox(("Unable to open configuration file.\nFile: " + std::string(c.named) +
-                  "\nFolder: " + dir.path())
+    expectOneBox(("Unable to open configuration file.\nFile: " + shownPath(c.named) +
+                  "\nFolder: " + shownPath(dir.path()))
                      .c_str(),
                  "Application Error");
     EXPECT_EQ(t->sat.count, 0);

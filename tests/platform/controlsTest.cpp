@@ -101,8 +101,10 @@ TEST_F(ControlsTest, DirectoryListingIncludesHiddenFilesAndLeavesTheCurrentFolde
   std::string folder = dir.string();
   std::vector<char> buffer(folder.begin(), folder.end());
   buffer.push_back(0);
+  EXPECT_FALSE(platform::holdsPaths(list));
   EXPECT_TRUE(DlgDirListA(main, buffer.data(), 986, 0, DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE));
   EXPECT_EQ(ui.items(list), (std::vector<std::string>{".hidden", "bouquets.tv", "lamedb"}));
+  EXPECT_TRUE(platform::holdsPaths(list)) << "the names are the file system's";
   EXPECT_STREQ(buffer.data(), folder.c_str());
   GetCurrentDirectoryA(MAX_PATH, after);
   EXPECT_STREQ(before, after);

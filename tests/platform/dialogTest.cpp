@@ -11,6 +11,7 @@
 
 #include "core/BrowseCallbackProc.h"
 #include "fixture.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -139,12 +140,20 @@ TEST_F(DialogTest, OpenDialogRequiresAnExistingFileAndKeepsTheCurrentFolder) {
   GetCurrentDirectoryA(MAX_PATH, now);
   EXPECT_STREQ(now, before);
 
-  char small[4] = "";
+  // A path longer than the caller's buffer is refused with a box, not cut, and the dialog asks
+  // again.
+  char small[8] = "";
   ofn.lpstrFile = small;
   ofn.nMaxFile = sizeof small;
   ui.answerFileDialog(existing);
+  ui.answerMessageBox("This path is too long", IDOK);
+  ui.cancelFileDialog();
   EXPECT_FALSE(GetOpenFileNameA(&ofn));
-  EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
+  EXPECT_STREQ(small, "");
+  ASSERT_EQ(ui.messageBoxes().size(), 1u);
+  EXPECT_EQ(ui.messageBoxes()[0].text, "This path is too long: the program takes paths of at most 7 bytes.\n" +
+                                           platform::markPath(existing));
+  ui.expectAllAnswersUsed();
 }
 
 TEST_F(DialogTest, FolderDialogRunsItsCallbackAndHonoursTheSelection) {
@@ -174,6 +183,19 @@ TEST_F(DialogTest, FolderDialogRunsItsCallbackAndHonoursTheSelection) {
 
   ui.cancelFolderDialog();
   EXPECT_EQ(SHBrowseForFolderA(&bi), nullptr);
+
+  // A folder whose path the program's buffers cannot hold is refused, not cut: the dialog asks
+  // again.
+  const std::string deep = "/" + std::string(MAX_PATH, 'd');
+  ui.answerFolderDialog(deep);
+  ui.answerMessageBox("This path is too long", IDOK);
+  ui.answerFolderDialog(dir.string());
+  list = SHBrowseForFolderA(&bi);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(SHGetPathFromIDListA(list, path));
+  EXPECT_EQ(std::string(path), dir.string());
+  CoTaskMemFree(list);
+  ui.expectAllAnswersUsed();
   SetCurrentDirectoryA(before);
 }
 

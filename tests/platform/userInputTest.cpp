@@ -88,6 +88,28 @@ TEST_F(UserInputTest, PasteIsOneChangeCutToTheLimitAndNotFiltered) {
   EXPECT_EQ(ui.text(edit), "9");
 }
 
+// A path edit holds the file system's bytes (UTF-8): its limit counts bytes, and a character of
+// several bytes goes in, out or through a paste whole, never cut.
+TEST_F(UserInputTest, PathEditCountsBytesAndKeepsCharactersWhole) {
+  HWND edit = rec::makeControl(main, WC_EDIT, "", ES_OEMCONVERT | ES_AUTOHSCROLL, 12);
+  SendMessageA(edit, EM_LIMITTEXT, 6, 0);
+  ui.type(edit, "/\xC3\xA9t\xC3\xA9");  // "/été": six bytes
+  EXPECT_EQ(ui.text(edit), "/\xC3\xA9t\xC3\xA9");
+  ui.type(edit, "\xD0\x97");  // no room for the two bytes of a Cyrillic letter
+  EXPECT_EQ(ui.text(edit), "/\xC3\xA9t\xC3\xA9");
+  ui.type(edit, "\b");
+  EXPECT_EQ(ui.text(edit), "/\xC3\xA9t");
+  ui.pressKey(edit, VK_HOME);
+  ui.pressKey(edit, VK_RIGHT);
+  ui.pressKey(edit, VK_DELETE);
+  EXPECT_EQ(ui.text(edit), "/t");
+  SetWindowTextA(edit, "");
+  ui.paste(edit, "\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80");  // four letters, eight bytes
+  EXPECT_EQ(ui.text(edit), "\xD0\x97\xD0\xB0\xD0\xB3");
+  EXPECT_TRUE(platform::holdsPaths(edit));
+  EXPECT_FALSE(platform::holdsPaths(rec::makeControl(main, WC_EDIT, "", ES_AUTOHSCROLL, 13)));
+}
+
 TEST_F(UserInputTest, CaretAndSelectionFollowTheUser) {
   HWND edit = rec::makeControl(main, WC_EDIT, "1.2.3", 0, 8);
   ui.type(edit, "4");

@@ -1,5 +1,6 @@
 #include "tests/platform/rogue_ftp_server.h"
 #include "tests/transfer/receiver_fixture.h"
+#include "core/shownPath.h"
 #include "transfer/AggiornaCfg.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST_F(AggiornaCfgTest, MissingConfigurationFileFailsAndThePluginKeepsItsFiles) 
     ui.driver.answerMessageBox("File transfer failed.", IDOK);
 
     EXPECT_EQ(run(), 1u);
-    expectFailure("readdir() failure; terminating", local + c.named + ": No such file or directory");
+    expectFailure("readdir() failure; terminating", shownPath(local + c.named) + ": No such file or directory");
     EXPECT_EQ(ui.log().find("DELE"), std::string::npos) << ui.log();
     EXPECT_EQ(server->read(pluginFolder + "OVconfig.ovc"), "old ovc");
     EXPECT_EQ(server->read(pluginFolder + "OVE2Plugin.cfg"), "old cfg");

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "core/shownPath.h"
+
 namespace {
 
 using namespace ftpput;
@@ -198,7 +200,7 @@ TEST_F(FtpPutTest, FolderWithNothingForTheReceiverFailsBeforeConnecting) {
 
     EXPECT_EQ(ui.run(FtpPut), 1u);
     expectFailure("Nothing to send; terminating",
-                  "No file of the folder " + folder + "/ goes to a receiver with the folder /etc/enigma2/; nothing was sent.");
+                  "No file of the folder " + shownPath(folder + "/") + " goes to a receiver with the folder " + shownPath("/etc/enigma2/") + "; nothing was sent.");
     const std::string log = ui.log();
     for (const std::string &name : c.files) EXPECT_NE(log.find("\r\n  Not sent: " + name), std::string::npos) << log;
     EXPECT_EQ(log.find("Connecting"), std::string::npos) << log;
@@ -300,7 +302,8 @@ TEST_F(FtpPutTest, MissingLocalFolderFailsBeforeConnecting) {
   EXPECT_EQ(log, "FTP Manager V1.0 by Kelvaro TEAM \r\n\r\n opendir() failure; terminating ");
   ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
   EXPECT_EQ(ui.driver.messageBoxes()[0].text,
-            "File transfer failed.\r\nCannot open the folder " + local + "/absent/ (No such file or directory).");
+            "File transfer failed.\r\nCannot open the folder " + shownPath(local + "/absent/") +
+                " (No such file or directory).");
   EXPECT_FALSE(peer->connected());
   expectButtonBackAndArrow();
 }

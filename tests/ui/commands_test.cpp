@@ -11,6 +11,7 @@
 
 #include "core/codes.h"
 #include "core/lang.h"
+#include "core/shownPath.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "mainWindowFixture.h"
@@ -466,8 +467,8 @@ TEST(Commands, SaveCfgStoresTheEditStillBeingTyped) {
     EXPECT_FALSE(Widget.cfgModified);
     EXPECT_STREQ(cfgFile, saved.c_str());
     EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 0), "Saved...");
-    EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 1), saved);
-    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + saved), std::string::npos);
+    EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 1), shownPath(saved));
+    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + shownPath(saved)), std::string::npos);
     auto dialogs = w.ui.fileDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(dialogs[0].save);
@@ -511,7 +512,7 @@ TEST(Commands, OpenCfgCancelledKeepsTheChangesMarked) {
     ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_OPEN_CFG));
     EXPECT_TRUE(Widget.cfgModified) << "nothing was loaded, the changes are still unsaved";
     EXPECT_EQ(cfgFile, before);
-    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + before), std::string::npos);
+    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + shownPath(before)), std::string::npos);
 
     // No: nothing is asked of the file dialog.
     w.ui.answerMessageBox("Exit without saving?", IDNO);
@@ -533,7 +534,7 @@ TEST(Commands, OpenCfgLoadsTheFileAndForgetsTheCurrentSatellite) {
     EXPECT_EQ(cfgParam.maxBou, 10);
     EXPECT_EQ(currSatBtn, 0);
     EXPECT_FALSE(Widget.cfgModified);
-    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + other), std::string::npos);
+    EXPECT_NE(windowText(w.main).find(" - Kelvaro TEAM - " + shownPath(other)), std::string::npos);
     auto dialogs = w.ui.fileDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_FALSE(dialogs[0].save);

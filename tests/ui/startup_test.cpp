@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/shownPath.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "platform/model.h"
@@ -35,7 +36,7 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
     EXPECT_STREQ(cfgParam.appVersion, "2.5");
     EXPECT_EQ(std::string(cfgFile), w.dir.path() + "/Default.cfg");
     EXPECT_EQ(std::string(icoFile), w.dir.path() + "/Ostravell.icl");
-    EXPECT_EQ(windowText(w.main), "Ostravell2.5 - Kelvaro TEAM - " + w.dir.path() + "/Default.cfg");
+    EXPECT_EQ(windowText(w.main), "Ostravell2.5 - Kelvaro TEAM - " + shownPath(w.dir.path() + "/Default.cfg"));
 
     RECT r;
     GetWindowRect(w.main, &r);
@@ -207,8 +208,8 @@ TEST(StartUp, UnreadableConfigurationEndsTheStartNamingTheFile) {
       EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 1);
       std::vector<std::string> texts = boxTexts(ui);
       ASSERT_EQ(texts.size(), 3u);
-      EXPECT_EQ(texts[0], "Application Error: Unable to open configuration file.\nFile: " + file +
-                              "\nFolder: " + folder);
+      EXPECT_EQ(texts[0], "Application Error: Unable to open configuration file.\nFile: " + shownPath(file) +
+                              "\nFolder: " + shownPath(folder));
       EXPECT_EQ(texts[1], "Application Error!: OnCreate()\n\rError in loadCfg().");
       EXPECT_EQ(texts[2], "ERROR: Failed to create wnd");
     });

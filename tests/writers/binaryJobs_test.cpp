@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/codes.h"
+#include "core/shownPath.h"
 #include "platform/headlessHost.h"
 #include "tests/readFile.h"
 #include "tests/writers/binarySample.h"
@@ -229,7 +230,8 @@ TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
     ShownHistory shown;
     ASSERT_EQ(run(row.format), 0u) << w.status(1);
     EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
-    EXPECT_EQ(shown.details, (std::vector<std::string>{path, path, "The file was written correctly."}));
+    EXPECT_EQ(shown.details,
+              (std::vector<std::string>{shownPath(path), shownPath(path), "The file was written correctly."}));
 
     const auto dialogs = w.ui.fileDialogs();
     ASSERT_EQ(dialogs.size(), 1u);

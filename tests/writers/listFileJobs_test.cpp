@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/codes.h"
+#include "core/shownPath.h"
 #include "platform/headlessHost.h"
 #include "tests/readFile.h"
 #include "tests/writers/codeSample.h"
@@ -49,7 +50,7 @@ TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
     EXPECT_EQ(std::vector<std::string>(shown.words.end() - 3, shown.words.end()),
               (std::vector<std::string>{"Writing", "Written", "Message"}));
     EXPECT_EQ(std::vector<std::string>(shown.details.end() - 3, shown.details.end() - 1),
-              (std::vector<std::string>{path, path}));
+              (std::vector<std::string>{shownPath(path), shownPath(path)}));
     EXPECT_EQ(readFile(w.tmp + "/" + row.file), readFile(goldenPath(row.golden)));
     EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
     auto d = w.ui.fileDialogs();

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "core/codes.h"
+#include "core/shownPath.h"
 #include "core/workFolder.h"
 #include "platform/headlessHost.h"
 #include "tests/fileSizeLimit.h"
@@ -295,7 +296,7 @@ TEST_F(RunWriter, WritesThatFailAreNamedWithTheirReason) {
       ASSERT_FALSE(boxes.empty());
       const auto &box = boxes.back();
       const std::string start = std::string("Unable to save file.\r\n") + row.path(w);
-      EXPECT_EQ(box.text.rfind(start, 0), 0u) << box.text;
+      EXPECT_EQ(platform::withoutPathMarks(box.text).rfind(start, 0), 0u) << box.text;
       EXPECT_TRUE(box.text.ends_with(std::string("\r\n") + row.reason + ".")) << box.text;
       EXPECT_EQ(box.caption, ERROR_WORD);
       EXPECT_EQ(box.type & MB_ICONMASK, UINT(MB_ICONERROR));
@@ -347,7 +348,7 @@ TEST_F(RunWriter, AReportThatCannotBeWrittenLeavesTheListWritten) {
   EXPECT_EQ(readFile(folder + "/a.txt"), "A\n");
   const auto boxes = w.ui.messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "The file was written correctly.\r\nThe report " + folder + "/no/such.log could not be written.");
+  EXPECT_EQ(boxes[0].text, "The file was written correctly.\r\nThe report " + shownPath(folder + "/no/such.log") + " could not be written.");
   EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_TRUE(w.inputsRestored());

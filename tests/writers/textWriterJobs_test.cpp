@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/codes.h"
+#include "core/shownPath.h"
 #include "core/workFolder.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
@@ -135,7 +136,8 @@ TEST_F(TextWriterJobs, Nokia9701sSavesItsFileAndTheReport) {
   ShownHistory shown;
   ASSERT_EQ(w.run(writerOfFormat(FMT_NOKIA9701S)), 0u);
   EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
-  EXPECT_EQ(shown.details, (std::vector<std::string>{path, path, "The file was written correctly."}));
+  EXPECT_EQ(shown.details,
+            (std::vector<std::string>{shownPath(path), shownPath(path), "The file was written correctly."}));
   EXPECT_EQ(readFile(path), readFile(goldenPath("9701s/list.xch")));
   EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
   expectSuccess();

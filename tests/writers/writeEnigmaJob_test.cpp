@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/codes.h"
+#include "core/shownPath.h"
 #include "platform/headlessHost.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/sampleList.h"
@@ -164,7 +165,7 @@ TEST_F(WriteEnigmaJob, FolderThatCannotBeCreatedIsAnError) {
   EXPECT_EQ(w.status(1), "Unable to open file.");
   const auto boxes = platform::headless().messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text.rfind("Unable to save file.\r\n" + w.tmp + "/no/such/folder/KelvaroE2_", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(platform::withoutPathMarks(boxes[0].text).rfind("Unable to save file.\r\n" + w.tmp + "/no/such/folder/KelvaroE2_", 0), 0u) << boxes[0].text;
   EXPECT_TRUE(fs::is_empty(w.tmp));
 }
 
@@ -179,7 +180,7 @@ TEST_F(WriteEnigmaJob, ReportThatCannotBeWrittenLeavesTheListWritten) {
   EXPECT_TRUE(fs::exists(folder + "/lamedb"));
   const auto boxes = platform::headless().messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "The file was written correctly.\r\nThe report " + folder + "/no/such.log could not be written.");
+  EXPECT_EQ(boxes[0].text, "The file was written correctly.\r\nThe report " + shownPath(folder + "/no/such.log") + " could not be written.");
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_EQ(w.settingsDirText(), folder);
   EXPECT_TRUE(w.ftpPutEnabled());
