@@ -173,11 +173,6 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-double loadAverage() {
-  double load[1] = {0};
-  return getloadavg(load, 1) == 1 ? load[0] : -1;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {

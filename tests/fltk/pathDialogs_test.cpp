@@ -37,8 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FTP_PAGE = 5, DOWNLOAD_PAGE = 3;
-constexpr int ANSWER_TIMEOUT_MS = 20000;  // an upper bound: the suite may load the machine
-constexpr int JOB_TIMEOUT_MS = 30000;
 constexpr int POLL_MS = 20;
 constexpr int GONE_MS = 2000;  // how long the user waits for a window to go before acting again
 
@@ -144,13 +142,13 @@ class PathDialogs : public DisplayTest, public ::testing::WithParamInterface<Fol
         if (!answer(a)) {
           missing = a.title;
           // Without its answer the window would wait for ever: the test fails instead.
-          xsession::pressKeyInWindow(x.name(), a.title, XK_Escape, ANSWER_TIMEOUT_MS);
+          xsession::pressKeyInWindow(x.name(), a.title, XK_Escape);
           break;
         }
       done = true;
     });
     act();
-    loopUntil([&] { return done.load(); }, (int)answers.size() * 2 * ANSWER_TIMEOUT_MS);
+    loopUntil([&] { return done.load(); });
     user.join();
     EXPECT_EQ(missing, "") << "the window could not be answered";
   }
@@ -159,8 +157,8 @@ class PathDialogs : public DisplayTest, public ::testing::WithParamInterface<Fol
   // window still there does.
   bool answer(const Answer &a) {
     xsession::RemoteUser user(x.name());
-    unsigned long window = user.waitForWindow(a.title, ANSWER_TIMEOUT_MS);
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ANSWER_TIMEOUT_MS);
+    unsigned long window = user.waitForWindow(a.title);
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(xsession::WAIT_LIMIT_MS);
     while (window && std::chrono::steady_clock::now() < end) {
       if (a.entry.empty()) {
         user.pressKey(window, a.key);
@@ -173,8 +171,10 @@ class PathDialogs : public DisplayTest, public ::testing::WithParamInterface<Fol
         while (pick->result == 0 && std::chrono::steady_clock::now() < end)
           std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
       }
-      for (int waited = 0; waited < GONE_MS; waited += POLL_MS)
-        if (!user.waitForWindow(a.title, POLL_MS)) return true;
+      for (int waited = 0; waited < GONE_MS; waited += POLL_MS) {
+        if (!user.shows(a.title)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+      }
     }
     return false;
   }
@@ -247,7 +247,7 @@ TEST_P(PathDialogs, ReachTheFileSystemAndShowAsTheyAre) {
   EnableWindow(Widget.hGenerate, TRUE);
   answering({{"Kelvaro TEAM - Choose Destination Folder:", GetParam().inner}, {"Message"}},
             [&] { EXPECT_TRUE(ui.click(Widget.hGenerate)); });
-  ASSERT_TRUE(loopUntil([] { return !listJobRunning(); }, JOB_TIMEOUT_MS));
+  ASSERT_TRUE(loopUntil([] { return !listJobRunning(); }));
   fs::path written;
   for (const auto &entry : fs::directory_iterator(inner))
     if (entry.is_directory() && fs::exists(entry.path() / "lamedb")) written = entry.path();
