@@ -595,7 +595,7 @@ TEST_F(RunWriter, SubFolderOfTheListFolder) {
   answerBox("File exists");
   const DWORD result = w.run(WriteFake);
   ASSERT_FALSE(w.ui.messageBoxes().empty());
-  const std::string box = w.ui.messageBoxes().back().text;
+  const std::string box = platform::withoutPathMarks(w.ui.messageBoxes().back().text);
   const std::string path = box.substr(box.find("\r\n") + 2, box.rfind("\r\n") - box.find("\r\n") - 2);
   EXPECT_TRUE(path.starts_with(w.tmp + "/KelvaroFake_") && path.ends_with("/Sub")) << path;
   expectWriteFailure(w, result, path, "File exists");

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/langTexts.h"
+#include "core/shownPath.h"
 #include "core/tables.h"
 #include "platform/headlessHost.h"
 #include "tests/listRecords.h"
@@ -116,7 +117,7 @@ void expectWriteFailure(const WriterJobWindow &w, DWORD result, const std::strin
   EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
   const auto boxes = w.ui.messageBoxes();
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().text, std::string(w.lang.fileSaveErr) + "\r\n" + path + "\r\n" + reason + ".");
+  EXPECT_EQ(boxes.back().text, std::string(w.lang.fileSaveErr) + "\r\n" + shownPath(path) + "\r\n" + reason + ".");
   EXPECT_EQ(boxes.back().caption, w.lang.errTitle);
   EXPECT_EQ(boxes.back().type & MB_ICONMASK, UINT(MB_ICONERROR));
   EXPECT_TRUE(w.inputsRestored());
