@@ -111,6 +111,19 @@ DWORD jobThread(LPVOID arg) {
   return 0;
 }
 
+struct WorkRun {
+  const std::function<bool()> *work;
+  DWORD uiThread;
+  bool result;
+};
+
+DWORD workThread(LPVOID arg) {
+  WorkRun &run = *static_cast<WorkRun *>(arg);
+  run.result = (*run.work)();
+  PostThreadMessageA(run.uiThread, WM_QUIT, 0, 0);
+  return 0;
+}
+
 const char *verdict(double value, double goal) { return value <= goal ? "met" : "NOT MET"; }
 
 void printFigures() {
@@ -215,6 +228,16 @@ void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers 
   Figures &f = entry(figures, name);
   f.job.push_back(ms(t1 - t0));
   f.jobGoal = goalMs;
+}
+
+bool onJobThread(const std::function<bool()> &work) {
+  WorkRun run{&work, GetCurrentThreadId(), false};
+  HANDLE thread = CreateThread(nullptr, 0, workThread, &run, 0, nullptr);
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0) > 0) DispatchMessage(&msg);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  return run.result;
 }
 
 void benchAgainstFloor(const char *name, double ms, double floorMs, double goalRatio) {
