@@ -172,10 +172,8 @@ uint64_t wordAt(const unsigned char *bytes) {
 // The bytes of a word as the tree orders them: the first one most significant.
 uint64_t ordered(uint64_t w) { return std::endian::native == std::endian::little ? __builtin_bswap64(w) : w; }
 
-// The index of the first byte in which two different words differ.
-int firstDifference(uint64_t a, uint64_t b) {
-  return (std::endian::native == std::endian::little ? std::countr_zero(a ^ b) : std::countl_zero(a ^ b)) / 8;
-}
+// The index of the first byte in which two different words, as ordered(), differ.
+int firstDifference(uint64_t a, uint64_t b) { return std::countl_zero(a ^ b) / 8; }
 
 // How near the node p lies behind r: 4095 for the nearest, whose match position is 0.
 unsigned nearness(int p, int r) { return static_cast<unsigned>((p - r) & (LZH_N - 1)); }
@@ -185,8 +183,7 @@ unsigned nearness(int p, int r) { return static_cast<unsigned>((p - r) & (LZH_N 
 LzhEncoder::Walk LzhEncoder::start_walk(int r) {
   const unsigned char *key = &text_buf[r];
   rson[r] = lson[r] = LZH_NIL;
-  const uint64_t keyWord = wordAt(key + 1);
-  return Walk{static_cast<unsigned>(r), LZH_N + 1u + key[0], true, keyWord, ordered(keyWord), 0};
+  return Walk{static_cast<unsigned>(r), LZH_N + 1u + key[0], true, ordered(wordAt(key + 1)), 0};
 }
 
 template <bool FIND_MATCH>
@@ -202,17 +199,17 @@ template <bool FIND_MATCH>
   int i;
   // Most comparisons end within the first word behind the first byte, the key's of which the walk
   // holds.
-  if (const uint64_t word = wordAt(other + 1); word != w.keyWord) {
-    w.greater = w.keyOrder > ordered(word);
-    if constexpr (FIND_MATCH) i = 1 + firstDifference(w.keyWord, word);
+  if (const uint64_t order = ordered(wordAt(other + 1)); order != w.keyOrder) {
+    w.greater = w.keyOrder > order;
+    if constexpr (FIND_MATCH) i = 1 + firstDifference(w.keyOrder, order);
   } else {
     // The padding behind the ring lets the last word run past the look-ahead, whose end the
     // length is cut to.
     const unsigned char *key = &text_buf[w.r];
     for (i = 9; i < LZH_F; i += 8) {
-      const uint64_t a = wordAt(key + i), b = wordAt(other + i);
+      const uint64_t a = ordered(wordAt(key + i)), b = ordered(wordAt(other + i));
       if (a != b) {
-        w.greater = ordered(a) > ordered(b);
+        w.greater = a > b;
         i += firstDifference(a, b);
         break;
       }
