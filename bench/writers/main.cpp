@@ -97,20 +97,6 @@ void makeWindow() {
   child(WC_LISTBOX, 986);
 }
 
-struct JobRun {
-  LPTHREAD_START_ROUTINE job;
-  T_FnPARAM *p;
-  DWORD uiThread;
-  DWORD result;
-};
-
-DWORD jobThread(LPVOID arg) {
-  JobRun &run = *static_cast<JobRun *>(arg);
-  run.result = run.job(run.p);
-  PostThreadMessageA(run.uiThread, WM_QUIT, 0, 0);
-  return 0;
-}
-
 struct WorkRun {
   const std::function<bool()> *work;
   DWORD uiThread;
@@ -212,17 +198,17 @@ void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers 
   for (int b = 0; b < answers.boxes; b++) platform::headless().answerMessageBox("", IDOK);
   // "Generate File" runs the writer of the chosen format, which a writer of several formats reads.
   ctx.p.cfgParam->file = format;
-  JobRun run{writerOfFormat(format), &ctx.p, GetCurrentThreadId(), 1};
+  const LPTHREAD_START_ROUTINE job = writerOfFormat(format);
+  DWORD result = 1;
   const auto t0 = Clock::now();
-  HANDLE thread = CreateThread(nullptr, 0, jobThread, &run, 0, nullptr);
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0) > 0) DispatchMessage(&msg);
-  WaitForSingleObject(thread, INFINITE);
+  onJobThread([&] {
+    result = job(&ctx.p);
+    return result == 0;
+  });
   const auto t1 = Clock::now();
-  CloseHandle(thread);
   platform::headless().clear();
-  if (run.result != 0) {
-    printf("%s job: result %u\n", name, unsigned(run.result));
+  if (result != 0) {
+    printf("%s job: result %u\n", name, unsigned(result));
     return;
   }
   Figures &f = entry(figures, name);
