@@ -1,5 +1,6 @@
 #include "core/lzh.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -160,58 +161,113 @@ void LzhEncoder::init_tree() {
   for (int i = 0; i < LZH_N; ++i) dad[i] = LZH_NIL;
 }
 
-void LzhEncoder::insert_node(int r) {
+namespace {
+
+uint64_t wordAt(const unsigned char *bytes) {
+  uint64_t w;
+  memcpy(&w, bytes, 8);
+  return w;
+}
+
+// The bytes of a word as the tree orders them: the first one most significant.
+uint64_t ordered(uint64_t w) { return std::endian::native == std::endian::little ? __builtin_bswap64(w) : w; }
+
+// The index of the first byte in which two different words, as ordered(), differ.
+int firstDifference(uint64_t a, uint64_t b) { return std::countl_zero(a ^ b) / 8; }
+
+// How near the node p lies behind r: 4095 for the nearest, whose match position is 0.
+unsigned nearness(int p, int r) { return static_cast<unsigned>((p - r) & (LZH_N - 1)); }
+
+}  // namespace
+
+LzhEncoder::Walk LzhEncoder::start_walk(int r) {
   const unsigned char *key = &text_buf[r];
-  int cmp = 1;
-  int p = LZH_N + 1 + key[0];
   rson[r] = lson[r] = LZH_NIL;
-  match_length = 0;
-  for (;;) {
-    int16_t &child = cmp >= 0 ? rson[p] : lson[p];
-    if (child == LZH_NIL) {
-      child = static_cast<int16_t>(r);
-      dad[r] = static_cast<int16_t>(p);
-      return;
-    }
-    p = child;
-    const unsigned char *other = &text_buf[p];
-    int i = 1;
-    // Eight bytes at a time while a whole word lies in the look-ahead: the first byte that
-    // differs is the lowest one of the difference. On repetitive text (the Humax list) the match
-    // search is nearly all of the time.
-    if constexpr (std::endian::native == std::endian::little) {
-      for (; i + 8 <= LZH_F; i += 8) {
-        uint64_t a, b;
-        memcpy(&a, key + i, 8);
-        memcpy(&b, other + i, 8);
-        if (a != b) {
-          i += std::countr_zero(a ^ b) / 8;
-          break;
-        }
+  return Walk{static_cast<unsigned>(r), LZH_N + 1u + key[0], true, ordered(wordAt(key + 1)), 0};
+}
+
+template <bool FIND_MATCH>
+[[gnu::always_inline]] inline bool LzhEncoder::step(Walk &w) {
+  const unsigned child = w.greater ? rson[w.p] : lson[w.p];
+  if (child == LZH_NIL) {
+    (w.greater ? rson[w.p] : lson[w.p]) = static_cast<uint16_t>(w.r);
+    dad[w.r] = static_cast<uint16_t>(w.p);
+    return false;
+  }
+  const unsigned p = w.p = child;
+  const unsigned char *other = &text_buf[p];
+  int i;
+  // Most comparisons end within the first word behind the first byte, the key's of which the walk
+  // holds.
+  if (const uint64_t order = ordered(wordAt(other + 1)); order != w.keyOrder) {
+    w.greater = w.keyOrder > order;
+    if constexpr (FIND_MATCH) i = 1 + firstDifference(w.keyOrder, order);
+  } else {
+    // The padding behind the ring lets the last word run past the look-ahead, whose end the
+    // length is cut to.
+    const unsigned char *key = &text_buf[w.r];
+    for (i = 9; i < LZH_F; i += 8) {
+      const uint64_t a = ordered(wordAt(key + i)), b = ordered(wordAt(other + i));
+      if (a != b) {
+        w.greater = a > b;
+        i += firstDifference(a, b);
+        break;
       }
     }
-    while (i < LZH_F && (cmp = key[i] - other[i]) == 0) ++i;
-    if (i > LZH_THRESHOLD) {
-      unsigned distance = static_cast<unsigned>(((r - p) & (LZH_N - 1)) - 1);
-      if (i > match_length) {
-        match_position = static_cast<uint16_t>(distance);
-        match_length = static_cast<int16_t>(i);
-        if (i >= LZH_F) break;
-      } else if (i == match_length && distance < match_position) {
-        match_position = static_cast<uint16_t>(distance);
-      }
+    if (i >= LZH_F) {
+      w.best = static_cast<unsigned>(LZH_F) << 12 | nearness(p, w.r);
+      replace_node(p, w.r);
+      return false;
     }
   }
-  // A full match: r replaces p, whose string it repeats.
+  if constexpr (FIND_MATCH) w.best = std::max(w.best, static_cast<unsigned>(i) << 12 | nearness(p, w.r));
+  return true;
+}
+
+void LzhEncoder::take_match(const Walk &walk) {
+  match_length = static_cast<int16_t>(walk.best >> 12 > LZH_THRESHOLD ? walk.best >> 12 : 0);
+  match_position = static_cast<uint16_t>(LZH_N - 1 - (walk.best & (LZH_N - 1)));
+}
+
+void LzhEncoder::insert_node(int r) {
+  Walk walk = start_walk(r);
+  while (step<true>(walk)) {
+  }
+  take_match(walk);
+}
+
+void LzhEncoder::place_node(int r) {
+  Walk walk = start_walk(r);
+  while (step<false>(walk)) {
+  }
+}
+
+// In repetitive text (the Humax list) a walk passes dozens of nodes, each waiting for the load of
+// the one before: two walks taken in turns wait for their loads at once.
+template <bool SECOND_FINDS_MATCH>
+void LzhEncoder::insert_nodes(int r0, int r1) {
+  Walk a = start_walk(r0), b = start_walk(r1);
+  bool aGoing = true, bGoing = true;
+  while (aGoing && bGoing) {
+    aGoing = step<false>(a);
+    bGoing = step<SECOND_FINDS_MATCH>(b);
+  }
+  while (aGoing) aGoing = step<false>(a);
+  while (bGoing) bGoing = step<SECOND_FINDS_MATCH>(b);
+  if constexpr (SECOND_FINDS_MATCH) take_match(b);
+}
+
+// A full match: r replaces p, whose string it repeats.
+void LzhEncoder::replace_node(unsigned p, unsigned r) {
   dad[r] = dad[p];
   lson[r] = lson[p];
   rson[r] = rson[p];
-  dad[lson[p]] = static_cast<int16_t>(r);
-  dad[rson[p]] = static_cast<int16_t>(r);
+  dad[lson[p]] = static_cast<uint16_t>(r);
+  dad[rson[p]] = static_cast<uint16_t>(r);
   if (rson[dad[p]] == p)
-    rson[dad[p]] = static_cast<int16_t>(r);
+    rson[dad[p]] = static_cast<uint16_t>(r);
   else
-    lson[dad[p]] = static_cast<int16_t>(r);
+    lson[dad[p]] = static_cast<uint16_t>(r);
   dad[p] = LZH_NIL;
 }
 
@@ -230,16 +286,16 @@ void LzhEncoder::delete_node(int p) {
       rson[dad[q]] = lson[q];
       dad[lson[q]] = dad[q];
       lson[q] = lson[p];
-      dad[lson[p]] = static_cast<int16_t>(q);
+      dad[lson[p]] = static_cast<uint16_t>(q);
     }
     rson[q] = rson[p];
-    dad[rson[p]] = static_cast<int16_t>(q);
+    dad[rson[p]] = static_cast<uint16_t>(q);
   }
   dad[q] = dad[p];
   if (rson[dad[p]] == p)
-    rson[dad[p]] = static_cast<int16_t>(q);
+    rson[dad[p]] = static_cast<uint16_t>(q);
   else
-    lson[dad[p]] = static_cast<int16_t>(q);
+    lson[dad[p]] = static_cast<uint16_t>(q);
   dad[p] = LZH_NIL;
 }
 
@@ -263,7 +319,7 @@ int32_t LzhEncoder::encode(const unsigned char *in, int32_t inLen, unsigned char
   int32_t next = 0;
   int len = 0;
   for (; len < LZH_F && next < inLen; ++len) text_buf[r + len] = in[next++];
-  for (int i = 1; i <= LZH_F; ++i) insert_node(r - i);
+  for (int i = 1; i <= LZH_F; ++i) place_node(r - i);
   insert_node(r);
 
   while (len > 0) {
@@ -277,19 +333,36 @@ int32_t LzhEncoder::encode(const unsigned char *in, int32_t inLen, unsigned char
     }
     if (output.full) return LZH_OUTPUT_FULL;
     int last = match_length, i = 0;
-    for (; i < last && next < inLen; ++i) {
-      delete_node(s);
-      text_buf[s] = in[next++];
-      if (s < LZH_F - 1) text_buf[s + LZH_N] = text_buf[s];
-      s = (s + 1) & (LZH_N - 1);
-      r = (r + 1) & (LZH_N - 1);
-      insert_node(r);
+    while (i < last && next < inLen) {
+      // Only the last new position's match is wanted. Two positions go into their trees side by
+      // side when the trees differ and the second step's deletion is not in the first one's
+      // tree: neither step then touches what the other reads, and their order does not matter.
+      const int r1 = (r + 1) & (LZH_N - 1), r2 = (r + 2) & (LZH_N - 1);
+      const bool pair = i + 1 < last && next + 1 < inLen && text_buf[r1] != text_buf[r2] &&
+                        text_buf[(s + 1) & (LZH_N - 1)] != text_buf[r1];
+      const int steps = pair ? 2 : 1;
+      for (int k = 0; k < steps; k++) {
+        delete_node(s);
+        text_buf[s] = in[next++];
+        if (s < LZH_F - 1) text_buf[s + LZH_N] = text_buf[s];
+        s = (s + 1) & (LZH_N - 1);
+        r = (r + 1) & (LZH_N - 1);
+      }
+      i += steps;
+      const bool final = i == last;
+      if (pair && final) insert_nodes<true>(r1, r2);
+      else if (pair) insert_nodes<false>(r1, r2);
+      else if (final) insert_node(r);
+      else place_node(r);
     }
     for (; i < last; ++i) {
       delete_node(s);
       s = (s + 1) & (LZH_N - 1);
       r = (r + 1) & (LZH_N - 1);
-      if (--len) insert_node(r);
+      if (--len) {
+        if (i < last - 1) place_node(r);
+        else insert_node(r);
+      }
     }
   }
   encode_end(output);

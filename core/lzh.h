@@ -49,13 +49,35 @@ private:
   void encode_char(int symbol, LzhOutput &out);
   void encode_position(unsigned position, LzhOutput &out);
   void init_tree();
+  // One new node on its way down the match tree of its first byte.
+  struct Walk {
+    unsigned r;
+    unsigned p;    // the node reached
+    bool greater;  // the key sorts after p
+    uint64_t keyOrder;  // the key's bytes 1-8 as the tree orders them, the first most significant
+    unsigned best;  // with FIND_MATCH: the best match met, as length << 12 | nearness
+  };
+  Walk start_walk(int r);
+  // Moves the walk one node down; false once r has its place.
+  template <bool FIND_MATCH>
+  bool step(Walk &w);
+  // Puts r in its tree and finds its longest match, the nearest of equal length.
   void insert_node(int r);
+  // Puts r in its tree; no match is wanted.
+  void place_node(int r);
+  // Puts two nodes whose trees differ into them side by side; SECOND_FINDS_MATCH: and finds the
+  // second one's match.
+  template <bool SECOND_FINDS_MATCH>
+  void insert_nodes(int r0, int r1);
+  void take_match(const Walk &walk);
+  void replace_node(unsigned p, unsigned r);
   void delete_node(int p);
 
-  unsigned char text_buf[LZH_N + LZH_F - 1];
-  int16_t lson[LZH_N + 1];
-  int16_t rson[LZH_N + 257];
-  int16_t dad[LZH_N + 1];
+  // The ring, the copy of its first bytes behind it, and room for one word read past that copy.
+  unsigned char text_buf[LZH_N + LZH_F - 1 + 7];
+  uint16_t lson[LZH_N + 1];
+  uint16_t rson[LZH_N + 257];
+  uint16_t dad[LZH_N + 1];
   int16_t match_length;
   uint16_t match_position;
   uint16_t freq[LZH_T + 1];

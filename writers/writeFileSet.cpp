@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include "core/replaceFile.h"
 #include "core/shownPath.h"
@@ -12,8 +13,10 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0644;
 constexpr mode_t NEW_FOLDER_MODE = 0777;  // as the user's umask allows
-// Bytes written between two looks at the progress bar.
+// Bytes written between two looks at the progress bar, when the file moves it.
 constexpr size_t PIECE = 4096;
+// One frame of the display: a status or bar replaced sooner is never drawn.
+constexpr std::chrono::milliseconds FRAME(16);
 
 // Where a file goes, and the path the user is shown: a folder writer's files go to the temporary
 // folder, under the list folder's name.
@@ -29,16 +32,58 @@ Place placeOf(const WriterRun &run, const std::string &name) {
   return {path, path};
 }
 
+// The status words and the bar's points between the files. Each change is a round trip to the
+// window's thread, which for the hundreds of small files of a list folder costs more than writing
+// them, and one replaced within a frame is never seen: the two go out only a frame after they last
+// did, and their last values always do.
+class FilesShown {
+public:
+  explicit FilesShown(WriterRun &run) : run_(run) {}
+  void status(const char *word, const std::string &detail) {
+    heldWord_ = word;
+    heldDetail_ = detail;
+    if (frameGone()) flush();
+  }
+  void progress(int percent) {
+    heldPercent_ = percent;
+    if (frameGone()) flush();
+  }
+  // Shows what was held back.
+  void flush() {
+    if (heldPercent_ >= 0) run_.progress(heldPercent_);
+    if (heldWord_) run_.status(heldWord_, heldDetail_);
+    heldPercent_ = -1;
+    heldWord_ = nullptr;
+  }
+
+private:
+  bool frameGone() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - shown_ < FRAME) return false;
+    shown_ = now;
+    return true;
+  }
+
+  WriterRun &run_;
+  std::chrono::steady_clock::time_point shown_{};
+  const char *heldWord_ = nullptr;
+  std::string heldDetail_;
+  int heldPercent_ = -1;
+};
+
 ByteProgress progressOf(const WriterRun &run, const FileOptions &options) {
   if (options.progress != ByteProgress::FRAME) return options.progress;
   return std::holds_alternative<SaveFile>(run.form.destination) ? ByteProgress::EVERY_100_BYTES : ByteProgress::NONE;
 }
 
-bool writeFile(WriterRun &run, const FileSet::Item &file) {
+bool writeFile(WriterRun &run, FilesShown &shown, const FileSet::Item &file) {
   const Place place = placeOf(run, file.name);
   if (!fitsFramePath(place.shown)) return run.failWrite(place.shown, ENAMETOOLONG);
-  if (file.options.announce) run.status(run.texts.writing, shownPath(place.shown));
-  ByteProgressCounter counter(progressOf(run, file.options), file.bytes.size(), file.options.share, run.barCarried);
+  if (file.options.announce) shown.status(run.texts.writing, shownPath(place.shown));
+  const ByteProgress progress = progressOf(run, file.options);
+  // The bar of a file that moves it follows its bytes at once, from what was held back.
+  if (progress != ByteProgress::NONE) shown.flush();
+  ByteProgressCounter counter(progress, file.bytes.size(), file.options.share, run.barCarried);
   auto written = [&](size_t n) {
     const int percent = counter.at(n);
     if (percent >= 0) run.progress(percent);
@@ -47,20 +92,23 @@ bool writeFile(WriterRun &run, const FileSet::Item &file) {
   const std::string_view bytes = file.bytes.str();
   // The temporary folder is new and the run's own: its files need no temporary names of their own.
   const bool inFolder = std::holds_alternative<Folder>(run.form.destination);
-  const bool ok = inFolder ? writeNewFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written)
-                           : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written);
+  // A file that does not move the bar goes out in one write.
+  const size_t piece = progress == ByteProgress::NONE ? 0 : PIECE;
+  const bool ok = inFolder ? writeNewFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, piece, written)
+                           : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, piece, written);
   if (!ok) return run.failWrite(place.shown, errno);
   if (file.options.progress == ByteProgress::SHARE_EVERY_100_BYTES) run.barCarried = counter.carried();
-  run.status(run.texts.written, shownPath(place.shown));
+  shown.status(run.texts.written, shownPath(place.shown));
   return true;
 }
 
 }  // namespace
 
 bool writeFileSet(WriterRun &run, const FileSet &files) {
+  FilesShown shown(run);
   for (const FileSet::Item &item : files.items()) {
     switch (item.kind) {
-      case FileSet::Item::PROGRESS: run.progress(item.percent); break;
+      case FileSet::Item::PROGRESS: shown.progress(item.percent); break;
       case FileSet::Item::FOLDER: {
         const Place place = placeOf(run, item.name);
         if (!fitsFramePath(place.shown)) return run.failWrite(place.shown, ENAMETOOLONG);
@@ -69,9 +117,10 @@ bool writeFileSet(WriterRun &run, const FileSet &files) {
         break;
       }
       case FileSet::Item::FILE:
-        if (!writeFile(run, item)) return false;
+        if (!writeFile(run, shown, item)) return false;
         break;
     }
   }
+  shown.flush();
   return true;
 }

@@ -55,6 +55,10 @@ void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers 
 // created and written in one call. False when one could not be.
 bool writePlainly(const std::string &folder, const FileSet &files);
 
+// Runs work on a thread of its own while this thread, the window's, serves its messages, as a
+// job runs: what the work sends the window waits for this thread. work's result.
+bool onJobThread(const std::function<bool()> &work);
+
 // A figure measured right beside its floor in the same round: its median ratio to the floor is
 // held against goalRatio.
 void benchAgainstFloor(const char *name, double ms, double floorMs, double goalRatio);

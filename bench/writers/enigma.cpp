@@ -17,14 +17,16 @@ constexpr double FOLDER_GOAL_RATIO = 1.3;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The frame's steps from the new list folder to its last file, the status and the bar included.
+// The frame's steps from the chosen list folder to the folder complete: the temporary folder
+// beside it, every file with the status and the bar, the one rename.
 bool writeAsTheJob(WriterRun &run, const std::string &folder, const FileSet &files) {
   run.folder = folder;
-  return CreateDirectory(folder.c_str(), nullptr) && writeFileSet(run, files);
+  return makeWorkFolder(run) && writeFileSet(run, files) && completeListFolder(run);
 }
 
 // The folder of one build written both ways, each into a fresh folder of the same round; the two
-// take turns at going first.
+// take turns at going first. The job writes on its own thread, whose status and bar wait for the
+// window's; the time counts from there, as that thread runs long before the job writes.
 void folderAgainstFloor(BenchContext &ctx) {
   const WriterForm &form = *writerFormOf(FMT_ENIGMA2);
   const ListView view(ctx.p, form.lookup, ctx.stamp, *ctx.p.MsgLang);
@@ -33,12 +35,20 @@ void folderAgainstFloor(BenchContext &ctx) {
   WriterRun run(form, &ctx.p);
   double job = 0, floor = 0;
   bool ok = true;
-  for (int turn = 0; turn < 2; turn++) {
-    const bool jobNow = (turn + ctx.round) % 2 == 0;
+  const auto asTheJob = [&] {
     const auto t0 = Clock::now();
-    ok = ok && (jobNow ? writeAsTheJob(run, ctx.dir + "/folderJob", files)
-                       : writePlainly(ctx.dir + "/folderFloor", files));
-    (jobNow ? job : floor) = ms(Clock::now() - t0);
+    const bool written = writeAsTheJob(run, ctx.dir + "/folderJob", files);
+    job = ms(Clock::now() - t0);
+    return written;
+  };
+  for (int turn = 0; turn < 2; turn++) {
+    if ((turn + ctx.round) % 2 == 0) {
+      ok = ok && onJobThread(asTheJob);
+      continue;
+    }
+    const auto t0 = Clock::now();
+    ok = ok && writePlainly(ctx.dir + "/folderFloor", files);
+    floor = ms(Clock::now() - t0);
   }
   if (ok) benchAgainstFloor("Enigma2 folder as the job writes it", job, floor, FOLDER_GOAL_RATIO);
   else printf("Enigma2 folder: a file could not be written\n");

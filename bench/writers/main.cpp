@@ -97,16 +97,15 @@ void makeWindow() {
   child(WC_LISTBOX, 986);
 }
 
-struct JobRun {
-  LPTHREAD_START_ROUTINE job;
-  T_FnPARAM *p;
+struct WorkRun {
+  const std::function<bool()> *work;
   DWORD uiThread;
-  DWORD result;
+  bool result;
 };
 
-DWORD jobThread(LPVOID arg) {
-  JobRun &run = *static_cast<JobRun *>(arg);
-  run.result = run.job(run.p);
+DWORD workThread(LPVOID arg) {
+  WorkRun &run = *static_cast<WorkRun *>(arg);
+  run.result = (*run.work)();
   PostThreadMessageA(run.uiThread, WM_QUIT, 0, 0);
   return 0;
 }
@@ -199,22 +198,32 @@ void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers 
   for (int b = 0; b < answers.boxes; b++) platform::headless().answerMessageBox("", IDOK);
   // "Generate File" runs the writer of the chosen format, which a writer of several formats reads.
   ctx.p.cfgParam->file = format;
-  JobRun run{writerOfFormat(format), &ctx.p, GetCurrentThreadId(), 1};
+  const LPTHREAD_START_ROUTINE job = writerOfFormat(format);
+  DWORD result = 1;
   const auto t0 = Clock::now();
-  HANDLE thread = CreateThread(nullptr, 0, jobThread, &run, 0, nullptr);
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0) > 0) DispatchMessage(&msg);
-  WaitForSingleObject(thread, INFINITE);
+  onJobThread([&] {
+    result = job(&ctx.p);
+    return result == 0;
+  });
   const auto t1 = Clock::now();
-  CloseHandle(thread);
   platform::headless().clear();
-  if (run.result != 0) {
-    printf("%s job: result %u\n", name, unsigned(run.result));
+  if (result != 0) {
+    printf("%s job: result %u\n", name, unsigned(result));
     return;
   }
   Figures &f = entry(figures, name);
   f.job.push_back(ms(t1 - t0));
   f.jobGoal = goalMs;
+}
+
+bool onJobThread(const std::function<bool()> &work) {
+  WorkRun run{&work, GetCurrentThreadId(), false};
+  HANDLE thread = CreateThread(nullptr, 0, workThread, &run, 0, nullptr);
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0) > 0) DispatchMessage(&msg);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  return run.result;
 }
 
 void benchAgainstFloor(const char *name, double ms, double floorMs, double goalRatio) {

@@ -9,6 +9,7 @@
 
 #include "core/lzh.h"
 #include "tests/core/lzhufDecoder.h"
+#include "tests/core/lzssClassicTokens.h"
 
 namespace {
 
@@ -40,6 +41,15 @@ Bytes listText(size_t lines) {
     s += "S " + std::to_string(10700 + gen() % 2000) + " H " + std::to_string(27500) +
          " 3/4 Channel " + std::to_string(i) + " Rai " + std::to_string(gen() % 9) + "\r\n";
   return bytesOf(s);
+}
+
+// Text over a few letters: long matches of every length, the ring's trees crowded with equal
+// prefixes.
+Bytes textOver(const char *letters, size_t n, unsigned seed) {
+  std::mt19937 gen(seed);
+  Bytes b(n);
+  for (auto &c : b) c = static_cast<unsigned char>(letters[gen() % strlen(letters)]);
+  return b;
 }
 
 std::string describe(const LzhufToken &t) {
@@ -129,6 +139,29 @@ TEST(LzhEncode, MatchChoiceByLengthThenNearness) {
       {std::string("ab\0ab", 5), {"a", "b", std::string(1, '\0'), "a", "b"}},
   };
   for (const auto &c : cases) EXPECT_EQ(tokensOf(bytesOf(c.in)), c.tokens) << c.in;
+}
+
+// The search walks the classic trees faster, placing two positions side by side, but every
+// token is the one the classic search chooses.
+TEST(LzhEncode, ChoosesTheTokensOfThePlainTreeSearch) {
+  std::vector<std::pair<std::string, Bytes>> cases = {
+      {"list text", listText(20000)},
+      {"random", randomBytes(30000, 12)},
+      {"run of 5000", Bytes(5000, 'x')},
+      {"short", bytesOf("Rai 1 Rai 2 Ra")},
+  };
+  for (const char *letters : {"ab", "abc", "abcd", "xy z\r\n"})
+    for (unsigned seed = 1; seed <= 8; seed++)
+      cases.push_back({std::string(letters) + " seed " + std::to_string(seed), textOver(letters, 40000, seed)});
+  for (const auto &[what, in] : cases) {
+    const Bytes packed = compress(in);
+    const LzhufResult d = lzhufDecode(packed.data(), packed.size());
+    ASSERT_TRUE(d.ok) << what << ": " << d.error;
+    const std::vector<LzhufToken> classic = classicLzssTokens(in.data(), in.size());
+    ASSERT_EQ(d.tokens.size(), classic.size()) << what;
+    for (size_t i = 0; i < classic.size(); i++)
+      ASSERT_EQ(describe(d.tokens[i]), describe(classic[i])) << what << ", token " << i;
+  }
 }
 
 TEST(LzhEncode, PositionCodeIsThePublishedTable) {

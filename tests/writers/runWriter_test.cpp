@@ -19,6 +19,7 @@
 #include "tests/fileSizeLimit.h"
 #include "tests/readFile.h"
 #include "tests/writers/sampleList.h"
+#include "tests/writers/shownHistory.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/runWriter.h"
 
@@ -569,6 +570,25 @@ TEST_F(RunWriter, ReportAboveTheListFolder) {
   EXPECT_TRUE(fs::exists(w.tmp + "/Ostravell.log"));
   EXPECT_FALSE(fs::exists(listFolder() + "/Ostravell.log"));
   EXPECT_FALSE(w.ftpPutEnabled()) << "no hand-over without the form's word";
+}
+
+// The status and the bar held back between quick files (one replaced within a frame is never
+// seen) show before the bytes of a file that moves the bar, and the last ones at the end.
+TEST_F(RunWriter, WhatWasHeldBackShowsBeforeAFileThatMovesTheBar) {
+  fakeBuild = [](const ListView &, FileSet &out) {
+    out.add("a.txt", text("A"), {.announce = true});
+    out.progress(40);
+    return out.add("b.txt", text(std::string(2000, 'B').c_str()), {.progress = ByteProgress::EVERY_100_BYTES});
+  };
+  w.ui.answerFolderDialog(w.tmp);
+  answerBox("written correctly");
+  ShownHistory shown;
+  EXPECT_EQ(w.run(WriteFake), 0u);
+  EXPECT_EQ(shown.progress, (std::vector<int>{0, 40, 99, 100})) << "40 before the file's bytes, not after them";
+  const std::string folder = listFolder();
+  EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Written", "Message"}));
+  EXPECT_EQ(shown.details, (std::vector<std::string>{folder + "/a.txt", folder + "/a.txt", folder + "/b.txt",
+                                                     "The file was written correctly."}));
 }
 
 // A sub-folder made between the files; one made twice is the file error.

@@ -3,6 +3,7 @@
 // controls read back afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -58,6 +59,7 @@ protected:
 TEST_F(TextWriterJobs, NeutrinoWritesItsFolderAndHandsItToTheFtpPage) {
   w.ui.answerFolderDialog(w.tmp);
   w.ui.answerMessageBox("written correctly", IDOK);
+  ShownHistory shown;
   ASSERT_EQ(w.run(writerOfFormat(FMT_NEUTRINO_API3)), 0u);
 
   const std::set<std::string> made = namesIn(w.tmp);
@@ -71,6 +73,15 @@ TEST_F(TextWriterJobs, NeutrinoWritesItsFolderAndHandsItToTheFtpPage) {
   expectFilesLikeGolden(folder, "neutrino", files);
   expectSuccess();
   EXPECT_EQ(w.progress(), 100);
+  // However few of the files' words and points the job found time to show, the first file's
+  // "Writing" shows at once, the last file's "Written" stands until the box, and the bar never
+  // goes back.
+  ASSERT_GE(shown.words.size(), 3u);
+  EXPECT_EQ(shown.words.front(), "Writing");
+  EXPECT_EQ(shown.details.front(), folder + "/satellites.xml");
+  EXPECT_EQ(shown.words[shown.words.size() - 2], "Written");
+  EXPECT_EQ(shown.details[shown.details.size() - 2], folder + "/ubouquets.xml");
+  EXPECT_TRUE(std::is_sorted(shown.progress.begin(), shown.progress.end()));
 
   EXPECT_EQ(std::string(Widget.settingsDir), folder);
   EXPECT_EQ(w.settingsDirText(), folder);

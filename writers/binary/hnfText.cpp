@@ -13,6 +13,7 @@
 #include "writers/codeTables.h"
 #include "writers/leftOutTransponders.h"
 #include "writers/lineText.h"
+#include "writers/text/appendPieces.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ void putTransponders(ByteImage &b, const ListView &list, Rows &rows, std::vector
     const int *antenna = antennaOfKey.find(idKey(r.satKey));
     rows.withoutSatellite += !t.inZone && !t.sat;
     if (t.inZone || !antenna) continue;
-    b.print("%d\t0\t%d\t%d\t%d\t%d\t%u\t%u\r\n", *antenna, r.frequency, r.sr, codeOf(POLARITY, r.polarity, 0),
-            codeOf(FEC, r.fec, FEC_OTHER), t.onid, t.tsid);
+    appendPieces(b, *antenna, "\t0\t", r.frequency, "\t", r.sr, "\t", codeOf(POLARITY, r.polarity, 0), "\t",
+                 codeOf(FEC, r.fec, FEC_OTHER), "\t", t.onid, "\t", t.tsid, ROW_END);
     rows.ts[size_t(t.index - 1)] = n++;
     rowEnds.push_back(b.size());
   }
@@ -193,7 +194,7 @@ void putFavourites(ByteImage &b, const ListView &list, const Rows &rows, FileSet
         const bool named = m->chType == kind && channelKey(m->satKey, m->stpId, kind, m->sid, key);
         const int *place = named ? rows.serviceOf.find(key) : nullptr;
         if (!place) continue;
-        b.print("%d\t%zu\t%d\r\n", kind, g, *place);
+        appendPieces(b, kind, "\t", g, "\t", *place, ROW_END);
         written[g]++;
       }
     }
@@ -206,13 +207,13 @@ void putServices(ByteImage &b, const ListView &list, const Rows &rows) {
     for (const ChannelView &c : list.channels()) {
       if (!isService(c, rows, kind)) continue;
       const T_dbChItem &r = *c.rec;
-      b.print("%s\t%u\t%u\t%u\t%u\t%u\t", kind == CH_TV ? "V" : "A", c.sid, c.pmtPid, c.vpid,
-              r.audioCount > 0 ? c.apid(1) : 0u, c.pcrPid);
-      if (r.catId >= 0 && size_t(r.catId) < std::size(CATEGORY)) b.print("%d", CATEGORY[r.catId]);
-      b.print("\t%s\t%s\t%s\t%d\t%d\t", trueFalse(r.locked), trueFalse(r.skip), trueFalse(r.scrambled),
-              rows.ts[size_t(c.tp->index - 1)], *rows.providerOf.find(idKey(bouquetKey(list, r))));
-      b.add(lineText(r.chName));
-      b.print("\t%d\r\n", rows.service[size_t(c.index - 1)] + 1);
+      PieceLine line(b);
+      line.add(kind == CH_TV ? "V" : "A", "\t", c.sid, "\t", c.pmtPid, "\t", c.vpid, "\t",
+               r.audioCount > 0 ? c.apid(1) : 0u, "\t", c.pcrPid, "\t");
+      if (r.catId >= 0 && size_t(r.catId) < std::size(CATEGORY)) line.add(CATEGORY[r.catId]);
+      line.add("\t", trueFalse(r.locked), "\t", trueFalse(r.skip), "\t", trueFalse(r.scrambled), "\t",
+               rows.ts[size_t(c.tp->index - 1)], "\t", *rows.providerOf.find(idKey(bouquetKey(list, r))), "\t",
+               lineText(r.chName), "\t", rows.service[size_t(c.index - 1)] + 1, ROW_END);
     }
   }
 }
