@@ -587,8 +587,8 @@ TEST_F(RunWriter, WhatWasHeldBackShowsBeforeAFileThatMovesTheBar) {
   EXPECT_EQ(shown.progress, (std::vector<int>{0, 40, 99, 100})) << "40 before the file's bytes, not after them";
   const std::string folder = listFolder();
   EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Written", "Message"}));
-  EXPECT_EQ(shown.details, (std::vector<std::string>{folder + "/a.txt", folder + "/a.txt", folder + "/b.txt",
-                                                     "The file was written correctly."}));
+  EXPECT_EQ(shown.details, (std::vector<std::string>{shownPath(folder + "/a.txt"), shownPath(folder + "/a.txt"),
+                                                     shownPath(folder + "/b.txt"), "The file was written correctly."}));
 }
 
 // A sub-folder made between the files; one made twice is the file error.

@@ -78,9 +78,9 @@ TEST_F(TextWriterJobs, NeutrinoWritesItsFolderAndHandsItToTheFtpPage) {
   // goes back.
   ASSERT_GE(shown.words.size(), 3u);
   EXPECT_EQ(shown.words.front(), "Writing");
-  EXPECT_EQ(shown.details.front(), folder + "/satellites.xml");
+  EXPECT_EQ(shown.details.front(), shownPath(folder + "/satellites.xml"));
   EXPECT_EQ(shown.words[shown.words.size() - 2], "Written");
-  EXPECT_EQ(shown.details[shown.details.size() - 2], folder + "/ubouquets.xml");
+  EXPECT_EQ(shown.details[shown.details.size() - 2], shownPath(folder + "/ubouquets.xml"));
   EXPECT_TRUE(std::is_sorted(shown.progress.begin(), shown.progress.end()));
 
   EXPECT_EQ(std::string(Widget.settingsDir), folder);
