@@ -320,6 +320,21 @@ DWORD WriteSB5S2HD(LPVOID fnData) {
       return runWriter(formSB5, fnData);
   }
 }
-const WriterRegistration registrationSB5{FMT_SB5, WriteSB5S2HD, formSB5};
-const WriterRegistration registrationS2HD{FMT_S2_HD, WriteSB5S2HD, formS2HD};
-const WriterRegistration registrationHD9090X{FMT_HD9090X, WriteSB5S2HD, formHD9090X};
+const WriterRegistration registrationSB5{FMT_SB5, WriteSB5S2HD, formSB5,
+                                         {.caption = "SB-5",
+                                          .infoCaption = " SB-5 List Info ",
+                                          .capacity = {"32", "1000", "4000", "1000", "8", "100"},
+                                          .place = {LEFT_FRAME, 5, 0},
+                                          .tooltip = "Jepssen SB-5"}};
+const WriterRegistration registrationS2HD{FMT_S2_HD, WriteSB5S2HD, formS2HD,
+                                          {.caption = "S2 HD",
+                                           .infoCaption = " S2-HD List Info ",
+                                           .capacity = {"32", "1000", "4000", "1000", "8", "100"},
+                                           .place = {LEFT_FRAME, 5, 1},
+                                           .tooltip = "Jepssen Pvr S2 HD"}};
+const WriterRegistration registrationHD9090X{FMT_HD9090X, WriteSB5S2HD, formHD9090X,
+                                             {.caption = "Hivion HD-9090x Ultima",
+                                              .infoCaption = " HD-9090x List Info ",
+                                              .capacity = {"32", "1000", "4000", "1000", "8", "100"},
+                                              .place = {RIGHT_FRAME, 3, 0, 3},
+                                              .tooltip = "Hivion HD-9090x Ultima"}};

@@ -235,4 +235,9 @@ const WriterForm form{.dtt = DTT_RULE_A,
 }  // namespace
 
 DWORD WriteNeutrinoAPI3(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_NEUTRINO_API3, WriteNeutrinoAPI3, form};
+const WriterRegistration registration{FMT_NEUTRINO_API3, WriteNeutrinoAPI3, form,
+                                      {.caption = "Neutrino+HD (API3)",
+                                       .infoCaption = " Neutrino List Info ",
+                                       .capacity = {"255", "?", "~10000", "~5000", "?", "?"},
+                                       .place = {LEFT_FRAME, 4, 0, 4},
+                                       .tooltip = "Coolstream ..."}};
