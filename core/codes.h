@@ -28,6 +28,10 @@ enum {
 };
 constexpr int FMT_COUNT = FMT_EXPORT_TXT + 1;
 
+// The Enigma userbouquet files of each kind a list folder holds, numbered 00 to 299: the writers
+// write no more, and the upload sends and the list download fetches these numbers.
+constexpr int USERBOUQUET_FILES = 300;
+
 // The plain-text export is offered only in the export mode (the command line's "-exportTXT").
 constexpr bool formatOffered(int format, int exportTxtMode) { return format != FMT_EXPORT_TXT || exportTxtMode == 1; }
 
