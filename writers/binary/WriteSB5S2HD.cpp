@@ -95,7 +95,6 @@ constexpr Field END[] = {
 static_assert(recordSize(END) == 22);
 
 // LNB byte: the universal LNB by its high LO, anything else one code.
-constexpr int LO_9750 = 3, LO_10600 = 6, LO_10750 = 7;
 constexpr int LNB_9750_10600 = 1, LNB_9750_10750 = 2, LNB_OTHER = 8;
 // Switch byte without a DiSEqC port, by MOTOR_OFF, MOTOR_12, MOTOR_USALS, MOTOR_12_USALS.
 constexpr int MOTOR_CODE[] = {0, 5, 6, 5};
