@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 
 #include "core/codes.h"
@@ -7,9 +6,6 @@
 namespace {
 
 constexpr int SATELLITES_MAX = 255, CHANNELS_MAX = 6000, FAV_GROUPS_MAX = 32, TRANSPONDERS_MAX = 1500;
-
-// The satellite limit lies above the table's records: a count past them reads none beyond.
-int satelliteRecords(const T_dbSat &sats) { return std::clamp(sats.count, 0, DBSAT_SLOTS - 1); }
 
 // Satellites 1 to n; every setting refused is shown, Unicable before Combination.
 bool satelliteSettings(const T_dbSat &sats, int n, const LangStruct &lang, Verdict &v) {
@@ -36,11 +32,11 @@ std::vector<Limit> aliLimits() {
 }
 
 bool aliSatelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  return satelliteSettings(*p.satDB, satelliteRecords(*p.satDB), lang, v);
+  return satelliteSettings(*p.satDB, recordsOf(*p.satDB), lang, v);
 }
 
 bool aliZoneChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  const int records = satelliteRecords(*p.satDB);
+  const int records = recordsOf(*p.satDB);
   int zones = 0;
   for (int s = 1; s <= records; s++) zones += p.satDB->item[s].type == SATTYPE_DTT;
   if (zones > 1 || (zones == 1 && p.cfgParam->list != LIST_BOU_AS_CH)) return v.refuse(lang.dttListTypeErr);

@@ -282,7 +282,7 @@ bool buildHD9090X(const ListView &list, FileSet &out) { return buildList(HD9090X
 
 // The switch warning comes first, then the limits on the raw table counts, then the LNB.
 bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= p.satDB->count; s++) {
+  for (int s = 1; s <= recordsOf(*p.satDB); s++) {
     if (p.satDB->item[s].swMode <= SW_10) continue;
     v.warn({lang.switch11Warn, MB_ICONWARNING, Notice::STATUS_ERROR});
     break;
