@@ -28,5 +28,12 @@ enum {
 };
 constexpr int FMT_COUNT = FMT_EXPORT_TXT + 1;
 
+// The Enigma userbouquet files of each kind a list folder holds, numbered 00 to 299: the writers
+// write no more, and the upload sends and the list download fetches these numbers.
+constexpr int USERBOUQUET_FILES = 300;
+
+// The plain-text export is offered only in the export mode (the command line's "-exportTXT").
+constexpr bool formatOffered(int format, int exportTxtMode) { return format != FMT_EXPORT_TXT || exportTxtMode == 1; }
+
 // Local-oscillator frequency of each frqLo / frqHi index.
 inline constexpr int loFreqMHz[10] = {5150, 5700, 5750, 9750, 10000, 10050, 10600, 10750, 11200, 11475};

@@ -1,8 +1,10 @@
 // The downloaded list: seven global tables used from index 1, and the counters of the last
 // download. A table of N slots holds at most N - 1 records; `count` follows the last slot.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 constexpr int DBSAT_SLOTS = 254, DBTP_SLOTS = 5000, DBCH_SLOTS = 20000, DBFAV_SLOTS = 48,
               DBCHFAV_SLOTS = 20000, DBALLSAT_SLOTS = 254, DBALLTP_SLOTS = 5000;
@@ -149,6 +151,13 @@ struct T_dbFav { T_dbFavItem item[DBFAV_SLOTS]; int32_t count; };
 struct T_dbChFav { T_dbChFavItem item[DBCHFAV_SLOTS]; int32_t count; };
 struct T_dbAllSat { T_dbAllSatItem item[DBALLSAT_SLOTS]; int32_t count; };
 struct T_dbAllTp { T_dbAllTpItem item[DBALLTP_SLOTS]; int32_t count; };
+
+// The records 1 to count of a table, held to its slots: a count set past them (a limit above the
+// table's capacity, tested with the count alone) reads no record beyond the table.
+template <class Table>
+int recordsOf(const Table &t) {
+  return std::clamp(int(t.count), 0, int(std::size(t.item)) - 1);
+}
 
 struct T_Report {
   int32_t satReal;

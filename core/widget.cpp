@@ -109,8 +109,7 @@ void restoreBouquetArrows(HWND list, HWND moveOne, HWND moveAll) {
 
 void restoreGenerate(T_Widget *w, bool listReady, int exportTxtMode) {
   enable({w->hGenerate, w->hLogFile}, listReady);
-  enableRange(w->hFile, FMT_COUNT, 0, FMT_EXPORT_TXT, listReady);
-  enable(w->hFile[FMT_EXPORT_TXT], listReady && exportTxtMode == 1);
+  for (int k = 0; k < FMT_COUNT; k++) enable(w->hFile[k], listReady && formatOffered(k, exportTxtMode));
   enableAll(w->hE1Type, listReady && isChecked(w->hFile[FMT_ENIGMA1]));
   enableAll(w->hE2Type, listReady && isChecked(w->hFile[FMT_ENIGMA2]));
   enableAll(w->hPreview, listReady);

@@ -1,5 +1,6 @@
 // T_Widget: the handles through which code outside the main window reaches its controls.
 #pragma once
+#include "core/codes.h"
 #include "platform/win.h"
 
 struct T_Widget {
@@ -102,7 +103,7 @@ struct T_Widget {
   HWND hGRad;
   HWND hGenerate;
   HWND hLogFile;
-  HWND hFile[29];
+  HWND hFile[FMT_COUNT];
   HWND hE1Type[3];
   HWND hE2Type[3];
   HWND hPreviewGroup;

@@ -1,5 +1,6 @@
 #include "transfer/ReceiverFolders.h"
 
+#include "core/codes.h"
 #include "transfer/urlEncode.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 constexpr const char *BOUQUET_NUMBER = "%02d";
 // The userbouquet numbers the Enigma writers write, the upload sends and the list download
 // fetches: 00 to 99, then 100 to 299.
-constexpr int LAST_BOUQUET = 299;
+constexpr int LAST_BOUQUET = USERBOUQUET_FILES - 1;
 constexpr size_t BOUQUET_DIGITS_MAX = 3;
 
 const T_Reload enigma2Reload = {

@@ -3,6 +3,7 @@
 #pragma once
 #include <initializer_list>
 
+#include "core/codes.h"
 #include "platform/win.h"
 
 struct CntrlSpec;
@@ -214,7 +215,7 @@ class CppWnd : public CppProtoWnd {
   CppCntrl capFavChLabel, capFavCh;
   CppCntrl fileFrameLeft;
   CppCntrl fileFrameRight;
-  CppCntrl file[29];
+  CppCntrl file[FMT_COUNT];
   CppCntrl e1Frame;
   CppCntrl e1Type[4];
   CppCntrl e2Frame;

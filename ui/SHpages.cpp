@@ -69,9 +69,7 @@ int CppWnd::SHDownloadGenerate(int cmd) {
          &repFavChLabel, &repFavCh, &capGroup, &generate, &logFile, &fileFrameLeft,
          &fileFrameRight},
         cmd);
-  for (int k = FMT_NDF_SD; k < FMT_EXPORT_TXT; k++) ShowWindow(file[k].hwnd, cmd);
-  // The plain-text export is offered only in the export mode.
-  ShowWindow(file[FMT_EXPORT_TXT].hwnd, cfgParam.exportTXT == 1 ? cmd : SW_HIDE);
+  for (int k = 0; k < FMT_COUNT; k++) ShowWindow(file[k].hwnd, formatOffered(k, cfgParam.exportTXT) ? cmd : SW_HIDE);
   apply({&e1Frame, &e1Type[0], &e1Type[1], &e1Type[2], &e2Frame, &e2Type[0], &e2Type[1],
          &e2Type[2], &capSatLabel, &capSat, &capTpLabel, &capTp, &capTvLabel, &capTv,
          &capRadioLabel, &capRadio, &capFavGrpLabel, &capFavGrp, &capFavChLabel, &capFavCh},

@@ -129,7 +129,7 @@ void CppWnd::publishWidget() {
   w.hBouESortNation = bouESort[1].hwnd;
   for (int i = 0; i < FAV_LIMIT; i++) w.hFavCheck[i] = favCheck[i].hwnd;
   for (int i = 0; i < 3; i++) w.hList[i] = listType[i].hwnd;
-  for (int i = 0; i < 29; i++) w.hFile[i] = file[i].hwnd;
+  for (int i = 0; i < FMT_COUNT; i++) w.hFile[i] = file[i].hwnd;
   for (int i = 0; i < 3; i++) {
     w.hE1Type[i] = e1Type[i].hwnd;
     w.hE2Type[i] = e2Type[i].hwnd;

@@ -4,10 +4,10 @@
 #include "ui/formatTable.h"
 
 int CppWnd::setListTypeInfo() {
-  if ((unsigned)cfgParam.file >= FMT_COUNT) return 1;
-  const T_formatInfo &info = formatInfo[cfgParam.file];
-  SetWindowText(capGroup.hwnd, info.infoCaption);
+  const FormatFacts *facts = formatFactsOf(cfgParam.file);
+  if (facts == nullptr) return 1;
+  SetWindowText(capGroup.hwnd, facts->infoCaption);
   CppCntrl *values[CAPACITY_ROWS] = {&capSat, &capTp, &capTv, &capRadio, &capFavGrp, &capFavCh};
-  for (int k = 0; k < CAPACITY_ROWS; k++) SetWindowText(values[k]->hwnd, info.capacity[k]);
+  for (int k = 0; k < CAPACITY_ROWS; k++) SetWindowText(values[k]->hwnd, facts->capacity[k]);
   return 1;
 }

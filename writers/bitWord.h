@@ -40,7 +40,7 @@ public:
     bool negative = false;
     if constexpr (std::is_signed_v<decltype(v)>) negative = v < 0;
     const bool inWord = width >= 1 && width <= 64 && pos <= 64 - width;
-    const uint64_t mask = width == 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
+    const uint64_t mask = width >= 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
     if (!inWord || negative || (uint64_t(v) & ~mask) != 0) {
       fits_ = false;
       return *this;

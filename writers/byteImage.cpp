@@ -123,7 +123,8 @@ void ByteImage::putText(size_t at, bool advance, size_t width, FieldText text, T
   uint8_t *p = room(at, width, advance);
   if (!p) return;
   const size_t n = std::min(text.view().size(), kind == TEXT_ZERO ? width : width - 1);
-  memcpy(p, text.view().data(), n);
+  // An empty text may have no characters at all: copy_n takes a null source with nothing to copy.
+  std::copy_n(text.view().data(), n, p);
   memset(p + n, 0, width - n);
   if (kind == TEXT_ENDED_FF) memset(p + n + 1, 0xFF, width - n - 1);
 }
@@ -137,7 +138,7 @@ void ByteImage::lengthText(size_t max, FieldText text) {
   uint8_t *p = room(pos_, n + 1, true);
   if (!p) return;
   p[0] = uint8_t(n);
-  memcpy(p + 1, text.view().data(), n);
+  std::copy_n(text.view().data(), n, p + 1);
 }
 
 void ByteImage::add(std::string_view text) {

@@ -26,13 +26,22 @@ constexpr bool isDvbS2(int modulation) { return modulation == MOD_DVBS2_QPSK || 
 // The local oscillator of a dish set-up index in MHz; 0 for an index outside the table.
 constexpr int loMHz(int index) { return codeOf(loFreqMHz, index, 0); }
 
+// The dish set-up indexes of the universal LNB's oscillators, which some formats write as a code.
+constexpr int LO_9750 = 3, LO_10600 = 6, LO_10750 = 7;
+static_assert(loMHz(LO_9750) == 9750 && loMHz(LO_10600) == 10600 && loMHz(LO_10750) == 10750);
+
+// A Unicable LNB's user-band frequency in MHz by frqUn (UB1 to UB8). The AZbox lists write bands
+// 3 and 7 otherwise and keep a table of their own.
+inline constexpr int UNICABLE_USER_BAND_MHZ[] = {1210, 1420, 1680, 2040, 1210, 1420, 1680, 2040};
+
 // PIDs take 13 bits, whose highest value is the null PID, which no service uses. A PID beyond them
 // (the list's "FFFF" for none) is written as the null PID, so it cannot spill into the field beside
 // it in a packed word.
 constexpr unsigned NULL_PID = 0x1FFF;
 constexpr unsigned pid13(unsigned pid) { return pid <= NULL_PID ? pid : NULL_PID; }
 
-// The DVB service type of a channel: 0x19 for HD TV, 0x01 for other TV, 0x02 for radio.
+// The DVB service type of a channel: 0x19 for HD TV, 0x01 for other TV, 0x02 for radio. The
+// Neutrino lists number their services apart (WriteNeutrinoAPI3.cpp).
 constexpr int dvbServiceType(const T_dbChItem &ch) {
   if (ch.chType == CH_RADIO) return 0x02;
   return ch.hd == 1 ? 0x19 : 0x01;

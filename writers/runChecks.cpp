@@ -44,7 +44,7 @@ const char *dttRefusal(DttRule rule, int zones, int listType, const LangStruct &
 bool applyDttRule(WriterRun &run) {
   const T_dbSat &satDB = *run.p.satDB;
   int zones = 0;
-  for (int s = 1; s <= satDB.count; s++)
+  for (int s = 1; s <= recordsOf(satDB); s++)
     if (satDB.item[s].type == SATTYPE_DTT) zones++;
   const char *refusal = dttRefusal(run.form.dtt, zones, run.p.cfgParam->list, run.texts);
   return !refusal || run.refuse(refusal);

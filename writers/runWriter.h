@@ -24,11 +24,14 @@
 //      }  // namespace
 //
 //      DWORD WriteXY100(LPVOID fnData) { return runWriter(form, fnData); }
-//      const WriterRegistration registration{FMT_XY100, WriteXY100, form};
+//      const WriterRegistration registration{FMT_XY100, WriteXY100, form,
+//          {.caption = "XY-100", .infoCaption = " XY-100 List Info ",
+//           .capacity = {"32", "?", "?", "?", "8", "?"}, .place = {RIGHT_FRAME, 6, 0}, .tooltip = "Maker XY-100"}};
 //
-//    The registration line is what puts the writer behind "Generate File" (writers/writerTable.h);
-//    a writer of several formats registers one line per format, with a form per format where they
-//    differ, and picks it in its thread procedure by p->cfgParam->file.
+//    The registration line is what puts the writer behind "Generate File" and its radio, capacity
+//    panel and tooltip on the page (writers/writerTable.h, writers/formatFacts.h); a writer of
+//    several formats registers one line per format, with a form per format where they differ,
+//    and picks it in its thread procedure by p->cfgParam->file.
 //
 // 2. The form (writers/writerForm.h) and what the runner does with each field, in this order:
 //    - the time stamp, taken first; every name and closing line is printed from it

@@ -16,8 +16,9 @@ const WriterEntry *entryOf(int format) {
 
 }  // namespace
 
-WriterRegistration::WriterRegistration(int format, LPTHREAD_START_ROUTINE proc, const WriterForm &form) {
-  entries().push_back({format, proc, &form});
+WriterRegistration::WriterRegistration(int format, LPTHREAD_START_ROUTINE proc, const WriterForm &form,
+                                       const FormatFacts &facts) {
+  entries().push_back({format, proc, &form, facts});
 }
 
 LPTHREAD_START_ROUTINE writerOfFormat(int format) {
@@ -28,6 +29,11 @@ LPTHREAD_START_ROUTINE writerOfFormat(int format) {
 const WriterForm *writerFormOf(int format) {
   const WriterEntry *e = entryOf(format);
   return e ? e->form : nullptr;
+}
+
+const FormatFacts *formatFactsOf(int format) {
+  const WriterEntry *e = entryOf(format);
+  return e ? &e->facts : nullptr;
 }
 
 const std::vector<WriterEntry> &registeredWriters() { return entries(); }

@@ -195,6 +195,11 @@ TEST_F(AliJob, CancelledDialogsAndAnUnreadableBackup) {
   expectRefused(w.run(writerOfFormat(FMT_GM776)), w.lang.fileOpenErr);
 }
 
+// A count raised past the sample's reaches blank records, whatever an earlier test left there.
+void blankSatellitesPastTheList() {
+  for (int s = satDB.count + 1; s < DBSAT_SLOTS; s++) satDB.item[s] = T_dbSatItem{};
+}
+
 // The checks come before the Open dialog: the limits in their order, the DVB-T policy of each
 // model, every satellite setting the image cannot hold.
 TEST_F(AliJob, ChecksBeforeTheOpenDialog) {
@@ -205,6 +210,8 @@ TEST_F(AliJob, ChecksBeforeTheOpenDialog) {
     std::vector<std::string> boxes;
   };
   const Case cases[] = {
+      {"256 satellites, 6001 channels", FMT_FERGUS120, [] { satDB.count = 256, chDB.count = 6001; },
+       {"Excessive number of satellites for this format. (255 max)"}},
       {"6001 channels, 33 groups, 1501 transponders", FMT_ALI,
        [] { chDB.count = 6001, favDB.count = 33, tpDB.count = 1501; },
        {"Excessive number of channels for this format. (6000 max)"}},
@@ -238,6 +245,7 @@ TEST_F(AliJob, ChecksBeforeTheOpenDialog) {
     platform::headless().clear();
     fillAliSample(false);
     cfgParam.list = LIST_BOU_AS_CH;
+    blankSatellitesPastTheList();
     c.list();
     for (size_t k = 0; k < c.boxes.size(); k++) w.ui.answerMessageBox("", IDOK);
     EXPECT_EQ(w.run(writerOfFormat(c.format)), 1u) << c.name;
@@ -254,6 +262,25 @@ TEST_F(AliJob, ChecksBeforeTheOpenDialog) {
   w.ui.cancelFileDialog();
   EXPECT_EQ(w.run(writerOfFormat(FMT_ALI_DTT)), 1u);
   EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
+}
+
+// Every count at its maximum passes the checks: the job goes on to the Open dialog. The
+// satellite count lies past the table's records; the checks read no record beyond them.
+TEST_F(AliJob, EveryCountAtItsMaximumPasses) {
+  for (int format : {FMT_ALI, FMT_ALI_DTT, FMT_GM776, FMT_FERGUS120}) {
+    SCOPED_TRACE(format);
+    platform::headless().clear();
+    fillAliSample(false);
+    cfgParam.list = LIST_BOU_AS_CH;
+    blankSatellitesPastTheList();
+    satDB.count = 255, chDB.count = 6000, favDB.count = 32, tpDB.count = 1500;
+    w.ui.cancelFileDialog();
+    EXPECT_EQ(w.run(writerOfFormat(format)), 1u);
+    EXPECT_TRUE(w.ui.messageBoxes().empty());
+    EXPECT_EQ(w.ui.fileDialogs().size(), 1u) << "the Open dialog of the backup";
+    EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
+    EXPECT_TRUE(w.inputsRestored());
+  }
 }
 
 }  // namespace

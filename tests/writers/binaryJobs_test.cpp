@@ -28,6 +28,7 @@ const char *const TOO_MANY_SAT = "Excessive number of satellites for this format
 const char *const LIST_TYPE_ERR = "Incompatibility Selection DTT with Bouquet/Favorites as satellites lists";
 const char *const APP_ERROR = "Application Error!";
 const char *const UNICABLE = "Satellite parameter not valid for this format (LNB: UNICABLE).";
+const char *const SWITCH_WARNING = "Switch 1.0/1.1 is not supported. Will use the Switch 1.0 port.";
 
 class BinaryJobs : public testing::Test {
 protected:
@@ -47,7 +48,8 @@ protected:
 
 void addZone(int key) { addSat(SATTYPE_DTT, key, key, "DVB-T", "Italia", 0); }
 
-// Refusals, each with its text, and whether the inputs were greyed when it showed.
+// Refusals, each with its text, and whether the inputs were greyed when it showed. The SB-5
+// family warns of the sample's DiSEqC 1.1 switches first, before the inputs are greyed.
 TEST_F(BinaryJobs, Refusals) {
   struct Row {
     const char *what;
@@ -55,6 +57,8 @@ TEST_F(BinaryJobs, Refusals) {
     std::function<void()> setup;
     std::string text;
     bool greyed;
+    const char *warning = nullptr;
+    std::vector<std::string> more = {};  // refusals shown after the first, one box each
   };
   const Row rows[] = {
       {"Pvr-ST1, 65 satellites", FMT_PVR_ST1, [] { satDB.count = 65; }, std::string(TOO_MANY_SAT) + " (64 max)", false},
@@ -106,21 +110,134 @@ TEST_F(BinaryJobs, Refusals) {
          while (satDB.count < 62) addSat(SATTYPE_SAT, 5000 + satDB.count, 5000 + satDB.count, "More", "", 10);
        },
        std::string(TOO_MANY_SAT) + " (61 max)", true},
+      {"SB-5, 33 satellites", FMT_SB5, [] { satDB.count = 33; }, std::string(TOO_MANY_SAT) + " (32 max)", false,
+       SWITCH_WARNING},
+      {"S2 HD, 1001 transponders", FMT_S2_HD, [] { tpDB.count = 1001; },
+       "Excessive number of transponders for this format. (1000 max)", false, SWITCH_WARNING},
+      {"HD-9090x, 5001 channels", FMT_HD9090X, [] { chDB.count = 5001; },
+       "Excessive number of channels for this format. (5000 max)", false, SWITCH_WARNING},
+      {"SB-5, 9 favourite groups", FMT_SB5, [] { favDB.count = 9; },
+       "Excessive number of favorite groups for this format. (8 max)", false, SWITCH_WARNING},
+      {"S2 HD, a Unicable LNB", FMT_S2_HD,
+       [] {
+         favDB.count = 8;
+         satDB.item[2].lnb = LNB_UNICABLE;
+       },
+       UNICABLE, false, SWITCH_WARNING},
+      {"HD-9090x, two zones: while building, after the greying", FMT_HD9090X,
+       [] {
+         favDB.count = 8;
+         addZone(9002);
+       },
+       APP_ERROR, true, SWITCH_WARNING},
+      {"SB-5, two zones and 33 satellites: the limit first", FMT_SB5,
+       [] {
+         addZone(9002);
+         satDB.count = 33;
+       },
+       std::string(TOO_MANY_SAT) + " (32 max)", false, SWITCH_WARNING},
+      {"Humax HNF, 33 satellites", FMT_HNF, [] { satDB.count = 33; }, std::string(TOO_MANY_SAT) + " (32 max)", true},
+      {"Humax HNF, 3951 channels", FMT_HNF, [] { Report.tv = 3951 - Report.tvFake - Report.radio; },
+       "Excessive number of channels for this format. (3950 max)", true},
+      {"Humax HNF, 5 favourite groups", FMT_HNF, [] { Report.favGrp = 5; },
+       "Excessive number of favorite groups for this format. (4 max)", true},
+      {"Humax HNF, a Unicable LNB on the zone", FMT_HNF,
+       [] {
+         Report.favGrp = 4;
+         satDB.item[satDB.count].lnb = LNB_UNICABLE;
+       },
+       UNICABLE, true},
+      {"Humax HNF, two zones: while building", FMT_HNF,
+       [] {
+         Report.favGrp = 4;
+         addZone(9002);
+       },
+       APP_ERROR, true},
+      {"Humax HNF, two zones and a Unicable LNB: the Unicable check first", FMT_HNF,
+       [] {
+         Report.favGrp = 4;
+         addZone(9002);
+         satDB.item[1].lnb = LNB_UNICABLE;
+       },
+       UNICABLE, true},
+      {"MV200HD, 101 satellites", FMT_MV200HD, [] { satDB.count = 101; }, std::string(TOO_MANY_SAT) + " (100 max)",
+       false},
+      {"MV300HD, 3001 transponders", FMT_MV300HD, [] { Report.tp = 3001; },
+       "Excessive number of transponders for this format. (3000 max)", false},
+      {"MV270HD, 3001 transponder records", FMT_MV270HD, [] { tpDB.count = 3001; },
+       "Excessive number of transponders for this format. (3000 max)", false},
+      {"MV200HD, 4701 channels", FMT_MV200HD, [] { Report.tv = 4701 - Report.tvFake - Report.radio; },
+       "Excessive number of channels for this format. (4700 max)", false},
+      {"MV300HD, 7634 channel records", FMT_MV300HD, [] { chDB.count = 7634; },
+       "Excessive number of channels for this format. (7633 max)", false},
+      {"MV270HD, 9 favourite groups", FMT_MV270HD, [] { Report.favGrp = 9; },
+       "Excessive number of favorite groups for this format. (8 max)", false},
+      {"MV200HD, a zone with bouquets as satellites", FMT_MV200HD,
+       [] {
+         Report.favGrp = 8;
+         cfgParam.list = LIST_BOU_AS_SAT;
+       },
+       LIST_TYPE_ERR, false},
+      {"MV300HD, two zones", FMT_MV300HD,
+       [] {
+         Report.favGrp = 8;
+         addZone(9002);
+       },
+       APP_ERROR, false},
+      {"MV270HD, a Unicable LNB on the zone", FMT_MV270HD,
+       [] {
+         Report.favGrp = 8;
+         satDB.item[satDB.count].lnb = LNB_UNICABLE;
+       },
+       UNICABLE, false},
+      // The positioner field holds 8 bits: a larger number is refused, satellite by satellite, where
+      // a DiSEqC 1.2 motor turns to it; any other motor setting never reads it.
+      {"MV200HD, positioners 256 and 999 on DiSEqC 1.2, 999 on USALS", FMT_MV200HD,
+       [] {
+         Report.favGrp = 8;
+         satDB.item[2].diseqc = satDB.item[5].diseqc = MOTOR_12;
+         satDB.item[3].diseqc = MOTOR_USALS;
+         satDB.item[2].posId = 256;
+         satDB.item[3].posId = satDB.item[5].posId = 999;
+       },
+       "Satellite parameter not valid for this format (sat n\xB0 2 - Positioner: 256).", false, nullptr,
+       {"Satellite parameter not valid for this format (sat n\xB0 5 - Positioner: 999)."}},
+      {"MV300HD, Unicable before the positioner", FMT_MV300HD,
+       [] {
+         Report.favGrp = 8;
+         satDB.item[1].lnb = LNB_UNICABLE;
+         satDB.item[2].diseqc = MOTOR_12;
+         satDB.item[2].posId = 300;
+       },
+       UNICABLE, false},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
     SetUp();
+    // A count raised past the sample's reaches blank records, whatever an earlier test left there.
+    for (int s = satDB.count + 1; s < DBSAT_SLOTS; s++) satDB.item[s] = T_dbSatItem{};
     row.setup();
-    answerBox(row.text);
+    std::vector<std::string> refusals{row.text};
+    refusals.insert(refusals.end(), row.more.begin(), row.more.end());
+    if (row.warning) answerBox(row.warning);
+    for (const std::string &text : refusals) answerBox(text);
     EXPECT_EQ(run(row.format), 1u);
     EXPECT_EQ(w.status(0), ERROR_WORD);
-    EXPECT_EQ(w.status(1), row.text);
+    EXPECT_EQ(w.status(1), refusals.back());
     const auto boxes = w.ui.messageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, row.text);
-    EXPECT_EQ(boxes[0].caption, ERROR_WORD);
-    EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_EQ(w.greyedAtBox, std::vector<bool>{row.greyed});
+    const size_t first = row.warning ? 1 : 0;
+    ASSERT_EQ(boxes.size(), first + refusals.size());
+    if (row.warning) {
+      EXPECT_EQ(boxes[0].text, row.warning);
+    }
+    for (size_t k = 0; k < refusals.size(); k++) {
+      EXPECT_EQ(boxes[first + k].text, refusals[k]);
+      EXPECT_EQ(boxes[first + k].caption, ERROR_WORD);
+      EXPECT_EQ(boxes[first + k].type & MB_ICONMASK, UINT(MB_ICONERROR));
+    }
+    std::vector<bool> greyed(refusals.size(), row.greyed);
+    if (row.warning) greyed.insert(greyed.begin(), false);
+    EXPECT_EQ(w.greyedAtBox, greyed);
     EXPECT_TRUE(w.ui.fileDialogs().empty()) << "no Save dialog";
     EXPECT_TRUE(w.inputsRestored());
     EXPECT_TRUE(nothingWritten());
@@ -171,6 +288,33 @@ TEST_F(BinaryJobs, ListsThatPass) {
        [] {
          Report.favGrp = 17;
          cfgParam.list = LIST_FAV_AS_SAT;
+       },
+       {}},
+      {"Humax HNF at every limit", FMT_HNF,
+       [] {
+         Report.tv = 3950 - Report.tvFake - Report.radio;
+         Report.favGrp = 4;
+       },
+       {}},
+      {"Humax HNF, 5 favourite groups as satellites", FMT_HNF,
+       [] {
+         Report.favGrp = 5;
+         cfgParam.list = LIST_FAV_AS_SAT;
+       },
+       {}},
+      {"MV200HD at every limit, and the zone's positioner, which has no field", FMT_MV200HD,
+       [] {
+         Report.tp = 3000;
+         Report.tv = 4700 - Report.tvFake - Report.radio;
+         Report.favGrp = 8;
+         satDB.item[satDB.count].posId = 999;
+       },
+       {}},
+      {"MV270HD, 9 favourite groups as satellites", FMT_MV270HD,
+       [] {
+         Report.favGrp = 9;
+         cfgParam.list = LIST_FAV_AS_SAT;
+         satDB.count--;  // no zone
        },
        {}},
   };

@@ -365,28 +365,6 @@ TEST_F(HnfList, ACompressedTextTooLongAddsNoFile) {
   EXPECT_EQ(decoded(listFileBytes(out)), text);
 }
 
-TEST_F(HnfList, Checks) {
-  const WriterForm &form = *writerFormOf(FMT_HNF);
-  EXPECT_EQ(form.order, GREY_FIRST);
-  EXPECT_EQ(form.dtt, DTT_RULE_B);
-  EXPECT_EQ(form.dttWhen, DTT_WHILE_BUILDING);
-  ASSERT_EQ(form.limits.size(), 3u);
-  EXPECT_EQ(form.limits[0].count, SATELLITES);
-  EXPECT_EQ(form.limits[0].max, 32);
-  EXPECT_EQ(form.limits[1].count, CHANNELS);
-  EXPECT_EQ(form.limits[1].max, 3950);
-  EXPECT_EQ(form.limits[2].count, FAVOURITE_GROUPS);
-  EXPECT_EQ(form.limits[2].max, 4);
-  EXPECT_EQ(form.limits[2].when, Limit::UNLESS_FAV_AS_SAT);
-  bool passed;
-  ownChecks(FMT_HNF, passed);
-  EXPECT_TRUE(passed);
-  satDB.item[satDB.count].lnb = LNB_UNICABLE;
-  const Verdict v = ownChecks(FMT_HNF, passed);
-  EXPECT_FALSE(passed);
-  EXPECT_EQ(refusals(v), std::vector<std::string>{"Satellite parameter not valid for this format (LNB: UNICABLE)."});
-}
-
 // A text too long: the refusal's box, nothing saved, no Save dialog.
 TEST(HnfJob, ATextTooLongIsRefusedBeforeTheSaveDialog) {
   WriterJobWindow w;

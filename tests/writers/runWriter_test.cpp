@@ -375,8 +375,10 @@ TEST_F(RunWriter, BuildRefusals) {
        "Excessive number of channels for this format. (300 max)", ""},
       {"bytes that cannot be held",
        [](const ListView &, FileSet &out) {
-         ByteImage huge;
-         huge.fill(SIZE_MAX / 4, 0);
+         // Past the end of memory: the image fails without asking for the bytes, which a run
+         // under a sanitizer would report rather than refuse.
+         ByteImage huge = text("x");
+         huge.fill(SIZE_MAX, 0);
          return out.add("a.txt", std::move(huge));
        },
        "Memory allocation Error.",

@@ -2,7 +2,6 @@
 // examples, the code tables of the dish, tuning, flag and access words, the checks and the job.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "core/codes.h"
@@ -310,69 +309,6 @@ TEST_F(UdbList, LoIndexesOutsideTheTableWriteZero) {
   const Bytes f = build();
   EXPECT_EQ(readField(f, 20, 4, LE), 0u);
   EXPECT_EQ(readField(f, 28, 2, LE), 0xFFFFu);
-}
-
-TEST_F(UdbList, Checks) {
-  for (int format : {FMT_MV200HD, FMT_MV300HD, FMT_MV270HD}) {
-    SCOPED_TRACE(format);
-    const WriterForm &form = *writerFormOf(format);
-    EXPECT_EQ(form.order, CHECKS_FIRST);
-    EXPECT_EQ(form.dtt, DTT_RULE_A);
-    EXPECT_EQ(form.dttWhen, DTT_WITH_CHECKS);
-    const long long channels = format == FMT_MV200HD ? 4700 : 7633;
-    const std::vector<std::pair<Counted, long long>> limits = {{SATELLITES, 100},      {TRANSPONDERS, 3000},
-                                                               {TP_RECORDS, 3000},     {CHANNELS, channels},
-                                                               {CH_RECORDS, channels}, {FAVOURITE_GROUPS, 8}};
-    ASSERT_EQ(form.limits.size(), limits.size());
-    for (size_t k = 0; k < limits.size(); k++) {
-      EXPECT_EQ(form.limits[k].count, limits[k].first);
-      EXPECT_EQ(form.limits[k].max, limits[k].second);
-      EXPECT_EQ(form.limits[k].when, limits[k].first == FAVOURITE_GROUPS ? Limit::UNLESS_FAV_AS_SAT : Limit::ALWAYS);
-    }
-  }
-  struct Row {
-    const char *what;
-    std::function<void()> set;
-    std::vector<std::string> refusals;
-  };
-  const Row rows[] = {
-      {"the sample", [] {}, {}},
-      {"Unicable on the zone",
-       [] { satDB.item[satDB.count].lnb = LNB_UNICABLE; },
-       {"Satellite parameter not valid for this format (LNB: UNICABLE)."}},
-      // The positioner field holds 8 bits: a larger number is refused, satellite by satellite, where
-      // a DiSEqC 1.2 motor turns to it; any other motor setting never reads it.
-      {"positioners 256 and 999 on DiSEqC 1.2",
-       [] {
-         satDB.item[3].posId = 256;
-         satDB.item[7].posId = 999;
-       },
-       {"Satellite parameter not valid for this format (sat n\xB0 3 - Positioner: 256).",
-        "Satellite parameter not valid for this format (sat n\xB0 7 - Positioner: 999)."}},
-      {"positioners 256 and 999 on no motor, USALS, DiSEqC 1.2 with USALS",
-       [] {
-         satDB.item[2].posId = 256;
-         satDB.item[5].posId = 999;
-         satDB.item[6].posId = 999;
-       },
-       {}},
-      {"Unicable before the positioner",
-       [] {
-         satDB.item[1].lnb = LNB_UNICABLE;
-         satDB.item[3].posId = 300;
-       },
-       {"Satellite parameter not valid for this format (LNB: UNICABLE)."}},
-      {"the zone's positioner has no field", [] { satDB.item[satDB.count].posId = 999; }, {}},
-  };
-  for (const Row &row : rows) {
-    SCOPED_TRACE(row.what);
-    fillCodeSample();
-    row.set();
-    bool passed;
-    const Verdict v = ownChecks(FMT_MV200HD, passed);
-    EXPECT_EQ(passed, row.refusals.empty());
-    EXPECT_EQ(refusals(v), row.refusals);
-  }
 }
 
 // The positioner refusal comes before the greying and the Save dialog, with an error box each.

@@ -8,4 +8,9 @@ const WriterForm form = aliForm<ALI_MODEL>(aliSatelliteChecks, DTT_RULE_C, "Kelv
 }
 
 DWORD WriteALI(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_ALI, WriteALI, form};
+const WriterRegistration registration{FMT_ALI, WriteALI, form,
+                                      {.caption = "ALI",
+                                       .infoCaption = " ALI List Info ",
+                                       .capacity = {"255", "1500", "6000", "^", "32", "200"},
+                                       .place = {LEFT_FRAME, 7, 0},
+                                       .tooltip = "Golden Media 9055HD"}};

@@ -9,4 +9,9 @@ const WriterForm form = aliForm<ALI_DTT_MODEL>(aliZoneChecks, DTT_NONE, "Kelvaro
 }
 
 DWORD WriteALI_DTT(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_ALI_DTT, WriteALI_DTT, form};
+const WriterRegistration registration{FMT_ALI_DTT, WriteALI_DTT, form,
+                                      {.caption = "ALI+DTT",
+                                       .infoCaption = " ALI List Info ",
+                                       .capacity = {"255", "1500", "6000", "^", "32", "200"},
+                                       .place = {LEFT_FRAME, 7, 1},
+                                       .tooltip = "Edision Argus Mini (+ Highspeed), Golden Media, Opticum, Amiko, Orton ..."}};

@@ -8,4 +8,9 @@ const WriterForm form = aliForm<GM776_MODEL>(aliSatelliteChecks, DTT_RULE_C, "Ke
 }
 
 DWORD WriteGM776(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_GM776, WriteGM776, form};
+const WriterRegistration registration{FMT_GM776, WriteGM776, form,
+                                      {.caption = "GM776",
+                                       .infoCaption = " GM 776 Info ",
+                                       .capacity = {"255", "1500", "6000", "^", "32", "200"},
+                                       .place = {LEFT_FRAME, 7, 2},
+                                       .tooltip = "Golden Media 776"}};

@@ -32,15 +32,16 @@ std::vector<Limit> aliLimits() {
 }
 
 bool aliSatelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  return satelliteSettings(*p.satDB, p.satDB->count, lang, v);
+  return satelliteSettings(*p.satDB, recordsOf(*p.satDB), lang, v);
 }
 
 bool aliZoneChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
+  const int records = recordsOf(*p.satDB);
   int zones = 0;
-  for (int s = 1; s <= p.satDB->count; s++) zones += p.satDB->item[s].type == SATTYPE_DTT;
+  for (int s = 1; s <= records; s++) zones += p.satDB->item[s].type == SATTYPE_DTT;
   if (zones > 1 || (zones == 1 && p.cfgParam->list != LIST_BOU_AS_CH)) return v.refuse(lang.dttListTypeErr);
   // The zone is the list's last satellite; its transponders go under the fixed DVB-T satellite.
-  return satelliteSettings(*p.satDB, p.satDB->count - zones, lang, v);
+  return satelliteSettings(*p.satDB, records - zones, lang, v);
 }
 
 bool openAliBackup(WriterSteps &steps, const AliModel &model) {

@@ -27,4 +27,9 @@ const WriterForm form{
 }  // namespace
 
 DWORD WriteHNF(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_HNF, WriteHNF, form};
+const WriterRegistration registration{FMT_HNF, WriteHNF, form,
+                                      {.caption = "Humax HNF",
+                                       .infoCaption = " HNF List Info ",
+                                       .capacity = {"32", "?", "3950", "^", "4", "99"},
+                                       .place = {RIGHT_FRAME, 1, 0, 3},
+                                       .tooltip = "Humax 5x00"}};

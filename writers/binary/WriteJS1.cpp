@@ -23,4 +23,9 @@ const WriterForm form{.limits = pvrLimits(),
 }  // namespace
 
 DWORD WriteJS1(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_PVR_JS1, WriteJS1, form};
+const WriterRegistration registration{FMT_PVR_JS1, WriteJS1, form,
+                                      {.caption = "Pvr-JS1",
+                                       .infoCaption = " Pvr-JS1 List Info ",
+                                       .capacity = {"64", "2048", "4199", "719", "16", "4918"},
+                                       .place = {LEFT_FRAME, 5, 3, 2},
+                                       .tooltip = "Jepssen Pvr JS-1"}};

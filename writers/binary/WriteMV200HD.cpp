@@ -19,4 +19,9 @@ const WriterForm form = udbForm(MV200HD, "KVlistMV200HD-%Y%m%d.udb", build);
 }  // namespace
 
 DWORD WriteMV200HD(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_MV200HD, WriteMV200HD, form};
+const WriterRegistration registration{FMT_MV200HD, WriteMV200HD, form,
+                                      {.caption = "MV200HD",
+                                       .infoCaption = " MV200HD List Info ",
+                                       .capacity = {"100", "3000", "4700", "^", "8", "200"},
+                                       .place = {RIGHT_FRAME, 0, 1},
+                                       .tooltip = "mVision HD-200"}};

@@ -24,5 +24,15 @@ DWORD WriteMV300HD(LPVOID fnData) {
   const bool mv270 = static_cast<T_FnPARAM *>(fnData)->cfgParam->file == FMT_MV270HD;
   return runWriter(mv270 ? formMV270HD : formMV300HD, fnData);
 }
-const WriterRegistration registrationMV300HD{FMT_MV300HD, WriteMV300HD, formMV300HD};
-const WriterRegistration registrationMV270HD{FMT_MV270HD, WriteMV300HD, formMV270HD};
+const WriterRegistration registrationMV300HD{FMT_MV300HD, WriteMV300HD, formMV300HD,
+                                             {.caption = "MV300HD",
+                                              .infoCaption = " HD300 List Info ",
+                                              .capacity = {"100", "3000", "7633", "^", "8", "200"},
+                                              .place = {RIGHT_FRAME, 0, 0},
+                                              .tooltip = "mVision HD-300CN"}};
+const WriterRegistration registrationMV270HD{FMT_MV270HD, WriteMV300HD, formMV270HD,
+                                             {.caption = "MV270HD",
+                                              .infoCaption = " HD270CN List Info ",
+                                              .capacity = {"100", "3000", "7633", "^", "8", "200"},
+                                              .place = {RIGHT_FRAME, 0, 2},
+                                              .tooltip = "mVision HD-270CN"}};

@@ -45,5 +45,15 @@ const WriterForm formHD{.limits = {{SATELLITES, NDF_MAX_SATELLITES}},
 DWORD WriteNDF(LPVOID fnData) {
   return runWriter(static_cast<T_FnPARAM *>(fnData)->cfgParam->file == FMT_NDF_SD ? formSD : formHD, fnData);
 }
-const WriterRegistration registrationSD{FMT_NDF_SD, WriteNDF, formSD};
-const WriterRegistration registrationHD{FMT_NDF_HD, WriteNDF, formHD};
+const WriterRegistration registrationSD{FMT_NDF_SD, WriteNDF, formSD,
+                                        {.caption = "NDF SD",
+                                         .infoCaption = " NDF SD List Info ",
+                                         .capacity = {"60", "?", "5K/10K", "^", "16", "120"},
+                                         .place = {LEFT_FRAME, 0, 0},
+                                         .tooltip = "Clarke Tech: \r\n1500, 2000, 2100, 1500p, 2100p, 2500, 3100"}};
+const WriterRegistration registrationHD{FMT_NDF_HD, WriteNDF, formHD,
+                                        {.caption = "NDF HD",
+                                         .infoCaption = " NDF HD List Info ",
+                                         .capacity = {"60", "?", "?", "?", "16", "120"},
+                                         .place = {LEFT_FRAME, 0, 1},
+                                         .tooltip = "Clarke Tech: HD3100, HD5000-S"}};

@@ -22,4 +22,9 @@ const WriterForm form{.limits = {{SATELLITES, NDF_MAX_SATELLITES},
 }  // namespace
 
 DWORD WriteNDF_DTT(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_NDF_HD_DTT, WriteNDF_DTT, form};
+const WriterRegistration registration{FMT_NDF_HD_DTT, WriteNDF_DTT, form,
+                                      {.caption = "NDF HD+DTT",
+                                       .infoCaption = " NDF HD List Info ",
+                                       .capacity = {"60", "?", "?", "?", "16", "120"},
+                                       .place = {LEFT_FRAME, 0, 2},
+                                       .tooltip = "Clarke Tech: HD5000-C, HD5100-C, HD6600 SST"}};

@@ -20,4 +20,9 @@ const WriterForm form =
 }  // namespace
 
 DWORD WriteOpticum9600Prima(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_OPTICUM9600, WriteOpticum9600Prima, form};
+const WriterRegistration registration{FMT_OPTICUM9600, WriteOpticum9600Prima, form,
+                                      {.caption = "Opticum TS9600",
+                                       .infoCaption = " Opricum TS9600 Prima ",
+                                       .capacity = {"255", "16384", "5000", "^", "8", "500"},
+                                       .place = {LEFT_FRAME, 6, 3, 2},
+                                       .tooltip = "Opticum TS 9600 HD Prima"}};

@@ -96,7 +96,6 @@ constexpr Field END[] = {
 static_assert(recordSize(END) == 22);
 
 // LNB byte: the universal LNB by its high LO, anything else one code.
-constexpr int LO_9750 = 3, LO_10600 = 6, LO_10750 = 7;
 constexpr int LNB_9750_10600 = 1, LNB_9750_10750 = 2, LNB_OTHER = 8;
 // Switch byte without a DiSEqC port, by MOTOR_OFF, MOTOR_12, MOTOR_USALS, MOTOR_12_USALS.
 constexpr int MOTOR_CODE[] = {0, 5, 6, 5};
@@ -287,7 +286,7 @@ bool buildHD9090X(const ListView &list, FileSet &out) { return buildList(HD9090X
 
 // The switch warning comes first, then the limits on the raw table counts, then the LNB.
 bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= p.satDB->count; s++) {
+  for (int s = 1; s <= recordsOf(*p.satDB); s++) {
     if (p.satDB->item[s].swMode <= SW_10) continue;
     v.warn({lang.switch11Warn, MB_ICONWARNING, Notice::STATUS_ERROR});
     break;
@@ -324,6 +323,21 @@ DWORD WriteSB5S2HD(LPVOID fnData) {
       return runWriter(formSB5, fnData);
   }
 }
-const WriterRegistration registrationSB5{FMT_SB5, WriteSB5S2HD, formSB5};
-const WriterRegistration registrationS2HD{FMT_S2_HD, WriteSB5S2HD, formS2HD};
-const WriterRegistration registrationHD9090X{FMT_HD9090X, WriteSB5S2HD, formHD9090X};
+const WriterRegistration registrationSB5{FMT_SB5, WriteSB5S2HD, formSB5,
+                                         {.caption = "SB-5",
+                                          .infoCaption = " SB-5 List Info ",
+                                          .capacity = {"32", "1000", "4000", "1000", "8", "100"},
+                                          .place = {LEFT_FRAME, 5, 0},
+                                          .tooltip = "Jepssen SB-5"}};
+const WriterRegistration registrationS2HD{FMT_S2_HD, WriteSB5S2HD, formS2HD,
+                                          {.caption = "S2 HD",
+                                           .infoCaption = " S2-HD List Info ",
+                                           .capacity = {"32", "1000", "4000", "1000", "8", "100"},
+                                           .place = {LEFT_FRAME, 5, 1},
+                                           .tooltip = "Jepssen Pvr S2 HD"}};
+const WriterRegistration registrationHD9090X{FMT_HD9090X, WriteSB5S2HD, formHD9090X,
+                                             {.caption = "Hivion HD-9090x Ultima",
+                                              .infoCaption = " HD-9090x List Info ",
+                                              .capacity = {"32", "1000", "4000", "1000", "8", "100"},
+                                              .place = {RIGHT_FRAME, 3, 0, 3},
+                                              .tooltip = "Hivion HD-9090x Ultima"}};

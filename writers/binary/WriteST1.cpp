@@ -23,4 +23,9 @@ const WriterForm form{.limits = pvrLimits(),
 }  // namespace
 
 DWORD WriteST1(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_PVR_ST1, WriteST1, form};
+const WriterRegistration registration{FMT_PVR_ST1, WriteST1, form,
+                                      {.caption = "Pvr-ST1",
+                                       .infoCaption = " Pvr-ST1 List Info ",
+                                       .capacity = {"64", "2048", "4199", "719", "16", "4918"},
+                                       .place = {LEFT_FRAME, 5, 2},
+                                       .tooltip = "Jepssen Pvr ST-1"}};

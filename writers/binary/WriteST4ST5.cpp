@@ -25,6 +25,21 @@ DWORD WriteST4ST5(LPVOID fnData) {
   const int format = static_cast<T_FnPARAM *>(fnData)->cfgParam->file;
   return runWriter(format == FMT_ST4HD ? st4hd : format == FMT_S1HD ? s1hd : st5hd, fnData);
 }
-const WriterRegistration registerST4HD{FMT_ST4HD, WriteST4ST5, st4hd};
-const WriterRegistration registerST5HD{FMT_ST5HD, WriteST4ST5, st5hd};
-const WriterRegistration registerS1HD{FMT_S1HD, WriteST4ST5, s1hd};
+const WriterRegistration registerST4HD{FMT_ST4HD, WriteST4ST5, st4hd,
+                                       {.caption = "ST-4HD",
+                                        .infoCaption = " ST-4HD List Info ",
+                                        .capacity = {"255", "16384", "6000", "^", "8", "500"},
+                                        .place = {LEFT_FRAME, 6, 0},
+                                        .tooltip = "Jepssen Mediabox ST-4 HD"}};
+const WriterRegistration registerST5HD{FMT_ST5HD, WriteST4ST5, st5hd,
+                                       {.caption = "ST-5HD",
+                                        .infoCaption = " ST-5HD List Info ",
+                                        .capacity = {"255", "16384", "6000", "^", "8", "500"},
+                                        .place = {LEFT_FRAME, 6, 1},
+                                        .tooltip = "Jepssen Mediabox ST-5 HD"}};
+const WriterRegistration registerS1HD{FMT_S1HD, WriteST4ST5, s1hd,
+                                      {.caption = "S-1HD",
+                                       .infoCaption = " S-1 HD List Info ",
+                                       .capacity = {"255", "16384", "6000", "^", "8", "500"},
+                                       .place = {LEFT_FRAME, 6, 2},
+                                       .tooltip = "Jepssen Mediabox S-1 HD"}};

@@ -42,7 +42,6 @@ constexpr int EAST_LIMIT = 1800, FULL_CIRCLE = 3600;
 
 // Word D.
 constexpr BitField USER_BAND{"user band", 4, 3}, USER_BAND_MHZ{"user band frequency", 12, 12};
-constexpr int USER_BAND_FREQUENCIES[] = {1210, 1420, 1680, 2040, 1210, 1420, 1680, 2040};
 constexpr uint32_t NO_UNICABLE = 0x1000B070;
 
 constexpr Field TRANSPONDER[] = {
@@ -97,8 +96,8 @@ BitWord positionWord(const T_dbSatItem &s) {
 
 BitWord unicableWord(const T_dbSatItem &s) {
   if (s.lnb != LNB_UNICABLE) return BitWord(NO_UNICABLE);
-  const int band = inRange(s.frqUn, int(std::size(USER_BAND_FREQUENCIES)));
-  return BitWord().set(USER_BAND, band).set(USER_BAND_MHZ, USER_BAND_FREQUENCIES[band]);
+  const int band = inRange(s.frqUn, int(std::size(UNICABLE_USER_BAND_MHZ)));
+  return BitWord().set(USER_BAND, band).set(USER_BAND_MHZ, UNICABLE_USER_BAND_MHZ[band]);
 }
 
 BitWord tuningWord(const T_dbTpItem &tp, int satIndex) {

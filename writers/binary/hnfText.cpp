@@ -25,7 +25,6 @@ constexpr char NETWORK[] = "Kelvaro Team";
 constexpr char ANTENNA_FILLER[] = "%d\t4294967295\t0\t0\t17\t8\t0\t0\t\r\n";
 // The oscillator field of the universal 9750/10600 MHz LNB.
 constexpr char UNIVERSAL_LO[] = "4294967295";
-constexpr int LO_9750 = 3, LO_10600 = 6;
 
 // Antenna flags.
 constexpr int FLAG_12V = 1 << 7, FLAG_22KHZ = 1 << 6, FLAG_MOTOR = 1 << 5, FLAG_NO_SWITCH = 1 << 3;

@@ -40,7 +40,9 @@ constexpr int EMPTY_RECORDS = 80;
 constexpr size_t EMPTY_BLOCK_SIZE = EMPTY_RECORDS * 44;
 constexpr uint8_t SECTION_FILL = 0xFF;
 
-// What each section holds at most; the image's fixed sections are sized for these.
+// What each section holds at most; the image's fixed sections are sized for these. The capacity
+// panel of both formats says "2048" transponders (their registrations), the figure the receivers'
+// users know; the writer refuses past 2040 all the same, and the panel keeps its text.
 constexpr int MAX_SATELLITES = 64, MAX_TRANSPONDERS = 2040, MAX_TV = 4199, MAX_RADIO = 719;
 constexpr int MAX_FAVOURITE_GROUPS = 16;
 

@@ -25,8 +25,6 @@ constexpr BitField DQ_12V{"12 V", 26, 2}, DQ_TONE{"22 kHz", 17, 2}, DQ_POSITIONE
 
 // By lnb: Single, Universal, Ocs, Unicable.
 constexpr int LNB_CODES[] = {0, 1, 2, 9};
-// A Unicable LNB's user-band frequency by frqUn.
-constexpr int USER_BAND_MHZ[] = {1210, 1420, 1680, 2040, 1210, 1420, 1680, 2040};
 constexpr int TONE_UNIVERSAL = 2, TONE_ON = 1, VOLT12_ON = 1;
 constexpr int MAX_POSITIONER = 63;
 constexpr int SW10_PORTS = 4, SW11_PORTS = 16;
@@ -68,12 +66,12 @@ constexpr int NO_POLARISATION = 0;
 
 BitWord lnbWord(const T_dbSatItem &s) {
   const bool unicable = s.lnb == LNB_UNICABLE;
-  const int mhz = unicable ? codeOf(USER_BAND_MHZ, s.frqUn, 0) : loMHz(s.frqHi);
+  const int mhz = unicable ? codeOf(UNICABLE_USER_BAND_MHZ, s.frqUn, 0) : loMHz(s.frqHi);
   return BitWord().set(LNB_CODE, codeOf(LNB_CODES, s.lnb, 0)).set(LNB_MHZ, mhz);
 }
 
 BitWord oscillatorWord(const T_dbSatItem &s) {
-  const int mhz = s.lnb == LNB_UNICABLE ? codeOf(USER_BAND_MHZ, s.frqUn, 0) : loMHz(s.frqLo);
+  const int mhz = s.lnb == LNB_UNICABLE ? codeOf(UNICABLE_USER_BAND_MHZ, s.frqUn, 0) : loMHz(s.frqLo);
   const bool knownPower = s.power >= PWR_OFF && s.power <= PWR_AUTO;
   return BitWord().set(OSC_POWER, knownPower ? s.power : PWR_OFF).set(OSC_MHZ, mhz);
 }

@@ -178,4 +178,9 @@ const WriterForm form{.checks = checks,
 }  // namespace
 
 DWORD Write9701s(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_NOKIA9701S, Write9701s, form};
+const WriterRegistration registration{FMT_NOKIA9701S, Write9701s, form,
+                                      {.caption = "Nokia9701s",
+                                       .infoCaption = " 9701s List Info ",
+                                       .capacity = {"8", "1000", "3998", "1999", "4", "-"},
+                                       .place = {RIGHT_FRAME, 2, 0, 3},
+                                       .tooltip = "GoldBox Nokia 9701s"}};

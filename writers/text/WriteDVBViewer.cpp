@@ -39,4 +39,9 @@ const WriterForm form{.checks = noUnicableLnb,  // DVBViewer has no set-up for a
 }  // namespace
 
 DWORD WriteDVBViewer(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registerDVBViewer{FMT_DVBVIEWER, WriteDVBViewer, form};
+const WriterRegistration registerDVBViewer{FMT_DVBVIEWER, WriteDVBViewer, form,
+                                           {.caption = "DVBViewer",
+                                            .infoCaption = " DVBViewer List Info ",
+                                            .capacity = {"?", "?", "?", "?", "?", "?"},
+                                            .place = {RIGHT_FRAME, 4, 0, 3},
+                                            .tooltip = "Hauppauge, Technotrend, Technisat, Twinhan ..."}};

@@ -12,4 +12,8 @@ const WriterForm form = enigmaForm(enigma1, build);
 }  // namespace
 
 DWORD WriteE1(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registerE1{FMT_ENIGMA1, WriteE1, form};
+const WriterRegistration registerE1{FMT_ENIGMA1, WriteE1, form,
+                                    {.caption = "Enigma1",
+                                     .infoCaption = " Enigma1 List Info ",
+                                     .capacity = {"255", "?", "~10000", "~5000", "?", "?"},
+                                     .place = {LEFT_FRAME, 1, 0}}};

@@ -12,4 +12,8 @@ const WriterForm form = enigmaForm(enigma2, build);
 }  // namespace
 
 DWORD WriteE2(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registerE2{FMT_ENIGMA2, WriteE2, form};
+const WriterRegistration registerE2{FMT_ENIGMA2, WriteE2, form,
+                                    {.caption = "Enigma2",
+                                     .infoCaption = " Enigma2 List Info ",
+                                     .capacity = {"255", "?", "10000", "5000", "?", "?"},
+                                     .place = {LEFT_FRAME, 2, 0}}};

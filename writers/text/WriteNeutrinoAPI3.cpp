@@ -27,7 +27,14 @@ constexpr int PROGRESS_SATELLITES = 35, PROGRESS_SERVICES = 20, PROGRESS_BOUQUET
               PROGRESS_UBOUQUETS = 20;
 constexpr FileOptions ANNOUNCED = {.announce = true};
 
-constexpr int SERVICE_TV = 1, SERVICE_HD = 19, SERVICE_RADIO = 2;
+// zapit's service type "t", written in decimal: 1 for TV, 19 (not the DVB code 0x19) for HD TV,
+// 2 for radio.
+constexpr int ZAPIT_TV = 1, ZAPIT_HD_TV = 19, ZAPIT_RADIO = 2;
+
+int zapitServiceType(const T_dbChItem &ch) {
+  if (ch.chType == CH_RADIO) return ZAPIT_RADIO;
+  return ch.hd == 0 ? ZAPIT_TV : ZAPIT_HD_TV;
+}
 
 // zapit's FEC code by the list's FEC code (rows, FEC_AUTO to FEC_9_10 and 10) and modulation code
 // (columns, MOD_DVBS_QPSK to MOD_DVBS2_8PSK and 3).
@@ -77,7 +84,7 @@ void addService(ByteImage &out, std::string &line, const T_dbChItem &ch) {
   line = "\t\t\t<S";
   attr(line, "i", ch.sid);
   attr(line, "n", ch.chName);
-  attr(line, "t", radio ? SERVICE_RADIO : ch.hd == 0 ? SERVICE_TV : SERVICE_HD);
+  attr(line, "t", zapitServiceType(ch));
   if (!radio) attr(line, "v", ch.vpid);
   attr(line, "a", firstApid(ch));
   attr(line, "p", ch.pcrPid);
@@ -235,4 +242,9 @@ const WriterForm form{.dtt = DTT_RULE_A,
 }  // namespace
 
 DWORD WriteNeutrinoAPI3(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_NEUTRINO_API3, WriteNeutrinoAPI3, form};
+const WriterRegistration registration{FMT_NEUTRINO_API3, WriteNeutrinoAPI3, form,
+                                      {.caption = "Neutrino+HD (API3)",
+                                       .infoCaption = " Neutrino List Info ",
+                                       .capacity = {"255", "?", "~10000", "~5000", "?", "?"},
+                                       .place = {LEFT_FRAME, 4, 0, 4},
+                                       .tooltip = "Coolstream ..."}};

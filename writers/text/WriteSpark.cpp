@@ -43,4 +43,9 @@ const WriterForm form{.limits = {{FAVOURITE_GROUPS, SPARK_FAV_GROUPS}},
 }  // namespace
 
 DWORD WriteSpark(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registerSpark{FMT_SPARK, WriteSpark, form};
+const WriterRegistration registerSpark{FMT_SPARK, WriteSpark, form,
+                                       {.caption = "Spark",
+                                        .infoCaption = " Spark List Info ",
+                                        .capacity = {"255", "?", "10000", "5000", "32", "300"},
+                                        .place = {RIGHT_FRAME, 5, 0, 3},
+                                        .tooltip = "GM Triplex, Amiko Alien2, Edision Pingulux Spark, SAB Unix F+ Solo (S902)"}};

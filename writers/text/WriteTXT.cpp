@@ -146,4 +146,9 @@ const WriterForm form{.lookup = BY_SAT_KEY,
 }  // namespace
 
 DWORD WriteTXT(LPVOID fnData) { return runWriter(form, fnData); }
-const WriterRegistration registration{FMT_EXPORT_TXT, WriteTXT, form};
+const WriterRegistration registration{FMT_EXPORT_TXT, WriteTXT, form,
+                                      {.caption = "Export TXT",
+                                       .infoCaption = " Export TXT List Info ",
+                                       .capacity = {"500", "3000", "15000", "5000", "50", "?"},
+                                       .place = {RIGHT_FRAME, 7, 0, 3},
+                                       .tooltip = "Export TXT(csv)"}};

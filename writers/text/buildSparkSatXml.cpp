@@ -15,9 +15,8 @@ constexpr const char *POLARIZATION_TEXT[] = {"V", "H", "V", "H"};
 constexpr const char *BAND_TEXT[] = {"8MHZ", "7MHZ", "6MHZ", "5MHZ"};
 constexpr const char *PORT_LETTER[] = {"A", "B", "C", "D"};
 constexpr const char *MOTOR_TEXT[] = {"OFF", "DiSEqC1.2", "USALS", "OFF"};
-// The Unicable user band of frqUn; the other LNB types, and an unknown band, give NO_USER_BAND.
-constexpr const char *USER_BAND[] = {"1210", "1420", "1680", "2040", "1210", "1420", "1680", "2040"};
-constexpr const char NO_USER_BAND[] = "5150";
+// What the other LNB types, and an unknown user band, write as the user-band frequency.
+constexpr int NO_USER_BAND_MHZ = 5150;
 constexpr const char OFF[] = "OFF";
 constexpr int DISEQC11_PORTS = 16;
 // The tuners' attribute names: the second tuner repeats the first's set-up.
@@ -55,8 +54,8 @@ void addDiseqc11(ByteImage &out, const T_dbSatItem &s) {
     out.add(OFF);
 }
 
-const char *userFreqText(const T_dbSatItem &s) {
-  return s.lnb == LNB_UNICABLE ? codeOf(USER_BAND, s.frqUn, NO_USER_BAND) : NO_USER_BAND;
+int userFreqMHz(const T_dbSatItem &s) {
+  return s.lnb == LNB_UNICABLE ? codeOf(UNICABLE_USER_BAND_MHZ, s.frqUn, NO_USER_BAND_MHZ) : NO_USER_BAND_MHZ;
 }
 
 void addSatName(ByteImage &out, const T_dbSatItem &s) {
@@ -75,7 +74,7 @@ void addSatellite(ByteImage &out, const ListView &list, const SatelliteView &sat
     out.print("\nv12%s=\"%s\" diseqc1.0%s=\"%s\" diseqc1.1%s=\"", n, s.volt12 ? "ON" : OFF, n, diseqc10Text(s), n);
     addDiseqc11(out, s);
     out.print("\" power%s=\"13/18\"", n);
-    out.print("\nmotor%s=\"%s\" UserFreq%s=\"%s\"", n, codeOf(MOTOR_TEXT, s.diseqc, OFF), n, userFreqText(s));
+    out.print("\nmotor%s=\"%s\" UserFreq%s=\"%d\"", n, codeOf(MOTOR_TEXT, s.diseqc, OFF), n, userFreqMHz(s));
   }
   out.add(">");
   for (const TransponderView &tp : list.transponders()) {

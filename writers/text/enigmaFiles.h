@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codes.h"
 #include "writers/byteImage.h"
 #include "writers/fileSet.h"
 #include "writers/listView.h"
@@ -37,9 +38,6 @@ extern const EnigmaGeneration enigma1;
 extern const EnigmaGeneration enigma2;
 
 constexpr unsigned DTT_NAMESPACE = 0xEEEE0000u;
-// The userbouquet files of each kind a folder holds: the numbers 00 to 299, which the upload
-// sends and the list download fetches.
-constexpr int USERBOUQUET_FILES = 300;
 constexpr const char SATELLITES_XML[] = "satellites.xml", TERRESTRIAL_XML[] = "terrestrial.xml",
                      E1_BOUQUETS[] = "bouquets", TV_USERBOUQUET[] = "userbouquet.dbe%02d.tv",
                      RADIO_USERBOUQUET[] = "userbouquet.dbe%02d.radio";

@@ -14,6 +14,7 @@
 
 // fixed(SIZE_MAX) must meet a failed allocation, not the sanitizer's report of it.
 extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }
+extern "C" const char *__tsan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace {
 
@@ -163,6 +164,15 @@ TEST(ByteImage, CutsAndPadsTextFieldsByTheirKind) {
     EXPECT_EQ(at.pos(), 0u);
     EXPECT_EQ(finishedBytes(at), join({{0x77}, c.bytes})) << c.text << " in " << c.width;
   }
+}
+
+// A text without any characters, as an empty view may be (no address at all): nothing is copied
+// from it.
+TEST(ByteImage, AnEmptyViewWithoutCharactersWritesOnlyItsPadding) {
+  ByteImage b;
+  b.text(3, std::string_view(), TEXT_ZERO);
+  b.lengthText(5, std::string_view());
+  EXPECT_EQ(finishedBytes(b), (Bytes{0, 0, 0, 0}));
 }
 
 TEST(ByteImage, ReadsACharArrayTextUpToItsZeroOrItsEndOnly) {
