@@ -48,6 +48,8 @@ void DisplayTest::settle() {
     ui.pump();
     host.waitEvents(TURN_MS);
   }
+  // What the model holds reaches the widgets now, not at the display's next frame.
+  host.sync();
   Fl::flush();
   XSync(fl_display, False);
 }

@@ -264,7 +264,9 @@ TEST_P(PathDialogs, ReachTheFileSystemAndShowAsTheyAre) {
   setLatitude(other, "12.3");
   answering({{"Open", GetParam().cfg}}, [&] { ui.chooseMenu(main, ID_OPEN_CFG); });
   EXPECT_EQ(cfgParam.latDeg, 12);
-  EXPECT_STREQ(window->label(), ("Ostravell2.5 - Kelvaro TEAM - " + other.string()).c_str());
+  // The title follows at the display's next frame.
+  const std::string title = "Ostravell2.5 - Kelvaro TEAM - " + other.string();
+  EXPECT_TRUE(loopUntil([&] { return window->label() == title; })) << window->label();
 
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));

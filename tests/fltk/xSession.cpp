@@ -152,8 +152,10 @@ void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers) {
 
 namespace {
 
-// Another client's windows come and go while the test looks at them: an error about a window
-// that is gone by the time it is asked about is no fault of the test.
+// Another client's windows come and go while the test looks at them or types into them: an error
+// about a window that is gone by the time it is asked about (a box closed by the key's press
+// before its release arrives) is no fault of the test. Senders sync while the handler is in place,
+// so their errors arrive under it.
 int ignoreError(Display *, XErrorEvent *) { return 0; }
 
 class GoneWindowsIgnored {
@@ -260,6 +262,7 @@ bool RemoteUser::waitForLookOtherThan(unsigned long window, int left, int top, c
 }
 
 void RemoteUser::click(unsigned long window, int x, int y) {
+  GoneWindowsIgnored ignored;
   XEvent e{};
   e.xbutton.display = d;
   e.xbutton.window = window;
@@ -275,10 +278,11 @@ void RemoteUser::click(unsigned long window, int x, int y) {
   e.xbutton.type = ButtonRelease;
   e.xbutton.state = Button1Mask;
   XSendEvent(d, window, True, ButtonReleaseMask, &e);
-  XFlush(d);
+  XSync(d, False);
 }
 
 void RemoteUser::pressKey(unsigned long window, unsigned long keysym) {
+  GoneWindowsIgnored ignored;
   XEvent e{};
   e.xkey.type = KeyPress;
   e.xkey.display = d;
@@ -289,10 +293,11 @@ void RemoteUser::pressKey(unsigned long window, unsigned long keysym) {
   XSendEvent(d, window, True, KeyPressMask, &e);
   e.xkey.type = KeyRelease;
   XSendEvent(d, window, True, KeyReleaseMask, &e);
-  XFlush(d);
+  XSync(d, False);
 }
 
 void RemoteUser::close(unsigned long window) {
+  GoneWindowsIgnored ignored;
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.display = d;
@@ -302,7 +307,7 @@ void RemoteUser::close(unsigned long window) {
   e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(d, window, False, NoEventMask, &e);
-  XFlush(d);
+  XSync(d, False);
 }
 
 fs::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name) {
