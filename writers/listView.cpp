@@ -52,11 +52,11 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
       stamp_(stamp),
       lang_(lang),
       input_(std::move(input)),
-      satByKey_(size_t(p.satDB->count)),
-      satById_(size_t(p.satDB->count)),
-      tpByKey_(size_t(p.tpDB->count)),
-      tpById_(size_t(p.tpDB->count)),
-      chByPair_(size_t(p.tpDB->count)) {
+      satByKey_(size_t(recordsOf(*p.satDB))),
+      satById_(size_t(recordsOf(*p.satDB))),
+      tpByKey_(size_t(recordsOf(*p.tpDB))),
+      tpById_(size_t(recordsOf(*p.tpDB))),
+      chByPair_(size_t(recordsOf(*p.tpDB))) {
   const T_dbSat &satDB = *p.satDB;
   const T_dbTp &tpDB = *p.tpDB;
   const T_dbCh &chDB = *p.chDB;
@@ -64,8 +64,8 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
   const T_dbFav &favDB = *p.favDB;
   const bool byKey = lookup == BY_SAT_KEY;
 
-  sats_.reserve(size_t(satDB.count));
-  for (int s = 1; s <= satDB.count; s++) {
+  sats_.reserve(size_t(recordsOf(satDB)));
+  for (int s = 1; s <= recordsOf(satDB); s++) {
     const T_dbSatItem &rec = satDB.item[s];
     sats_.push_back({&rec, s, signedPosition(rec.position), rec.type == SATTYPE_DTT});
     if (rec.type == SATTYPE_DTT) {
@@ -80,14 +80,14 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
   if (zoneCount_) zone_ = satByKey(zoneKey_);
 
   // How many channels carry each pair of ids: a transponder is "used" by them.
-  KeyIndex<int> carried(size_t(tpDB.count));
-  for (int c = 1; c <= chDB.count; c++) {
+  KeyIndex<int> carried(size_t(recordsOf(tpDB)));
+  for (int c = 1; c <= recordsOf(chDB); c++) {
     const T_dbChItem &ch = chDB.item[c];
     carried.at(pairKey(byKey ? ch.satKey : ch.satId, ch.stpId))++;
   }
 
-  tps_.reserve(size_t(tpDB.count));
-  for (int t = 1; t <= tpDB.count; t++) {
+  tps_.reserve(size_t(recordsOf(tpDB)));
+  for (int t = 1; t <= recordsOf(tpDB); t++) {
     const T_dbTpItem &rec = tpDB.item[t];
     const int *used = carried.find(pairKey(byKey ? rec.satKey : rec.satId, rec.stpId));
     tps_.push_back({&rec, t, byKey ? satByKey(rec.satKey) : satById(rec.satId), hexId(rec.nid), hexId(rec.tid),
@@ -104,10 +104,10 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
   // Every channel's audio pids in one block; its tracks stand together.
   auto tracks = [](const T_dbChItem &rec) { return rec.audioCount < 0 ? 0 : std::min(rec.audioCount, AUDIO_SLOTS - 1); };
   size_t allTracks = 0;
-  for (int c = 1; c <= chDB.count; c++) allTracks += size_t(tracks(chDB.item[c]));
+  for (int c = 1; c <= recordsOf(chDB); c++) allTracks += size_t(tracks(chDB.item[c]));
   apids_.reserve(allTracks);
-  chs_.reserve(size_t(chDB.count));
-  for (int c = 1; c <= chDB.count; c++) {
+  chs_.reserve(size_t(recordsOf(chDB)));
+  for (int c = 1; c <= recordsOf(chDB); c++) {
     const T_dbChItem &rec = chDB.item[c];
     ChannelView v{&rec, c, tpOf(rec.satKey, rec.satId, rec.stpId), nullptr, hexId(rec.sid), hexId(rec.vpid),
                   hexId(rec.pmtPid), hexId(rec.pcrPid), hexId(rec.txtPid), apids_.data() + apids_.size(),
@@ -124,8 +124,8 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
     chain.last = int(c);
   }
 
-  favs_.reserve(size_t(chFavDB.count));
-  for (int f = 1; f <= chFavDB.count; f++) {
+  favs_.reserve(size_t(recordsOf(chFavDB)));
+  for (int f = 1; f <= recordsOf(chFavDB); f++) {
     const T_dbChFavItem &rec = chFavDB.item[f];
     FavouriteView v{&rec, f, channelOf(rec.satKey, rec.stpId, rec.sid), tpOf(rec.satKey, rec.satId, rec.stpId), nullptr};
     v.sat = v.tp ? v.tp->sat : nullptr;
@@ -133,22 +133,22 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
     favs_.push_back(v);
   }
   // Each group takes the entries of its favId; groups that share one take the same entries.
-  KeyIndex<std::vector<const FavouriteView *>> byGroup(size_t(favDB.count));
-  for (int g = 1; g <= favDB.count; g++) byGroup.at(pairKey(0, favDB.item[g].favId));
+  KeyIndex<std::vector<const FavouriteView *>> byGroup(size_t(recordsOf(favDB)));
+  for (int g = 1; g <= recordsOf(favDB); g++) byGroup.at(pairKey(0, favDB.item[g].favId));
   for (const FavouriteView &f : favs_)
     if (auto *members = byGroup.find(pairKey(0, f.rec->favId))) members->push_back(&f);
-  groups_.reserve(size_t(favDB.count));
-  for (int g = 1; g <= favDB.count; g++)
+  groups_.reserve(size_t(recordsOf(favDB)));
+  for (int g = 1; g <= recordsOf(favDB); g++)
     groups_.push_back({&favDB.item[g], g, *byGroup.find(pairKey(0, favDB.item[g].favId))});
 
   const T_dbAllSat &allSat = *p.AllSatDB;
   const T_dbAllTp &allTp = *p.AllTpDB;
-  allSats_.reserve(size_t(allSat.count));
-  for (int s = 1; s <= allSat.count; s++) allSats_.push_back({&allSat.item[s], s, signedPosition(allSat.item[s].position)});
+  allSats_.reserve(size_t(recordsOf(allSat)));
+  for (int s = 1; s <= recordsOf(allSat); s++) allSats_.push_back({&allSat.item[s], s, signedPosition(allSat.item[s].position)});
   Index<ServerSatelliteView> serverSat(allSats_.size());
   for (const ServerSatelliteView &s : allSats_) serverSat.addFirst(pairKey(0, s.rec->satId), &s);
-  allTps_.reserve(size_t(allTp.count));
-  for (int t = 1; t <= allTp.count; t++) {
+  allTps_.reserve(size_t(recordsOf(allTp)));
+  for (int t = 1; t <= recordsOf(allTp); t++) {
     const T_dbAllTpItem &rec = allTp.item[t];
     allTps_.push_back({&rec, t, find(serverSat, pairKey(0, rec.satId)), hexId(rec.nid), hexId(rec.tid),
                        times(rec.frequency, SAT_FREQUENCY_SCALE), times(rec.sr, SYMBOL_RATE_SCALE)});

@@ -2,8 +2,9 @@
 // every link between them resolved through an index (first match wins, as a linear search from
 // index 1 would find), the hex ids parsed once, the signed position and the frequencies in 64 bits.
 //
-// Every collection holds all records of its table, in table order; `index` is the record's 1-based
-// position in the table (what index-based formats print). A link whose record is missing is
+// Every collection holds all records of its table, in table order, held to the table's slots
+// (recordsOf); `index` is the record's 1-based position in the table (what index-based formats
+// print). A link whose record is missing is
 // null: a writer leaves such a record out (resolved() tells), and the runner names how many real
 // channels and favourite entries were left out in its closing box.
 //
@@ -106,6 +107,14 @@ public:
   const struct tm &stamp() const { return stamp_; }  // year + 1900, month + 1 when printed
   const LangStruct &lang() const { return lang_; }
   const std::vector<unsigned char> &input() const { return input_; }
+
+  // The record counts the tables state, which the limits on records test. They are the sizes of
+  // the collections below but for a count set past a table's slots (a limit above its capacity,
+  // tested with the count alone), which the collections do not follow.
+  struct TableCounts {
+    int satellites, transponders, channels, favouriteGroups;
+  };
+  TableCounts tableCounts() const { return {p_.satDB->count, p_.tpDB->count, p_.chDB->count, p_.favDB->count}; }
 
   const std::vector<SatelliteView> &satellites() const { return sats_; }
   const std::vector<TransponderView> &transponders() const { return tps_; }

@@ -9,19 +9,21 @@ struct CountedSlot {
   const char *slot;
 };
 
-CountedSlot counted(const T_FnPARAM &p, const LangStruct &l, Counted what) {
-  const T_Report &r = *p.Report;
+CountedSlot counted(const ListView &list, Counted what) {
+  const T_Report &r = list.report();
+  const ListView::TableCounts records = list.tableCounts();
+  const LangStruct &l = list.lang();
   switch (what) {
-    case SATELLITES: return {p.satDB->count, l.tooManySat};
+    case SATELLITES: return {records.satellites, l.tooManySat};
     case FAKE_SATELLITES: return {r.satFake, l.tooManySat};
     case TRANSPONDERS: return {r.tp, l.tooManyTp};
-    case TP_RECORDS: return {p.tpDB->count, l.tooManyTp};
+    case TP_RECORDS: return {records.transponders, l.tooManyTp};
     case CHANNELS: return {(long long)r.tv + r.tvFake + r.radio, l.tooManyCh};
-    case CH_RECORDS: return {p.chDB->count, l.tooManyCh};
+    case CH_RECORDS: return {records.channels, l.tooManyCh};
     case TV_CHANNELS: return {(long long)r.tv + r.tvFake, l.tooManyTv};
     case RADIO_CHANNELS: return {r.radio, l.tooManyRadio};
     case FAVOURITE_GROUPS: return {r.favGrp, l.tooManyFavGrp};
-    case FAV_RECORDS: return {p.favDB->count, l.tooManyFavGrp};
+    case FAV_RECORDS: return {records.favouriteGroups, l.tooManyFavGrp};
   }
   return {0, l.appError};
 }
@@ -41,25 +43,21 @@ const char *dttRefusal(DttRule rule, int zones, int listType, const LangStruct &
 
 }  // namespace
 
-bool applyDttRule(WriterRun &run) {
-  const T_dbSat &satDB = *run.p.satDB;
-  int zones = 0;
-  for (int s = 1; s <= recordsOf(satDB); s++)
-    if (satDB.item[s].type == SATTYPE_DTT) zones++;
-  const char *refusal = dttRefusal(run.form.dtt, zones, run.p.cfgParam->list, run.texts);
+bool applyDttRule(WriterRun &run, const ListView &list) {
+  const char *refusal = dttRefusal(run.form.dtt, list.zoneCount(), list.listType(), run.texts);
   return !refusal || run.refuse(refusal);
 }
 
-bool runChecks(WriterRun &run) {
+bool runChecks(WriterRun &run, const ListView &list) {
   Verdict limits;
   for (const Limit &limit : run.form.limits) {
-    if (limit.when == Limit::UNLESS_FAV_AS_SAT && run.p.cfgParam->list == LIST_FAV_AS_SAT) continue;
-    const CountedSlot c = counted(run.p, run.texts, limit.count);
+    if (limit.when == Limit::UNLESS_FAV_AS_SAT && list.listType() == LIST_FAV_AS_SAT) continue;
+    const CountedSlot c = counted(list, limit.count);
     if (!limits.limit(c.count, limit.max, c.slot)) return run.showAll(limits);
   }
-  if (run.form.dttWhen == DTT_WITH_CHECKS && !applyDttRule(run)) return false;
+  if (run.form.dttWhen == DTT_WITH_CHECKS && !applyDttRule(run, list)) return false;
   if (!run.form.checks) return true;
   Verdict own;
-  run.form.checks(run.p, run.texts, own);
+  run.form.checks(list, own);
   return run.showAll(own);
 }

@@ -3,6 +3,7 @@
 #include "writers/runWriter.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "writers/writerRun.h"
@@ -47,17 +48,22 @@ DWORD runWriter(const WriterForm &form, void *fnData) {
   }
 
   if (form.order == GREY_FIRST) run.grey();
-  if (!runChecks(run)) return 1;
+  std::optional<ListView> view(std::in_place, run.p, form.lookup, run.stamp, run.texts);
+  if (!runChecks(run, *view)) return 1;
   if (form.order == CHECKS_FIRST) run.grey();
 
   if (folder && !chooseListFolder(run, *folder)) return 1;
-  if (form.prepare && !form.prepare(run)) return 1;
+  if (form.prepare) {
+    if (!form.prepare(run)) return 1;
+    // The build reads what the step brought (a backup image) and the tables as the step left
+    // them (it may mend records in place): the view is made anew.
+    view.emplace(run.p, form.lookup, run.stamp, run.texts, std::move(run.input));
+  }
   run.progress(0);
-  if (form.dttWhen == DTT_WHILE_BUILDING && !applyDttRule(run)) return 1;
+  if (form.dttWhen == DTT_WHILE_BUILDING && !applyDttRule(run, *view)) return 1;
 
-  ListView view(run.p, form.lookup, run.stamp, run.texts, std::move(run.input));
   FileSet files;
-  const bool built = form.build(view, files);
+  const bool built = form.build(*view, files);
   if (!run.show(files, Notice::AFTER_BUILD)) return 1;
   if (const FileSet::Item *failed = failedImage(files)) {
     run.failImage(*failed);
@@ -75,7 +81,7 @@ DWORD runWriter(const WriterForm &form, void *fnData) {
   if (!std::holds_alternative<FixedFiles>(form.destination)) run.progress(100);
   run.show(files, Notice::BEFORE_SUCCESS);
 
-  const std::string text = successText(run, view, files, reportNote);
+  const std::string text = successText(run, *view, files, reportNote);
   MessageBox(run.p.Widget->hMainWnd, text.c_str(), run.texts.msgTitle, MB_ICONINFORMATION);
   run.status(run.texts.msgTitle, run.texts.fileWrittenOk);
   run.restore();

@@ -37,18 +37,22 @@
 //    - the time stamp, taken first; every name and closing line is printed from it
 //      (list.stamp());
 //    - `order`: GREY_FIRST (default) greys the inputs before the checks, CHECKS_FIRST after them;
+//    - the list view (`lookup` picks how links are resolved), which the limits, the DVB-T rule,
+//      the checks and the build read;
 //    - `limits`: each in turn, "%s (N max)" on the count's slot; `Limit::UNLESS_FAV_AS_SAT` skips
 //      the test with list type 2;
 //    - `dtt` with `dttWhen`: rule A, B or C right after the limits, or DTT_WHILE_BUILDING just
 //      before the build (after the destination and the prepare step);
-//    - `checks`: what the limits cannot say (Verdict::limit, refuse, warn), after the limits;
+//    - `checks`: what the limits cannot say (Verdict::limit, refuse, warn) in
+//      `bool checks(const ListView &list, Verdict &v)`, after the limits;
 //    - `destination`: Folder (the folder dialog and the temporary folder the files go to, before
 //      the build; once every file and the report stand it takes the list folder's name, replacing
 //      one a run within the same second left), SaveFile (the build first, then the Save dialog),
 //      FixedFiles (the working folder as it was at start);
 //    - `prepare`: extra steps before the build (WriterSteps: the Open dialog of a backup image
-//      read whole into list.input(), or a change the format makes in the shared tables);
-//    - progress 0, the list view (`lookup` picks how links are resolved), `build`;
+//      read whole into list.input(), or a change the format makes in the shared tables), after
+//      which the list view is made anew;
+//    - progress 0, `build`;
 //    - the build's refusals (the job stops), its AFTER_BUILD notices, the Save dialog, the files
 //      in order (a file writer's and the fixed files each under a temporary name renamed over its
 //      target), the report, the list folder put in place, progress 100 (not for fixed files), the

@@ -4,8 +4,8 @@
 
 #include "core/codes.h"
 
-bool noUnicableLnb(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= p.satDB->count; s++)
-    if (p.satDB->item[s].lnb == LNB_UNICABLE) return v.refuse(std::string(lang.satParamInvalid) + " (LNB: UNICABLE).");
+bool noUnicableLnb(const ListView &list, Verdict &v) {
+  for (const SatelliteView &s : list.satellites())
+    if (s.rec->lnb == LNB_UNICABLE) return v.refuse(std::string(list.lang().satParamInvalid) + " (LNB: UNICABLE).");
   return true;
 }

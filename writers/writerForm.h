@@ -109,8 +109,9 @@ protected:
 struct WriterForm {
   std::vector<Limit> limits = {};
   // Checks the limits cannot say (satellite settings, warnings); after the limits and a
-  // DTT_WITH_CHECKS rule. Returns false after a refusal.
-  bool (*checks)(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) = nullptr;
+  // DTT_WITH_CHECKS rule, on the list view the build will read (its texts in list.lang()).
+  // Returns false after a refusal.
+  bool (*checks)(const ListView &list, Verdict &v) = nullptr;
   CheckOrder order = GREY_FIRST;
   DttRule dtt = DTT_NONE;
   DttWhen dttWhen = DTT_WITH_CHECKS;

@@ -61,10 +61,11 @@ private:
 // Paths the frame keeps in buffers of MAX_PATH characters: a longer one would be cut.
 bool fitsFramePath(const std::string &path);
 
-// The limits, a DVB-T rule given with them and the checks hook; false after a refusal.
-bool runChecks(WriterRun &run);
-// The form's DVB-T rule; false after a refusal.
-bool applyDttRule(WriterRun &run);
+// The limits, a DVB-T rule given with them and the checks hook, on the list view; false after a
+// refusal.
+bool runChecks(WriterRun &run, const ListView &list);
+// The form's DVB-T rule on the list view's zones; false after a refusal.
+bool applyDttRule(WriterRun &run, const ListView &list);
 // The folder dialog, then the temporary folder beside the list folder that the files go to.
 bool chooseListFolder(WriterRun &run, const Folder &folder);
 // Makes that temporary folder, run.workFolder; false after a failure (shown).

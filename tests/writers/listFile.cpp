@@ -47,7 +47,8 @@ Verdict ownChecks(int format, bool &passed) {
     return v;
   }
   T_FnPARAM p = listRecords::globalParams();
-  passed = form->checks(p, english(), v);
+  const ListView view(p, form->lookup, sampleStamp(), english());
+  passed = form->checks(view, v);
   return v;
 }
 

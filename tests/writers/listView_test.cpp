@@ -105,6 +105,31 @@ TEST_F(ListViewTest, WhatCannotBeWrittenIsCounted) {
   EXPECT_EQ(v.skippedFavourites(), 2);
 }
 
+// The view is made before the limits, which test the counts the tables state: a count set past a
+// table's slots (a limit above its capacity, tested with the count alone) reads no record beyond it.
+TEST_F(ListViewTest, CountsPastTheSlotsReadNoRecordBeyondTheTable) {
+  satDB.count = DBSAT_SLOTS + 2;
+  tpDB.count = DBTP_SLOTS + 2;
+  chDB.count = DBCH_SLOTS + 2;
+  favDB.count = DBFAV_SLOTS + 2;
+  chFavDB.count = DBCHFAV_SLOTS + 2;
+  AllSatDB.count = DBALLSAT_SLOTS + 2;
+  AllTpDB.count = DBALLTP_SLOTS + 2;
+  const ListView v = view(BY_SAT_KEY);
+  EXPECT_EQ(v.satellites().size(), size_t(DBSAT_SLOTS - 1));
+  EXPECT_EQ(v.transponders().size(), size_t(DBTP_SLOTS - 1));
+  EXPECT_EQ(v.channels().size(), size_t(DBCH_SLOTS - 1));
+  EXPECT_EQ(v.favouriteGroups().size(), size_t(DBFAV_SLOTS - 1));
+  EXPECT_EQ(v.favourites().size(), size_t(DBCHFAV_SLOTS - 1));
+  EXPECT_EQ(v.serverSatellites().size(), size_t(DBALLSAT_SLOTS - 1));
+  EXPECT_EQ(v.serverTransponders().size(), size_t(DBALLTP_SLOTS - 1));
+  const ListView::TableCounts stated = v.tableCounts();
+  EXPECT_EQ(stated.satellites, DBSAT_SLOTS + 2);
+  EXPECT_EQ(stated.transponders, DBTP_SLOTS + 2);
+  EXPECT_EQ(stated.channels, DBCH_SLOTS + 2);
+  EXPECT_EQ(stated.favouriteGroups, DBFAV_SLOTS + 2);
+}
+
 TEST(CodeTables, MapsWithAFallback) {
   EXPECT_EQ(codeOf(DVB_POLARIZATION, POL_V, -1), 1);
   EXPECT_EQ(codeOf(DVB_POLARIZATION, POL_L, -1), 2);

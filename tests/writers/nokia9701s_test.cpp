@@ -135,7 +135,8 @@ TEST(Nokia9701s, ListTypeAndLimits) {
     smallList(1, 0);
     c.change();
     Verdict v;
-    EXPECT_EQ(form->checks(p, langEnglish, v), c.refusal == nullptr);
+    const ListView view(p, form->lookup, sampleStamp(), langEnglish);
+    EXPECT_EQ(form->checks(view, v), c.refusal == nullptr);
     if (c.refusal) {
       ASSERT_EQ(v.messages().size(), 1u);
       EXPECT_TRUE(v.messages()[0].refusal);

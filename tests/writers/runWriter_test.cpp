@@ -464,7 +464,8 @@ TEST_F(RunWriter, WarningsAndNotes) {
 
 // The checks hook: every refusal it finds is shown, its warnings too, then the job ends.
 TEST_F(RunWriter, ChecksShowEveryRefusal) {
-  fake.checks = [](const T_FnPARAM &, const LangStruct &l, Verdict &v) {
+  fake.checks = [](const ListView &list, Verdict &v) {
+    const LangStruct &l = list.lang();
     v.warn({l.switch11Warn, MB_ICONWARNING, Notice::STATUS_ERROR});
     v.refuse(std::string(l.satParamInvalid) + " (sat n\xB0 1 - LNB: UNICABLE).");
     v.refuse(std::string(l.satParamInvalid) + " (sat n\xB0 2 - LNB: UNICABLE).");

@@ -7,17 +7,18 @@ namespace {
 
 constexpr int SATELLITES_MAX = 255, CHANNELS_MAX = 6000, FAV_GROUPS_MAX = 32, TRANSPONDERS_MAX = 1500;
 
-// Satellites 1 to n; every setting refused is shown, Unicable before Combination.
-bool satelliteSettings(const T_dbSat &sats, int n, const LangStruct &lang, Verdict &v) {
+// The first n satellites; every setting refused is shown, Unicable before Combination.
+bool satelliteSettings(const ListView &list, size_t n, Verdict &v) {
   bool ok = true;
   char text[512];
-  for (int i = 1; i <= n; i++) {
-    if (sats.item[i].lnb == LNB_UNICABLE) {
-      snprintf(text, sizeof text, "%s (sat n\xB0 %d - LNB: UNICABLE).", lang.satParamInvalid, i);
+  for (size_t k = 0; k < n; k++) {
+    const SatelliteView &s = list.satellites()[k];
+    if (s.rec->lnb == LNB_UNICABLE) {
+      snprintf(text, sizeof text, "%s (sat n\xB0 %d - LNB: UNICABLE).", list.lang().satParamInvalid, s.index);
       ok = v.refuse(text);
     }
-    if (sats.item[i].swMode == SW_COMB) {
-      snprintf(text, sizeof text, "%s (Sat n\xB0 %d - Switch: Combination).", lang.satParamInvalid, i);
+    if (s.rec->swMode == SW_COMB) {
+      snprintf(text, sizeof text, "%s (Sat n\xB0 %d - Switch: Combination).", list.lang().satParamInvalid, s.index);
       ok = v.refuse(text);
     }
   }
@@ -31,17 +32,15 @@ std::vector<Limit> aliLimits() {
           {TP_RECORDS, TRANSPONDERS_MAX}};
 }
 
-bool aliSatelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  return satelliteSettings(*p.satDB, recordsOf(*p.satDB), lang, v);
+bool aliSatelliteChecks(const ListView &list, Verdict &v) {
+  return satelliteSettings(list, list.satellites().size(), v);
 }
 
-bool aliZoneChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  const int records = recordsOf(*p.satDB);
-  int zones = 0;
-  for (int s = 1; s <= records; s++) zones += p.satDB->item[s].type == SATTYPE_DTT;
-  if (zones > 1 || (zones == 1 && p.cfgParam->list != LIST_BOU_AS_CH)) return v.refuse(lang.dttListTypeErr);
+bool aliZoneChecks(const ListView &list, Verdict &v) {
+  const int zones = list.zoneCount();
+  if (zones > 1 || (zones == 1 && list.listType() != LIST_BOU_AS_CH)) return v.refuse(list.lang().dttListTypeErr);
   // The zone is the list's last satellite; its transponders go under the fixed DVB-T satellite.
-  return satelliteSettings(*p.satDB, records - zones, lang, v);
+  return satelliteSettings(list, list.satellites().size() - size_t(zones), v);
 }
 
 bool openAliBackup(WriterSteps &steps, const AliModel &model) {

@@ -10,8 +10,8 @@
 std::vector<Limit> aliLimits();
 // The satellites' dish set-up the image cannot hold (Unicable LNB, switch combination), each
 // refused on its own; with the zone models' DVB-T rule first (one zone, list type 0 only).
-bool aliSatelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v);
-bool aliZoneChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v);
+bool aliSatelliteChecks(const ListView &list, Verdict &v);
+bool aliZoneChecks(const ListView &list, Verdict &v);
 // The Open dialog of the backup, which is read only when its size is one the model takes.
 bool openAliBackup(WriterSteps &steps, const AliModel &model);
 // The new image: the backup as read, with its defaultdb and userdb chunks rebuilt.
@@ -20,8 +20,7 @@ bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out);
 // A model's form: its checks and DVB-T rule, the Save dialog's default name (strftime), the Open
 // dialog of the backup and the build on the model's table.
 template <const AliModel &MODEL>
-WriterForm aliForm(bool (*checks)(const T_FnPARAM &, const LangStruct &, Verdict &), DttRule dtt,
-                   const char *defaultName) {
+WriterForm aliForm(bool (*checks)(const ListView &, Verdict &), DttRule dtt, const char *defaultName) {
   return {.limits = aliLimits(),
           .checks = checks,
           .dtt = dtt,

@@ -5,9 +5,9 @@
 
 namespace {
 
-bool checks0A(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) { return checkAzboxList(p, lang, v, AZBOX_0A); }
+bool checks0A(const ListView &list, Verdict &v) { return checkAzboxList(list, v, AZBOX_0A); }
 bool build0A(const ListView &list, FileSet &out) { return buildAzboxFolder(list, out, AZBOX_0A); }
-bool checks09(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) { return checkAzboxList(p, lang, v, AZBOX_09); }
+bool checks09(const ListView &list, Verdict &v) { return checkAzboxList(list, v, AZBOX_09); }
 bool build09(const ListView &list, FileSet &out) { return buildAzboxFolder(list, out, AZBOX_09); }
 
 const WriterForm form0A = azboxForm("KelvaroAZbox0A", checks0A, build0A);

@@ -36,8 +36,8 @@ bool dvbtChannelsFit(const ListView &list, Verdict &v) {
 
 }  // namespace
 
-bool checkAzboxList(const T_FnPARAM &p, const LangStruct &lang, Verdict &v, const AzboxGeneration &gen) {
-  const ListView list(p, BY_SAT_KEY, tm{}, lang);
+bool checkAzboxList(const ListView &list, Verdict &v, const AzboxGeneration &gen) {
+  const LangStruct &lang = list.lang();
   int highest = 0;
   for (size_t s = 0; s < fileSatellites(list); s++)
     highest = std::max(highest, satelliteNumber(list.satellites()[s], list.listType()));

@@ -14,11 +14,9 @@ bool build(const ListView &list, FileSet &out) {
   return packHnfList(text.str(), HNF_OUTPUT_CAPACITY, out);
 }
 
-bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) { return noUnicableLnb(p, lang, v); }
-
 const WriterForm form{
     .limits = {{SATELLITES, 32}, {CHANNELS, 3950}, {FAVOURITE_GROUPS, HNF_FAV_GROUPS, Limit::UNLESS_FAV_AS_SAT}},
-    .checks = checks,
+    .checks = noUnicableLnb,
     .dtt = DTT_RULE_B,
     .dttWhen = DTT_WHILE_BUILDING,
     .destination = SaveFile{"hnf", "KVlistHNF-%Y%m%d.hnf"},

@@ -11,17 +11,18 @@ constexpr NdfModel SD{.fileName = "KVlistNDF_SD.ndf", .formatByte = 1, .terrestr
 constexpr NdfModel HD{.fileName = "KVlistNDF_HD.ndf", .formatByte = 2, .terrestrial = false};
 constexpr int SD_WARN_CHANNELS = 5000;
 
-bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  if (p.cfgParam->list != LIST_FAV_AS_SAT && !v.limit(p.Report->favGrp, NDF_MAX_FAVOURITE_GROUPS, lang.tooManyFavGrp))
+bool checks(const ListView &list, Verdict &v) {
+  if (list.listType() != LIST_FAV_AS_SAT &&
+      !v.limit(list.report().favGrp, NDF_MAX_FAVOURITE_GROUPS, list.lang().tooManyFavGrp))
     return false;
-  return noUnicableLnb(p, lang, v);
+  return noUnicableLnb(list, v);
 }
 
 // The older SD models handle 5000 channels at most: a list above that is written with a warning.
-bool checksSD(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  const T_Report &r = *p.Report;
-  if ((long long)r.tv + r.tvFake + r.radio > SD_WARN_CHANNELS) v.warn({lang.max5000Warn, MB_ICONWARNING});
-  return checks(p, lang, v);
+bool checksSD(const ListView &list, Verdict &v) {
+  const T_Report &r = list.report();
+  if ((long long)r.tv + r.tvFake + r.radio > SD_WARN_CHANNELS) v.warn({list.lang().max5000Warn, MB_ICONWARNING});
+  return checks(list, v);
 }
 
 bool buildSD(const ListView &list, FileSet &out) { return buildNdf(SD, list, out); }

@@ -285,17 +285,19 @@ bool buildS2HD(const ListView &list, FileSet &out) { return buildList(S2_HD, lis
 bool buildHD9090X(const ListView &list, FileSet &out) { return buildList(HD9090X, list, out); }
 
 // The switch warning comes first, then the limits on the raw table counts, then the LNB.
-bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  for (int s = 1; s <= recordsOf(*p.satDB); s++) {
-    if (p.satDB->item[s].swMode <= SW_10) continue;
+bool checks(const ListView &list, Verdict &v) {
+  const LangStruct &lang = list.lang();
+  for (const SatelliteView &s : list.satellites()) {
+    if (s.rec->swMode <= SW_10) continue;
     v.warn({lang.switch11Warn, MB_ICONWARNING, Notice::STATUS_ERROR});
     break;
   }
-  return v.limit(p.satDB->count, MAX_SATELLITES, lang.tooManySat) &&
-         v.limit(p.tpDB->count, MAX_TRANSPONDERS, lang.tooManyTp) &&
-         v.limit(p.chDB->count, MAX_CHANNELS, lang.tooManyCh) &&
-         (p.cfgParam->list == LIST_FAV_AS_SAT || v.limit(p.favDB->count, MAX_FAV_GROUPS, lang.tooManyFavGrp)) &&
-         noUnicableLnb(p, lang, v);
+  const ListView::TableCounts records = list.tableCounts();
+  return v.limit(records.satellites, MAX_SATELLITES, lang.tooManySat) &&
+         v.limit(records.transponders, MAX_TRANSPONDERS, lang.tooManyTp) &&
+         v.limit(records.channels, MAX_CHANNELS, lang.tooManyCh) &&
+         (list.listType() == LIST_FAV_AS_SAT || v.limit(records.favouriteGroups, MAX_FAV_GROUPS, lang.tooManyFavGrp)) &&
+         noUnicableLnb(list, v);
 }
 
 WriterForm formOf(const char *defaultName, bool (*build)(const ListView &, FileSet &)) {

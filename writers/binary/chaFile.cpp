@@ -35,8 +35,8 @@ void putEntry(ByteImage &b, Entry index, Data data) {
   b.patch(length, b.pos() - start);
 }
 
-bool satelliteChecks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  refusePositioners(p, lang, v, CHA_MAX_POSITIONER);
+bool satelliteChecks(const ListView &list, Verdict &v) {
+  refusePositioners(list, v, CHA_MAX_POSITIONER);
   return !v.refused();
 }
 

@@ -4,13 +4,14 @@
 
 #include "core/codes.h"
 
-void refusePositioners(const T_FnPARAM &p, const LangStruct &lang, Verdict &v, int max) {
-  for (int s = 1; s <= p.satDB->count; s++) {
-    const T_dbSatItem &sat = p.satDB->item[s];
-    const bool usesSlot = sat.type != SATTYPE_DTT && sat.lnb != LNB_UNICABLE && sat.diseqc == MOTOR_12;
+void refusePositioners(const ListView &list, Verdict &v, int max) {
+  const LangStruct &lang = list.lang();
+  for (const SatelliteView &s : list.satellites()) {
+    const T_dbSatItem &sat = *s.rec;
+    const bool usesSlot = !s.isZone && sat.lnb != LNB_UNICABLE && sat.diseqc == MOTOR_12;
     if (!usesSlot || (sat.posId >= 0 && sat.posId <= max)) continue;
     char text[sizeof lang.satParamInvalid + 64];
-    snprintf(text, sizeof text, "%s (sat n\xB0 %d - Positioner: %d).", lang.satParamInvalid, s, sat.posId);
+    snprintf(text, sizeof text, "%s (sat n\xB0 %d - Positioner: %d).", lang.satParamInvalid, s.index, sat.posId);
     v.refuse(text);
   }
 }

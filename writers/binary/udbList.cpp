@@ -240,9 +240,9 @@ void putFavourites(ByteImage &b, const ListView &list, const Places &at) {
   for (; k < FAV_GROUPS; k++) b.fill(FAV_GROUP_SIZE, 0x00);
 }
 
-bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  if (!noUnicableLnb(p, lang, v)) return false;
-  refusePositioners(p, lang, v, MAX_POSITIONER);
+bool checks(const ListView &list, Verdict &v) {
+  if (!noUnicableLnb(list, v)) return false;
+  refusePositioners(list, v, MAX_POSITIONER);
   return !v.refused();
 }
 

@@ -32,28 +32,30 @@ constexpr const char *FEC[] = {"3/4", "1/2", "2/3", "3/4", "5/6", "7/8", "3/4", 
 constexpr const char *TRUE_FALSE[] = {"False", "True"};
 
 // The distinct symbol rates of the transponders, in the order they first occur.
-std::vector<int> symbolRates(const T_dbTp &tpDB) {
+std::vector<int> symbolRates(const ListView &list) {
   std::vector<int> rates;
   std::unordered_set<int> seen;
-  for (int t = 1; t <= tpDB.count; t++)
-    if (seen.insert(tpDB.item[t].sr).second) rates.push_back(tpDB.item[t].sr);
+  for (const TransponderView &t : list.transponders())
+    if (seen.insert(t.rec->sr).second) rates.push_back(t.rec->sr);
   return rates;
 }
 
-bool checks(const T_FnPARAM &p, const LangStruct &lang, Verdict &v) {
-  if (p.cfgParam->list != LIST_BOU_AS_CH) {
+bool checks(const ListView &list, Verdict &v) {
+  const LangStruct &lang = list.lang();
+  if (list.listType() != LIST_BOU_AS_CH) {
     char text[512];
     snprintf(text, sizeof text, "%s\n %s \"%s\"", lang.listTypeNotAllowed, lang.useWord, lang.listTypeCh);
     return v.refuse(text);
   }
-  const T_Report &r = *p.Report;
-  if (!v.limit(p.satDB->count, MAX_SATELLITES, lang.tooManySat) || !v.limit(r.tp, MAX_TRANSPONDERS, lang.tooManyTp) ||
+  const T_Report &r = list.report();
+  if (!v.limit(list.tableCounts().satellites, MAX_SATELLITES, lang.tooManySat) ||
+      !v.limit(r.tp, MAX_TRANSPONDERS, lang.tooManyTp) ||
       !v.limit((long long)r.tv + r.tvFake, TV_SLOTS, lang.tooManyTv) || !v.limit(r.radio, MAX_RADIO, lang.tooManyRadio) ||
       !v.limit(r.favGrp, MAX_FAVOURITE_GROUPS, lang.tooManyFavGrp))
     return false;
-  if (!noUnicableLnb(p, lang, v)) return false;
+  if (!noUnicableLnb(list, v)) return false;
   // The transponders name their rate by its place in TSR, which has room for 99.
-  return v.limit((long long)symbolRates(*p.tpDB).size(), MAX_SYMBOL_RATES, lang.tooManyTp);
+  return v.limit((long long)symbolRates(list).size(), MAX_SYMBOL_RATES, lang.tooManyTp);
 }
 
 // The group number of each channel: the first of the first four groups that holds it, by the
@@ -160,7 +162,7 @@ void addSymbolRates(ByteImage &out, const std::vector<int> &rates) {
 }
 
 bool build(const ListView &list, FileSet &out) {
-  const std::vector<int> rates = symbolRates(*list.params().tpDB);
+  const std::vector<int> rates = symbolRates(list);
   ByteImage b;
   addChannels(b, list);
   b.add("\r\n");
