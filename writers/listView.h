@@ -136,6 +136,15 @@ private:
   template <typename V>
   using Index = KeyIndex<const V *>;
 
+  // One builder per table, each reading the tables built before it.
+  void buildSatellites(const T_dbSat &satDB);
+  void buildTransponders(const T_dbTp &tpDB, const T_dbCh &chDB, Lookup lookup);
+  void buildChannels(const T_dbCh &chDB, Lookup lookup);
+  void buildFavourites(const T_dbChFav &chFavDB, Lookup lookup);
+  void buildFavouriteGroups(const T_dbFav &favDB);
+  void buildServerTables(const T_dbAllSat &allSat, const T_dbAllTp &allTp);
+  const TransponderView *tpOf(Lookup lookup, int satKey, int satId, int stpId) const;
+
   const T_FnPARAM &p_;
   struct tm stamp_;
   const LangStruct &lang_;
