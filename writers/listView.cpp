@@ -20,6 +20,9 @@ const V *find(const KeyIndex<const V *> &index, const IndexKey &key) {
 
 int64_t times(int value, int64_t factor) { return int64_t(value) * factor; }
 
+// A selection table's count as a number of its slots: the rows a loop up to the count reads.
+size_t inSlots(int count, int slots) { return size_t(std::clamp(count, 0, slots)); }
+
 // Every character's value as a hex digit, -1 for the others.
 constexpr std::array<int8_t, 256> HEX_DIGIT = [] {
   std::array<int8_t, 256> t{};
@@ -55,6 +58,7 @@ ListView::ListView(const T_FnPARAM &p, Lookup lookup, const struct tm &stamp, co
   buildFavourites(*p.chFavDB, lookup);
   buildFavouriteGroups(*p.favDB);
   buildServerTables(*p.AllSatDB, *p.AllTpDB);
+  buildSelections(p);
 }
 
 void ListView::buildSatellites(const T_dbSat &satDB) {
@@ -169,10 +173,26 @@ void ListView::buildServerTables(const T_dbAllSat &allSat, const T_dbAllTp &allT
   }
 }
 
+void ListView::buildSelections(const T_FnPARAM &p) {
+  // The satellites, bouquets and nations count from slot 1, the categories from slot 0.
+  const T_idxSat &sats = *p.satParam;
+  for (const T_satItem &choice : std::span(sats.item + 1, inSlots(sats.count, SAT_SLOTS - 1))) {
+    if (choice.enable != 1) continue;
+    if (const SatelliteView *s = satById(choice.satId)) selectedSats_.push_back(s);
+  }
+  bouquets_ = std::span(p.bouIParam->item + 1, inSlots(p.bouIParam->count, BOU_SLOTS - 1));
+  categories_ = std::span(p.catParam->item, inSlots(p.catParam->count, CAT_SLOTS));
+  nations_ = std::span(p.natParam->item + 1, inSlots(p.natParam->count, NAT_SLOTS - 1));
+  bouquetById_ = KeyIndex<const T_bouItem *>(bouquets_.size());
+  for (const T_bouItem &b : bouquets_) bouquetById_.addFirst(pairKey(0, b.bouId), &b);
+}
+
 const SatelliteView *ListView::satByKey(int satKey) const { return find(satByKey_, pairKey(0, satKey)); }
 const SatelliteView *ListView::satById(int satId) const { return find(satById_, pairKey(0, satId)); }
 const TransponderView *ListView::tpByKey(int satKey, int stpId) const { return find(tpByKey_, pairKey(satKey, stpId)); }
 const TransponderView *ListView::tpById(int satId, int stpId) const { return find(tpById_, pairKey(satId, stpId)); }
+
+const T_bouItem *ListView::bouquet(int bouId) const { return find(bouquetById_, pairKey(0, bouId)); }
 
 const ChannelView *ListView::channelOf(int satKey, int stpId, const char *sid) const {
   const Chain *chain = chByPair_.find(pairKey(satKey, stpId));

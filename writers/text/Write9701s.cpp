@@ -159,8 +159,17 @@ void addSymbolRates(ByteImage &out, const std::vector<int> &rates) {
   out.add("</TSR>\r\n");
 }
 
+// The same rates, from the transponders the build writes.
+std::vector<int> symbolRates(const ListView &list) {
+  std::vector<int> rates;
+  std::unordered_set<int> seen;
+  for (const TransponderView &t : list.transponders())
+    if (seen.insert(t.rec->sr).second) rates.push_back(t.rec->sr);
+  return rates;
+}
+
 bool build(const ListView &list, FileSet &out) {
-  const std::vector<int> rates = symbolRates(*list.params().tpDB);
+  const std::vector<int> rates = symbolRates(list);
   ByteImage b;
   addChannels(b, list);
   b.add("\r\n");
