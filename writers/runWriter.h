@@ -67,7 +67,9 @@
 // 3. The build: `bool build(const ListView &list, FileSet &out)`.
 //    - Read the list only through the view (writers/listView.h): satellites(), transponders(),
 //      channels(), favourites(), favouriteGroups() with their members, serverSatellites() and
-//      serverTransponders(), each link resolved once, ids parsed, 64-bit frequencies, the zone.
+//      serverTransponders(), each link resolved once, ids parsed, 64-bit frequencies, the zone;
+//      the user's selections: selectedSatellites(), bouquets() (bouquet(id) finds one),
+//      categories(), nations().
 //      Leave out a channel or favourite entry that is not resolved(); the runner counts them for
 //      the closing box. Shared code tables and the signed position: writers/codeTables.h.
 //    - Build each file in a ByteImage (writers/byteLayout.h holds its guide: text lines, numbers
