@@ -11,9 +11,13 @@
 // Which ids link a channel or favourite entry to its transponder, and a transponder to its
 // satellite, is the form's `lookup`: the satellite key (the list's own links, most formats) or
 // the server's satellite id (the Enigma and Neutrino files).
+//
+// Beside the list, the user's selections some formats write: the selected satellites, and the
+// included bouquets, the categories and the nations, as the selection tables hold them.
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <vector>
 
 #include "core/fnParam.h"
@@ -102,8 +106,6 @@ public:
   int format() const { return p_.cfgParam->file; }
   int listType() const { return p_.cfgParam->list; }
   const T_Report &report() const { return *p_.Report; }
-  // The job's parameter block, for the selection tables some formats read (satParam, bouIParam).
-  const T_FnPARAM &params() const { return p_; }
   const struct tm &stamp() const { return stamp_; }  // year + 1900, month + 1 when printed
   const LangStruct &lang() const { return lang_; }
   const std::vector<unsigned char> &input() const { return input_; }
@@ -137,6 +139,16 @@ public:
   const TransponderView *tpById(int satId, int stpId) const;
   const ChannelView *channelOf(int satKey, int stpId, const char *sid) const;
 
+  // The satellites of the enabled rows of the satellite selection, in its order; a selected
+  // satellite the list does not hold (none of its channels came in) is left out.
+  const std::vector<const SatelliteView *> &selectedSatellites() const { return selectedSats_; }
+  // The included bouquets, the categories and the nations, in selection order.
+  std::span<const T_bouItem> bouquets() const { return bouquets_; }
+  std::span<const T_catItem> categories() const { return categories_; }
+  std::span<const T_natItem> nations() const { return nations_; }
+  // The first included bouquet with the id, or null.
+  const T_bouItem *bouquet(int bouId) const;
+
   // Real channels and favourite entries that cannot be written: something they name is missing.
   int skippedChannels() const { return skippedCh_; }
   int skippedFavourites() const { return skippedFav_; }
@@ -144,6 +156,16 @@ public:
 private:
   template <typename V>
   using Index = KeyIndex<const V *>;
+
+  // One builder per table, each reading the tables built before it.
+  void buildSatellites(const T_dbSat &satDB);
+  void buildTransponders(const T_dbTp &tpDB, const T_dbCh &chDB, Lookup lookup);
+  void buildChannels(const T_dbCh &chDB, Lookup lookup);
+  void buildFavourites(const T_dbChFav &chFavDB, Lookup lookup);
+  void buildFavouriteGroups(const T_dbFav &favDB);
+  void buildServerTables(const T_dbAllSat &allSat, const T_dbAllTp &allTp);
+  void buildSelections(const T_FnPARAM &p);
+  const TransponderView *tpOf(Lookup lookup, int satKey, int satId, int stpId) const;
 
   const T_FnPARAM &p_;
   struct tm stamp_;
@@ -168,4 +190,9 @@ private:
   int zoneKey_ = 0, zoneCount_ = 0;
   const SatelliteView *zone_ = nullptr;
   int skippedCh_ = 0, skippedFav_ = 0;
+  std::vector<const SatelliteView *> selectedSats_;
+  std::span<const T_bouItem> bouquets_;
+  std::span<const T_catItem> categories_;
+  std::span<const T_natItem> nations_;
+  KeyIndex<const T_bouItem *> bouquetById_;
 };

@@ -31,7 +31,8 @@
 //    The registration line is what puts the writer behind "Generate File" and its radio, capacity
 //    panel and tooltip on the page (writers/writerTable.h, writers/formatFacts.h); a writer of
 //    several formats registers one line per format, with a form per format where they differ,
-//    and picks it in its thread procedure by p->cfgParam->file.
+//    and its thread procedure runs the one registered for the job's format:
+//    `DWORD WriteXY(LPVOID fnData) { return runRegisteredWriter(fnData); }`.
 //
 // 2. The form (writers/writerForm.h) and what the runner does with each field, in this order:
 //    - the time stamp, taken first; every name and closing line is printed from it
@@ -70,7 +71,9 @@
 // 3. The build: `bool build(const ListView &list, FileSet &out)`.
 //    - Read the list only through the view (writers/listView.h): satellites(), transponders(),
 //      channels(), favourites(), favouriteGroups() with their members, serverSatellites() and
-//      serverTransponders(), each link resolved once, ids parsed, 64-bit frequencies, the zone.
+//      serverTransponders(), each link resolved once, ids parsed, 64-bit frequencies, the zone;
+//      the user's selections: selectedSatellites(), bouquets() (bouquet(id) finds one),
+//      categories(), nations().
 //      Leave out a channel or favourite entry that is not resolved(); the runner counts them for
 //      the closing box. Shared code tables and the signed position: writers/codeTables.h.
 //    - Build each file in a ByteImage (writers/byteLayout.h holds its guide: text lines, numbers
@@ -119,3 +122,6 @@
 // Runs the job of form on the thread procedure's parameter block: 0 when every file was
 // written, 1 on a refusal, a cancelled dialog or a failure.
 DWORD runWriter(const WriterForm &form, void *fnData);
+// runWriter with the form registered for the job's format (p->cfgParam->file): the thread
+// procedure of a writer serving several formats.
+DWORD runRegisteredWriter(void *fnData);

@@ -130,6 +130,45 @@ TEST_F(ListViewTest, CountsPastTheSlotsReadNoRecordBeyondTheTable) {
   EXPECT_EQ(stated.favouriteGroups, DBFAV_SLOTS + 2);
 }
 
+// The selections as the writers read them: the enabled satellite rows in selection order, the
+// bouquets and nations from slot 1, the categories from slot 0, a count past the slots cut.
+TEST_F(ListViewTest, SelectionsInTheirOrderAndBouquetsByTheirFirstId) {
+  addSat(SATTYPE_SAT, 10, 100, "Astra", "19.2E", 192);
+  addSat(SATTYPE_SAT, 11, 130, "Hot Bird", "13.0E", 130);
+  satParam = T_idxSat{};
+  for (auto [satId, enable] : {std::pair{130, 1}, {100, 0}, {282, 1}, {100, 1}}) {
+    T_satItem &s = satParam.item[++satParam.count];
+    s.satId = satId;
+    s.enable = enable;
+  }
+  bouIParam = T_idxBou{};
+  addBouquet(7, "Sky");
+  addBouquet(9, "Rai");
+  addBouquet(7, "Sky again");
+  catParam = T_idxCat{};
+  catParam.count = 1;
+  catParam.item[0].catId = 3;
+  natParam = T_idxNat{};
+  natParam.count = NAT_SLOTS + 5;
+  {
+    ListView v = view(BY_SAT_KEY);
+    ASSERT_EQ(v.selectedSatellites().size(), 2u) << "a disabled row and a satellite the list lacks are left out";
+    EXPECT_EQ(v.selectedSatellites()[0]->index, 2);
+    EXPECT_EQ(v.selectedSatellites()[1]->index, 1);
+    ASSERT_EQ(v.bouquets().size(), 3u);
+    EXPECT_STREQ(v.bouquets()[1].bouName, "Rai");
+    EXPECT_STREQ(v.bouquet(7)->bouName, "Sky");
+    EXPECT_STREQ(v.bouquet(9)->bouName, "Rai");
+    EXPECT_EQ(v.bouquet(8), nullptr);
+    ASSERT_EQ(v.categories().size(), 1u);
+    EXPECT_EQ(v.categories()[0].catId, 3);
+    EXPECT_EQ(v.nations().size(), size_t(NAT_SLOTS - 1));
+  }
+  natParam = T_idxNat{};
+  bouIParam = T_idxBou{};
+  satParam = T_idxSat{};
+}
+
 TEST(CodeTables, MapsWithAFallback) {
   EXPECT_EQ(codeOf(DVB_POLARIZATION, POL_V, -1), 1);
   EXPECT_EQ(codeOf(DVB_POLARIZATION, POL_L, -1), 2);

@@ -96,6 +96,16 @@ protected:
   WriterJobWindow w;
 };
 
+// The thread procedure of a writer of several formats runs the form the job's format registered
+// (the format jobs show each such form's own name); a format that none registered is refused,
+// never written in another format's form.
+TEST_F(RunWriter, AFormatWithoutARegisteredFormIsRefused) {
+  cfgParam.file = -1;
+  answerBox("Application Error!");
+  expectRefused(w.run(runRegisteredWriter), "Application Error!");
+  cfgParam.file = 0;
+}
+
 // Every count the limits test, at its maximum and one above.
 TEST_F(RunWriter, EveryLimitPassesItsMaximumAndRefusesOneMore) {
   struct Row {

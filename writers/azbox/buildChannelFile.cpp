@@ -143,9 +143,8 @@ std::vector<Group> favouriteGroups(const ListView &list, const References &refs)
 }
 
 std::vector<Name> bouquetNames(const ListView &list) {
-  const T_idxBou &bou = *list.params().bouIParam;
   std::vector<Name> names;
-  for (int i = 1; i <= bou.count && i < BOU_SLOTS; i++) names.push_back(name(bou.item[i].bouId, bou.item[i].bouName));
+  for (const T_bouItem &b : list.bouquets()) names.push_back(name(b.bouId, b.bouName));
   if (!names.empty()) {
     // The first record carries the credit behind its name, where the receiver does not read.
     char credit[64];
@@ -156,16 +155,14 @@ std::vector<Name> bouquetNames(const ListView &list) {
 }
 
 std::vector<Name> categoryNames(const ListView &list) {
-  const T_idxCat &cat = *list.params().catParam;
   std::vector<Name> names;
-  for (int i = 0; i < cat.count && i < CAT_SLOTS; i++) names.push_back(name(cat.item[i].catId, cat.item[i].catName));
+  for (const T_catItem &c : list.categories()) names.push_back(name(c.catId, c.catName));
   return names;
 }
 
 std::vector<Name> nationNames(const ListView &list) {
-  const T_idxNat &nat = *list.params().natParam;
   std::vector<Name> names;
-  for (int i = 1; i <= nat.count && i < NAT_SLOTS; i++) names.push_back(name(nat.item[i].natId, nat.item[i].natName));
+  for (const T_natItem &n : list.nations()) names.push_back(name(n.natId, n.natName));
   return names;
 }
 

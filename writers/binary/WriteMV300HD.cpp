@@ -20,10 +20,7 @@ const WriterForm formMV270HD = udbForm(MV300HD, "KVlistMV270HD-%Y%m%d.udb", buil
 
 }  // namespace
 
-DWORD WriteMV300HD(LPVOID fnData) {
-  const bool mv270 = static_cast<T_FnPARAM *>(fnData)->cfgParam->file == FMT_MV270HD;
-  return runWriter(mv270 ? formMV270HD : formMV300HD, fnData);
-}
+DWORD WriteMV300HD(LPVOID fnData) { return runRegisteredWriter(fnData); }
 const WriterRegistration registrationMV300HD{FMT_MV300HD, WriteMV300HD, formMV300HD,
                                              {.caption = "MV300HD",
                                               .infoCaption = " HD300 List Info ",

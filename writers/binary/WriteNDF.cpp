@@ -43,9 +43,7 @@ const WriterForm formHD{.limits = {{SATELLITES, NDF_MAX_SATELLITES}},
 
 }  // namespace
 
-DWORD WriteNDF(LPVOID fnData) {
-  return runWriter(static_cast<T_FnPARAM *>(fnData)->cfgParam->file == FMT_NDF_SD ? formSD : formHD, fnData);
-}
+DWORD WriteNDF(LPVOID fnData) { return runRegisteredWriter(fnData); }
 const WriterRegistration registrationSD{FMT_NDF_SD, WriteNDF, formSD,
                                         {.caption = "NDF SD",
                                          .infoCaption = " NDF SD List Info ",

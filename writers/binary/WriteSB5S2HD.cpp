@@ -315,16 +315,7 @@ const WriterForm formHD9090X = formOf("KVlistHD-9090x-%Y%m%d.bin", buildHD9090X)
 
 }  // namespace
 
-DWORD WriteSB5S2HD(LPVOID fnData) {
-  switch (static_cast<T_FnPARAM *>(fnData)->cfgParam->file) {
-    case FMT_S2_HD:
-      return runWriter(formS2HD, fnData);
-    case FMT_HD9090X:
-      return runWriter(formHD9090X, fnData);
-    default:
-      return runWriter(formSB5, fnData);
-  }
-}
+DWORD WriteSB5S2HD(LPVOID fnData) { return runRegisteredWriter(fnData); }
 const WriterRegistration registrationSB5{FMT_SB5, WriteSB5S2HD, formSB5,
                                          {.caption = "SB-5",
                                           .infoCaption = " SB-5 List Info ",

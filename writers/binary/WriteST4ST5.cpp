@@ -21,10 +21,7 @@ const WriterForm s1hd = chaForm(S1HD, [](const ListView &list, FileSet &out) { r
 
 }  // namespace
 
-DWORD WriteST4ST5(LPVOID fnData) {
-  const int format = static_cast<T_FnPARAM *>(fnData)->cfgParam->file;
-  return runWriter(format == FMT_ST4HD ? st4hd : format == FMT_S1HD ? s1hd : st5hd, fnData);
-}
+DWORD WriteST4ST5(LPVOID fnData) { return runRegisteredWriter(fnData); }
 const WriterRegistration registerST4HD{FMT_ST4HD, WriteST4ST5, st4hd,
                                        {.caption = "ST-4HD",
                                         .infoCaption = " ST-4HD List Info ",

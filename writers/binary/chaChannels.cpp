@@ -88,10 +88,6 @@ BitWord caWord(const T_dbChItem &ch) {
 }  // namespace
 
 bool chaProviders(const ListView &list, const ChaPlaces &places, ChaProviders &providers, Verdict &out) {
-  const T_idxBou &included = *list.params().bouIParam;
-  KeyIndex<const T_bouItem *> bouquet(size_t(included.count));
-  for (int b = 1; b <= included.count; b++) bouquet.addFirst(keyOf(0, included.item[b].bouId), &included.item[b]);
-
   KeyIndex<int> known;  // the provider number + 1 of each key met
   for (const ChannelView &c : list.channels()) {
     if (places.channel[size_t(c.index - 1)] < 0) {
@@ -102,8 +98,8 @@ bool chaProviders(const ListView &list, const ChaPlaces &places, ChaProviders &p
     int &number = known.at(keyOf(0, key));
     if (number == 0) {
       if (!out.limit(long(providers.names.size()) + 1, MAX_PROVIDERS, TOO_MANY_BOUQUETS)) return false;
-      const T_bouItem *const *named = bouquet.find(keyOf(0, key));
-      const char *name = named ? (*named)->bouName : "";
+      const T_bouItem *named = list.bouquet(key);
+      const char *name = named ? named->bouName : "";
       providers.names.emplace_back(name, strnlen(name, sizeof(T_bouItem::bouName)));
       number = int(providers.names.size());
     }

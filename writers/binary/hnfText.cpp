@@ -138,16 +138,14 @@ void putTransponders(ByteImage &b, const ListView &list, Rows &rows, std::vector
 
 // One provider per bouquet key, in order of first use, named from the included bouquets.
 bool putProviders(ByteImage &b, const ListView &list, Rows &rows, FileSet &out) {
-  const T_idxBou &bouquets = *list.params().bouIParam;
-  KeyIndex<int> named(size_t(bouquets.count));
-  for (int k = 1; k <= bouquets.count; k++) named.addFirst(idKey(bouquets.item[k].bouId), k);
   std::vector<std::string> names;
   for (const ChannelView &c : list.channels()) {
-    const IndexKey key = idKey(bouquetKey(list, *c.rec));
+    const int id = bouquetKey(list, *c.rec);
+    const IndexKey key = idKey(id);
     if (rows.providerOf.find(key)) continue;
     rows.providerOf.at(key) = int(names.size());
-    const int *k = named.find(key);
-    names.push_back(k ? lineText(bouquets.item[*k].bouName) : std::string());
+    const T_bouItem *named = list.bouquet(id);
+    names.push_back(named ? lineText(named->bouName) : std::string());
   }
   if (!out.limit((long long)names.size(), MAX_PROVIDERS, TOO_MANY_BOUQUETS)) return false;
   section(b, "[PROVIDER]");

@@ -65,13 +65,8 @@ std::string zoneFileName(const char *location) {
 }  // namespace
 
 bool buildDvbViewerTransponders(const ListView &list, FileSet &out) {
-  const T_idxSat &selected = *list.params().satParam;
-  for (int k = 1; k <= selected.count; k++) {
-    const T_satItem &choice = selected.item[k];
-    if (choice.enable != 1) continue;
-    const SatelliteView *sat = list.satById(choice.satId);
-    // Selected, but none of its channels came into the list (list types 1 and 2).
-    if (!sat) continue;
+  // A selected satellite none of whose channels came into the list (list types 1 and 2) has no file.
+  for (const SatelliteView *sat : list.selectedSatellites()) {
     const std::vector<const TransponderView *> tps = transpondersOf(list, sat->rec->satId);
     ByteImage file;
     std::string name;
