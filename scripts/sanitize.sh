@@ -24,7 +24,8 @@ for run in "asan address,undefined" "tsan thread"; do
   dir="build-$name"
   echo "== $sanitizers: building $dir"
   [[ -f "$dir/CMakeCache.txt" ]] ||
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOV_SANITIZE="$sanitizers" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOV_SANITIZE="$sanitizers" \
+      -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$dir" -j "$(nproc)"
   echo "== $sanitizers: running the tests"
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" || failed=1

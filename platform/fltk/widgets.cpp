@@ -121,9 +121,10 @@ std::string withoutCarriageReturns(const std::string &text) {
 }
 
 // A button reads no '&' as a shortcut mark: its texts, data among them, show as they are.
+// The flag is protected; a member pointer reaches it without casting the widget to a type it is not.
 void noShortcuts(Fl_Widget *widget) {
   struct Access : Fl_Widget {
-    static void clear(Fl_Widget *w) { static_cast<Access *>(w)->clear_flag(SHORTCUT_LABEL); }
+    static void clear(Fl_Widget *w) { (w->*&Access::clear_flag)(SHORTCUT_LABEL); }
   };
   Access::clear(widget);
 }

@@ -30,8 +30,9 @@ void replaceIn(const fs::path &file, const std::string &from, const std::string 
 // The text FLTK draws for a widget's label: '&' is a shortcut mark where the widget asks for
 // shortcuts, "@@" stands for '@', and what the label shows stops at a symbol.
 std::string drawnLabel(Fl_Widget *widget) {
+  // flags() is protected; a member pointer reaches it without casting the widget to a type it is not.
   struct Flags : Fl_Widget {
-    static bool shortcuts(Fl_Widget *w) { return (static_cast<Flags *>(w)->flags() & SHORTCUT_LABEL) != 0; }
+    static bool shortcuts(Fl_Widget *w) { return ((w->*&Flags::flags)() & SHORTCUT_LABEL) != 0; }
   };
   if (!widget->label()) return "";
   char buffer[1024];

@@ -61,16 +61,17 @@ T *findIn(Fl_Group *group) {
 
 // Where entry `line` of a browser is shown, in its window's coordinates; false when it is not.
 bool lineCentre(Fl_Browser *browser, int line, int &x, int &y) {
+  // The members are protected; member pointers reach them without casting the browser to a type
+  // it is not.
   struct Peek : Fl_Browser {
     static bool centre(Fl_Browser *b, int line, int &x, int &y) {
-      auto *p = static_cast<Peek *>(b);
-      void *item = p->find_line(line);
+      void *item = (b->*&Peek::find_line)(line);
       int bx, by, bw, bh;
-      p->bbox(bx, by, bw, bh);
+      (b->*&Peek::bbox)(bx, by, bw, bh);
       for (int at = by; at < by + bh; at++)
-        if (p->find_item(at) == item) {
+        if ((b->*&Peek::find_item)(at) == item) {
           x = bx + bw / 4;
-          y = at + p->item_height(item) / 2;
+          y = at + (b->*&Peek::item_height)(item) / 2;
           return true;
         }
       return false;
