@@ -392,7 +392,9 @@ TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
     const bool ndf = row.format != FMT_PVR_ST1 && row.format != FMT_PVR_JS1;
     // The .ndf checksum covers the stamp: it is checked on the file as written, and left out of
     // the comparison with the golden file, as the stamp is.
-    if (ndf) EXPECT_TRUE(readNdf(std::vector<uint8_t>(written.begin(), written.end()), row.format == FMT_NDF_HD_DTT).read);
+    if (ndf) {
+      EXPECT_TRUE(readNdf(std::vector<uint8_t>(written.begin(), written.end()), row.format == FMT_NDF_HD_DTT).read);
+    }
     for (const auto &[at, n] : row.stamp) written.replace(at, n, golden, at, n);
     if (ndf) written.back() = golden.back();
     EXPECT_EQ(written, golden);
