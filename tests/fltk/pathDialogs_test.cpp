@@ -130,7 +130,7 @@ class PathDialogs : public DisplayTest, public ::testing::WithParamInterface<Fol
   // a key.
   struct Answer {
     const char *title;
-    std::string entry;
+    std::string entry = {};
     unsigned long key = XK_Return;
   };
   // Answers the windows one after the other while `act` runs, and runs the loop on until the
