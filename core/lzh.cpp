@@ -175,6 +175,18 @@ uint64_t ordered(uint64_t w) { return std::endian::native == std::endian::little
 // The index of the first byte in which two different words, as ordered(), differ.
 int firstDifference(uint64_t a, uint64_t b) { return std::countl_zero(a ^ b) / 8; }
 
+using Order = unsigned __int128;
+
+// The 16 bytes from bytes on as the tree orders them.
+Order orderAt(const unsigned char *bytes) { return Order(ordered(wordAt(bytes))) << 64 | ordered(wordAt(bytes + 8)); }
+
+// The index of the first byte in which two different orderAt() values differ.
+int firstDifference(Order a, Order b) {
+  const Order x = a ^ b;
+  const uint64_t high = uint64_t(x >> 64);
+  return high ? std::countl_zero(high) / 8 : 8 + std::countl_zero(uint64_t(x)) / 8;
+}
+
 // How near the node p lies behind r: 4095 for the nearest, whose match position is 0.
 unsigned nearness(int p, int r) { return static_cast<unsigned>((p - r) & (LZH_N - 1)); }
 
@@ -183,7 +195,7 @@ unsigned nearness(int p, int r) { return static_cast<unsigned>((p - r) & (LZH_N 
 LzhEncoder::Walk LzhEncoder::start_walk(int r) {
   const unsigned char *key = &text_buf[r];
   rson[r] = lson[r] = LZH_NIL;
-  return Walk{static_cast<unsigned>(r), LZH_N + 1u + key[0], true, ordered(wordAt(key + 1)), 0};
+  return Walk{static_cast<unsigned>(r), LZH_N + 1u + key[0], true, orderAt(key + 1), 0};
 }
 
 template <bool FIND_MATCH>
@@ -197,16 +209,16 @@ template <bool FIND_MATCH>
   const unsigned p = w.p = child;
   const unsigned char *other = &text_buf[p];
   int i;
-  // Most comparisons end within the first word behind the first byte, the key's of which the walk
-  // holds.
-  if (const uint64_t order = ordered(wordAt(other + 1)); order != w.keyOrder) {
+  // Most comparisons end within the 16 bytes behind the first byte, the key's of which the walk
+  // holds: one comparison of them leaves no branch to guess in which word they end.
+  if (const Order order = orderAt(other + 1); order != w.keyOrder) {
     w.greater = w.keyOrder > order;
     if constexpr (FIND_MATCH) i = 1 + firstDifference(w.keyOrder, order);
   } else {
     // The padding behind the ring lets the last word run past the look-ahead, whose end the
     // length is cut to.
     const unsigned char *key = &text_buf[w.r];
-    for (i = 9; i < LZH_F; i += 8) {
+    for (i = 17; i < LZH_F; i += 8) {
       const uint64_t a = ordered(wordAt(key + i)), b = ordered(wordAt(other + i));
       if (a != b) {
         w.greater = a > b;

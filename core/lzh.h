@@ -54,7 +54,7 @@ private:
     unsigned r;
     unsigned p;    // the node reached
     bool greater;  // the key sorts after p
-    uint64_t keyOrder;  // the key's bytes 1-8 as the tree orders them, the first most significant
+    unsigned __int128 keyOrder;  // the key's bytes 1-16 as the tree orders them, the first most significant
     unsigned best;  // with FIND_MATCH: the best match met, as length << 12 | nearness
   };
   Walk start_walk(int r);
