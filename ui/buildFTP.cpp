@@ -35,8 +35,10 @@ void CppWnd::buildFTP() {
       {&ftpInfo, K_LABEL_CENTER, MsgLang.ftpPutDesc, 600, 115, 300, 50, ID_LABEL},
       {&ftpPut, K_PUSH, "PC => STB", 680, 175, 140, 40, 991},
       {&ftpGet, K_PUSH, "PC <= STB", 680, 175, 140, 40, 992},
+      // The log holds the session as it went: the paths and the receiver's words are the file
+      // system's bytes, the program's own lines plain ASCII.
       {&ftpLog, K_EDIT, nullptr, 15, 290, 480, 240, 993, F_BOLD, 0,
-       ES_MULTILINE | ES_READONLY | WS_VSCROLL},
+       ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_OEMCONVERT},
       {&lanGroup, K_GROUP, " STB Lan Data ", LAN_X, 285, 410, 240, ID_GROUP},
       {&preset, K_COMBO, nullptr, LAN_X + 15, 305, 200, 150, 994},
       {&ipLabel, K_LABEL, "IP Address:", LAN_X + 15, 342, 90, 16, ID_LABEL},
