@@ -364,16 +364,23 @@ TEST(Commands, UntickingAllOfFortyEightGroupsKeepsTheExcludedTableInBounds) {
   });
 }
 
+// The current satellite's box keeps naming the chosen satellite; only without one does it say, in
+// the new language, that none is chosen.
 TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
   inMainWindow([](MainWindow &w) {
-    for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
-      w.listReady();
-      ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
-      EXPECT_EQ(cfgParam.lang, lang);
-      EXPECT_TRUE(w.ui.menuChecked(w.main, LANG_MENU_FIRST + lang - 1));
-      EXPECT_EQ(w.text(w.app.satGroup), MsgLang.satellitesCap);
-      EXPECT_TRUE(Widget.cfgModified);
-      EXPECT_TRUE(w.listValid());
+    for (bool chosen : {false, true}) {
+      if (chosen) ASSERT_TRUE(w.click(w.app.satButton[1]));
+      for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
+        SCOPED_TRACE(lang);
+        w.listReady();
+        ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
+        EXPECT_EQ(cfgParam.lang, lang);
+        EXPECT_TRUE(w.ui.menuChecked(w.main, LANG_MENU_FIRST + lang - 1));
+        EXPECT_EQ(w.text(w.app.satGroup), MsgLang.satellitesCap);
+        EXPECT_EQ(w.text(w.app.curSatGroup), chosen ? std::string(satParam.item[1].name) : MsgLang.noSatSelGrp);
+        EXPECT_TRUE(Widget.cfgModified);
+        EXPECT_TRUE(w.listValid());
+      }
     }
   });
 }
