@@ -20,7 +20,10 @@ const char *keyValue(const CfgKey &key, const char *line) {
 }
 
 bool takeValue(const CfgKey &key, void *record, const char *value) {
-  if (key.whole && std::strlen(value) > static_cast<size_t>(key.chars)) return false;
+  if (key.whole && std::strlen(value) > static_cast<size_t>(key.chars)) {
+    static_cast<char *>(record)[key.offset] = '\0';
+    return false;
+  }
   switch (key.take) {
     case CfgTake::DIGITS:
       intAt(record, key.offset) = leadingNumber(value, key.chars);

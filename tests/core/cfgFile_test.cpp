@@ -181,7 +181,8 @@ TEST(CfgFileReader, CutsTextsAndKeepsLoginBlanksOnlyAsWritten) {
 }
 
 // The receiver's address, login and folder are never cut: a longer value is refused, the field
-// keeps what it held, and the key is noted for the user. A value of full length is taken.
+// is left empty (what it held came from another configuration), and the key is noted for the
+// user. A value of full length is taken.
 TEST(CfgFileReader, RefusesOverlongLoginValuesAndNamesTheirKeys) {
   auto t = newTables();
   std::strcpy(t->cfg.ip, "10.0.0.1");
@@ -194,10 +195,10 @@ TEST(CfgFileReader, RefusesOverlongLoginValuesAndNamesTheirKeys) {
                 "PWD=abcdefghijklmnopqrstuvwxyz0123456789\n"
                 "PATH=/" + std::string(131, 'p') + "\n"),
            [&](FILE *f) { readUserCfg(f, &t->cfg, &t->sat, &t->dtt, &t->favE, &t->bouE, &notices); });
-  EXPECT_STREQ(t->cfg.ip, "10.0.0.1");
-  EXPECT_STREQ(t->cfg.usr, "root");
-  EXPECT_STREQ(t->cfg.pwd, "old");
-  EXPECT_STREQ(t->cfg.path, "/etc/enigma2/");
+  EXPECT_STREQ(t->cfg.ip, "");
+  EXPECT_STREQ(t->cfg.usr, "");
+  EXPECT_STREQ(t->cfg.pwd, "");
+  EXPECT_STREQ(t->cfg.path, "");
   ASSERT_EQ(notices.longValues.size(), 4u);
   const std::pair<const char *, int> expected[] = {{"IP", 15}, {"USR", 31}, {"PWD", 31}, {"PATH", 131}};
   for (size_t i = 0; i < 4; i++) {

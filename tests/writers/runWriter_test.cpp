@@ -745,7 +745,9 @@ TEST_F(RunWriter, TheInputsSizeAndTheInputKeptFromTheOutput) {
   w.ui.answerFileDialog(w.tmp + "/backup.abs");
   w.ui.answerMessageBox("already exists", IDYES);
   answerBox("replace the file it is made from");
-  expectRefused(w.run(WriteFake), "The new file would replace the file it is made from; choose another name.");
+  w.ui.cancelFileDialog();
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.ui.fileDialogs().size(), 3u) << "the Save dialog comes again";
   EXPECT_EQ(readFile(w.tmp + "/backup.abs"), "old image");
 }
 
