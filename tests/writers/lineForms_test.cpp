@@ -1,7 +1,6 @@
 // Names from the server that hold line ends, TABs and other control bytes, written through the
 // window by every writer of a line-based file, and each file read back by its line form: a name
-// stays on its own line and in its own field, without its control bytes. The plain-text export
-// also drops the double quotes and semicolons that would end its quoted pieces.
+// stays on its own line and in its own field, without its control bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -257,8 +256,26 @@ TEST_F(LineForms, HumaxText) {
   EXPECT_EQ(antennas[0], LOCATION_CLEAN + " " + SATELLITE_CLEAN);
 }
 
-// The plain-text export: every piece of a line in its place; a quoted name without the quotes and
-// semicolons that would end it, and name_len the length of the name as written.
+// A line of "Canali-DB.txt" as a reader takes it: the channel name by the length that stands in
+// front of it (the seventh piece), the pieces before and after it by their semicolons.
+struct ExportedChannel {
+  std::string before, name, after;
+};
+
+ExportedChannel readExportedChannel(const std::string &line) {
+  size_t at = 0;
+  for (int piece = 0; piece < 6 && at != std::string::npos; piece++) at = line.find(';', at + 1);
+  const size_t lengthEnd = at == std::string::npos ? at : line.find(';', at + 1);
+  if (lengthEnd == std::string::npos || lengthEnd + 1 >= line.size() || line[lengthEnd + 1] != '"') {
+    ADD_FAILURE() << "no name length and quote: " << line;
+    return {};
+  }
+  const size_t length = std::stoul(line.substr(at + 1, lengthEnd - at - 1));
+  return {line.substr(0, lengthEnd + 2), line.substr(lengthEnd + 2, length), line.substr(lengthEnd + 2 + length)};
+}
+
+// The plain-text export: every piece of a line in its place; a quoted name as stored but for its
+// control bytes, semicolons and quotes kept, and name_len the length of the name as written.
 TEST_F(LineForms, PlainTextExport) {
   setWorkFolder(w.tmp.c_str());
   w.answerBox("written correctly");
@@ -268,11 +285,16 @@ TEST_F(LineForms, PlainTextExport) {
   const std::vector<std::string> channels = linesOf(readFile(w.tmp + "/Canali-DB.txt"), "\r\n", "Canali-DB.txt");
   ASSERT_GT(channels.size(), 1u);
   for (size_t k = 1; k < channels.size(); k++) {
-    EXPECT_EQ(countOf(channels[k], ';'), 17u) << channels[k];
-    EXPECT_EQ(countOf(channels[k], '"'), 6u) << channels[k];
+    const ExportedChannel c = readExportedChannel(channels[k]);
+    EXPECT_EQ(countOf(c.before, ';'), 7u) << channels[k];
+    EXPECT_EQ(countOf(c.before, '"'), 3u) << channels[k];
+    EXPECT_EQ(c.after.rfind("\" ;", 0), 0u) << channels[k];
+    EXPECT_EQ(countOf(c.after, ';'), 10u) << channels[k];
+    EXPECT_EQ(countOf(c.after, '"'), 3u) << channels[k];
   }
-  EXPECT_EQ(channels[1].rfind("\"" + SATELLITE_CLEAN + "\" ; 130 ; 318 ; 6699 ; 10719000 ; 1 ; 5 ;\"Rai1x\" ; ", 0), 0u)
-      << channels[1];
+  const ExportedChannel first = readExportedChannel(channels[1]);
+  EXPECT_EQ(first.before, "\"" + SATELLITE_CLEAN + "\" ; 130 ; 318 ; 6699 ; 10719000 ; 1 ; 8 ;\"");
+  EXPECT_EQ(first.name, CHANNEL_CLEAN);
   const std::vector<std::string> transponders =
       linesOf(readFile(w.tmp + "/Frequenze-DB.txt"), "\r\n", "Frequenze-DB.txt");
   ASSERT_GT(transponders.size(), 1u);
