@@ -208,7 +208,11 @@ bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
                fieldText(a.apid, row, 2);
                Refusal why;
                a.refused = 0;
-               if (idRefused(row, 2, "apid", MAX_AUDIO_PID, &why)) {
+               // An empty or NULL PID is a track whose PID the server does not know: it stays with
+               // its channel, and each file writes it as it writes no PID. A PID given wrongly is
+               // the row's fault.
+               const bool pidGiven = row[2] && *row[2];
+               if (pidGiven && idRefused(row, 2, "apid", MAX_AUDIO_PID, &why)) {
                  w.apidRefusals.push_back(why);
                  a.refused = static_cast<int>(w.apidRefusals.size());
                }

@@ -363,11 +363,17 @@ TEST_F(DbTest, MalformedRowsAreReadAsTheirFieldsAllow) {
   EXPECT_EQ(a.scrambled, 0);  // "abc"
   EXPECT_EQ(Report.tvFta, 1);
   EXPECT_EQ(Report.tvCod, 1);  // scrambled "2"
-  // Its second track has no PID: the track is left out, the channel stays.
-  ASSERT_EQ(a.audioCount, 1);
+  // Its second track has a NULL PID, the radio channel's only track an empty one: both stay, as
+  // tracks without a PID, and no box names them.
+  ASSERT_EQ(a.audioCount, 2);
   EXPECT_STREQ(a.audio[1].apid, "01b2");
   EXPECT_STREQ(a.audio[1].langName, "Portugu");
   EXPECT_EQ(a.audio[1].dts, 0);
+  EXPECT_STREQ(a.audio[2].apid, "");
+  EXPECT_EQ(a.audio[2].ac3, 1);
+  ASSERT_EQ(chDB.item[3].audioCount, 1);
+  EXPECT_STREQ(chDB.item[3].audio[1].apid, "");
+  EXPECT_EQ(chDB.item[3].audio[1].langId, 2);
   EXPECT_EQ(a.casCount, 1);
   EXPECT_STREQ(chDB.item[2].grpName, "");  // bouquet without a name
   // 31 tracks and 31 CA systems on the server: the channel holds 29 of each, and says so.
@@ -376,8 +382,7 @@ TEST_F(DbTest, MalformedRowsAreReadAsTheirFieldsAllow) {
   EXPECT_STREQ(chDB.item[2].audio[29].apid, "021D");
   EXPECT_EQ(status(0), MsgLang.warnTitle);
   EXPECT_EQ(status(1), "The list was cut: it holds no more audio tracks, CA systems. "
-                       "Channels left out, a list cannot hold their service id: sat_id 199 stp_id 1 (sid \"12345\"). "
-                       "Audio tracks left out, a list cannot hold their PID: sat_id 199 stp_id 1 (sid ab1f apid NULL).");
+                       "Channels left out, a list cannot hold their service id: sat_id 199 stp_id 1 (sid \"12345\").");
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].text.find("The list was cut"), std::string::npos);
   EXPECT_TRUE(listReady());
