@@ -428,7 +428,8 @@ TEST_F(OutOfRangeChTest, RowsWithIdsNoListCanHoldAreLeftOutAndNamed) {
                           "sat_id 193 stp_id 1 (sid \"0x12\"), sat_id 193 stp_id 1 (sid \"10000\").");
 }
 
-// A selection that no channel matches is still a download that worked, and its box says so.
+// A selection that no channel matches is still a download that worked; its box says that the
+// list is empty, then gives the server's message, and does not invite to save the list.
 TEST_F(DbTest, SelectionWithoutChannelsEndsWithAnEmptyListAndSaysSo) {
   select({{130, "000", "00000"}});
   ASSERT_EQ(run(), 0) << status(1);
@@ -437,6 +438,7 @@ TEST_F(DbTest, SelectionWithoutChannelsEndsWithAnEmptyListAndSaysSo) {
   EXPECT_EQ(status(1), "No channel matched the selection: the list is empty.");
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-  EXPECT_NE(boxes()[0].text.find("No channel matched the selection"), std::string::npos) << boxes()[0].text;
+  EXPECT_EQ(boxes()[0].text, "No channel matched the selection: the list is empty.\r\n\r\n"
+                             "Lista aggiornata al 01/12/2026 - 100% canali verificati.\r\nBuona visione!");
   EXPECT_TRUE(listReady());
 }
