@@ -340,9 +340,14 @@ TEST(CfgFileWriter, NeverWritesPastATablesCapacity) {
 }
 
 
-// Names come from the server; a separator or a line end inside one must not shift the fields.
+// Names come from the server; a separator or a line end inside one must not shift the fields,
+// close a block or start a key of its own.
 TEST(CfgFileWriter, NamesWithSeparatorsReadBackInTheirFields) {
   auto t = newTables();
+  t->sat.count = 2;
+  std::strcpy(t->sat.item[1].name, "Evil\r\n[/SAT]\r\n</SATS>\r\n[BOUI]");
+  std::strcpy(t->sat.item[2].name, "After");
+  std::strcpy(t->cfg.path, "/etc/\r\nPWD=x\nIP=1");
   t->dtt.count = 1;
   t->dtt.item[1] = {200, "Zone\r\n[/DTT]", 1};
   t->favE.count = 1;
@@ -351,6 +356,12 @@ TEST(CfgFileWriter, NamesWithSeparatorsReadBackInTheirFields) {
   t->bouE.item[1] = {5, "Sky #2", 380, "It#alia"};
   auto back = newTables();
   readCfgText(cfgText(*t), *back);
+  ASSERT_EQ(back->sat.count, 2);
+  EXPECT_STREQ(back->sat.item[1].name, "Evil  [/SAT]  </SATS>  [BOUI]");
+  EXPECT_STREQ(back->sat.item[2].name, "After");
+  EXPECT_STREQ(back->cfg.path, "/etc/  PWD=x IP=1");
+  EXPECT_STREQ(back->cfg.pwd, "");
+  EXPECT_STREQ(back->cfg.ip, "");
   ASSERT_EQ(back->dtt.count, 1);
   EXPECT_EQ(back->dtt.item[1].selected, 1);
   ASSERT_EQ(back->favE.count, 1);
