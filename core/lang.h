@@ -97,7 +97,11 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(disclaimer5, 300) \
   SLOT(disclaimer6, 300) \
   SLOT(exportTxtOn, 50) \
-  SLOT(exitNoSave, 100)
+  SLOT(exitNoSave, 100) \
+  SLOT(dbNoAnswer, 100) \
+  SLOT(dbRefused, 200) \
+  SLOT(dbTooSlow, 200) \
+  SLOT(folderBeside, 200)
 
 struct LangStruct {
 #define LANG_SLOT_FIELD(name, width) char name[width];
