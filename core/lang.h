@@ -97,7 +97,12 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(disclaimer5, 300) \
   SLOT(disclaimer6, 300) \
   SLOT(exportTxtOn, 50) \
-  SLOT(exitNoSave, 100)
+  SLOT(exitNoSave, 100) \
+  SLOT(remoteUnchanged, 200) \
+  SLOT(remoteNewFiles, 100) \
+  SLOT(remoteUnsureFiles, 200) \
+  SLOT(remoteOldFiles, 100) \
+  SLOT(nothingSent, 100)
 
 struct LangStruct {
 #define LANG_SLOT_FIELD(name, width) char name[width];

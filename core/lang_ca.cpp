@@ -121,4 +121,9 @@ const LangStruct langCatalan = {
     .exportTxtOn = "Mode \"Export TXT\" activat.",
     .exitNoSave = "La configuraci\xF3 s'ha modificat.\r\n"
                   "Voleu sortir sense desar?",
+    .remoteUnchanged = "No s'ha substitu\xEFt res al receptor: conserva els seus fitxers anteriors.",
+    .remoteNewFiles = "Nous al receptor:",
+    .remoteUnsureFiles = "Antic o nou (la connexi\xF3 es va tallar durant el canvi de nom):",
+    .remoteOldFiles = "Encara antics al receptor:",
+    .nothingSent = "No s'ha enviat cap fitxer.",
 };

@@ -121,4 +121,9 @@ const LangStruct langGerman = {
     .exportTxtOn = "Modus \"Export TXT\" aktiviert.",
     .exitNoSave = "Die Konfiguration wurde ge\xE4ndert.\r\n"
                   "Ohne Speichern beenden?",
+    .remoteUnchanged = "Auf dem Receiver wurde nichts ersetzt: er beh\xE4lt seine alten Dateien.",
+    .remoteNewFiles = "Neu auf dem Receiver:",
+    .remoteUnsureFiles = "Alt oder neu (die Verbindung brach beim Umbenennen ab):",
+    .remoteOldFiles = "Noch alt auf dem Receiver:",
+    .nothingSent = "Es wurde keine Datei gesendet.",
 };

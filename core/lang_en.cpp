@@ -115,4 +115,9 @@ const LangStruct langEnglish = {
     .exportTxtOn = "Mode \"Export TXT\" activated.",
     .exitNoSave = "The configuration has been changed.\r\n"
                   "Exit without saving?",
+    .remoteUnchanged = "Nothing was replaced on the receiver: it keeps its old files.",
+    .remoteNewFiles = "New on the receiver:",
+    .remoteUnsureFiles = "Old or new (the connection ended while it was renamed):",
+    .remoteOldFiles = "Still old on the receiver:",
+    .nothingSent = "No file was sent.",
 };

@@ -120,4 +120,9 @@ const LangStruct langSpanish = {
     .exportTxtOn = "Modo \"Export TXT\" activado.",
     .exitNoSave = "La configuraci\xF3n se ha modificado.\r\n"
                   "\xBFSalir sin guardar?",
+    .remoteUnchanged = "No se ha sustituido nada en el receptor: conserva sus archivos anteriores.",
+    .remoteNewFiles = "Nuevos en el receptor:",
+    .remoteUnsureFiles = "Antiguo o nuevo (la conexi\xF3n se cort\xF3 durante el cambio de nombre):",
+    .remoteOldFiles = "Todav\xED" "a antiguos en el receptor:",
+    .nothingSent = "No se ha enviado ning\xFAn archivo.",
 };

@@ -124,4 +124,9 @@ const LangStruct langFrench = {
     .exportTxtOn = "Mode \"Export TXT\" activ\xE9.",
     .exitNoSave = "La configuration a \xE9t\xE9 modifi\xE9" "e.\r\n"
                   "Quitter sans enregistrer ?",
+    .remoteUnchanged = "Rien n'a \xE9t\xE9 remplac\xE9 sur le r\xE9" "cepteur : il garde ses anciens fichiers.",
+    .remoteNewFiles = "Nouveaux sur le r\xE9" "cepteur :",
+    .remoteUnsureFiles = "Ancien ou nouveau (la connexion s'est interrompue pendant le renommage) :",
+    .remoteOldFiles = "Encore anciens sur le r\xE9" "cepteur :",
+    .nothingSent = "Aucun fichier n'a \xE9t\xE9 envoy\xE9.",
 };

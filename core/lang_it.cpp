@@ -118,4 +118,9 @@ const LangStruct langItalian = {
     .exportTxtOn = "Modalit\xE0 \"Export TXT\" attivata.",
     .exitNoSave = "La configurazione \xE8 stata modificata.\r\n"
                   "Uscire senza salvare?",
+    .remoteUnchanged = "Nulla \xE8 stato sostituito sul ricevitore: conserva i suoi file precedenti.",
+    .remoteNewFiles = "Nuovi sul ricevitore:",
+    .remoteUnsureFiles = "Vecchio o nuovo (la connessione si \xE8 interrotta durante la rinomina):",
+    .remoteOldFiles = "Ancora vecchi sul ricevitore:",
+    .nothingSent = "Nessun file \xE8 stato inviato.",
 };
