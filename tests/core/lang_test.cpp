@@ -44,8 +44,8 @@ LangStruct loaded(int langId) {
   return t;
 }
 
-TEST(LangTable, HoldsEightySevenSlots) {
-  EXPECT_EQ(slots().size(), 87u);
+TEST(LangTable, HoldsNinetyTwoSlots) {
+  EXPECT_EQ(slots().size(), 92u);
   size_t total = 0;
   for (const Slot &s : slots()) total += s.width;
   EXPECT_EQ(sizeof(LangStruct), total);

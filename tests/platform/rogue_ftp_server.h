@@ -1,13 +1,13 @@
 // An FTP server on loopback that misbehaves on purpose, standing for a broken or hostile
 // receiver: it trickles, floods or never ends its greeting, stops reading a store, opens the data
 // connection from another address (127.0.0.2) first or only, answers a store late, sends a
-// listing that never ends, trickles a retrieval or sends one without end. Its quirks stand for receivers that fall short
-// in their stores: it cuts stores and still answers "226", stops in the middle of a file, does
-// not rename, refuses names starting with "." or gives no size of a file, or a wrong one; and for
-// receivers that stop answering at a delete or hang up right after a rename. Otherwise it speaks
-// enough FTP for a login, the commands of an upload and of a download, keeps what it is sent in
-// memory and executes nothing. Each misbehaviour ends after giveUpMs, so a client without its own
-// time limits comes back too (late).
+// listing that never ends, trickles a retrieval or sends one without end. Its quirks stand for
+// receivers that fall short in their stores: it cuts stores and still answers "226", stops in the
+// middle of a file, does not rename, refuses names starting with "." or gives no size of a file,
+// or a wrong one; and for receivers that stop answering at a delete or hang up right after a
+// rename. Otherwise it speaks enough FTP for a login, the commands of an upload and of a
+// download, keeps what it is sent in memory and executes nothing. Each misbehaviour ends after
+// giveUpMs, so a client without its own time limits comes back too (late).
 #pragma once
 #include "tests/platform/loopback_listener.h"
 
