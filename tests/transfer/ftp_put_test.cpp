@@ -189,6 +189,24 @@ TEST_F(FtpPutTest, UnmanagedReceiverFolderSendsNothingAndOffersAReboot) {
   expectButtonBackAndArrow();
 }
 
+TEST_F(FtpPutTest, UnmanagedReceiverFolderWhoseRebootFailsSaysThatNothingWasSent) {
+  ScopedEnv closedPort("OV_TELNET_PORT", "1");
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/tmp/");
+  ui.driver.answerMessageBox("Path not managed.", IDOK);
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDYES);
+  ui.driver.answerMessageBox("No file was sent.\r\n", IDOK);
+
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  auto boxes = ui.driver.messageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2].text, "No file was sent.\r\nno telnet connection to 127.0.0.1:1 (connect: Connection refused)");
+  EXPECT_EQ(boxes[2].caption, " Error");
+  EXPECT_EQ(boxes[2].type, MB_OK | MB_ICONERROR);
+  EXPECT_EQ(ui.status(1), "No file was sent.");
+  expectButtonBackAndArrow();
+}
+
 // A folder none of whose files goes to the receiver folder (a Spark list, or nothing at all) is
 // a failure found before connecting: completing it would report nothing sent as success.
 TEST_F(FtpPutTest, FolderWithNothingForTheReceiverFailsBeforeConnecting) {
