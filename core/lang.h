@@ -101,7 +101,12 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(dbNoAnswer, 100) \
   SLOT(dbRefused, 200) \
   SLOT(dbTooSlow, 200) \
-  SLOT(folderBeside, 200)
+  SLOT(folderBeside, 200) \
+  SLOT(remoteUnchanged, 200) \
+  SLOT(remoteNewFiles, 100) \
+  SLOT(remoteUnsureFiles, 200) \
+  SLOT(remoteOldFiles, 100) \
+  SLOT(nothingSent, 100)
 
 struct LangStruct {
 #define LANG_SLOT_FIELD(name, width) char name[width];

@@ -125,4 +125,9 @@ const LangStruct langCatalan = {
     .dbRefused = "Connexi\xF3 rebutjada: cap servidor de base de dades escolta en aquesta adre\xE7" "a i port, o no s'hi pot arribar.",
     .dbTooSlow = "El servidor envia massa a poc a poc: la desc\xE0rrega ha acabat despr\xE9s de DB_DOWNLOAD_TIMEOUT segons m\xE9s 1 s per KiB rebut.",
     .folderBeside = "Ja hi havia una carpeta amb el mateix nom i es queda tal com era. La llista s'ha escrit a:",
+    .remoteUnchanged = "No s'ha substitu\xEFt res al receptor: conserva els seus fitxers anteriors.",
+    .remoteNewFiles = "Nous al receptor:",
+    .remoteUnsureFiles = "Antic o nou (la connexi\xF3 es va tallar durant el canvi de nom):",
+    .remoteOldFiles = "Encara antics al receptor:",
+    .nothingSent = "No s'ha enviat cap fitxer.",
 };

@@ -125,4 +125,9 @@ const LangStruct langGerman = {
     .dbRefused = "Verbindung abgelehnt: An dieser Adresse und diesem Port antwortet kein Datenbankserver, oder er ist nicht erreichbar.",
     .dbTooSlow = "Der Server sendet zu langsam: Der Download wurde nach DB_DOWNLOAD_TIMEOUT Sekunden plus 1 s je empfangenem KiB beendet.",
     .folderBeside = "Ein Ordner gleichen Namens war schon vorhanden und bleibt unver\xE4ndert. Die Liste wurde geschrieben in:",
+    .remoteUnchanged = "Auf dem Receiver wurde nichts ersetzt: er beh\xE4lt seine alten Dateien.",
+    .remoteNewFiles = "Neu auf dem Receiver:",
+    .remoteUnsureFiles = "Alt oder neu (die Verbindung brach beim Umbenennen ab):",
+    .remoteOldFiles = "Noch alt auf dem Receiver:",
+    .nothingSent = "Es wurde keine Datei gesendet.",
 };

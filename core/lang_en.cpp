@@ -119,4 +119,9 @@ const LangStruct langEnglish = {
     .dbRefused = "The connection was refused: no database server listens at that address and port, or it cannot be reached.",
     .dbTooSlow = "The server sends too slowly: the download ended after DB_DOWNLOAD_TIMEOUT seconds plus 1 s per KiB received.",
     .folderBeside = "A folder of the same name was there already and stays as it was. The list was written to:",
+    .remoteUnchanged = "Nothing was replaced on the receiver: it keeps its old files.",
+    .remoteNewFiles = "New on the receiver:",
+    .remoteUnsureFiles = "Old or new (the connection ended while it was renamed):",
+    .remoteOldFiles = "Still old on the receiver:",
+    .nothingSent = "No file was sent.",
 };

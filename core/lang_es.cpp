@@ -124,4 +124,9 @@ const LangStruct langSpanish = {
     .dbRefused = "Conexi\xF3n rechazada: ning\xFAn servidor de base de datos escucha en esa direcci\xF3n y puerto, o no se puede alcanzar.",
     .dbTooSlow = "El servidor env\xED" "a demasiado despacio: la descarga termin\xF3 tras DB_DOWNLOAD_TIMEOUT segundos m\xE1s 1 s por KiB recibido.",
     .folderBeside = "Ya exist\xED" "a una carpeta con el mismo nombre y se queda como estaba. La lista se ha escrito en:",
+    .remoteUnchanged = "No se ha sustituido nada en el receptor: conserva sus archivos anteriores.",
+    .remoteNewFiles = "Nuevos en el receptor:",
+    .remoteUnsureFiles = "Antiguo o nuevo (la conexi\xF3n se cort\xF3 durante el cambio de nombre):",
+    .remoteOldFiles = "Todav\xED" "a antiguos en el receptor:",
+    .nothingSent = "No se ha enviado ning\xFAn archivo.",
 };

@@ -122,4 +122,9 @@ const LangStruct langItalian = {
     .dbRefused = "Connessione rifiutata: nessun server di database risponde a quell'indirizzo e porta, oppure non \xE8 raggiungibile.",
     .dbTooSlow = "Il server invia troppo lentamente: il download \xE8 terminato dopo DB_DOWNLOAD_TIMEOUT secondi pi\xF9 1 s per KiB ricevuto.",
     .folderBeside = "Una cartella con lo stesso nome esisteva gi\xE0 e resta com'era. La lista \xE8 stata scritta in:",
+    .remoteUnchanged = "Nulla \xE8 stato sostituito sul ricevitore: conserva i suoi file precedenti.",
+    .remoteNewFiles = "Nuovi sul ricevitore:",
+    .remoteUnsureFiles = "Vecchio o nuovo (la connessione si \xE8 interrotta durante la rinomina):",
+    .remoteOldFiles = "Ancora vecchi sul ricevitore:",
+    .nothingSent = "Nessun file \xE8 stato inviato.",
 };

@@ -44,8 +44,8 @@ LangStruct loaded(int langId) {
   return t;
 }
 
-TEST(LangTable, HoldsNinetyOneSlots) {
-  EXPECT_EQ(slots().size(), 91u);
+TEST(LangTable, HoldsNinetySixSlots) {
+  EXPECT_EQ(slots().size(), 96u);
   size_t total = 0;
   for (const Slot &s : slots()) total += s.width;
   EXPECT_EQ(sizeof(LangStruct), total);
