@@ -26,25 +26,12 @@ for f in scripts/run-defaults/*; do
 done
 # Copied by an older version of this script, with the mode of the defaults.
 chmod 600 run/Default.cfg run/Settings.ini
-# Keys the defaults gained after the user's Settings.ini was made come in with their default
-# values; a key the file holds already, even empty, stays as the user left it.
-[[ -z "$(tail -c 1 run/Settings.ini)" ]] || echo >> run/Settings.ini
-while IFS= read -r line; do
-  [[ "$line" =~ ^[[:space:]]*([A-Za-z0-9_]+)[[:space:]]*= ]] || continue
-  grep -q "^[[:space:]]*${BASH_REMATCH[1]}[[:space:]]*=" run/Settings.ini || printf '%s\n' "$line" >> run/Settings.ini
-done < scripts/run-defaults/Settings.ini
-
-# The database's keys replace their lines, in one pass.
+# The database's keys replace their lines; keys the defaults gained after the user's Settings.ini
+# was made come in with their default values; every other line stays as it is. One pass, once
+# the server gave its keys.
 db_env="$(cat <&"$db_out")"
 wait "$db_start"
-keys=() lines=()
-while IFS='=' read -r name value; do
-  keys+=("${name#OV_}")
-  lines+=("${name#OV_}=$value")
-done <<< "$db_env"
-pattern="$(IFS='|' && echo "${keys[*]}")"
-{ grep -v -E "^[[:space:]]*($pattern)[[:space:]]*=" run/Settings.ini || true; printf '%s\n' "${lines[@]}"; } > run/Settings.ini.new
-mv run/Settings.ini.new run/Settings.ini
+printf '%s\n' "$db_env" | scripts/mergeSettings.pl run/Settings.ini scripts/run-defaults/Settings.ini
 
 cd run
 umask "$user_umask"
