@@ -3,16 +3,30 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
-scripts/packages.sh
+# The database server's start is what a warm start waits for: it begins first, once the server is
+# installed, and the rest runs beside it.
+command -v mariadbd > /dev/null || scripts/packages.sh
 
-# The demo database server with the seed data starts while the program is built; the settings
-# point at it, and it stops when the program ends. Its folder is kept for the next start; its
-# password is made anew at each start.
+# The demo database server with the seed data starts while the packages and the build are
+# checked; the settings point at it, and it stops when the program ends. Its folder is kept for
+# the next start; its password is made anew at each start.
 export OV_DB_INSTANCE=demo
 trap 'wait; "$root"/scripts/db.sh halt' EXIT
 exec {db_out}< <(umask 077 && scripts/db.sh resume)
 db_start=$!
-scripts/build.sh ostravell
+# The look at the packages yields the processors to the server's start as well.
+nice scripts/packages.sh
+# Ninja's own check that nothing is to be built re-reads every folder of the sources, seconds on a
+# busy machine, and takes the processors from the server's start: it runs only when a file or
+# folder of the tree changed since the start of the last build that ended well.
+mkdir -p build
+built=build/.run-built
+if [[ ! -e "$built" ]] ||
+   [[ -n "$(find . \( -path './build*' -o -path ./run -o -path ./.git \) -prune -o -newer "$built" -print -quit)" ]]; then
+  : > "$built.$$"
+  scripts/build.sh ostravell
+  mv "$built.$$" "$built"
+fi
 
 # Default.cfg holds the receiver's login and Settings.ini the database password: every file this
 # script makes from here on is the user's alone from the moment it exists. The program itself
@@ -22,7 +36,7 @@ umask 077
 mkdir -p run
 for f in scripts/run-defaults/*; do
   [[ -e "$f" ]] || continue
-  [[ -e "run/$(basename "$f")" ]] || cp "$f" run/
+  [[ -e "run/${f##*/}" ]] || cp "$f" run/
 done
 # Copied by an older version of this script, with the mode of the defaults.
 chmod 600 run/Default.cfg run/Settings.ini
