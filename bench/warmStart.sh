@@ -35,7 +35,7 @@ map_after() {
 program_of() {
   local stat pid comm state ppid rest
   for stat in /proc/[0-9]*/stat; do
-    read -r pid comm state ppid rest < "$stat" 2>/dev/null || continue
+    read -r pid comm state ppid rest 2>/dev/null < "$stat" || continue
     [[ "$ppid" == "$1" && "$comm" == "(ostravell)" ]] && echo "$pid"
   done
   return 0
