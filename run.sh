@@ -18,10 +18,11 @@ db_start=$!
 nice scripts/packages.sh
 # Ninja's own check that nothing is to be built re-reads every folder of the sources, seconds on a
 # busy machine, and takes the processors from the server's start: it runs only when a file or
-# folder of the tree changed since the start of the last build that ended well.
+# folder of the tree changed since the start of the last build that ended well, or the program
+# is not there.
 mkdir -p build
 built=build/.run-built
-if [[ ! -e "$built" ]] ||
+if [[ ! -e "$built" || ! -x build/ui/ostravell ]] ||
    [[ -n "$(find . \( -path './build*' -o -path ./run -o -path ./.git \) -prune -o -newer "$built" -print -quit)" ]]; then
   : > "$built.$$"
   scripts/build.sh ostravell
