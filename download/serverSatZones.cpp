@@ -6,7 +6,6 @@
 
 #include "core/cfgFile.h"
 #include "core/codes.h"
-#include "download/UpdOVC.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "writers/codeTables.h"
 #include "writers/leftOutTransponders.h"
 #include "writers/lineText.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 
 namespace {
 

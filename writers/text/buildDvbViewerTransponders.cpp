@@ -7,7 +7,7 @@
 
 #include "core/codes.h"
 #include "writers/codeTables.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/dvbViewerFiles.h"
 
 namespace {
