@@ -13,6 +13,7 @@
 #include "platform/model.h"
 #include "platform/platform.h"
 #include "ui/Ostravell.h"
+#include "ui/formatTable.h"
 #include "ui/uiGlobals.h"
 #include "platform/testing/driver.h"
 #include "mainWindowFixture.h"
@@ -276,7 +277,11 @@ TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
     ShowWindow(w.main, SW_SHOW);
 
     std::vector<platform::ToolTip> tips = platform::toolTips();
-    ASSERT_EQ(tips.size(), 30u) << "each showing must not add the tools again";
+    // A tool for each format whose registration has a tooltip, and the FTP page's user, password
+    // and folder fields.
+    size_t formatTips = 0;
+    for (const WriterEntry &e : registeredWriters()) formatTips += e.facts.tooltip != nullptr;
+    ASSERT_EQ(tips.size(), formatTips + 3) << "each showing must not add the tools again";
     HWND tipWindow = tips[0].toolTipWindow;
     EXPECT_EQ(platform::toolTipMaxWidth(tipWindow), 290);
     auto tipOf = [&](int id) -> std::string {
@@ -284,6 +289,8 @@ TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
         if ((HWND)t.id == GetDlgItem(w.main, id)) return t.text;
       return "(none)";
     };
+    for (const WriterEntry &e : registeredWriters())
+      if (e.facts.tooltip) EXPECT_EQ(tipOf(FMT_RADIO_ID0 + e.format), e.facts.tooltip) << e.format;
     for (const auto &t : tips) {
       EXPECT_EQ(t.toolTipWindow, tipWindow);
       EXPECT_EQ(t.owner, w.main);
