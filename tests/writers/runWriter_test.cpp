@@ -224,7 +224,7 @@ TEST_F(RunWriter, CancelledFolderDialogChangesNothing) {
   EXPECT_TRUE(w.ui.messageBoxes().empty());
   EXPECT_TRUE(w.inputsRestored());
   EXPECT_TRUE(fs::is_empty(w.tmp));
-  EXPECT_FALSE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), "");
 }
 
 // Every file or folder that cannot be written ends the job with the file error and a box that
@@ -315,7 +315,7 @@ TEST_F(RunWriter, WritesThatFailAreNamedWithTheirReason) {
       EXPECT_TRUE(w.ui.messageBoxes().empty());
     }
     EXPECT_TRUE(w.inputsRestored());
-    EXPECT_FALSE(w.ftpPutEnabled());
+    EXPECT_EQ(w.handedOver(), "");
     EXPECT_EQ(namesIn(w.tmp), before) << "nothing left of the run";
     platform::headless().clear();
   }
@@ -363,8 +363,7 @@ TEST_F(RunWriter, AReportThatCannotBeWrittenLeavesTheListWritten) {
   EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_TRUE(w.inputsRestored());
-  EXPECT_EQ(w.settingsDirText(), folder);
-  EXPECT_TRUE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), folder);
 }
 
 // The build refuses, cannot make a file's bytes, or names a file its form does not list: nothing
@@ -505,15 +504,13 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   answerBox("written correctly");
   EXPECT_EQ(w.run(WriteFake), 0u);
   EXPECT_EQ(seen, std::vector<std::string>{"0"}) << "the bar starts at 0 before the build";
-  const std::string folder = Widget.settingsDir;
+  const std::string folder = w.handedOver();
   EXPECT_EQ(folder, listFolder());
   EXPECT_EQ(namesIn(w.tmp).size(), 1u) << "the list folder alone, no temporary one";
   EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.txt", "b.txt", "Ostravell.log"}));
   EXPECT_EQ(readFile(folder + "/a.txt"), "A\n");
   EXPECT_EQ(readFile(folder + "/b.txt"), "B\n");
-  EXPECT_EQ(w.settingsDirText(), folder);
-  EXPECT_TRUE(w.ftpPutEnabled());
-  EXPECT_EQ(w.ftpFileList().size(), 3u);
+  EXPECT_EQ(w.handedOverFiles().size(), 3u) << "handed over complete, with its report";
   EXPECT_EQ(w.progress(), 100);
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_EQ(w.status(1), "The file was written correctly.");
@@ -537,7 +534,7 @@ TEST_F(RunWriter, ARunWithinTheSameSecondReplacesTheEarlierFolderWhole) {
     fs::remove_all(w.tmp);
     fs::create_directory(w.tmp);
     platform::headless().clear();
-    EnableWindow(Widget.hFtpPut, FALSE);
+    w.ftpPage.handOvers.clear();
     earlierRunFolders(w.tmp, "KelvaroFake", [&old](const std::string &f) {
       for (const std::string &name : old) std::ofstream(f + "/" + name) << "old";
     });
@@ -558,7 +555,8 @@ TEST_F(RunWriter, ARunWithinTheSameSecondReplacesTheEarlierFolderWhole) {
     }
     EXPECT_EQ(result, fails ? 1u : 0u);
     EXPECT_EQ(namesIn(w.tmp), before) << "no temporary or earlier folder left beside them";
-    const std::string ours = fails ? "" : std::string(Widget.settingsDir);
+    const std::string ours = w.handedOver();
+    EXPECT_EQ(ours.empty(), fails);
     for (const std::string &name : before) {
       const std::string folder = w.tmp + "/" + name;
       if (folder == ours) {
@@ -569,7 +567,6 @@ TEST_F(RunWriter, ARunWithinTheSameSecondReplacesTheEarlierFolderWhole) {
         EXPECT_EQ(readFile(folder + "/n02.bin"), "old") << name;
       }
     }
-    EXPECT_EQ(w.ftpPutEnabled(), !fails);
   }
 }
 
@@ -582,7 +579,7 @@ TEST_F(RunWriter, ReportAboveTheListFolder) {
   EXPECT_EQ(w.run(WriteFake), 0u);
   EXPECT_TRUE(fs::exists(w.tmp + "/Ostravell.log"));
   EXPECT_FALSE(fs::exists(listFolder() + "/Ostravell.log"));
-  EXPECT_FALSE(w.ftpPutEnabled()) << "no hand-over without the form's word";
+  EXPECT_EQ(w.handedOver(), "") << "no hand-over without the form's word";
 }
 
 // The status and the bar held back between quick files (one replaced within a frame is never
