@@ -134,6 +134,7 @@ TEST_F(ChaFile, SettingsFileOfEachModel) {
 // The three Mediabox models write one body; their files differ in the model bytes alone.
 TEST_F(ChaFile, MediaboxModelsDifferInTheModelBytesAlone) {
   const std::vector<uint8_t> st5 = built(FMT_ST5HD);
+  ASSERT_GT(st5.size(), HEADER);
   for (int format : {FMT_ST4HD, FMT_S1HD}) {
     std::vector<uint8_t> other = built(format);
     ASSERT_EQ(other.size(), st5.size());
@@ -149,6 +150,8 @@ TEST_F(ChaFile, OpticumDiffersFromSt5hdOnlyWhereItsModelDoes) {
   const std::vector<ChaEntry> a = chaEntries(st5), b = chaEntries(opticum);
   ASSERT_EQ(a.size(), 6u);
   ASSERT_EQ(b.size(), 6u);
+  ASSERT_EQ(a[1].data.size(), ST_CHANNEL_FILE);
+  ASSERT_EQ(b[1].data.size(), OPTICUM_CHANNEL_FILE);
   for (uint32_t i = 2; i < 6; i++)
     EXPECT_TRUE(std::equal(a[i].data.begin(), a[i].data.end(), b[i].data.begin(), b[i].data.end())) << i;
   const size_t records = 4 + 19 * 48;

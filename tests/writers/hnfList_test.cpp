@@ -197,6 +197,7 @@ TEST_F(HnfList, CategoryCodes) {
   const std::vector<std::string> rows = rowsOf(builtText(), "[SERVICE]");
   for (const std::string &row : rows) {
     const std::vector<std::string> f = fields(row);
+    ASSERT_GT(f.size(), 12u) << row;
     const std::string name = f[12];
     int catId = -1;
     for (int c = 1; c <= chDB.count; c++)
