@@ -1,18 +1,19 @@
-// The code values shared by the configuration, the list tables and every writer.
+// The code values shared by the configuration, the list tables and every writer. A ..._COUNT
+// follows the last value of its kind.
 #pragma once
 
 enum { SATTYPE_SAT = 0, SATTYPE_DTT = 1 };
 enum { LNB_SINGLE = 0, LNB_UNIVERSAL = 1, LNB_OCS = 2, LNB_UNICABLE = 3 };
-enum { PWR_OFF = 0, PWR_13V = 1, PWR_18V = 2, PWR_AUTO = 3 };
+enum { PWR_OFF = 0, PWR_13V = 1, PWR_18V = 2, PWR_AUTO = 3, PWR_COUNT };
 enum { SW_OFF = 0, SW_10 = 1, SW_11 = 2, SW_COMB = 3 };
 enum { SWCOMB_UNCOMM_COMMIT = 0, SWCOMB_COMMIT_UNCOMM = 1 };
-enum { MOTOR_OFF = 0, MOTOR_12 = 1, MOTOR_USALS = 2, MOTOR_12_USALS = 3 };
-enum { POL_V = 0, POL_H = 1, POL_R = 2, POL_L = 3 };
+enum { MOTOR_OFF = 0, MOTOR_12 = 1, MOTOR_USALS = 2, MOTOR_12_USALS = 3, MOTOR_COUNT };
+enum { POL_V = 0, POL_H = 1, POL_R = 2, POL_L = 3, POL_COUNT };
 enum {
-  FEC_AUTO = 0, FEC_1_2, FEC_2_3, FEC_3_4, FEC_5_6, FEC_7_8, FEC_8_9, FEC_3_5, FEC_4_5, FEC_9_10
+  FEC_AUTO = 0, FEC_1_2, FEC_2_3, FEC_3_4, FEC_5_6, FEC_7_8, FEC_8_9, FEC_3_5, FEC_4_5, FEC_9_10, FEC_COUNT
 };
-enum { MOD_DVBS_QPSK = 0, MOD_DVBS2_QPSK = 1, MOD_DVBS2_8PSK = 2 };
-enum { BW_8MHZ = 0, BW_7MHZ = 1, BW_6MHZ = 2, BW_5MHZ = 3 };
+enum { MOD_DVBS_QPSK = 0, MOD_DVBS2_QPSK = 1, MOD_DVBS2_8PSK = 2, MOD_COUNT };
+enum { BW_8MHZ = 0, BW_7MHZ = 1, BW_6MHZ = 2, BW_5MHZ = 3, BW_COUNT };
 enum { CH_TV = 0, CH_RADIO = 1 };
 enum { LIST_BOU_AS_CH = 0, LIST_BOU_AS_SAT = 1, LIST_FAV_AS_SAT = 2 };
 
