@@ -53,6 +53,7 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
 
     EXPECT_EQ(Widget.hMainWnd, w.main);
     ASSERT_NE(Widget.hTabCtrl, nullptr);
+    // The six pages' tab labels.
     const char *pages[] = {"Satelliti - Setup",     "Satelliti - Search Filter",
                            "General Search Filter", "Download and Generate",
                            "List Preview / Editor", "FTP Function"};

@@ -38,7 +38,7 @@ Bytes settings(const T_dbSatItem &s) {
 TEST(NdfSettings, WorkedExamplesAndFiller) {
   EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 6)), (Bytes{0x00, 0x03, 0x00, 0x41, 0x16, 0x26, 0x68, 0x29}));
   const Bytes single = settings(satellite(LNB_SINGLE, 6, 6));
-  EXPECT_EQ(single[3], 0x05);
+  EXPECT_EQ(single.at(3), 0x05);
   EXPECT_EQ(bytesAt(single, 4, 2), (Bytes{0x68, 0x29}));
   ByteImage b;
   putNdfSettingsFiller(b);
@@ -46,14 +46,14 @@ TEST(NdfSettings, WorkedExamplesAndFiller) {
 }
 
 TEST(NdfSettings, LnbByte) {
-  const int singleCodes[] = {1, 0, 0, 2, 3, 4, 5, 6, 7, 8};  // by the low-band index
+  const int singleCodes[] = {1, 0, 0, 2, 3, 4, 5, 6, 7, 8};  // the Single LNB's LO codes by the low-band index
   for (int lo = 0; lo < 10; lo++) {
     const Bytes r = settings(satellite(LNB_SINGLE, lo, 6));
     EXPECT_EQ(r.at(3), singleCodes[lo]) << "Single, low band " << loFreqMHz[lo];
     EXPECT_EQ(readField(r, 4, 2, LE), uint64_t(loFreqMHz[lo]));
   }
-  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 7))[3], 0x42) << "9750/10750";
-  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 9))[3], 0x40) << "9750/11475";
+  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 7)).at(3), 0x42) << "9750/10750";
+  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 9)).at(3), 0x40) << "9750/11475";
   EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 4, 6))[3], 0x40) << "10000/10600";
   EXPECT_EQ(settings(satellite(LNB_OCS, 3, 6))[3], 0x80);
 }

@@ -92,6 +92,7 @@ TEST(PvrSatellite, DishSetUpWords) {
 }
 
 TEST(PvrSatellite, UnicableUserBandsAndPowerCodes) {
+  // The Unicable user-band frequencies by frqUn.
   const int bandMHz[] = {1210, 1420, 1680, 2040, 1210, 1420, 1680, 2040};
   for (int band = 0; band < 8; band++) {
     const Bytes r = satelliteRecord(satellite({LNB_UNICABLE, 3, 6, band, PWR_AUTO, 0, 0, SW_OFF, 0, 0, MOTOR_OFF, 0}));
@@ -149,7 +150,7 @@ TEST(PvrTransponder, WorkedExampleInBothSizes) {
 }
 
 TEST(PvrTransponder, FecAndPolarisationCodes) {
-  const int fecCodes[] = {0, 1, 2, 3, 5, 7, 3, 3, 4, 3};  // FEC_AUTO to FEC_9_10
+  const int fecCodes[] = {0, 1, 2, 3, 5, 7, 3, 3, 4, 3};  // the Pvr FEC codes, FEC_AUTO to FEC_9_10
   for (int fec = FEC_AUTO; fec <= FEC_9_10; fec++)
     EXPECT_EQ(readField(transponderRecord(LONG_TP, transponder(11000, POL_V, 27500, fec), 0), 10, 2, LE),
               uint64_t(fecCodes[fec]) << 8 | 0x10)
@@ -157,7 +158,7 @@ TEST(PvrTransponder, FecAndPolarisationCodes) {
   EXPECT_EQ(readField(transponderRecord(LONG_TP, transponder(11000, POL_V, 27500, 12), 0), 10, 2, LE), 0x0310u)
       << "a FEC outside the table";
   // No circular codes: right as vertical (13 V), left as horizontal (18 V).
-  const int polCodes[] = {1, 2, 1, 2};  // POL_V, POL_H, POL_R, POL_L
+  const int polCodes[] = {1, 2, 1, 2};  // the Pvr polarisation codes by POL_V, POL_H, POL_R, POL_L
   for (int pol = POL_V; pol <= POL_L; pol++) {
     EXPECT_EQ(readField(transponderRecord(SHORT_TP, transponder(11000, pol, 27500, FEC_AUTO), 0), 6, 2, LE),
               uint64_t(polCodes[pol]) << 4)
@@ -253,6 +254,7 @@ TEST(PvrChannel, AudioWordsAndMode) {
 }
 
 TEST(PvrChannel, LanguageCodes) {
+  // The Pvr language codes by the server's language id 0 to 23.
   const int codes[] = {0, 3, 13, 17, 10, 16, 4, 8, 1, 2, 14, 9, 6, 127, 127, 7, 6, 11, 9, 18, 12, 127, 5, 127};
   for (int id = 0; id < 26; id++) {
     T_dbChItem c = channel();
@@ -320,6 +322,7 @@ TEST(PvrChannel, CaFlags) {
 }
 
 TEST(PvrChannel, FavouriteFlags) {
+  // The Pvr favourite bits: {the server's favourite group id, its bit}.
   const int bits[][2] = {{15, 12}, {19, 13}, {24, 14}, {23, 16}, {39, 17}, {13, 18}, {21, 19}, {26, 20},
                          {22, 21}, {11, 22}, {27, 23}, {28, 24}, {29, 25}, {30, 26}, {38, 27}};
   T_dbChFavItem fav{};
