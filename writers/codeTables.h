@@ -14,6 +14,10 @@ constexpr T codeOf(const T (&table)[N], int code, T otherwise) {
   return code >= 0 && static_cast<size_t>(code) < N ? table[code] : otherwise;
 }
 
+// How many values each list code has that the tables are keyed by.
+constexpr size_t POL_COUNT = POL_L + 1, FEC_COUNT = FEC_9_10 + 1, MOD_COUNT = MOD_DVBS2_8PSK + 1,
+                 BW_COUNT = BW_5MHZ + 1, PWR_COUNT = PWR_AUTO + 1, MOTOR_COUNT = MOTOR_12_USALS + 1;
+
 // A format's codes for the N values of a list code (POL_V to POL_L, ...), written as {value, code}
 // pairs so that each code stands beside its value, and indexed by the value:
 //
