@@ -1,5 +1,6 @@
 #include "transfer/FtpGet.h"
 
+#include "core/ftpPageFolder.h"
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
@@ -15,9 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The FTP page's list of the files in the folder the page shows.
-constexpr int FTP_FILE_LIST_ID = 986;
 
 const nsFTP::CRepresentation image(nsFTP::CRepresentation::Image);
 
@@ -87,11 +85,7 @@ void fetchFolder(FtpJobFrame &frame, const std::string &remote, const std::funct
   }
 }
 
-void showBackupFolder(const T_Widget &widget) {
-  char spec[sizeof widget.backupDir];
-  std::snprintf(spec, sizeof spec, "%s", widget.backupDir);
-  DlgDirList(widget.hMainWnd, spec, FTP_FILE_LIST_ID, 0, DDL_ARCHIVE | DDL_SYSTEM | DDL_HIDDEN);
-}
+void showBackupFolder(const T_Widget &widget) { handFolderToFtpPage(widget.hMainWnd, FTP_FOLDER_FETCHED, widget.backupDir); }
 
 } // namespace
 

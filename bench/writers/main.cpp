@@ -100,9 +100,6 @@ void makeWindow() {
                                    nullptr, nullptr, nullptr);
   Widget.hStatusBar = child(STATUSCLASSNAME, 900);
   Widget.hProgGen = child(PROGRESS_CLASS, 901);
-  Widget.hSettingsDir = child(WC_EDIT, 902);
-  Widget.hFtpPut = child(WC_BUTTON, 903);
-  child(WC_LISTBOX, 986);
 }
 
 struct WorkRun {

@@ -133,11 +133,11 @@ TEST_P(FtpGetFamily, KnownFilesArriveWholeAndTheRestStays) {
   expectNoPasswordInLog();
 
   expectCompletion();
-  std::vector<std::string> shown = ui.driver.items(ui.fileList);
-  std::sort(shown.begin(), shown.end());
+  const FtpPageDouble::HandOver shown = ui.ftpPage.last(FTP_FOLDER_FETCHED);
+  EXPECT_EQ(shown.folder, std::string(ui.widget.backupDir));
   std::vector<std::string> names;
   for (const auto &[name, bytes] : expected) names.push_back(name);
-  EXPECT_EQ(shown, names) << "the file list shows the backup folder";
+  EXPECT_EQ(shown.files, names) << "the FTP page gets the backup folder once its files are there";
   expectButtonBackAndArrow(ui.widget.hFtpGet);
 }
 
