@@ -153,13 +153,17 @@ TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
 }
 
+// The longest silence of the login is one read limit (TELNET_TIMEOUT), not one per read.
 TEST_F(TelnetTest, SilentReceiverEndsTheSessionWithAnError) {
+  ::setenv("OV_TELNET_TIMEOUT", "2", 1);
   TelnetPeer peer(TelnetPeer::Mode::Silent);
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(session(peer, {"reboot", "exit"}), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::seconds(2));
+  EXPECT_LT(took, std::chrono::seconds(4));
+  expectFailure("The receiver does not answer (no reply within 2 s)");
   std::string log = ui.log();
-  EXPECT_NE(log.find("\r\n[The receiver does not answer"), std::string::npos) << log;
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
   EXPECT_EQ(peer.commands(), std::vector<std::string>{}) << "nothing typed into a silent session";
 }
@@ -216,6 +220,31 @@ TEST_F(TelnetTest, HangUpBeforeExitFailsTheSession) {
     expectFailure(c.reason);
     EXPECT_EQ(peer.commands(), c.commands);
   }
+}
+
+// After a command that restarts the receiver or its user interface, the receiver hanging up, at
+// once or after a shutdown line, or giving no prompt within the read limit is the end asked for.
+TEST_F(TelnetTest, RestartEndsTheSessionAsAsked) {
+  const char *restarts[] = {"reboot", "vfd_display -td210 REBOOT",
+                            "wget \"http://127.0.0.1/web/powerstate?newstate=3\" -q -O /dev/null"};
+  struct Case { TelnetPeer::Mode mode; int paceMs; } cases[] = {
+      {TelnetPeer::Mode::HangsUpAfterCommand, 0},
+      {TelnetPeer::Mode::ShutsDownAfterCommand, 0},
+      {TelnetPeer::Mode::SlowCommand, 60000},  // silent, the connection open
+  };
+  for (const char *restart : restarts)
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(restart) + " " + std::to_string(static_cast<int>(c.mode)));
+      SetWindowText(ui.widget.hFtpLog, "");
+      TelnetPeer peer(c.mode, "", c.paceMs);
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(session(peer, {restart, "exit"}), 0) << why;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "the command's 30 s not waited out";
+      EXPECT_EQ(peer.commands(), std::vector<std::string>{restart});
+      const std::string log = ui.log();
+      EXPECT_NE(log.find("\r\n[The receiver is restarting.]\r\n" + banner(closing, std::string(22, ' ') + "End Telnet Session.")),
+                std::string::npos) << log;
+    }
 }
 
 // A command that takes longer than a read's time limit is waited for until the shell prompt
