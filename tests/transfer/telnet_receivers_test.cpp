@@ -42,7 +42,8 @@ TEST_P(TelnetReceivers, GetTheirLinesAndTheUserIsToldWhatHappened) {
   for (const std::string &box : c.boxes) ui.driver.answerMessageBox(box, box == question ? IDYES : IDOK);
 
   const auto start = std::chrono::steady_clock::now();
-  const DWORD result = ui.run(FtpPut);
+  // Longer than a command's 30 s, so a restart waited out fails the checks below rather than the run.
+  const DWORD result = ui.run(FtpPut, 60000);
   const auto took = std::chrono::steady_clock::now() - start;
 
   std::vector<std::string> lines = {FtpServerProcess::user, FtpServerProcess::password};
