@@ -3,7 +3,9 @@
 #include "core/lang.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/Telnet.h"
+#include "transfer/RestartCommands.h"
 #include "transfer/TelnetLimits.h"
+#include "transfer/opkgAnswer.h"
 #include "transfer/pluginCommands.h"
 
 #include <cstdio>
@@ -26,14 +28,14 @@ bool takesPlugin(const char *folder) {
 }
 
 // One telnet session with COMMANDS, each known to fit the job's command list and given LIMIT_MS to
-// run; false with the reason when the session failed.
+// run; false with the reason when the session failed or JUDGE found a failure in the answers.
 bool runSession(FtpJobFrame &frame, std::initializer_list<std::string> commands, int limitMs,
-                const std::string &closing, std::string &reason) {
+                const std::string &closing, std::string &reason, const TelnetAnswerJudge &judge = nullptr) {
   T_FtpJob &job = frame.job;
   job.cmdIndex = 0;
   for (const std::string &command : commands)
     std::snprintf(job.cmd[job.cmdIndex++], FTPJOB_CMD_LEN, "%s", command.c_str());
-  return execTelnetCmd(job, closing.c_str(), limitMs, &reason) == 0;
+  return execTelnetCmd(job, closing.c_str(), limitMs, &reason, judge) == 0;
 }
 
 } // namespace
@@ -51,8 +53,16 @@ DWORD instPlugin(LPVOID param) {
     std::string reason;
     const std::string install = pluginInstallCommand(version, reason);
     if (install.empty()) return frame.fail(reason.c_str(), reason);
-    if (!runSession(frame, {install, "exit"}, telnetLimits().installMs, installedText, reason))
-      return frame.fail("Telnet session failed; terminating", reason);
+    // The receiver's answer tells whether opkg installed the package; the session alone does not.
+    bool notInstalled = false;
+    const auto judge = [&notInstalled](const std::string &answers) {
+      std::string why = opkgFailure(answers);
+      notInstalled = !why.empty();
+      return why;
+    };
+    if (!runSession(frame, {install, "exit"}, telnetLimits().installMs, installedText, reason, judge))
+      return frame.fail(notInstalled ? "Plugin installation failed; terminating" : "Telnet session failed; terminating",
+                        reason);
 
     frame.cursor(IDC_ARROW);
     const std::string question = std::string(frame.lang.transferDone) + "\r\n\r\n" + frame.lang.askReboot;
