@@ -5,12 +5,16 @@
 
 #include <chrono>
 
+#include "core/shownPath.h"
+
 namespace {
 
 using namespace ftpput;
 
 const std::string question = "File transfer completed.\r\n\r\nDo you want to reboot the STB to make operational changes?";
-const std::string notManaged = "Path not managed.";
+// A folder the upload does not manage: no file goes, and the restart is asked for alone.
+const std::string askReboot = "Do you want to reboot the STB to make operational changes?";
+const std::string notManaged = "Path not managed.\r\n" + shownPath("/tmp/") + "\r\nNo file was sent.";
 const std::string notReloaded = "The files were sent, but the receiver was not reloaded.\r\n";
 const std::string restarting = "\r\n[The receiver is restarting.]\r\n";
 const std::string noPrompt = "\r\n[No shell prompt recognised; each line follows once the receiver has been quiet for 1 s.]\r\n";
@@ -39,7 +43,7 @@ TEST_P(TelnetReceivers, GetTheirLinesAndTheUserIsToldWhatHappened) {
   startPeer(c.mode, c.paceMs, c.shell);
   writeListFolder();
   std::strcpy(ui.cfg.path, c.folder);
-  for (const std::string &box : c.boxes) ui.driver.answerMessageBox(box, box == question ? IDYES : IDOK);
+  for (const std::string &box : c.boxes) ui.driver.answerMessageBox(box, box == question || box == askReboot ? IDYES : IDOK);
 
   const auto start = std::chrono::steady_clock::now();
   // Longer than a command's 30 s, so a restart waited out fails the checks below rather than the run.
@@ -53,7 +57,8 @@ TEST_P(TelnetReceivers, GetTheirLinesAndTheUserIsToldWhatHappened) {
   for (const auto &box : ui.driver.messageBoxes()) shown.push_back(box.text);
   EXPECT_EQ(shown, c.boxes);
   const bool failed = !c.boxes.empty() && c.boxes.back().rfind(notReloaded, 0) == 0;
-  EXPECT_EQ(result, failed ? 1u : 0u);
+  const bool nothingSent = !c.boxes.empty() && c.boxes.front() == notManaged;
+  EXPECT_EQ(result, failed || nothingSent ? 1u : 0u);
   const std::string log = ui.log();
   if (!c.note.empty()) {
     const size_t at = log.find(c.note);
@@ -93,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         refused("AsksForTheLoginAgain", TelnetPeer::Mode::AsksLoginAgain, "it asks for the login again"),
         refused("AsksForThePasswordAgain", TelnetPeer::Mode::AsksPasswordAgain, "it asks for the password again"),
         Receiver{"HangsUpAfterReboot", TelnetPeer::Mode::HangsUpAfterCommand, {}, "/tmp/", {"reboot"},
-                 {notManaged, question}, restarting},
+                 {notManaged, askReboot}, restarting},
         Receiver{"HangsUpAfterAShutdownLine", TelnetPeer::Mode::ShutsDownAfterCommand, {}, "/DISK2/",
                  {"vfd_display -td210 REBOOT"}, {question}, restarting},
-        Receiver{"NoPromptAfterReboot", TelnetPeer::Mode::SlowCommand, {}, "/tmp/", {"reboot"}, {notManaged, question},
+        Receiver{"NoPromptAfterReboot", TelnetPeer::Mode::SlowCommand, {}, "/tmp/", {"reboot"}, {notManaged, askReboot},
                  restarting, 60000},
         Receiver{"HangsUpAfterAReloadCommand", TelnetPeer::Mode::HangsUpAfterCommand, {}, "/etc/enigma2/",
                  {e2Commands[0]},
