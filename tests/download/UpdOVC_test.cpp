@@ -89,6 +89,14 @@ class UpdOVCTest : public GroupListTest {
     std::fclose(f);
   }
 
+  // The user configuration file as the configuration reader takes it back.
+  void readSavedCfg(T_cfgStruct &cfg, T_idxSat &sat, T_idxDTT &dtt, T_idxFav &favE, T_idxBou &bouE) const {
+    FILE *f = std::fopen(cfgPath, "rb");
+    ASSERT_NE(f, nullptr);
+    readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE);
+    std::fclose(f);
+  }
+
   std::string dir;
   char cfgPath[300] = "";
 };
@@ -137,15 +145,12 @@ TEST_F(UpdOVCTest, AddsWhatTheServerOffersAndWritesTheFile) {
   EXPECT_EQ(natParam.item[0].natId, 1);
 
   // The user configuration was saved with the new satellites and zones.
-  FILE *f = std::fopen(cfgPath, "rb");
-  ASSERT_NE(f, nullptr);
   T_cfgStruct cfg{};
   T_idxSat sat{};
   T_idxDTT dtt{};
   T_idxFav favE{};
   T_idxBou bouE{};
-  readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE);
-  std::fclose(f);
+  readSavedCfg(cfg, sat, dtt, favE, bouE);
   EXPECT_EQ(sat.count, 7);
   EXPECT_EQ(dtt.count, 5);
 
@@ -183,15 +188,12 @@ TEST_F(UpdOVCTest, HostileNamesOnTheServerKeepTheSavedConfigurationWhole) {
   ASSERT_GT(satParam.count, 4);
   ASSERT_GT(dttParam.count, 3);
 
-  FILE *f = std::fopen(cfgPath, "rb");
-  ASSERT_NE(f, nullptr);
   T_cfgStruct cfg{};
   T_idxSat sat{};
   T_idxDTT dtt{};
   T_idxFav favE{};
   T_idxBou bouE{};
-  readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE);
-  std::fclose(f);
+  readSavedCfg(cfg, sat, dtt, favE, bouE);
   ASSERT_EQ(sat.count, satParam.count);
   for (int i = 1; i <= sat.count; ++i) {
     EXPECT_EQ(sat.item[i].satId, satParam.item[i].satId) << i;
