@@ -28,7 +28,7 @@ bool chooseSaveFile(WriterRun &run, const SaveFile &save) {
   if (!GetSaveFileName(&ofn)) return run.fail(run.texts.fileOpenErr);
   std::error_code error;
   if (!run.inputPath.empty() && std::filesystem::equivalent(path, run.inputPath, error))
-    return run.refuse("The new file would replace the file it is made from; choose another name.");
+    return run.refuse(run.texts.replacesInput);
   run.path = path;
   return true;
 }
