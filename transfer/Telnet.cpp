@@ -1,5 +1,6 @@
 #include "transfer/Telnet.h"
 
+#include "core/loggedText.h"
 #include "platform/ftp/BlockingSocket.h"
 #include "transfer/FtpLog.h"
 #include "transfer/PasswordMask.h"
@@ -45,7 +46,7 @@ void logBanner(const std::string &first, const std::string &second) {
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string seconds(int ms) { return std::to_string((ms + 999) / 1000) + " s"; }
+int seconds(int ms) { return (ms + 999) / 1000; }
 
 int commandCount(const T_FtpJob &job) { return std::clamp(job.cmdIndex, 0, FTPJOB_CMD_MAX); }
 
@@ -55,19 +56,19 @@ class TelnetSession {
 public:
   // The session's time starts here: the login's limit and the whole session's, which is the
   // login's and each command's added up.
-  TelnetSession(const T_FtpJob &job, int commandLimitMs)
-      : job(job), mask({job.strPassword, urlEncode(job.strPassword)}), readLimitMs(telnetTimeoutMs()),
+  TelnetSession(const T_FtpJob &job, int commandLimitMs, const LangStruct &lang)
+      : job(job), lang(lang), mask({job.strPassword, urlEncode(job.strPassword)}), readLimitMs(telnetTimeoutMs()),
         limits(telnetLimits()), commandLimitMs(commandLimitMs),
         whole(limits.loginMs + commandLimitMs * commandCount(job)), login(limits.loginMs) {}
 
-  // Empty when connected, otherwise why not.
-  std::string connect() {
+  // False when not connected, with why().
+  bool connect() {
     in_addr ip{};
     // A dotted IPv4 text only: the receiver's address is never looked up by name.
-    if (::inet_pton(AF_INET, job.strHostname, &ip) != 1) return "the receiver address is not a dotted IPv4 address";
-    if (socket.Connect(job.strHostname, telnetPort(), std::min(readLimitMs, login.RemainingMs()))) return "";
-    return "no telnet connection to " + std::string(job.strHostname) + ":" + std::to_string(telnetPort()) + " (" +
-           socket.LastError() + ")";
+    if (::inet_pton(AF_INET, job.strHostname, &ip) != 1) return fail(loggedText(lang, &LangStruct::telnetBadAddress));
+    if (socket.Connect(job.strHostname, telnetPort(), std::min(readLimitMs, login.RemainingMs()))) return true;
+    return fail(loggedText(lang, &LangStruct::telnetNoConnection, job.strHostname, telnetPort(),
+                           socket.LastError().c_str()));
   }
 
   // Each step is false once the session cannot go on, with why().
@@ -99,7 +100,7 @@ public:
     if (!sendLine(command)) return false;
     if (std::strcmp(command, EXIT_COMMAND) == 0) return awaitClose(deadline);
     return awaitPrompt(deadline, &TelnetSession::judgeCommand,
-                       "The receiver's shell prompt did not come back within " + seconds(commandLimitMs) + " of a command");
+                       loggedText(lang, &LangStruct::telnetNoPrompt, seconds(commandLimitMs)));
   }
 
   void end() {
@@ -107,15 +108,13 @@ public:
     socket.Close();
   }
 
-  const std::string &why() const { return failure; }
+  const LoggedText &why() const { return failure; }
 
 private:
-  std::string loginLate() const {
-    return "The receiver gave no shell prompt within " + seconds(limits.loginMs) + " of the login";
-  }
-  std::string readFailed() const { return "Reading from the receiver failed (" + socket.LastError() + ")"; }
+  LoggedText loginLate() const { return loggedText(lang, &LangStruct::telnetLoginLate, seconds(limits.loginMs)); }
+  LoggedText readFailed() const { return loggedText(lang, &LangStruct::telnetReadFailed, socket.LastError().c_str()); }
 
-  bool fail(const std::string &reason) {
+  bool fail(const LoggedText &reason) {
     failure = reason;
     return false;
   }
@@ -147,13 +146,13 @@ private:
     switch (got) {
     case Got::Bytes:
       silentReads = 0;
-      return !(afterPassword && telnetLoginRefused(received)) || fail("The receiver refused the telnet login");
+      return !(afterPassword && telnetLoginRefused(received)) || fail(loggedText(lang, &LangStruct::telnetRefused));
     case Got::Silence:
       if (login.Passed()) return fail(loginLate());
       return ++silentReads < SILENT_READS_LIMIT ||
-             fail("The receiver does not answer (no reply within " + seconds(readLimitMs) + ")");
+             fail(loggedText(lang, &LangStruct::telnetSilent, seconds(readLimitMs)));
     case Got::Closed:
-      return fail("The receiver closed the telnet connection during the login");
+      return fail(loggedText(lang, &LangStruct::telnetClosedLogin));
     case Got::Error:
       break;
     }
@@ -166,12 +165,13 @@ private:
     case Got::Bytes:
       return true;
     case Got::Silence:
-      if (!noticed) logError("The command is still running on the receiver; waiting up to " + seconds(commandLimitMs) +
-                             " for its prompt.");
+      if (!noticed)
+        logError("The command is still running on the receiver; waiting up to " + std::to_string(seconds(commandLimitMs)) +
+                 " s for its prompt.");
       noticed = true;
       return true;
     case Got::Closed:
-      return fail("The receiver closed the telnet connection before \"exit\" was sent");
+      return fail(loggedText(lang, &LangStruct::telnetClosedEarly));
     case Got::Error:
       break;
     }
@@ -180,7 +180,7 @@ private:
 
   // Reads until the shell prompt stands: the last line received since the last line sent ends
   // as a prompt, and nothing follows it for a while.
-  bool awaitPrompt(const nsSocket::Deadline &deadline, bool (TelnetSession::*judge)(Got), const std::string &late) {
+  bool awaitPrompt(const nsSocket::Deadline &deadline, bool (TelnetSession::*judge)(Got), const LoggedText &late) {
     noticed = false;
     for (;;) {
       if (deadline.Passed()) return fail(late);
@@ -197,8 +197,7 @@ private:
   bool awaitClose(const nsSocket::Deadline &deadline) {
     for (;;) {
       if (deadline.Passed())
-        return fail("The receiver did not close the telnet session within " + seconds(commandLimitMs) + " of \"" +
-                    EXIT_COMMAND + "\"");
+        return fail(loggedText(lang, &LangStruct::telnetNoClose, seconds(commandLimitMs)));
       const Got got = read(std::min(readLimitMs, deadline.RemainingMs()));
       if (got == Got::Closed) return true;
       if (got == Got::Error) return fail(readFailed());
@@ -207,7 +206,7 @@ private:
 
   bool send(const std::string &bytes) {
     if (socket.SendAll(bytes.data(), bytes.size(), std::min(readLimitMs, whole.RemainingMs()))) return true;
-    return fail("Sending to the receiver failed (" + socket.LastError() + ")");
+    return fail(loggedText(lang, &LangStruct::telnetSendFailed, socket.LastError().c_str()));
   }
 
   // What comes after a line sent is its answer.
@@ -223,6 +222,7 @@ private:
   }
 
   const T_FtpJob &job;
+  const LangStruct &lang;
   nsSocket::CBlockingSocket socket;
   PasswordMask mask;
   const int readLimitMs;
@@ -234,17 +234,17 @@ private:
   int silentReads = 0;
   bool afterPassword = false;
   bool noticed = false;
-  std::string failure;
+  LoggedText failure;
 };
 
 } // namespace
 
-int execTelnetCmd(const T_FtpJob &job, const char *closingText, int commandLimitMs, std::string *reason) {
-  TelnetSession session(job, commandLimitMs);
-  std::string unconnected = session.connect();
-  if (!unconnected.empty()) {
+int execTelnetCmd(const T_FtpJob &job, const char *closingText, int commandLimitMs, std::string *reason,
+                  const LangStruct &reasonLang) {
+  TelnetSession session(job, commandLimitMs, reasonLang);
+  if (!session.connect()) {
     DisplayString("\r\n\r\n", "Error: SOCKET_ERROR", "\r\n\r\n", 1);
-    if (reason) *reason = unconnected;
+    if (reason) *reason = session.why().shown;
     return 1;
   }
   const bool negotiated = session.negotiate();
@@ -253,8 +253,8 @@ int execTelnetCmd(const T_FtpJob &job, const char *closingText, int commandLimit
   for (int i = 0; going && i < commandCount(job); ++i) going = session.run(job.cmd[i]);
   session.end();
   if (!going) {
-    logError(session.why() + "; telnet session ended.\n");
-    if (reason) *reason = session.why();
+    logError(session.why().logged + "; telnet session ended.\n");
+    if (reason) *reason = session.why().shown;
     return 1;
   }
   logBanner(closingText, endText);

@@ -146,6 +146,20 @@ TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
 }
 
+// The reason goes to a box in the user's language, while the FTP log, read as it is, keeps the
+// English line.
+TEST_F(TelnetTest, TheReasonSpeaksTheWindowsLanguageWhileTheLogKeepsEnglish) {
+  TelnetPeer peer(TelnetPeer::Mode::RefusesLogin);
+  ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
+  std::strcpy(job.cmd[0], "exit");
+  job.cmdIndex = 1;
+  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), telnetLimits().reloadMs, &why, langItalian), 1);
+  EXPECT_EQ(why, langItalian.telnetRefused);
+  EXPECT_NE(why, "The receiver refused the telnet login");
+  const std::string log = ui.log();
+  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login; telnet session ended.\n]\r\n"), std::string::npos) << log;
+}
+
 TEST_F(TelnetTest, SilentReceiverEndsTheSessionWithAnError) {
   TelnetPeer peer(TelnetPeer::Mode::Silent);
   auto start = std::chrono::steady_clock::now();
