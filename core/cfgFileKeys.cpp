@@ -1,6 +1,7 @@
 #include "core/cfgFileKeys.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -20,7 +21,10 @@ const char *keyValue(const CfgKey &key, const char *line) {
 }
 
 bool takeValue(const CfgKey &key, void *record, const char *value) {
-  if (key.whole && std::strlen(value) > static_cast<size_t>(key.chars)) return false;
+  if (key.whole && std::strlen(value) > static_cast<size_t>(key.chars)) {
+    static_cast<char *>(record)[key.offset] = '\0';
+    return false;
+  }
   switch (key.take) {
     case CfgTake::DIGITS:
       intAt(record, key.offset) = leadingNumber(value, key.chars);
@@ -58,9 +62,12 @@ void writeKey(CfgText &out, const CfgKey &key, const void *record) {
                intAt(record, key.tenths));
       break;
     case CfgTake::TEXT:
-    case CfgTake::LOGIN_TEXT:
-      out.line("%s=%.*s", key.name, static_cast<int>(key.size - 1),
-               static_cast<const char *>(record) + key.offset);
+    case CfgTake::LOGIN_TEXT: {
+      const char *field = static_cast<const char *>(record) + key.offset;
+      std::string value(field, strnlen(field, key.size - 1));
+      blankOut(value, breaksCfgLine);
+      out.line("%s=%s", key.name, value.c_str());
       break;
+    }
   }
 }

@@ -6,8 +6,9 @@
 #include "core/cfgFileLines.h"
 #include "core/tables.h"
 
-// The receiver folder the file keeps (PATH); the FTP page's Path edit takes no more.
-constexpr int CFG_PATH_CHARS = 131;
+// The receiver's address (IP), login (USR, PWD) and folder (PATH) as the file keeps them; the FTP
+// page's edits take as many characters, so a value typed is the value saved and loaded.
+constexpr int CFG_IP_CHARS = 15, CFG_LOGIN_CHARS = 31, CFG_PATH_CHARS = 131;
 
 // The DVB-T zones of the file: every slot of the table from index 1.
 constexpr int DTT_CAPACITY = DTT_SLOTS - 1;
@@ -60,9 +61,9 @@ inline constexpr CfgKey CFG_KEYS[] = {
     CFG_NUM(T_cfgStruct, "TPOF", 1, tpOf),
     CFG_NUM(T_cfgStruct, "TPS2", 1, tpS2),
     CFG_NUM(T_cfgStruct, "GPC", 1, gPc),
-    CFG_WHOLE(T_cfgStruct, "IP", CfgTake::TEXT, 15, ip),
-    CFG_WHOLE(T_cfgStruct, "USR", CfgTake::LOGIN_TEXT, 31, usr),
-    CFG_WHOLE(T_cfgStruct, "PWD", CfgTake::LOGIN_TEXT, 31, pwd),
+    CFG_WHOLE(T_cfgStruct, "IP", CfgTake::TEXT, CFG_IP_CHARS, ip),
+    CFG_WHOLE(T_cfgStruct, "USR", CfgTake::LOGIN_TEXT, CFG_LOGIN_CHARS, usr),
+    CFG_WHOLE(T_cfgStruct, "PWD", CfgTake::LOGIN_TEXT, CFG_LOGIN_CHARS, pwd),
     CFG_WHOLE(T_cfgStruct, "PATH", CfgTake::LOGIN_TEXT, CFG_PATH_CHARS, path),
     CFG_TXT(T_cfgStruct, "PVER", CfgTake::TEXT, 6, pVer),
 };
@@ -97,7 +98,8 @@ inline constexpr CfgKey SAT_KEYS[] = {
 // The part of LINE after "KEY=", or nullptr when LINE does not begin with it.
 const char *keyValue(const CfgKey &key, const char *line);
 // Sets the key's field of RECORD from VALUE, the text after the "="; false, with the field
-// unchanged, when the value is longer than a key that takes only whole values may hold.
+// emptied, when the value is longer than a key that takes only whole values may hold: a value
+// left from an earlier configuration would be saved with this one.
 bool takeValue(const CfgKey &key, void *record, const char *value);
 // Appends the key line of RECORD's field.
 void writeKey(CfgText &out, const CfgKey &key, const void *record);

@@ -100,18 +100,23 @@ void CfgText::line(const char *fmt, ...) {
   buf[len++] = '\n';
 }
 
+void blankOut(std::span<char> text, bool (*breaks)(char)) {
+  for (char &c : text) {
+    if (c == '\0') return;
+    if (breaks(c)) c = ' ';
+  }
+}
+
 void writeRecordLine(CfgText &out, RecordLayout layout, const void *record) {
   const char *base = static_cast<const char *>(record);
   char line[256];
   size_t len = 0;
   for (const RecordField &f : layout) {
     if (f.isText) {
-      // A '#' or a line end inside a name would split the record when it is read back.
       size_t start = len;
       len += std::snprintf(line + len, sizeof line - len, "%.*s#", static_cast<int>(f.size - 1),
                            base + f.offset);
-      for (size_t i = start; i + 1 < len; i++)
-        if (line[i] == '#' || line[i] == '\r' || line[i] == '\n') line[i] = ' ';
+      blankOut({line + start, len - 1 - start}, breaksRecordField);
     } else {
       len += std::snprintf(line + len, sizeof line - len, "%d#",
                            *reinterpret_cast<const int *>(base + f.offset));

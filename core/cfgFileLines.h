@@ -88,6 +88,14 @@ struct CfgText {
   void line(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 };
 
+// What a text written into a line of the configuration files may not hold: a line end would end
+// its line early and make the rest a line of its own (a tag such as "[/SAT]", a key, a record);
+// in a record line a '#' would end its field as well. Each such byte is written as a blank.
+constexpr bool breaksCfgLine(char c) { return c == '\r' || c == '\n'; }
+constexpr bool breaksRecordField(char c) { return c == '#' || breaksCfgLine(c); }
+// Blanks out, up to its first zero byte, every byte of TEXT that BREAKS holds for.
+void blankOut(std::span<char> text, bool (*breaks)(char));
+
 // Appends the line "f1#f2#...#" of the record.
 void writeRecordLine(CfgText &out, RecordLayout layout, const void *record);
 

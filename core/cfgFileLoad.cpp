@@ -6,9 +6,11 @@
 #include "core/cfgFile.h"
 #include "core/cfgFileKeys.h"
 #include "core/codes.h"
+#include "core/fileAndFolder.h"
 #include "core/ovcFile.h"
 #include "core/shownPath.h"
 #include "core/settings.h"
+#include "core/timeSettings.h"
 #include "platform/regularFile.h"
 #include "platform/win.h"
 
@@ -39,24 +41,11 @@ constexpr ServerSetting SERVER_SETTINGS[] = {
     SERVER_SETTING("FORUM_URL1", forumUrl1), SERVER_SETTING("FORUM_URL2", forumUrl2),
 };
 
-struct PathParts {
-  std::string folder, file;
-};
-PathParts splitPath(const char *path) {
-  std::string p = path;
-  size_t slash = p.find_last_of('/');
-  if (slash == std::string::npos) return {".", p};
-  return {slash == 0 ? "/" : p.substr(0, slash), p.substr(slash + 1)};
-}
+std::string openErrorText(const char *path) { return std::string(OPEN_ERR_TEXT) + fileAndFolder(path); }
 
-// The box names the file and its folder: started from another folder, the program looks for its
-// files there, and the user must see where.
-std::string openErrorText(const char *path) {
-  PathParts parts = splitPath(path);
-  return std::string(OPEN_ERR_TEXT) + "\nFile: " + shownPath(parts.file) + "\nFolder: " + shownPath(parts.folder);
-}
-
-void setServerSettings(T_cfgStruct *cfg, CfgNotices &notices) {
+// The settings every load takes: the server fields and web addresses into CFG, and the waits that
+// are refused, to be named with the rest (the waits themselves are read where they are used).
+void readSettings(T_cfgStruct *cfg, CfgNotices &notices) {
   for (const ServerSetting &s : SERVER_SETTINGS) {
     char *field = reinterpret_cast<char *>(cfg) + s.offset;
     int maxChars = static_cast<int>(s.size) - 1;
@@ -67,6 +56,7 @@ void setServerSettings(T_cfgStruct *cfg, CfgNotices &notices) {
     }
     copyText(field, s.size, setting(s.key).c_str(), s.size);
   }
+  notices.refusedWaits = refusedTimeSettings();
 }
 
 // One box for everything a load could not take, in fixed English like the load's other boxes.
@@ -79,11 +69,16 @@ void tellNotices(const CfgNotices &settings, const CfgNotices &user, const char 
       for (const CfgNotices::Item &i : n->longValues)
         text += "\n" + i.name + " (at most " + std::to_string(i.limit) + " characters)";
   }
+  if (!settings.refusedWaits.empty()) {
+    if (!text.empty()) text += "\n\n";
+    text += "These waits are outside their range and were not used:";
+    for (const std::string &line : settings.refusedWaits) text += "\n" + line;
+  }
   if (!user.cutBlocks.empty() || !ovc.cutBlocks.empty()) {
     if (!text.empty()) text += "\n\n";
     text += "These blocks hold more records than the program can hold; only the first were read, "
             "and saving the configuration drops the others:";
-    const std::string userName = shownPath(splitPath(userFile).file);
+    const std::string userName = shownPath(splitFolder(userFile).file);
     for (const CfgNotices::Item &i : user.cutBlocks)
       text += "\n" + i.name + " of " + userName + " (" + std::to_string(i.limit) + " records)";
     for (const CfgNotices::Item &i : ovc.cutBlocks)
@@ -203,7 +198,7 @@ bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idx
     return false;
   }
   CfgNotices settingNotices, ovcNotices, userNotices;
-  setServerSettings(cfg, settingNotices);
+  readSettings(cfg, settingNotices);
   readOvc(ovc, cat, fav, allBou.get(), nat, &ovcNotices);
   std::fclose(ovc);
   readUserCfg(user, cfg, sat, dtt, favExcl, bouExcl, &userNotices);

@@ -1,6 +1,7 @@
 // What a load of the configuration could not take as it stood: values longer than their field
-// (refused whole, since a cut login, password or address would only fail later without a word)
-// and blocks with more records than their table holds. loadCfg tells the user in one box.
+// (refused whole, since a cut login, password or address would only fail later without a word),
+// waits outside their range, and blocks with more records than their table holds. loadCfg tells
+// the user in one box.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct CfgNotices {
   };
   std::vector<Item> longValues;
   std::vector<Item> cutBlocks;
+  std::vector<std::string> refusedWaits;  // lines of refusedTimeSettings()
 
   void longValue(const std::string &key, int maxChars) { longValues.push_back({key, maxChars}); }
   void cutBlock(const std::string &tag, int kept) {
@@ -19,5 +21,5 @@ struct CfgNotices {
       if (i.name == tag) return;
     cutBlocks.push_back({tag, kept});
   }
-  bool empty() const { return longValues.empty() && cutBlocks.empty(); }
+  bool empty() const { return longValues.empty() && cutBlocks.empty() && refusedWaits.empty(); }
 };

@@ -98,6 +98,10 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(disclaimer6, 300) \
   SLOT(exportTxtOn, 50) \
   SLOT(exitNoSave, 100) \
+  SLOT(dbNoAnswer, 100) \
+  SLOT(dbRefused, 200) \
+  SLOT(dbTooSlow, 200) \
+  SLOT(folderBeside, 200) \
   SLOT(replacesInput, 200) \
   SLOT(leftOutChFav, 200) \
   SLOT(leftOutTps, 200) \

@@ -121,6 +121,10 @@ const LangStruct langCatalan = {
     .exportTxtOn = "Mode \"Export TXT\" activat.",
     .exitNoSave = "La configuraci\xF3 s'ha modificat.\r\n"
                   "Voleu sortir sense desar?",
+    .dbNoAnswer = "Cap resposta del servidor dins de DB_CONNECT_TIMEOUT",
+    .dbRefused = "Connexi\xF3 rebutjada: cap servidor de base de dades escolta en aquesta adre\xE7" "a i port, o no s'hi pot arribar.",
+    .dbTooSlow = "El servidor envia massa a poc a poc: la desc\xE0rrega ha acabat despr\xE9s de DB_DOWNLOAD_TIMEOUT segons m\xE9s 1 s per KiB rebut.",
+    .folderBeside = "Ja hi havia una carpeta amb el mateix nom i es queda tal com era. La llista s'ha escrit a:",
     .replacesInput = "El nou fitxer substituiria el fitxer del qual es crea; trieu un altre nom.",
     .leftOutChFav = "S'han om\xE8s %d canals i %d entrades de preferits: el seu transponedor o "
                     "sat\xE8l\xB7lit no \xE9s a la llista.",

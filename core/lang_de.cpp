@@ -121,6 +121,10 @@ const LangStruct langGerman = {
     .exportTxtOn = "Modus \"Export TXT\" aktiviert.",
     .exitNoSave = "Die Konfiguration wurde ge\xE4ndert.\r\n"
                   "Ohne Speichern beenden?",
+    .dbNoAnswer = "Keine Antwort des Servers innerhalb von DB_CONNECT_TIMEOUT",
+    .dbRefused = "Verbindung abgelehnt: An dieser Adresse und diesem Port antwortet kein Datenbankserver, oder er ist nicht erreichbar.",
+    .dbTooSlow = "Der Server sendet zu langsam: Der Download wurde nach DB_DOWNLOAD_TIMEOUT Sekunden plus 1 s je empfangenem KiB beendet.",
+    .folderBeside = "Ein Ordner gleichen Namens war schon vorhanden und bleibt unver\xE4ndert. Die Liste wurde geschrieben in:",
     .replacesInput = "Die neue Datei w\xFCrde die Datei ersetzen, aus der sie erstellt wird; w\xE4hlen "
                      "Sie einen anderen Namen.",
     .leftOutChFav = "%d Kan\xE4le und %d Favoriteneintr\xE4ge wurden ausgelassen: ihr Transponder "

@@ -115,6 +115,10 @@ const LangStruct langEnglish = {
     .exportTxtOn = "Mode \"Export TXT\" activated.",
     .exitNoSave = "The configuration has been changed.\r\n"
                   "Exit without saving?",
+    .dbNoAnswer = "No answer from the server within DB_CONNECT_TIMEOUT",
+    .dbRefused = "The connection was refused: no database server listens at that address and port, or it cannot be reached.",
+    .dbTooSlow = "The server sends too slowly: the download ended after DB_DOWNLOAD_TIMEOUT seconds plus 1 s per KiB received.",
+    .folderBeside = "A folder of the same name was there already and stays as it was. The list was written to:",
     .replacesInput = "The new file would replace the file it is made from; choose another name.",
     .leftOutChFav = "%d channels and %d favourite entries were left out: their transponder or "
                     "satellite is missing from the list.",

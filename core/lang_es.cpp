@@ -120,6 +120,10 @@ const LangStruct langSpanish = {
     .exportTxtOn = "Modo \"Export TXT\" activado.",
     .exitNoSave = "La configuraci\xF3n se ha modificado.\r\n"
                   "\xBFSalir sin guardar?",
+    .dbNoAnswer = "Sin respuesta del servidor dentro de DB_CONNECT_TIMEOUT",
+    .dbRefused = "Conexi\xF3n rechazada: ning\xFAn servidor de base de datos escucha en esa direcci\xF3n y puerto, o no se puede alcanzar.",
+    .dbTooSlow = "El servidor env\xED" "a demasiado despacio: la descarga termin\xF3 tras DB_DOWNLOAD_TIMEOUT segundos m\xE1s 1 s por KiB recibido.",
+    .folderBeside = "Ya exist\xED" "a una carpeta con el mismo nombre y se queda como estaba. La lista se ha escrito en:",
     .replacesInput = "El nuevo archivo sustituir\xED" "a al archivo del que se crea; elija otro "
                      "nombre.",
     .leftOutChFav = "Se omitieron %d canales y %d entradas de favoritos: su transpondedor o "

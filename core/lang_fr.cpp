@@ -124,6 +124,10 @@ const LangStruct langFrench = {
     .exportTxtOn = "Mode \"Export TXT\" activ\xE9.",
     .exitNoSave = "La configuration a \xE9t\xE9 modifi\xE9" "e.\r\n"
                   "Quitter sans enregistrer ?",
+    .dbNoAnswer = "Aucune r\xE9ponse du serveur dans le d\xE9lai DB_CONNECT_TIMEOUT",
+    .dbRefused = "Connexion refus\xE9" "e : aucun serveur de base de donn\xE9" "es n'\xE9" "coute \xE0 cette adresse et ce port, ou il est injoignable.",
+    .dbTooSlow = "Le serveur envoie trop lentement : le t\xE9l\xE9" "chargement a \xE9t\xE9 arr\xEAt\xE9 apr\xE8s DB_DOWNLOAD_TIMEOUT secondes plus 1 s par Kio re\xE7u.",
+    .folderBeside = "Un dossier du m\xEAme nom existait d\xE9j\xE0 et reste tel quel. La liste a \xE9t\xE9 \xE9" "crite dans :",
     .replacesInput = "Le nouveau fichier remplacerait le fichier dont il est issu ; choisissez "
                      "un autre nom.",
     .leftOutChFav = "%d cha\xEEnes et %d entr\xE9" "es de favoris ont \xE9t\xE9 omises : leur transpondeur ou "

@@ -118,6 +118,10 @@ const LangStruct langItalian = {
     .exportTxtOn = "Modalit\xE0 \"Export TXT\" attivata.",
     .exitNoSave = "La configurazione \xE8 stata modificata.\r\n"
                   "Uscire senza salvare?",
+    .dbNoAnswer = "Nessuna risposta dal server entro DB_CONNECT_TIMEOUT",
+    .dbRefused = "Connessione rifiutata: nessun server di database risponde a quell'indirizzo e porta, oppure non \xE8 raggiungibile.",
+    .dbTooSlow = "Il server invia troppo lentamente: il download \xE8 terminato dopo DB_DOWNLOAD_TIMEOUT secondi pi\xF9 1 s per KiB ricevuto.",
+    .folderBeside = "Una cartella con lo stesso nome esisteva gi\xE0 e resta com'era. La lista \xE8 stata scritta in:",
     .replacesInput = "Il nuovo file sostituirebbe il file da cui \xE8 ricavato; scegli un altro nome.",
     .leftOutChFav = "%d canali e %d voci dei favoriti sono stati esclusi: il loro transponder o "
                     "satellite manca nella lista.",

@@ -16,8 +16,7 @@ int used0(const Table &t) {
 
 std::string field(const char *name) {
   std::string s = name;
-  for (char &c : s)
-    if (c == '#' || c == '\r' || c == '\n') c = ' ';
+  blankOut(s, breaksRecordField);
   return s;
 }
 

@@ -27,7 +27,7 @@ INSERT INTO Bouquets (bou_id, bou_name, sort_id, nat_id) VALUES
  (96, 'Capacity', 220, 9);
 
 -- Malformed values: NULLs, over-long texts, non-digit numbers, lower-case and short hex ids; a
--- service id and an audio PID that no list can hold.
+-- service id that no list can hold.
 INSERT INTO Transponders
  (sat_id, stp_id, tp_name, frequency, polarity, sr, fec, modulation, nid, tid, pilot, bandwidth, ch_num, flag_feed) VALUES
  (199, 1, 'An overlong transponder name', 11111, NULL, '27500abc', 'x', '0', 'abcd', 'ab', NULL, NULL, NULL, '0'),
@@ -43,10 +43,12 @@ INSERT INTO Channels
 INSERT INTO ChannelBouquet (sat_id, stp_id, sid, bou_id, sort_id) VALUES
  (199, 1, 'ab1f', 98, 1), (199, 1, '12345', 98, 2), (199, 2, 'A001', 97, 1), (199, 2, 'A002', 97, 2);
 
+-- Tracks without a PID (NULL, empty): the radio channel's only track has none.
 INSERT INTO ChannelAudio (sat_id, stp_id, sid, sort_id, apid, lang_id, dts, ac3) VALUES
  (199, 1, 'ab1f', 1, '01b2', 8, NULL, NULL),
  (199, 1, 'ab1f', 2, NULL, 1, 'y', '1'),
- (199, 1, '12345', 1, '0110', 1, '0', '0');
+ (199, 1, '12345', 1, '0110', 1, '0', '0'),
+ (199, 2, 'A002', 1, '', 2, '0', '0');
 -- 31 tracks and 31 CA systems: more than a channel record holds.
 INSERT INTO ChannelAudio (sat_id, stp_id, sid, sort_id, apid, lang_id, dts, ac3)
  SELECT 199, 2, 'A001', seq, LPAD(CONV(512 + seq, 10, 16), 4, '0'), 1 + seq % 7, '0', '0' FROM seq_1_to_31;

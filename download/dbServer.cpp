@@ -1,12 +1,15 @@
 #include "download/dbServer.h"
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 
 #include "core/dravikFunc.h"
 #include "core/lang.h"
 #include "core/settings.h"
+#include "core/timeSettings.h"
 #include "core/widget.h"
+#include "download/connectFailure.h"
 #include "download/jobUi.h"
 
 namespace {
@@ -36,6 +39,7 @@ std::string quoted(MYSQL *conn, const char *text) {
 }  // namespace
 
 void DbSession::close() {
+  limit.reset();
   if (conn) mysql_close(conn);
   conn = nullptr;
 }
@@ -48,22 +52,28 @@ MYSQL_ROW DbResult::next() { return res ? mysql_fetch_row(res) : nullptr; }
 
 bool dbConnect(DbSession &s) {
   const T_cfgStruct *cfg = s.p->cfgParam;
-  unsigned connectTimeout = settingInt("DB_CONNECT_TIMEOUT", DB_CONNECT_TIMEOUT_DEFAULT);
-  unsigned readTimeout = settingInt("DB_READ_TIMEOUT", DB_READ_TIMEOUT_DEFAULT);
+  const unsigned connectTimeout = timeSetting(TimeKey::DB_CONNECT);
+  const unsigned readTimeout = timeSetting(TimeKey::DB_READ);
   unsigned port = settingInt("DB_PORT", 0);
   s.conn = mysql_init(nullptr);
-  if (s.conn) {
-    mysql_options(s.conn, MYSQL_OPT_COMPRESS, nullptr);
-    mysql_options(s.conn, MYSQL_SET_CHARSET_NAME, DB_CHARSET);
-    mysql_options(s.conn, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-    mysql_options(s.conn, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
-    mysql_options(s.conn, MYSQL_OPT_WRITE_TIMEOUT, &readTimeout);
-    if (mysql_real_connect(s.conn, cfg->mySqlIP, cfg->mySqlUsr, cfg->mySqlPwd, cfg->mySqlDB, port,
-                           nullptr, 0))
-      return true;
+  if (!s.conn) {
+    failStatus(s, nullptr, DB_CONNECT_FAILED);
+    return false;
   }
+  mysql_options(s.conn, MYSQL_OPT_COMPRESS, nullptr);
+  mysql_options(s.conn, MYSQL_SET_CHARSET_NAME, DB_CHARSET);
+  mysql_options(s.conn, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+  mysql_options(s.conn, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+  mysql_options(s.conn, MYSQL_OPT_WRITE_TIMEOUT, &readTimeout);
+  const auto start = std::chrono::steady_clock::now();
+  if (mysql_real_connect(s.conn, cfg->mySqlIP, cfg->mySqlUsr, cfg->mySqlPwd, cfg->mySqlDB, port, nullptr, 0)) {
+    s.limit.emplace(mysql_get_socket(s.conn), timeSetting(TimeKey::DB_DOWNLOAD));
+    return true;
+  }
+  const std::string why = connectFailure(*s.p->MsgLang, s.conn, std::chrono::steady_clock::now() - start, connectTimeout);
   s.close();
   failStatus(s, nullptr, DB_CONNECT_FAILED);
+  jobBox(s.p->Widget, (std::string(DB_CONNECT_FAILED) + "\r\n" + why).c_str(), s.p->MsgLang->errTitle, MB_ICONERROR);
   return false;
 }
 
@@ -73,13 +83,9 @@ std::string dbQuotedAppKey(DbSession &s) {
 }
 
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out) {
-  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0) {
-    failStatus(s, prefix, mysql_error(s.conn));
-    return false;
-  }
-  out.res = mysql_store_result(s.conn);
-  if (!out.res && mysql_field_count(s.conn) != 0) {
-    failStatus(s, prefix, mysql_error(s.conn));
+  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0 ||
+      (!(out.res = mysql_store_result(s.conn)) && mysql_field_count(s.conn) != 0)) {
+    failStatus(s, prefix, s.limit && s.limit->passed() ? s.p->MsgLang->dbTooSlow : mysql_error(s.conn));
     return false;
   }
   out.rows = out.res ? mysql_num_rows(out.res) : 0;

@@ -6,17 +6,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/fnParam.h"
+#include "download/downloadLimit.h"
 
 constexpr int SERVER_MSG_SIZE = 350;
-// Shown for every connection failure, whatever the cause.
+// The status bar's text for every connection failure, whatever the cause; a box gives the cause.
 constexpr const char *DB_CONNECT_FAILED = "Can't connect to MySql server on xx:xx:xx:xx (10053)";
-// Time-outs in seconds unless the settings DB_CONNECT_TIMEOUT / DB_READ_TIMEOUT say otherwise:
-// a dead or silent server must end the job, not leave the inputs greyed.
-constexpr int DB_CONNECT_TIMEOUT_DEFAULT = 5;
-constexpr int DB_READ_TIMEOUT_DEFAULT = 10;
 
 struct DbSession {
   explicit DbSession(T_FnPARAM *p) : p(p) {}
@@ -27,6 +25,7 @@ struct DbSession {
 
   T_FnPARAM *p;
   MYSQL *conn = nullptr;
+  std::optional<DownloadLimit> limit;  // from the connection on
   char serverMsg[SERVER_MSG_SIZE] = "";
 };
 
@@ -43,13 +42,16 @@ struct DbResult {
   uint64_t rows = 0;
 };
 
-// Connects with compression and the time-outs; on failure shows the fixed connection text.
+// Connects with compression and the time-outs (a silent server ends the job) and puts the session
+// under its overall limit (a trickling one ends it too). On failure shows the fixed connection
+// text in the status bar and a box with it and the cause.
 bool dbConnect(DbSession &s);
 // Reads the message row of this application key into serverMsg, showForum and pVer. Without a
 // row it shows the old-version box and cancels.
 bool dbMessageRow(DbSession &s);
 // Sends SQL and stores its whole result. On failure shows the error title and the client's
-// error text behind PREFIX (a format with one %s, or null for the bare text).
+// error text, or the overall limit's when it ended the connection, behind PREFIX (a format with
+// one %s, or null for the bare text).
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out);
 // Adds one to the usage counter of this application key; failures are ignored.
 void dbUsageCounter(DbSession &s);

@@ -213,7 +213,11 @@ bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
                fieldText(a.apid, row, 2);
                Refusal why;
                a.refused = 0;
-               if (idRefused(row, 2, "apid", MAX_AUDIO_PID, &why)) {
+               // An empty or NULL PID is a track whose PID the server does not know: it stays with
+               // its channel, and each file writes it as it writes no PID. A PID given wrongly is
+               // the row's fault.
+               const bool pidGiven = row[2] && *row[2];
+               if (pidGiven && idRefused(row, 2, "apid", MAX_AUDIO_PID, &why)) {
                  w.apidRefusals.push_back(why);
                  a.refused = static_cast<int>(w.apidRefusals.size());
                }
@@ -349,19 +353,23 @@ int finishJob(DownloadJob &j, const std::string &extra) {
   j.s.close();
   j.work.reset();
   jobProgress(j.w(), 100);
-  std::string notice = listCutNotice(j.cut, *j.lang());
-  for (const std::string &more : {j.leftOut.notice(*j.lang()), extra, emptyListNotice(*p->Report, *j.lang())})
-    if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
+  std::string others = listCutNotice(j.cut, *j.lang());
+  for (const std::string &more : {j.leftOut.notice(*j.lang()), extra})
+    if (!more.empty()) others += (others.empty() ? "" : " ") + more;
+  // A list no channel came into is no list to save: its box opens with that instead of the
+  // invitation to save it.
+  const std::string empty = emptyListNotice(*p->Report, *j.lang());
   // Not cut to a fixed size: the notice names every kind of row left out.
-  std::string text = std::string(j.lang()->dbReadOk) + "\r\n\r\n" + j.s.serverMsg;
-  if (notice.empty()) {
+  std::string text = (empty.empty() ? std::string(j.lang()->dbReadOk) : empty) + "\r\n\r\n" + j.s.serverMsg;
+  if (!others.empty()) text += "\r\n\r\n" + others;
+  if (empty.empty() && others.empty()) {
     jobStatus(j.w(), 0, "");
     jobStatus(j.w(), 1, j.lang()->dbReadOk);
     jobBox(j.w(), text.c_str(), j.lang()->msgTitle, MB_ICONINFORMATION);
   } else {
     jobStatus(j.w(), 0, j.lang()->warnTitle);
-    jobStatus(j.w(), 1, notice.c_str());
-    jobBox(j.w(), (text + "\r\n\r\n" + notice).c_str(), j.lang()->msgTitle, MB_ICONWARNING);
+    jobStatus(j.w(), 1, (empty + (empty.empty() || others.empty() ? "" : " ") + others).c_str());
+    jobBox(j.w(), text.c_str(), j.lang()->msgTitle, MB_ICONWARNING);
   }
   showWidget4Job(p->Widget, p->catParam->count, p->favParam->count, true, p->cfgParam->exportTXT);
   return 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/cfgFile.h"
+#include "core/cfgFileLines.h"
 #include "core/codes.h"
 #include "download/UpdOVC.h"
 
@@ -53,6 +54,8 @@ AddResult addServerSatellite(T_idxSat &sat, int satId, const char *name) {
   s.satId = satId;
   s.lnb = LNB_UNIVERSAL;
   std::snprintf(s.name, sizeof s.name, "%s", name);
+  // Held as the configuration file will give it back.
+  blankOut(s.name, breaksCfgLine);
   return AddResult::ADDED;
 }
 
@@ -65,6 +68,7 @@ AddResult addServerZone(T_idxDTT &dtt, int satId, const char *name) {
   z = T_dttItem{};
   z.satId = satId;
   std::snprintf(z.satName, sizeof z.satName, "%s", name);
+  blankOut(z.satName, breaksRecordField);
   return AddResult::ADDED;
 }
 

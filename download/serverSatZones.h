@@ -6,7 +6,8 @@
 enum class AddResult { KNOWN, FULL, ADDED };
 
 // A satellite the table does not hold goes in front of the DVB-T record (at the end when there is
-// none), disabled, with the defaults of a new satellite; nothing is added to a full page.
+// none), disabled, with the defaults of a new satellite; nothing is added to a full page. A name
+// (server text) is held as the configuration file writes it (breaksCfgLine, breaksRecordField).
 AddResult addServerSatellite(T_idxSat &sat, int satId, const char *name);
 // A zone the table does not hold goes at its end while the zone page has room.
 AddResult addServerZone(T_idxDTT &dtt, int satId, const char *name);

@@ -1,7 +1,10 @@
 // Building the main window's contents while it is created: configuration, language, command
 // line, the controls of the six pages, their filling and the first page.
 
+#include <string>
+
 #include "core/cfgFile.h"
+#include "core/fileAndFolder.h"
 #include "core/lang.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
@@ -16,10 +19,11 @@ int CppWnd::OnCreate(CREATESTRUCT *) {
     DestroyWindow(hMainWnd);
     return 0;
   }
-  // Compared unsigned, so a negative id counts as too large.
+  // Compared unsigned, so a negative id counts as too large. The file that lacks a valid id is
+  // named: the failed start says which one to mend.
   if ((unsigned)cfgParam.lang - 1 >= (unsigned)LANG_COUNT) {
-    MessageBox(hMainWnd, "Language ID unknow\n\rError in configuration file.",
-               "Application cfg Error!", MB_OK | MB_ICONERROR);
+    const std::string text = "Language ID unknow\n\rError in configuration file." + fileAndFolder(cfgFile);
+    MessageBox(hMainWnd, text.c_str(), "Application cfg Error!", MB_OK | MB_ICONERROR);
     DestroyWindow(hMainWnd);
     return 0;
   }

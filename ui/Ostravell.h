@@ -106,6 +106,8 @@ class CppWnd : public CppProtoWnd {
   void storeDishSetup(HWND combo);
   void applyLnbRule(int lnbType, int mode);
   void enableMoveButtons();
+  // The current satellite's box names it, in any language; without one it says none is chosen.
+  void showCurrentSatCaption();
   void enablePluginButtons();
   void setWindowTitle();
 

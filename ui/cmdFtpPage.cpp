@@ -42,9 +42,8 @@ const Preset presets[] = {
 };
 constexpr int PRESETS = sizeof presets / sizeof presets[0];
 
-// The widths the fields take from their edits, terminator included. The receiver folder is no
-// longer than the configuration file keeps, so a folder typed is the folder saved and loaded.
-constexpr int IP_TEXT = 16, LOGIN_TEXT = 31, PATH_TEXT = CFG_PATH_CHARS + 1;
+// The widths the fields take from their edits, terminator included: all that an edit holds.
+constexpr int IP_TEXT = CFG_IP_CHARS + 1, LOGIN_TEXT = CFG_LOGIN_CHARS + 1, PATH_TEXT = CFG_PATH_CHARS + 1;
 
 const char LONG_SETTING_CAPTION[] = "Application Warning";
 

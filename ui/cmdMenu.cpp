@@ -125,6 +125,7 @@ LRESULT CppWnd::menuCommand(int id) {
     cfgParam.lang = id - LANG_MENU_FIRST + 1;
     setLang(&MsgLang, cfgParam.lang, hMenuBar, hMainWnd);
     changeWidgetsLang(&Widget, &MsgLang);
+    showCurrentSatCaption();
     Widget.cfgModified = true;
   }
   return 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/codes.h"
+#include "core/lang.h"
 #include "core/tables.h"
 #include "core/widget.h"
 #include "core/widgetTable.h"
@@ -78,8 +79,12 @@ constexpr int SW_MODES = sizeof switchPorts / sizeof switchPorts[0];
 
 int satRows() { return std::clamp((int)satParam.count, 0, SAT_LIMIT); }
 
-T_satItem &currentSat() {
-  return satParam.item[currSatBtn >= 1 && currSatBtn <= satRows() ? currSatBtn : 0];
+bool satChosen() { return currSatBtn >= 1 && currSatBtn <= satRows(); }
+
+T_satItem &currentSat() { return satParam.item[satChosen() ? currSatBtn : 0]; }
+
+void CppWnd::showCurrentSatCaption() {
+  SetWindowText(curSatGroup.hwnd, satChosen() ? currentSat().name : MsgLang.noSatSelGrp);
 }
 
 bool isDttRecord(int n) { return satParam.item[n].type != SATTYPE_SAT; }
@@ -136,13 +141,13 @@ void CppWnd::enableMoveButtons() {
 }
 
 int CppWnd::setValSat() {
-  if (currSatBtn < 1 || currSatBtn > satRows()) return 1;
+  if (!satChosen()) return 1;
   const T_satItem &r = satParam.item[currSatBtn];
   for (int i = 1; i <= SAT_LIMIT; i++)
     SendMessage(satButton[i].hwnd, WM_SETFONT, (WPARAM)hFont, TRUE);
   SendMessage(satButton[currSatBtn].hwnd, WM_SETFONT, (WPARAM)hFontBold, TRUE);
   SetFocus(satButton[currSatBtn].hwnd);
-  SetWindowText(curSatGroup.hwnd, r.name);
+  showCurrentSatCaption();
 
   for (const DishCombo &d : dishCombos)
     SendMessage((this->*d.combo).hwnd, CB_SETCURSEL, r.*d.field, 0);

@@ -24,7 +24,6 @@ bool chooseListFolder(WriterRun &run, const Folder &form) {
 
   char name[80];
   strftime(name, sizeof name, "_%Y-%m-%d_%H-%M-%S", &run.stamp);
-  run.folder = std::string(chosen) + "/" + form.prefix + name;
-  if (!fitsFramePath(run.folder)) return run.failWrite(run.folder, ENAMETOOLONG);
-  return makeWorkFolder(run);
+  run.stampedFolder = run.folder = std::string(chosen) + "/" + form.prefix + name;
+  return nameListFolder(run) && makeWorkFolder(run);
 }

@@ -7,15 +7,17 @@
 #include <string>
 
 #include "core/formatText.h"
+#include "core/shownPath.h"
 #include "writers/writerRun.h"
 
 namespace {
 
-// The closing box: the success text, what the list view could not resolve, the build's notes, a
-// report that could not be written.
+// The closing box: the success text, the list folder where another folder kept its name, what the
+// list view could not resolve, the build's notes, a report that could not be written.
 std::string successText(const WriterRun &run, const ListView &view, const FileSet &files,
                         const std::string &reportNote) {
   std::string text = run.texts.fileWrittenOk;
+  if (run.folder != run.stampedFolder) text += std::string("\r\n") + run.texts.folderBeside + "\r\n" + shownPath(run.folder);
   if (view.skippedChannels() || view.skippedFavourites()) {
     text += "\r\n" + formatText(run.texts.leftOutChFav, view.skippedChannels(), view.skippedFavourites());
   }

@@ -27,10 +27,11 @@ const char *faultText(const LangStruct &l, ImageFault fault) {
 
 }  // namespace
 
+time_t (*writerClock)() = [] { return time(nullptr); };
+
 WriterRun::WriterRun(const WriterForm &form, void *fnData)
-    : form(form), p(*static_cast<T_FnPARAM *>(fnData)), texts(*p.MsgLang) {
-  time_t now = time(nullptr);
-  localtime_r(&now, &stamp);
+    : form(form), p(*static_cast<T_FnPARAM *>(fnData)), texts(*p.MsgLang), stampTime(writerClock()) {
+  localtime_r(&stampTime, &stamp);
 }
 
 WriterRun::~WriterRun() {

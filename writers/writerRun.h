@@ -42,10 +42,12 @@ public:
   const WriterForm &form;
   T_FnPARAM &p;
   const LangStruct &texts;
-  struct tm stamp;
+  time_t stampTime;  // the moment of the time stamp
+  struct tm stamp;   // the same in local time, which names are printed from
   // The list folder of a folder writer, as it is shown and handed over once complete; until then
   // the files go to workFolder beside it, which the run removes on every way out but success.
   std::string folder;
+  std::string stampedFolder;  // its name from the stamp; folder differs when a folder of that name stays
   std::string workFolder;
   std::string path;  // the chosen file of a file writer
   std::vector<unsigned char> input;
@@ -58,6 +60,9 @@ private:
   bool restored = false;
 };
 
+// Where the job's time stamp comes from: the wall clock, or in a test a clock of its own.
+extern time_t (*writerClock)();
+
 // Paths the frame keeps in buffers of MAX_PATH characters: a longer one would be cut.
 bool fitsFramePath(const std::string &path);
 
@@ -68,11 +73,16 @@ bool runChecks(WriterRun &run, const ListView &list);
 bool applyDttRule(WriterRun &run, const ListView &list);
 // The folder dialog, then the temporary folder beside the list folder that the files go to.
 bool chooseListFolder(WriterRun &run, const Folder &folder);
+// The list folder's name: the stamped one, unless something else of that name stands there that
+// is not this program's folder of a moment ago; then the first free name beside it.
+bool nameListFolder(WriterRun &run);
 // Makes that temporary folder, run.workFolder; false after a failure (shown).
 bool makeWorkFolder(WriterRun &run);
-// Puts the complete temporary folder in the list folder's place. A list folder left by a run within
-// the same second is moved aside first and removed once the new one stands; when the new one
-// cannot be put in place the earlier one stays as it was. false after a failure (shown).
+// Puts the complete temporary folder in the list folder's place. The list folder this program
+// made a few seconds ago (a run within the same second) is moved aside first and removed once the
+// new one stands; when the new one cannot be put in place the earlier one stays as it was. Any
+// other folder of the name stays, and the list takes a free name beside it. false after a
+// failure (shown).
 bool completeListFolder(WriterRun &run);
 bool chooseSaveFile(WriterRun &run, const SaveFile &save);
 // The file dialogs' filter of one extension.

@@ -320,8 +320,10 @@ void Mirror::updateTooltips() {
 }
 
 // Keyboard focus follows the model: a control the program or a click focused takes it, and an
-// edit that lost it in the model gives it up on screen too.
+// edit that lost it in the model gives it up on screen too. While a dialog is modal the focus is
+// its own: the model, which knows no dialog, still names the control that had it before.
 void Mirror::updateFocus() {
+  if (Fl::modal()) return;
   HWND focus = GetFocus();
   Fl_Widget *wanted = widgetOf(focus);
   bool takesKeys = dynamic_cast<EditField *>(wanted) || dynamic_cast<TreeWidget *>(wanted);

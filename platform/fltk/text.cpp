@@ -114,13 +114,13 @@ std::string shown(const std::string &text, Form form) {
 
 std::string typed(const std::string &utf8, Form form) { return form == Form::FILE_SYSTEM ? utf8 : fromUtf8(utf8); }
 
-std::string shownText(const std::string &text) {
+std::string shownText(const std::string &text, Form outside) {
   std::string out;
   out.reserve(text.size());
-  Form form = Form::WINDOWS_1252;
+  Form form = outside;
   for (size_t i = 0; i < text.size();) {
     if (text[i] == PATH_START || text[i] == PATH_END) {
-      form = text[i++] == PATH_START ? Form::FILE_SYSTEM : Form::WINDOWS_1252;
+      form = text[i++] == PATH_START ? Form::FILE_SYSTEM : outside;
       continue;
     }
     i += showChar(text, i, form, out);

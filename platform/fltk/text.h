@@ -21,8 +21,9 @@ std::string shown(const std::string &text, Form form);
 // What the user typed (UTF-8) in a control's form.
 std::string typed(const std::string &utf8, Form form);
 // A program text as UTF-8: Windows-1252, with the paths marked in it (platform::markPath) shown
-// as the file system's bytes.
-std::string shownText(const std::string &text);
+// as the file system's bytes. `outside` is the form of what stands outside the marks: a control
+// that holds paths (platform::holdsPaths) has the file system's bytes there too.
+std::string shownText(const std::string &text, Form outside = Form::WINDOWS_1252);
 // The same for a FLTK label that draws symbols: '@' taken literally, Windows line breaks as '\n'.
 std::string labelText(const std::string &text);
 // The same for texts where FLTK also reads '&' as a shortcut mark (menu and combo box entries).

@@ -478,7 +478,7 @@ LogView::~LogView() { Fl_Text_Display::buffer(nullptr); }
 
 void LogView::update() {
   const std::string model = windowText(hwnd);
-  const std::string utf8 = shownText(withoutCarriageReturns(model));
+  const std::string utf8 = shownText(withoutCarriageReturns(model), formOf(hwnd));
   if (utf8 != shown) {
     shown = utf8;
     text.text(utf8.c_str());

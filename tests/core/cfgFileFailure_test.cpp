@@ -121,6 +121,26 @@ TEST_F(CfgFileFailure, ASaveReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
+// A wait outside its range is refused, and the load names it with its range and the default
+// that stands, in the same box.
+TEST_F(CfgFileFailure, WaitsOutsideTheirRangeAreToldAtLoad) {
+  InDir in(dir.path());
+  ClearedEnv env{"OV_DB_CONNECT_TIMEOUT", "OV_DB_READ_TIMEOUT", "OV_DB_DOWNLOAD_TIMEOUT", "OV_TELNET_TIMEOUT",
+                 "OV_FTP_FILE_TIMEOUT"};
+  writeAll("Settings.ini", "DB_CONNECT_TIMEOUT=-1\nDB_READ_TIMEOUT=0\nTELNET_TIMEOUT=2147484\nFTP_FILE_TIMEOUT=60\n");
+  writeAll(dir.file(OVC_FILE_NAME), "[NAT]\r\n[/NAT]\r\n");
+  writeAll(cfgPath, "LANG=2\r\n");
+  ASSERT_TRUE(load());
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].text,
+            "These waits are outside their range and were not used:\n"
+            "DB_CONNECT_TIMEOUT=-1 (1 to 120 s; the default 5 s is used)\n"
+            "DB_READ_TIMEOUT=0 (1 to 600 s; the default 10 s is used)\n"
+            "TELNET_TIMEOUT=2147484 (1 to 120 s; the default 3 s is used)");
+  EXPECT_EQ(recorder.boxes[0].caption, "Application Warning");
+  EXPECT_EQ(recorder.boxes[0].type & MB_ICONMASK, (UINT)MB_ICONWARNING);
+}
+
 // An over-long setting is refused, not cut, and records past a table's capacity are dropped:
 // one box at the load says which keys and which blocks, and to what capacity. A load with
 // nothing of the kind shows none.

@@ -181,7 +181,8 @@ TEST(CfgFileReader, CutsTextsAndKeepsLoginBlanksOnlyAsWritten) {
 }
 
 // The receiver's address, login and folder are never cut: a longer value is refused, the field
-// keeps what it held, and the key is noted for the user. A value of full length is taken.
+// is left empty (what it held came from another configuration), and the key is noted for the
+// user. A value of full length is taken.
 TEST(CfgFileReader, RefusesOverlongLoginValuesAndNamesTheirKeys) {
   auto t = newTables();
   std::strcpy(t->cfg.ip, "10.0.0.1");
@@ -194,10 +195,10 @@ TEST(CfgFileReader, RefusesOverlongLoginValuesAndNamesTheirKeys) {
                 "PWD=abcdefghijklmnopqrstuvwxyz0123456789\n"
                 "PATH=/" + std::string(131, 'p') + "\n"),
            [&](FILE *f) { readUserCfg(f, &t->cfg, &t->sat, &t->dtt, &t->favE, &t->bouE, &notices); });
-  EXPECT_STREQ(t->cfg.ip, "10.0.0.1");
-  EXPECT_STREQ(t->cfg.usr, "root");
-  EXPECT_STREQ(t->cfg.pwd, "old");
-  EXPECT_STREQ(t->cfg.path, "/etc/enigma2/");
+  EXPECT_STREQ(t->cfg.ip, "");
+  EXPECT_STREQ(t->cfg.usr, "");
+  EXPECT_STREQ(t->cfg.pwd, "");
+  EXPECT_STREQ(t->cfg.path, "");
   ASSERT_EQ(notices.longValues.size(), 4u);
   const std::pair<const char *, int> expected[] = {{"IP", 15}, {"USR", 31}, {"PWD", 31}, {"PATH", 131}};
   for (size_t i = 0; i < 4; i++) {
@@ -339,9 +340,14 @@ TEST(CfgFileWriter, NeverWritesPastATablesCapacity) {
 }
 
 
-// Names come from the server; a separator or a line end inside one must not shift the fields.
+// Names come from the server; a separator or a line end inside one must not shift the fields,
+// close a block or start a key of its own.
 TEST(CfgFileWriter, NamesWithSeparatorsReadBackInTheirFields) {
   auto t = newTables();
+  t->sat.count = 2;
+  std::strcpy(t->sat.item[1].name, "Evil\r\n[/SAT]\r\n</SATS>\r\n[BOUI]");
+  std::strcpy(t->sat.item[2].name, "After");
+  std::strcpy(t->cfg.path, "/etc/\r\nPWD=x\nIP=1");
   t->dtt.count = 1;
   t->dtt.item[1] = {200, "Zone\r\n[/DTT]", 1};
   t->favE.count = 1;
@@ -350,6 +356,12 @@ TEST(CfgFileWriter, NamesWithSeparatorsReadBackInTheirFields) {
   t->bouE.item[1] = {5, "Sky #2", 380, "It#alia"};
   auto back = newTables();
   readCfgText(cfgText(*t), *back);
+  ASSERT_EQ(back->sat.count, 2);
+  EXPECT_STREQ(back->sat.item[1].name, "Evil  [/SAT]  </SATS>  [BOUI]");
+  EXPECT_STREQ(back->sat.item[2].name, "After");
+  EXPECT_STREQ(back->cfg.path, "/etc/  PWD=x IP=1");
+  EXPECT_STREQ(back->cfg.pwd, "");
+  EXPECT_STREQ(back->cfg.ip, "");
   ASSERT_EQ(back->dtt.count, 1);
   EXPECT_EQ(back->dtt.item[1].selected, 1);
   ASSERT_EQ(back->favE.count, 1);

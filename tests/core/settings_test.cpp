@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "cfgFileTestUtil.h"
 #include "core/cfgFile.h"
 #include "core/ovcFile.h"
+#include "core/timeSettings.h"
 
 using namespace cfgtest;
 
@@ -123,4 +128,40 @@ TEST_F(SettingsTest, SchemeAndHostSettingIsCheckedWhenRead) {
   setenv("OV_PLUGIN_SERVER_URL", "https://b.example", 1);
   EXPECT_EQ(settingSchemeAndHost("PLUGIN_SERVER_URL", url), UrlSetting::Valid);
   EXPECT_EQ(url, "https://b.example") << "the environment overrides the file";
+}
+
+// Every wait takes whole seconds inside its range. Anything else gives the default and is named
+// among the refused: a number beyond the range (2147484 s overflows a wait in milliseconds), a
+// zero or negative wait (the clients take it as endless), a text. An unset wait is no refusal.
+TEST_F(SettingsTest, AWaitOutsideItsRangeIsRefusedAndItsDefaultStands) {
+  ClearedEnv waits{"OV_DB_CONNECT_TIMEOUT", "OV_DB_READ_TIMEOUT", "OV_DB_DOWNLOAD_TIMEOUT", "OV_TELNET_TIMEOUT",
+                   "OV_FTP_FILE_TIMEOUT"};
+  for (const TimeSetting &s : TIME_SETTINGS) {
+    SCOPED_TRACE(s.key);
+    // A range that can hold no endless or overflowing wait, around its default.
+    EXPECT_GT(s.min, 0);
+    EXPECT_LE(s.max, INT_MAX / 1000);
+    EXPECT_TRUE(s.min <= s.fallback && s.fallback <= s.max);
+    const std::string key = s.key;
+    for (int taken : {s.min, s.max}) {
+      writeAll("Settings.ini", key + "=" + std::to_string(taken) + "\n");
+      EXPECT_EQ(timeSetting(s.id), taken);
+      EXPECT_TRUE(refusedTimeSettings().empty());
+    }
+    for (const std::string &refused : {std::to_string(s.min - 1), std::to_string(s.max + 1), std::string("-1"),
+                                       std::string("2147484"), std::string("99999999999"), std::string("5s")}) {
+      writeAll("Settings.ini", key + "=" + refused + "\n");
+      EXPECT_EQ(timeSetting(s.id), s.fallback) << refused;
+      EXPECT_EQ(refusedTimeSettings(),
+                std::vector<std::string>{key + "=" + refused + " (" + std::to_string(s.min) + " to " +
+                                         std::to_string(s.max) + " s; the default " + std::to_string(s.fallback) +
+                                         " s is used)"});
+    }
+    setenv(("OV_" + key).c_str(), "0", 1);
+    EXPECT_EQ(timeSetting(s.id), s.fallback) << "the environment is checked alike";
+    unsetenv(("OV_" + key).c_str());
+    writeAll("Settings.ini", key + "=\n");
+    EXPECT_EQ(timeSetting(s.id), s.fallback);
+    EXPECT_TRUE(refusedTimeSettings().empty());
+  }
 }

@@ -363,11 +363,17 @@ TEST_F(DbTest, MalformedRowsAreReadAsTheirFieldsAllow) {
   EXPECT_EQ(a.scrambled, 0);  // "abc"
   EXPECT_EQ(Report.tvFta, 1);
   EXPECT_EQ(Report.tvCod, 1);  // scrambled "2"
-  // Its second track has no PID: the track is left out, the channel stays.
-  ASSERT_EQ(a.audioCount, 1);
+  // Its second track has a NULL PID, the radio channel's only track an empty one: both stay, as
+  // tracks without a PID, and no box names them.
+  ASSERT_EQ(a.audioCount, 2);
   EXPECT_STREQ(a.audio[1].apid, "01b2");
   EXPECT_STREQ(a.audio[1].langName, "Portugu");
   EXPECT_EQ(a.audio[1].dts, 0);
+  EXPECT_STREQ(a.audio[2].apid, "");
+  EXPECT_EQ(a.audio[2].ac3, 1);
+  ASSERT_EQ(chDB.item[3].audioCount, 1);
+  EXPECT_STREQ(chDB.item[3].audio[1].apid, "");
+  EXPECT_EQ(chDB.item[3].audio[1].langId, 2);
   EXPECT_EQ(a.casCount, 1);
   EXPECT_STREQ(chDB.item[2].grpName, "");  // bouquet without a name
   // 31 tracks and 31 CA systems on the server: the channel holds 29 of each, and says so.
@@ -376,8 +382,7 @@ TEST_F(DbTest, MalformedRowsAreReadAsTheirFieldsAllow) {
   EXPECT_STREQ(chDB.item[2].audio[29].apid, "021D");
   EXPECT_EQ(status(0), MsgLang.warnTitle);
   EXPECT_EQ(status(1), "The list was cut: it holds no more audio tracks, CA systems. "
-                       "Channels left out, a list cannot hold their service id: sat_id 199 stp_id 1 (sid \"12345\"). "
-                       "Audio tracks left out, a list cannot hold their PID: sat_id 199 stp_id 1 (sid ab1f apid NULL).");
+                       "Channels left out, a list cannot hold their service id: sat_id 199 stp_id 1 (sid \"12345\").");
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_NE(boxes()[0].text.find("The list was cut"), std::string::npos);
   EXPECT_TRUE(listReady());
@@ -423,7 +428,8 @@ TEST_F(OutOfRangeChTest, RowsWithIdsNoListCanHoldAreLeftOutAndNamed) {
                           "sat_id 193 stp_id 1 (sid \"0x12\"), sat_id 193 stp_id 1 (sid \"10000\").");
 }
 
-// A selection that no channel matches is still a download that worked, and its box says so.
+// A selection that no channel matches is still a download that worked; its box says that the
+// list is empty, then gives the server's message, and does not invite to save the list.
 TEST_F(DbTest, SelectionWithoutChannelsEndsWithAnEmptyListAndSaysSo) {
   select({{130, "000", "00000"}});
   ASSERT_EQ(run(), 0) << status(1);
@@ -432,6 +438,7 @@ TEST_F(DbTest, SelectionWithoutChannelsEndsWithAnEmptyListAndSaysSo) {
   EXPECT_EQ(status(1), "No channel matched the selection: the list is empty.");
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-  EXPECT_NE(boxes()[0].text.find("No channel matched the selection"), std::string::npos) << boxes()[0].text;
+  EXPECT_EQ(boxes()[0].text, "No channel matched the selection: the list is empty.\r\n\r\n"
+                             "Lista aggiornata al 01/12/2026 - 100% canali verificati.\r\nBuona visione!");
   EXPECT_TRUE(listReady());
 }

@@ -170,6 +170,46 @@ TEST_F(UpdOVCTest, AddsWhatTheServerOffersAndWritesTheFile) {
   EXPECT_TRUE(listReady());
 }
 
+// Satellite and zone names with line ends, block tags and separators: the saved configuration
+// reads back with the same records as the tables hold.
+TEST_F(UpdOVCTest, HostileNamesOnTheServerKeepTheSavedConfigurationWhole) {
+  useOwnDatabase("tests/download/data/hostileNames.sql");
+  addSat(130);
+  addSat(200, SATTYPE_DTT);
+  addZone(200, "DVB-T Italia");
+  bouEParam = T_idxBou{};
+  bouEParam.item[++bouEParam.count] = {5, "Sky Italia", 380, "Italia"};
+  ASSERT_EQ(update(), 0) << status(1);
+  ASSERT_GT(satParam.count, 4);
+  ASSERT_GT(dttParam.count, 3);
+
+  FILE *f = std::fopen(cfgPath, "rb");
+  ASSERT_NE(f, nullptr);
+  T_cfgStruct cfg{};
+  T_idxSat sat{};
+  T_idxDTT dtt{};
+  T_idxFav favE{};
+  T_idxBou bouE{};
+  readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE);
+  std::fclose(f);
+  ASSERT_EQ(sat.count, satParam.count);
+  for (int i = 1; i <= sat.count; ++i) {
+    EXPECT_EQ(sat.item[i].satId, satParam.item[i].satId) << i;
+    EXPECT_EQ(sat.item[i].type, satParam.item[i].type) << i;
+    EXPECT_STREQ(sat.item[i].name, satParam.item[i].name) << i;
+  }
+  EXPECT_EQ(satIds(), (std::vector<int>{130, 28, 30, 70, 160, 187, 188, 192, 200}));
+  ASSERT_EQ(dtt.count, dttParam.count);
+  for (int i = 1; i <= dtt.count; ++i) {
+    EXPECT_EQ(dtt.item[i].satId, dttParam.item[i].satId) << i;
+    EXPECT_STREQ(dtt.item[i].satName, dttParam.item[i].satName) << i;
+  }
+  EXPECT_EQ(favE.count, favEParam.count);
+  ASSERT_EQ(bouE.count, 1);
+  EXPECT_EQ(bouE.item[1].bouId, 5);
+  EXPECT_STREQ(bouE.item[1].natName, "Italia");
+}
+
 TEST_F(UpdOVCTest, RunThatAddsNothingKeepsTheUserTablesAndStillWritesTheFile) {
   for (int id : {28, 30, 70, 130, 160, 192}) addSat(id);
   addSat(201, SATTYPE_DTT);

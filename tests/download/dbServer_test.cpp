@@ -14,6 +14,7 @@
 #include "dbFixture.h"
 #include "download/dbServer.h"
 #include "platform/headlessHost.h"
+#include "trickleProxy.h"
 
 namespace {
 
@@ -85,37 +86,74 @@ class DbFailureTest : public DbTest {
   }
 };
 
-TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedText) {
-  LoopbackPort closed(false);
+// The status bar keeps one fixed text for every failed connection; a box behind it gives the
+// cause: the connector's own words where they say it (the server's refusal of the login or of the
+// database), ours where they do not (a refused connection, a server that never answers).
+TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) {
+  LoopbackPort closed(false), silent(true);
+  const std::string noAnswer = std::string(MsgLang.dbNoAnswer) + " (1 s).";
   struct {
     const char *name;
-    std::string port, password, database;
+    std::string port, password, database, cause;
+    bool causeWhole;  // the cause is the whole reason, or a part of the server's text
   } cases[] = {
-      {"server down", std::to_string(closed.port), cfgParam.mySqlPwd, cfgParam.mySqlDB},
-      {"wrong password", std::getenv("OV_DB_PORT"), "not-the-password", cfgParam.mySqlDB},
-      {"unknown database", std::getenv("OV_DB_PORT"), cfgParam.mySqlPwd, "no_such_db"},
+      {"nothing listens", std::to_string(closed.port), cfgParam.mySqlPwd, cfgParam.mySqlDB, MsgLang.dbRefused, true},
+      {"wrong password", std::getenv("OV_DB_PORT"), "not-the-password", cfgParam.mySqlDB,
+       "Access denied for user '" + std::string(cfgParam.mySqlUsr) + "'", false},
+      {"unknown database", std::getenv("OV_DB_PORT"), cfgParam.mySqlPwd, "no_such_db", "to database 'no_such_db'",
+       false},
+      {"a server that never answers", std::to_string(silent.port), cfgParam.mySqlPwd, cfgParam.mySqlDB, noAnswer, true},
   };
+  ScopedEnv connectTimeout("OV_DB_CONNECT_TIMEOUT", "1");
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     ScopedEnv port("OV_DB_PORT", c.port);
     std::snprintf(cfgParam.mySqlPwd, sizeof cfgParam.mySqlPwd, "%s", c.password.c_str());
     std::snprintf(cfgParam.mySqlDB, sizeof cfgParam.mySqlDB, "%s", c.database.c_str());
     platform::headless().clear();
+    platform::headless().answerMessageBox("", IDOK);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(runJob(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     expectFailedWith(DB_CONNECT_FAILED);
-    EXPECT_TRUE(boxes().empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string head = std::string(DB_CONNECT_FAILED) + "\r\n";
+    ASSERT_EQ(boxes()[0].text.rfind(head, 0), 0u) << boxes()[0].text;
+    const std::string cause = boxes()[0].text.substr(head.size());
+    if (c.causeWhole) EXPECT_EQ(cause, c.cause);
+    else EXPECT_NE(cause.find(c.cause), std::string::npos) << cause;
+    EXPECT_EQ(boxes()[0].caption, MsgLang.errTitle);
+    EXPECT_EQ(boxes()[0].type & MB_ICONMASK, MB_ICONERROR);
   }
 }
 
-TEST_F(DbFailureTest, SilentServerEndsTheJobWithinTheTimeout) {
-  LoopbackPort silent(true);
-  ScopedEnv port("OV_DB_PORT", std::to_string(silent.port));
-  ScopedEnv connectTimeout("OV_DB_CONNECT_TIMEOUT", "1");
-  ScopedEnv readTimeout("OV_DB_READ_TIMEOUT", "1");
-  auto start = std::chrono::steady_clock::now();
+// A link that passes a byte now and then keeps every read alive, which the read time-out alone
+// never ends: the download's overall limit does, soon after its base, and says so.
+TEST_F(DbFailureTest, ATricklingLinkEndsTheDownloadAtItsOverallLimit) {
+  TrickleProxy link(std::atoi(std::getenv("OV_DB_PORT")), 8, std::chrono::milliseconds(125));  // 64 bytes/s
+  ScopedEnv port("OV_DB_PORT", std::to_string(link.port()));
+  ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", "1");
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(runJob(), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  expectFailedWith(DB_CONNECT_FAILED);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(status(0), MsgLang.errTitle);
+  EXPECT_TRUE(status(1).ends_with(MsgLang.dbTooSlow)) << status(1);
+  EXPECT_FALSE(listReady());
+  EXPECT_TRUE(IsWindowEnabled(Widget.hDownload));
+}
+
+// A slow but real link (4 KiB/s) meets the overall limit however long the download takes: each KiB
+// that came gives it a second more, and the whole list comes.
+TEST_F(DbTest, ASlowLinkMeetsTheOverallLimit) {
+  TrickleProxy link(std::atoi(std::getenv("OV_DB_PORT")), 512, std::chrono::milliseconds(125));
+  ScopedEnv port("OV_DB_PORT", std::to_string(link.port()));
+  ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", "1");
+  select(SEED_SATS);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(run(), 0) << status(1);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+      << "longer than the base, " << link.passed() << " bytes";
+  EXPECT_GT(chDB.count, 0);
 }
 
 TEST_F(DbFailureTest, FailingQueryShowsTheClientErrorBehindItsName) {

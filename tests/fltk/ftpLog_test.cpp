@@ -1,6 +1,7 @@
 // The FTP log on a real display: lines appended by a job follow one another into view, so the
 // last line is what the user sees; the log has a scroll bar once it is longer than its box, and a
 // line longer than the box wraps instead of running out of sight. A new session starts at the top.
+// The program's own log shows the session's paths as the file system has them.
 #include "transfer/FtpLog.h"
 
 #include <FL/Fl_Scrollbar.H>
@@ -9,9 +10,12 @@
 #include <string>
 #include <thread>
 
+#include "core/widgetTable.h"
 #include "displayTest.h"
 #include "platform/fltk/widgets.h"
 #include "platform/platform.h"
+#include "transfer/FTPObserver.h"
+#include "ui/uiGlobals.h"
 // Xlib's macro of the same name (the name of a display) would stand for the log's writer.
 #undef DisplayString
 
@@ -76,6 +80,47 @@ TEST_F(DisplayTest, FtpLogFollowsItsLastLineAndWrapsLongLines) {
   EXPECT_TRUE(view->position_to_xy(0, &px, &py));
   EXPECT_FALSE(scrollBarShown(view));
   DestroyWindow(main);
+}
+
+// The session's events as the FTP client reports them, into the log of the program's FTP page:
+// folder names in French and Russian, as the receiver's and the computer's file systems hold them
+// (UTF-8), stand in the log as they are named.
+TEST_F(DisplayTest, FtpLogShowsPathsAsTheFileSystemHasThem) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  auto *tabs = dynamic_cast<platform::fltk::TabBar *>(host.widgetOf(Widget.hTabCtrl));
+  ASSERT_NE(tabs, nullptr);
+  const int ftpPage = 5;
+  int tx = 0, ty = 0;
+  ASSERT_TRUE(tabs->tabCentre(ftpPage, &tx, &ty));
+  xsession::clickAt(window, tx, ty);
+  ASSERT_TRUE(loopUntil([&] { return currTab == ftpPage; }));
+
+  const std::string remote = "/media/hdd/Cha\xC3\xAE" "nes \xC3\xA9t\xC3\xA9/";
+  const std::string local = "/home/user/\xD0\x9A\xD0\xB0\xD0\xBD\xD0\xB0\xD0\xBB\xD1\x8B/lamedb";
+  SetFtpLogWindow(Widget.hFtpLog);
+  ResetFtpLog("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...");
+  CFTPObserver observer;
+  observer.OnSendCommand("CWD " + remote);
+  observer.OnResponse(nsFTP::CReply("250 \"" + remote + "\" is the current directory"));
+  observer.OnPostSendFile(local, remote + "lamedb", 10);
+  observer.OnInternalError("cannot open the local file " + local, __FILE__, __LINE__);
+  settle();
+
+  auto *view = dynamic_cast<Fl_Text_Display *>(host.widgetOf(Widget.hFtpLog));
+  ASSERT_NE(view, nullptr);
+  char *shown = view->buffer()->text();
+  const std::string text = shown;
+  free(shown);
+  for (const std::string &line : {"CWD " + remote, "250 \"" + remote + "\" is the current directory",
+                                  local + " " + remote + "lamedb", "cannot open the local file " + local})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
+  EXPECT_EQ(text.find("\xC3\x83"), std::string::npos) << "a byte of a path shown as a Windows-1252 letter:\n" << text;
+  settle();
+  xsession::screenshot(x, window, "ftp-log-paths");
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
 
 }  // namespace

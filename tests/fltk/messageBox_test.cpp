@@ -6,7 +6,10 @@
 
 #include "displayTest.h"
 #include "platform/platform.h"
+#include "ui/Ostravell.h"
+#include "ui/commandIds.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
+#include <FL/Fl.H>
 #include <X11/keysym.h>
 
 namespace {
@@ -45,6 +48,29 @@ TEST_F(DisplayTest, MessageBoxAskedOnAJobThreadIsShownByTheLoop) {
   user.join();
   EXPECT_TRUE(pressed);
   EXPECT_EQ(answer, IDOK);
+}
+
+// A box asked while an edit of the window has the keyboard focus, on a display without a window
+// manager: the box takes the focus and the keys while it is up, and the edit has it back after.
+TEST_F(DisplayTest, MessageBoxTakesTheFocusFromAnEditAndGivesItBack) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  HWND latitude = GetDlgItem(main, ID_LAT_DEG);
+  Fl_Widget *edit = host.widgetOf(latitude);
+  ASSERT_NE(edit, nullptr);
+  xsession::clickAt(window, edit->x() + edit->w() / 2, edit->y() + edit->h() / 2);
+  ASSERT_TRUE(loopUntil([&] { return GetFocus() == latitude && Fl::focus() == edit; }));
+
+  std::atomic<bool> pressed{false};
+  std::thread user([&] { pressed = xsession::pressKeyInWindow(x.name(), "Question", XK_n); });
+  EXPECT_EQ(MessageBoxA(nullptr, "Exit without saving?", "Question", MB_YESNO | MB_ICONWARNING), IDNO);
+  user.join();
+  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(loopUntil([&] { return Fl::focus() == edit; })) << "the edit did not get the focus back";
+  EXPECT_EQ(GetFocus(), latitude);
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The program as it is installed, on a real display: every way out of it, the close box and
-// File -> Exit, with the configuration changed or not, ends it with exit status 0.
+// The program as it is installed, on a real display without a window manager: every way out of
+// it, the close box and File -> Exit, with the configuration changed or not, ends it with exit
+// status 0. The question before leaving is drawn and answered also when an edit has the focus.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,8 @@ constexpr int KEPT_MS = 500;
 constexpr int FILE_MENU_X = 15, LANGUAGE_MENU_X = 55, MENU_Y = 10, PAGE_PART_X = 320, PAGE_PART_Y = 30;
 // "Exit" and "Deutsch" counted from the top of their menus, the way the arrow key goes.
 constexpr int EXIT_ITEM = 4, GERMAN_ITEM = 4;
+// The middle of the latitude edit of the first page, in window coordinates.
+constexpr int LATITUDE_X = 590, LATITUDE_Y = 348;
 
 class ProgramOnDisplay {
  public:
@@ -87,12 +91,28 @@ void chooseGerman(xsession::RemoteUser &user, unsigned long window) {
   ASSERT_TRUE(user.waitForLookOtherThan(window, PAGE_PART_X, PAGE_PART_Y, before)) << "the page kept its language";
 }
 
+// The latitude typed anew; the edit keeps the focus, and leaving stores it first.
+void typeLatitude(xsession::RemoteUser &user, unsigned long window) {
+  user.click(window, LATITUDE_X, LATITUDE_Y);
+  for (unsigned long key : {XK_End, XK_BackSpace, XK_BackSpace, XK_1, XK_3}) user.pressKey(window, key);
+}
+
+// Whether the box gets drawn: an X window is all black until its program first draws it.
+bool drawn(xsession::RemoteUser &user, const std::string &title) {
+  const unsigned long box = user.waitForWindow(title);
+  std::string black = box ? user.steadyLook(box, 0, 0) : "";
+  std::fill(black.begin(), black.end(), '\0');
+  return !black.empty() && user.waitForLookOtherThan(box, 0, 0, black);
+}
+
 enum class Way { CLOSE_BOX, FILE_EXIT };
+// What changes the configuration first, so that the program asks before it ends.
+enum class Change { NONE, LANGUAGE, FOCUSED_EDIT };
 
 struct Case {
   const char *name;
   Way way;
-  bool changeFirst;  // a language change marks the configuration as changed: the program asks
+  Change change;
 };
 
 void PrintTo(const Case &c, std::ostream *out) { *out << c.name; }
@@ -115,15 +135,20 @@ TEST_P(ProgramExit, EndsWithStatusZero) {
     else
       chooseMenuItem(user, window, FILE_MENU_X, EXIT_ITEM);
   };
-  if (c.changeFirst) {
-    ASSERT_NO_FATAL_FAILURE(chooseGerman(user, window));
+  if (c.change != Change::NONE) {
+    if (c.change == Change::LANGUAGE)
+      ASSERT_NO_FATAL_FAILURE(chooseGerman(user, window));
+    else
+      typeLatitude(user, window);
     // "No" keeps the program; asked again, "Yes" (the default button) ends it.
-    const std::string question = langGerman.warnTitle;
+    const std::string question = c.change == Change::LANGUAGE ? langGerman.warnTitle : langEnglish.warnTitle;
     ASSERT_NO_FATAL_FAILURE(leave());
+    ASSERT_TRUE(drawn(user, question)) << "no question was drawn";
     ASSERT_TRUE(xsession::pressKeyInWindow(x.name(), question, XK_n)) << "no question came up";
     ASSERT_TRUE(user.waitForNoWindow(question)) << "the question stayed after No";
     ASSERT_EQ(program.waitForEnd(KEPT_MS), -1) << "the program ended though the user said No";
     ASSERT_NO_FATAL_FAILURE(leave());
+    ASSERT_TRUE(drawn(user, question)) << "no question was drawn";
     ASSERT_TRUE(xsession::pressKeyInWindow(x.name(), question, XK_Return)) << "no question came up";
   } else {
     ASSERT_NO_FATAL_FAILURE(leave());
@@ -135,10 +160,11 @@ TEST_P(ProgramExit, EndsWithStatusZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, ProgramExit,
-                         ::testing::Values(Case{"CloseBox", Way::CLOSE_BOX, false},
-                                           Case{"FileExit", Way::FILE_EXIT, false},
-                                           Case{"CloseBoxAfterChange", Way::CLOSE_BOX, true},
-                                           Case{"FileExitAfterChange", Way::FILE_EXIT, true}),
+                         ::testing::Values(Case{"CloseBox", Way::CLOSE_BOX, Change::NONE},
+                                           Case{"FileExit", Way::FILE_EXIT, Change::NONE},
+                                           Case{"CloseBoxAfterChange", Way::CLOSE_BOX, Change::LANGUAGE},
+                                           Case{"FileExitAfterChange", Way::FILE_EXIT, Change::LANGUAGE},
+                                           Case{"FileExitFromFocusedEdit", Way::FILE_EXIT, Change::FOCUSED_EDIT}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -156,15 +156,16 @@ TEST(Commands, PresetsFillTheLoginFromTheSettings) {
 
     // A factory password longer than the field is refused with a box that names its key; the
     // password stays as it was. One of full length is taken.
-    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(31, 'a').c_str(), 1);
-    w.ui.answerMessageBox("RECEIVER_PASSWORD_AZBOX (at most 30 characters)", IDOK);
+    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(32, 'a').c_str(), 1);
+    w.ui.answerMessageBox("RECEIVER_PASSWORD_AZBOX (at most 31 characters)", IDOK);
     ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 1));
     EXPECT_EQ(w.text(w.app.pwd), "test-neutrino");
     EXPECT_STREQ(cfgParam.pwd, "test-neutrino");
     w.ui.expectAllAnswersUsed();
-    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(30, 'a').c_str(), 1);
+    setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(31, 'a').c_str(), 1);
     ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 1));
-    EXPECT_EQ(w.text(w.app.pwd), std::string(30, 'a'));
+    EXPECT_EQ(w.text(w.app.pwd), std::string(31, 'a'));
+    EXPECT_EQ(std::string(cfgParam.pwd), std::string(31, 'a'));
   });
 }
 
@@ -185,26 +186,63 @@ TEST(Commands, PluginButtonsNeedEnigma2AndItsExactFolder) {
   });
 }
 
-// The receiver folder takes what the configuration file keeps, so the folder typed is the one
-// saved and loaded again; a longer one is not cut later.
-TEST(Commands, PathTakesWhatTheConfigurationFileKeeps) {
+// Each field of the receiver takes as many characters as its key in the configuration file, so
+// the value typed is the one saved and loaded again, never cut on the way. A value the file holds
+// that is longer than its key is refused with a box that names the key, and its field is left
+// empty instead of keeping the configuration loaded before.
+TEST(Commands, ReceiverFieldsTakeWhatTheirKeysHold) {
   inMainWindow([](MainWindow &w) {
     w.page(PAGE_FTP);
-    const std::string longest = "/" + std::string(129, 'f') + "/";
-    ASSERT_EQ(longest.size(), 131u);
-    w.typeInto(w.app.path, longest + "more/");
-    EXPECT_EQ(w.text(w.app.path), longest);
-    EXPECT_STREQ(cfgParam.path, longest.c_str());
-
-    std::string saved = w.dir.path() + "/LongPath.cfg";
+    struct Field {
+      const char *key;
+      CppCntrl CppWnd::*edit;
+      char *stored;
+      std::string longest;  // as many characters as the key holds
+      char more;            // one character past it
+    } fields[] = {
+        {"IP", &CppWnd::ip, cfgParam.ip, "192.168.100.200", '1'},
+        {"USR", &CppWnd::usr, cfgParam.usr, std::string(31, 'u'), 'u'},
+        {"PWD", &CppWnd::pwd, cfgParam.pwd, std::string(31, 'p'), 'p'},
+        {"PATH", &CppWnd::path, cfgParam.path, "/" + std::string(129, 'f') + "/", 'f'},
+    };
+    for (const Field &f : fields) {
+      SCOPED_TRACE(f.key);
+      w.typeInto(w.app.*f.edit, f.longest + f.more);
+      EXPECT_EQ(w.text(w.app.*f.edit), f.longest);
+      EXPECT_EQ(std::string(f.stored), f.longest);
+    }
+    std::string saved = w.dir.path() + "/LongFields.cfg";
     w.ui.answerFileDialog(saved);
     ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_SAVE_CFG));
-    strcpy(cfgParam.path, "/etc/enigma2/");
+    for (const Field &f : fields) strcpy(f.stored, "x");
     w.ui.answerFileDialog(saved);
     ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_OPEN_CFG));
-    EXPECT_STREQ(cfgParam.path, longest.c_str());
-    EXPECT_EQ(w.text(w.app.path), longest);
+    for (const Field &f : fields) {
+      EXPECT_EQ(std::string(f.stored), f.longest) << f.key;
+      EXPECT_EQ(w.text(w.app.*f.edit), f.longest) << f.key;
+    }
     EXPECT_TRUE(w.ui.messageBoxes().empty()) << "nothing refused";
+
+    // The same file with every value one character longer.
+    std::string text = readFile(saved);
+    for (const Field &f : fields) {
+      const std::string line = std::string(f.key) + "=" + f.longest;
+      size_t at = text.find(line + "\r\n");
+      ASSERT_NE(at, std::string::npos) << f.key;
+      text.insert(at + line.size(), 1, f.more);
+    }
+    std::ofstream(saved, std::ios::binary) << text;
+    w.ui.answerFileDialog(saved);
+    w.ui.answerMessageBox("", IDOK);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_OPEN_CFG));
+    ASSERT_EQ(w.ui.messageBoxes().size(), 1u);
+    const std::string box = w.ui.messageBoxes()[0].text;
+    for (const Field &f : fields) {
+      EXPECT_NE(box.find(std::string(f.key) + " (at most " + std::to_string(f.longest.size()) + " characters)"),
+                std::string::npos) << box;
+      EXPECT_STREQ(f.stored, "") << f.key;
+      EXPECT_EQ(w.text(w.app.*f.edit), "") << f.key;
+    }
   });
 }
 
@@ -364,16 +402,23 @@ TEST(Commands, UntickingAllOfFortyEightGroupsKeepsTheExcludedTableInBounds) {
   });
 }
 
+// The current satellite's box keeps naming the chosen satellite; only without one does it say, in
+// the new language, that none is chosen.
 TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
   inMainWindow([](MainWindow &w) {
-    for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
-      w.listReady();
-      ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
-      EXPECT_EQ(cfgParam.lang, lang);
-      EXPECT_TRUE(w.ui.menuChecked(w.main, LANG_MENU_FIRST + lang - 1));
-      EXPECT_EQ(w.text(w.app.satGroup), MsgLang.satellitesCap);
-      EXPECT_TRUE(Widget.cfgModified);
-      EXPECT_TRUE(w.listValid());
+    for (bool chosen : {false, true}) {
+      if (chosen) ASSERT_TRUE(w.click(w.app.satButton[1]));
+      for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
+        SCOPED_TRACE(lang);
+        w.listReady();
+        ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + lang - 1));
+        EXPECT_EQ(cfgParam.lang, lang);
+        EXPECT_TRUE(w.ui.menuChecked(w.main, LANG_MENU_FIRST + lang - 1));
+        EXPECT_EQ(w.text(w.app.satGroup), MsgLang.satellitesCap);
+        EXPECT_EQ(w.text(w.app.curSatGroup), chosen ? std::string(satParam.item[1].name) : MsgLang.noSatSelGrp);
+        EXPECT_TRUE(Widget.cfgModified);
+        EXPECT_TRUE(w.listValid());
+      }
     }
   });
 }

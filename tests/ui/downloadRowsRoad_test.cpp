@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "core/codes.h"
+#include "core/lang.h"
 #include "core/tables.h"
 #include "roadFixture.h"
 #include "tests/download/ownDatabase.h"
@@ -188,7 +189,7 @@ TEST(DownloadRowsRoad, RowsNoListCanHoldAreLeftOutNamedAndEveryFolderAgrees) {
 }
 
 // Satellite 160 carries radio channels and a feed alone; with neither radio nor feeds wanted the
-// download still works, and says that the list is empty.
+// download still works, and its box opens with the empty list instead of the invitation to save.
 TEST(DownloadRowsRoad, SelectionThatNoChannelMatchesIsToldInTheClosingBox) {
   if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
   inFreshProcess([] {
@@ -198,6 +199,7 @@ TEST(DownloadRowsRoad, SelectionThatNoChannelMatchesIsToldInTheClosingBox) {
     w.download(MB_ICONWARNING);
     EXPECT_EQ(chDB.count, 0);
     const std::string box = w.ui.messageBoxes().back().text;
-    EXPECT_NE(box.find("No channel matched the selection: the list is empty."), std::string::npos) << box;
+    EXPECT_EQ(box.rfind("No channel matched the selection: the list is empty.\r\n\r\n", 0), 0u) << box;
+    EXPECT_EQ(box.find(MsgLang.dbReadOk), std::string::npos) << box;
   });
 }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "core/shownPath.h"
@@ -15,6 +17,7 @@
 #include "ui/Ostravell.h"
 #include "ui/uiGlobals.h"
 #include "platform/testing/driver.h"
+#include "tests/readFile.h"
 #include "mainWindowFixture.h"
 #include "uiTestSupport.h"
 
@@ -154,21 +157,30 @@ TEST(StartUp, RunsWithoutIconsWhenTheIconLibraryIsMissing) {
   });
 }
 
-// A language id outside 1 to 6 ends the start with one box of the window and the frame's own,
-// and an exit code that tells the start failed.
-TEST(StartUp, UnknownLanguageEndsTheStartWithAFailureExitCode) {
-  for (const char *lang : {"0", "7"}) {
+// A language id outside 1 to 6, or none that can be read (a file damaged into CR-only line ends
+// reads as one line), ends the start with one box of the window that names the file and its
+// folder, the frame's own box, and an exit code that tells the start failed.
+TEST(StartUp, UnknownLanguageEndsTheStartNamingTheFile) {
+  for (const char *lang : {"0", "7", "CR-only line ends"}) {
     inFreshProcess([lang] {
       WorkDir dir;
-      dir.setCfgKey("LANG", lang);
+      const std::string cfg = dir.path() + "/Default.cfg";
+      if (std::isdigit(static_cast<unsigned char>(lang[0]))) {
+        dir.setCfgKey("LANG", lang);
+      } else {
+        std::string text = readFile(cfg);
+        std::erase(text, '\n');
+        std::ofstream(cfg, std::ios::binary) << text;
+      }
       uitest::Driver ui;
       ui.answerMessageBox("Language ID unknow", IDOK);
       ui.answerMessageBox("Failed to create wnd", IDOK);
       setArgs({"ostravell"});
       EXPECT_EQ(WinMain(GetModuleHandle(nullptr), nullptr, (LPSTR) "", SW_SHOW), 1);
       std::vector<platform::MessageBoxRequest> boxes = ui.messageBoxes();
-      ASSERT_EQ(boxes.size(), 2u) << "LANG=" << lang;
-      EXPECT_EQ(boxes[0].text, "Language ID unknow\n\rError in configuration file.");
+      ASSERT_EQ(boxes.size(), 2u) << lang;
+      EXPECT_EQ(boxes[0].text, "Language ID unknow\n\rError in configuration file.\nFile: " +
+                                   shownPath("Default.cfg") + "\nFolder: " + shownPath(dir.path()));
       EXPECT_EQ(boxes[0].caption, "Application cfg Error!");
       EXPECT_EQ(boxes[0].type & MB_ICONMASK, (UINT)MB_ICONERROR);
       EXPECT_EQ(boxes[1].text, "Failed to create wnd");

@@ -162,14 +162,48 @@ TEST_F(AliJob, RefusesEveryMalformedBackup) {
   }
 }
 
-TEST_F(AliJob, TheNewImageNeverReplacesTheBackup) {
-  writeBackup(aliGen::make({}).bytes);
-  w.ui.answerFileDialog(backupPath);
-  w.ui.answerFileDialog(w.tmp + "/./backup.abs");
-  w.ui.answerMessageBox("already exists", IDYES);
-  w.ui.answerMessageBox("", IDOK);
-  expectRefused(w.run(writerOfFormat(FMT_ALI)),
-                "The new file would replace the file it is made from; choose another name.");
+// The backup's own name chosen in the Save dialog is refused and the dialog comes again, in the
+// backup's folder, until the user names another file (the image is written there) or cancels (the
+// job ends as a cancelled dialog ends it). The backup is never changed.
+TEST_F(AliJob, TheBackupsOwnNameBringsTheSaveDialogBack) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "another name");
+    platform::headless().clear();
+    fs::remove(outPath);
+    writeBackup(aliGen::make({}).bytes);
+    w.ui.answerFileDialog(backupPath);
+    for (const std::string &same : {w.tmp + "/./backup.abs", backupPath}) {
+      w.ui.answerFileDialog(same);
+      w.ui.answerMessageBox("already exists", IDYES);
+      w.ui.answerMessageBox("choose another name", IDOK);
+    }
+    if (cancel) {
+      w.ui.cancelFileDialog();
+    } else {
+      w.ui.answerFileDialog(outPath);
+      w.ui.answerMessageBox("written correctly", IDOK);
+    }
+    const DWORD result = w.run(writerOfFormat(FMT_ALI));
+    w.ui.expectAllAnswersUsed();
+    EXPECT_EQ(readFile(backupPath), backupBefore);
+    const auto d = w.ui.fileDialogs();
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_TRUE(w.printedDuringRun(d[1].initialFile, "KelvaroListALI-%Y%m%d.abs"));
+    for (size_t i : {2, 3}) {
+      EXPECT_TRUE(d[i].save);
+      EXPECT_TRUE(fs::equivalent(fs::path(d[i].initialFile).parent_path(), w.tmp)) << d[i].initialFile;
+      EXPECT_TRUE(w.printedDuringRun(fs::path(d[i].initialFile).filename().string(), "KelvaroListALI-%Y%m%d.abs")) << i;
+    }
+    if (cancel) {
+      EXPECT_EQ(result, 1u);
+      EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
+      EXPECT_FALSE(fs::exists(outPath));
+      EXPECT_TRUE(w.inputsRestored());
+    } else {
+      EXPECT_EQ(result, 0u) << w.status(1);
+      EXPECT_EQ(readFile(outPath).size(), ALI_IMAGE_4MIB);
+    }
+  }
 }
 
 TEST_F(AliJob, CancelledDialogsAndAnUnreadableBackup) {

@@ -311,7 +311,7 @@ TEST(DvbViewerFiles, ZoneFileNameStaysInTheFolder) {
       {"../../x", "DVBT__._.._x.ini"},
       {"a\\b:c/d", "DVBT_a_b_c_d.ini"},
       {".hidden", "DVBT__hidden.ini"},
-      {"tab\there\n", "DVBT_tab_here_.ini"},
+      {"tab\there\n", "DVBT_tabhere.ini"},
       {"", "DVBT_.ini"},
   };
   for (const auto &c : cases) {

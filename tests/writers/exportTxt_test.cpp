@@ -60,11 +60,12 @@ void oneChannelList() {
 
 TEST(ExportTxt, LinesOfTheCases) {
   const LineCase cases[] = {
-      // Either would end the quoted piece or its field; name_len counts the name as written.
-      {"a name loses its semicolons and double quotes",
-       [] { listRecords::put(chDB.item[1].chName, "A;\"B\""); },
+      // A reader takes the name by name_len, the length of the name as written: its semicolons
+      // and double quotes stay, its control bytes go.
+      {"a name keeps its semicolons and double quotes",
+       [] { listRecords::put(chDB.item[1].chName, "A;\"B\"\t\r\n"); },
        "Canali-DB.txt",
-       {"\"Sat\" ; 1 ; 1 ; 2 ; 11000000 ; 0 ; 2 ;\"AB\" ; 16 ; 257 ; 512 ; 640 ; 256 ; 513 ; 0 ; 7 ; 0 ;\"\" \r\n"}},
+       {"\"Sat\" ; 1 ; 1 ; 2 ; 11000000 ; 0 ; 5 ;\"A;\"B\"\" ; 16 ; 257 ; 512 ; 640 ; 256 ; 513 ; 0 ; 7 ; 0 ;\"\" \r\n"}},
       {"a channel without audio tracks has audio PID 0",
        [] { chDB.item[1].audioCount = 0; },
        "Canali-DB.txt",

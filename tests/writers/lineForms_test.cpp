@@ -1,7 +1,7 @@
 // Names from the server that hold line ends, TABs and other control bytes, written through the
 // window by every writer of a line-based file, and each file read back by its line form: a name
-// stays on its own line and in its own field, without its control bytes. The plain-text export
-// also drops the double quotes and semicolons that would end its quoted pieces.
+// stays on its own line and in its own field, without its control bytes. Every format against
+// the same list without those bytes, through its registered form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +17,13 @@
 #include "platform/headlessHost.h"
 #include "tests/core/lzhufDecoder.h"
 #include "tests/readFile.h"
+#include "tests/writers/aliImageGen.h"
+#include "tests/writers/aliSample.h"
+#include "tests/writers/goldenFiles.h"
+#include "tests/writers/listFile.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
+#include "writers/lineText.h"
 #include "writers/writerTable.h"
 
 namespace fs = std::filesystem;
@@ -257,8 +262,26 @@ TEST_F(LineForms, HumaxText) {
   EXPECT_EQ(antennas[0], LOCATION_CLEAN + " " + SATELLITE_CLEAN);
 }
 
-// The plain-text export: every piece of a line in its place; a quoted name without the quotes and
-// semicolons that would end it, and name_len the length of the name as written.
+// A line of "Canali-DB.txt" as a reader takes it: the channel name by the length that stands in
+// front of it (the seventh piece), the pieces before and after it by their semicolons.
+struct ExportedChannel {
+  std::string before, name, after;
+};
+
+ExportedChannel readExportedChannel(const std::string &line) {
+  size_t at = 0;
+  for (int piece = 0; piece < 6 && at != std::string::npos; piece++) at = line.find(';', at + 1);
+  const size_t lengthEnd = at == std::string::npos ? at : line.find(';', at + 1);
+  if (lengthEnd == std::string::npos || lengthEnd + 1 >= line.size() || line[lengthEnd + 1] != '"') {
+    ADD_FAILURE() << "no name length and quote: " << line;
+    return {};
+  }
+  const size_t length = std::stoul(line.substr(at + 1, lengthEnd - at - 1));
+  return {line.substr(0, lengthEnd + 2), line.substr(lengthEnd + 2, length), line.substr(lengthEnd + 2 + length)};
+}
+
+// The plain-text export: every piece of a line in its place; a quoted name as stored but for its
+// control bytes, semicolons and quotes kept, and name_len the length of the name as written.
 TEST_F(LineForms, PlainTextExport) {
   setWorkFolder(w.tmp.c_str());
   w.answerBox("written correctly");
@@ -268,11 +291,16 @@ TEST_F(LineForms, PlainTextExport) {
   const std::vector<std::string> channels = linesOf(readFile(w.tmp + "/Canali-DB.txt"), "\r\n", "Canali-DB.txt");
   ASSERT_GT(channels.size(), 1u);
   for (size_t k = 1; k < channels.size(); k++) {
-    EXPECT_EQ(countOf(channels[k], ';'), 17u) << channels[k];
-    EXPECT_EQ(countOf(channels[k], '"'), 6u) << channels[k];
+    const ExportedChannel c = readExportedChannel(channels[k]);
+    EXPECT_EQ(countOf(c.before, ';'), 7u) << channels[k];
+    EXPECT_EQ(countOf(c.before, '"'), 3u) << channels[k];
+    EXPECT_EQ(c.after.rfind("\" ;", 0), 0u) << channels[k];
+    EXPECT_EQ(countOf(c.after, ';'), 10u) << channels[k];
+    EXPECT_EQ(countOf(c.after, '"'), 3u) << channels[k];
   }
-  EXPECT_EQ(channels[1].rfind("\"" + SATELLITE_CLEAN + "\" ; 130 ; 318 ; 6699 ; 10719000 ; 1 ; 5 ;\"Rai1x\" ; ", 0), 0u)
-      << channels[1];
+  const ExportedChannel first = readExportedChannel(channels[1]);
+  EXPECT_EQ(first.before, "\"" + SATELLITE_CLEAN + "\" ; 130 ; 318 ; 6699 ; 10719000 ; 1 ; 8 ;\"");
+  EXPECT_EQ(first.name, CHANNEL_CLEAN);
   const std::vector<std::string> transponders =
       linesOf(readFile(w.tmp + "/Frequenze-DB.txt"), "\r\n", "Frequenze-DB.txt");
   ASSERT_GT(transponders.size(), 1u);
@@ -282,6 +310,108 @@ TEST_F(LineForms, PlainTextExport) {
   }
   EXPECT_EQ(transponders[1].rfind("130 ;\"" + SATELLITE_CLEAN + "\" ;\"" + LOCATION_CLEAN + "\" ;", 0), 0u)
       << transponders[1];
+}
+
+// The hostile twin of a clean text: CR, LF, TAB, 0x01 and 0x7F at its start, inside it and at its
+// end. The clean text is cut first, so that its twin fits the field, and to CLEAN_CHARS, so that
+// every binary format holds a twin whole or cuts both alike.
+constexpr size_t HOSTILE_COUNT = 5, CLEAN_CHARS = 10;
+
+template <size_t N>
+void twinText(char (&field)[N], bool hostile) {
+  static_assert(N > HOSTILE_COUNT);
+  std::string text(FieldText(field).view().substr(0, std::min(CLEAN_CHARS, N - 1 - HOSTILE_COUNT)));
+  if (hostile) {
+    const size_t half = text.size() / 2;
+    text = std::string("\r") + text.substr(0, half) + "\n\t" + text.substr(half) + "\x01\x7F";
+  }
+  listRecords::put(field, text.c_str());
+}
+
+// The sample list (with a provider, transponder names and every satellite selected), every text field of it clean or with
+// its hostile twin: satellite names and locations, the server's satellites, transponder names,
+// channel, bouquet, favourite group and provider names.
+void fillTwinList(bool hostile) {
+  fillSampleList();
+  addBouquet(10, "Rai Way");
+  for (int k = 1; k <= tpDB.count; k++) put(tpDB.item[k].tpName, ("Mux " + std::to_string(k)).c_str());
+  for (int k = 1; k <= satDB.count; k++) {
+    twinText(satDB.item[k].name, hostile);
+    twinText(satDB.item[k].satName, hostile);
+    twinText(satDB.item[k].location, hostile);
+  }
+  for (int k = 1; k <= AllSatDB.count; k++) {
+    twinText(AllSatDB.item[k].satName, hostile);
+    twinText(AllSatDB.item[k].location, hostile);
+  }
+  for (int k = 1; k <= tpDB.count; k++) twinText(tpDB.item[k].tpName, hostile);
+  for (int k = 1; k <= chDB.count; k++) {
+    twinText(chDB.item[k].chName, hostile);
+    twinText(chDB.item[k].grpName, hostile);
+  }
+  for (int k = 1; k <= favDB.count; k++) twinText(favDB.item[k].favName, hostile);
+  for (int k = 1; k <= bouIParam.count; k++) twinText(bouIParam.item[k].bouName, hostile);
+  // Every list satellite selected: the formats that write the user's satellites write them all.
+  satParam.count = 0;
+  for (int k = 1; k <= satDB.count; k++) {
+    T_satItem &s = satParam.item[++satParam.count];
+    s = T_satItem{};
+    s.type = satDB.item[k].type;
+    s.satId = satDB.item[k].satId;
+    s.enable = 1;
+  }
+  cfgParam.list = LIST_BOU_AS_CH;
+  cfgParam.e1Type = cfgParam.e2Type = CONTENT_FAV_BOU;
+}
+
+// A file of text: no control byte but the line ends and the TAB.
+bool isText(std::string_view bytes) {
+  return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    return isControlByte(static_cast<unsigned char>(c)) && c != '\r' && c != '\n' && c != '\t';
+  });
+}
+
+// The lines of a text, each with its line end.
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (size_t at = 0, next; at < text.size(); at = next) {
+    next = std::min(text.find('\n', at), text.size() - 1) + 1;
+    lines.push_back(text.substr(at, next - at));
+  }
+  return lines;
+}
+
+// Every registered writer, through its form, on the list with hostile texts and on its clean
+// twin: each text file the same line for line (so the same keys and records); each binary file,
+// which keeps a name's bytes, the same size but for whole twins; the same files and messages.
+TEST_F(LineForms, EveryFormatWritesHostileTextsAsItsCleanTwin) {
+  setAliLoginSettings();
+  const std::vector<unsigned char> backup = aliGen::make({}).bytes;
+  ASSERT_FALSE(registeredWriters().empty());
+  for (const WriterEntry &writer : registeredWriters()) {
+    SCOPED_TRACE(testing::Message() << writer.facts.caption);
+    bool cleanBuilt = false, hostileBuilt = false;
+    fillTwinList(false);
+    const FileSet clean = tryBuildFiles(*writer.form, backup, cleanBuilt);
+    fillTwinList(true);
+    const FileSet hostile = tryBuildFiles(*writer.form, backup, hostileBuilt);
+    ASSERT_TRUE(cleanBuilt) << (clean.messages().empty() ? "" : clean.messages()[0].notice.text);
+    EXPECT_TRUE(hostileBuilt);
+    ASSERT_EQ(fileNames(hostile), fileNames(clean));
+    EXPECT_EQ(refusals(hostile), refusals(clean));
+    EXPECT_EQ(notices(hostile), notices(clean));
+    EXPECT_EQ(hostile.notes(), clean.notes());
+    for (const FileSet::Item *file : clean.files()) {
+      const std::string_view want = file->bytes.str(), got = hostile.file(file->name)->bytes.str();
+      if (!isText(want)) {
+        // A name held by its length (.ndf) makes its record longer by the bytes it keeps.
+        EXPECT_GE(got.size(), want.size()) << file->name;
+        EXPECT_EQ((got.size() - want.size()) % HOSTILE_COUNT, 0u) << file->name;
+        continue;
+      }
+      EXPECT_EQ(splitLines(got), splitLines(want)) << file->name;
+    }
+  }
 }
 
 }  // namespace

@@ -261,15 +261,6 @@ TEST_F(RunWriter, WritesThatFailAreNamedWithTheirReason) {
          w.ui.answerFolderDialog(w.tmp);
        },
        [](WriterJobWindow &w) { return w.tmp + "/KelvaroFake_"; }, "File too large", true},
-      {"a list folder whose name a file holds",
-       [](WriterJobWindow &w) {
-         earlierRunFolders(w.tmp, "KelvaroFake", [](const std::string &f) {
-           fs::remove(f);
-           std::ofstream(f) << "a file";
-         });
-         w.ui.answerFolderDialog(w.tmp);
-       },
-       [](WriterJobWindow &w) { return w.tmp + "/KelvaroFake_"; }, "Not a directory"},
       {"a cancelled Save dialog",
        [](WriterJobWindow &w) {
          fake = fileForm();
@@ -525,51 +516,102 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   EXPECT_EQ(dialogs[0].flags, 0x45u);
 }
 
-// A run within the same second finds the earlier run's list folder under its own name: the new
-// folder, complete, takes the name and the earlier one goes whole, with every file in it. When the
-// run fails, the earlier folder stays as it was.
-TEST_F(RunWriter, ARunWithinTheSameSecondReplacesTheEarlierFolderWhole) {
+// Two runs meet the same list folder name within one second, and an hour apart when the clock
+// goes back. Only this program's folder of a moment ago is replaced, whole, with every file in it
+// (and stays as it was when the new run fails); any other thing of the name stays as it was, with
+// the user's files, and the list takes the first free name beside it, which the success box and
+// the FTP page name.
+TEST_F(RunWriter, AListFolderNameTakenBeforeIsReplacedOnlyWhenThisProgramMadeItAMomentAgo) {
   std::get<Folder>(fake.destination).handOver = true;
-  cfgParam.logFile = 1;
-  const std::set<std::string> old = {"n02.bin", "Ostravell.log", "keep.txt"};
-  for (bool fails : {false, true}) {
-    SCOPED_TRACE(fails ? "the run fails" : "the run succeeds");
-    fs::remove_all(w.tmp);
-    fs::create_directory(w.tmp);
-    platform::headless().clear();
-    EnableWindow(Widget.hFtpPut, FALSE);
-    earlierRunFolders(w.tmp, "KelvaroFake", [&old](const std::string &f) {
-      for (const std::string &name : old) std::ofstream(f + "/" + name) << "old";
-    });
-    const std::set<std::string> before = namesIn(w.tmp);
-    fakeBuild = [](const ListView &l, FileSet &out) {
+  HeldClock clock;
+  const std::string summer = w.tmp + "/KelvaroFake_2031-10-26_02-30-15", beside = summer + "_2";
+  const std::string userFile = "added by the user.txt";
+  // Runs the job at a moment, its n02.bin filled with FILL; the success box, "" after a failure.
+  auto runAt = [this](time_t at, char fill, bool fails = false) {
+    HeldClock::at = at;
+    fakeBuild = [fill](const ListView &l, FileSet &out) {
       twoFiles(l, out);
       ByteImage b;
-      b.fill(20000, 'c');
+      b.fill(20000, fill);
       return out.add("n02.bin", std::move(b));
     };
+    platform::headless().clear();
+    EnableWindow(Widget.hFtpPut, FALSE);
     w.ui.answerFolderDialog(w.tmp);
     answerBox(fails ? "File too large" : "written correctly");
-    DWORD result;
-    {
-      std::optional<FileSizeLimit> fullDisk;
-      if (fails) fullDisk.emplace(10000);
-      result = w.run(WriteFake);
-    }
+    std::optional<FileSizeLimit> fullDisk;
+    if (fails) fullDisk.emplace(10000);
+    const DWORD result = w.run(WriteFake);
     EXPECT_EQ(result, fails ? 1u : 0u);
-    EXPECT_EQ(namesIn(w.tmp), before) << "no temporary or earlier folder left beside them";
-    const std::string ours = fails ? "" : std::string(Widget.settingsDir);
-    for (const std::string &name : before) {
-      const std::string folder = w.tmp + "/" + name;
-      if (folder == ours) {
-        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.txt", "b.txt", "n02.bin", "Ostravell.log"}));
-        EXPECT_EQ(readFile(folder + "/n02.bin"), std::string(20000, 'c'));
-      } else {
-        EXPECT_EQ(namesIn(folder), old) << name;
-        EXPECT_EQ(readFile(folder + "/n02.bin"), "old") << name;
-      }
-    }
     EXPECT_EQ(w.ftpPutEnabled(), !fails);
+    return fails || w.ui.messageBoxes().empty() ? std::string() : w.ui.messageBoxes().back().text;
+  };
+  auto expectList = [](const std::string &folder, char fill) {
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.txt", "b.txt", "n02.bin"})) << folder;
+    EXPECT_EQ(readFile(folder + "/n02.bin"), std::string(20000, fill)) << folder;
+  };
+  const time_t night = HeldClock::autumnNight();
+  const std::string written = "The file was written correctly.";
+  const std::string besideText = written + "\r\n" + w.lang.folderBeside + "\r\n" + shownPath(beside);
+
+  EXPECT_EQ(runAt(night, 'a'), written);
+  EXPECT_EQ(std::string(Widget.settingsDir), summer);
+  std::ofstream(summer + "/" + userFile) << "mine";
+  {
+    SCOPED_TRACE("a rerun within the same second replaces the folder, the user's file with it");
+    EXPECT_EQ(runAt(night, 'b'), written);
+    expectList(summer, 'b');
+    EXPECT_EQ(namesIn(w.tmp), std::set<std::string>{fs::path(summer).filename()});
+  }
+  std::ofstream(summer + "/" + userFile) << "mine";
+  {
+    SCOPED_TRACE("an hour later, on the clock that went back, the summer folder stays");
+    EXPECT_EQ(runAt(night + 3600, 'c'), besideText);
+    EXPECT_EQ(readFile(summer + "/" + userFile), "mine");
+    EXPECT_EQ(readFile(summer + "/n02.bin"), std::string(20000, 'b'));
+    expectList(beside, 'c');
+    EXPECT_EQ(std::string(Widget.settingsDir), beside);
+    EXPECT_EQ(w.settingsDirText(), beside);
+  }
+  {
+    SCOPED_TRACE("its rerun within the same second replaces its own folder, and a failed one none");
+    EXPECT_EQ(runAt(night + 3600, 'd'), besideText);
+    expectList(beside, 'd');
+    EXPECT_EQ(runAt(night + 3600, 'e', true), "");
+    expectList(beside, 'd');
+    EXPECT_EQ(readFile(summer + "/" + userFile), "mine");
+    EXPECT_EQ(namesIn(w.tmp), (std::set<std::string>{fs::path(summer).filename(), fs::path(beside).filename()}));
+  }
+
+  // Other days, so that no folder of the runs above shares a name with these.
+  struct Row {
+    const char *what;
+    std::function<void(const std::string &)> make;
+    std::function<std::string(const std::string &)> content;
+  };
+  const Row others[] = {
+      {"a folder of the name that another run of the program made",
+       [&](const std::string &f) {
+         fs::create_directory(f);
+         std::ofstream(f + "/" + userFile) << "mine";
+       },
+       [&](const std::string &f) { return readFile(f + "/" + userFile); }},
+      {"a file of the name", [](const std::string &f) { std::ofstream(f) << "mine"; },
+       [](const std::string &f) { return readFile(f); }},
+  };
+  time_t day = night;
+  for (const Row &row : others) {
+    SCOPED_TRACE(row.what);
+    day += 24 * 3600;
+    struct tm local;
+    localtime_r(&day, &local);
+    char name[64];
+    strftime(name, sizeof name, "/KelvaroFake_%Y-%m-%d_%H-%M-%S", &local);
+    const std::string taken = w.tmp + name;
+    row.make(taken);
+    EXPECT_EQ(runAt(day, 'f'), written + "\r\n" + w.lang.folderBeside + "\r\n" + shownPath(taken + "_2"));
+    EXPECT_EQ(row.content(taken), "mine");
+    expectList(taken + "_2", 'f');
   }
 }
 
@@ -745,7 +787,9 @@ TEST_F(RunWriter, TheInputsSizeAndTheInputKeptFromTheOutput) {
   w.ui.answerFileDialog(w.tmp + "/backup.abs");
   w.ui.answerMessageBox("already exists", IDYES);
   answerBox("replace the file it is made from");
-  expectRefused(w.run(WriteFake), "The new file would replace the file it is made from; choose another name.");
+  w.ui.cancelFileDialog();
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.ui.fileDialogs().size(), 3u) << "the Save dialog comes again";
   EXPECT_EQ(readFile(w.tmp + "/backup.abs"), "old image");
 }
 

@@ -141,31 +141,23 @@ TEST_F(SparkDvbJobs, DvbViewerRefusesUnicable) {
 TEST_F(SparkDvbJobs, DvbViewerRunInTheSameSecondReplacesTheEarlierFolder) {
   withoutUnicable();
   cfgParam.logFile = 1;
-  earlierRunFolders(w.tmp, "KVlistDVBViewer", [](const std::string &f) {
-    fs::create_directory(f + "/Transponders");
-    for (const char *name : {"install.bat", "Ostravell.log", "channels.dat"})
-      std::ofstream(f + "/" + name) << "earlier";
-  });
-  const std::set<std::string> before = namesIn(w.tmp);
-  platform::headless().answerFolderDialog(w.tmp);
-  platform::headless().answerMessageBox("written correctly", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 0u);
-  EXPECT_EQ(namesIn(w.tmp), before);
-  int replaced = 0;
-  for (const std::string &name : before) {
-    const fs::path folder = fs::path(w.tmp) / name;
-    if (!fs::exists(folder / "favourites.xml")) {
-      EXPECT_EQ(readFile(folder / "install.bat"), "earlier");
-      continue;
-    }
-    replaced++;
+  HeldClock clock;
+  for (int run = 0; run < 2; run++) {
+    platform::headless().answerFolderDialog(w.tmp);
+    platform::headless().answerMessageBox("written correctly", IDOK);
+    ASSERT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 0u);
+    const std::set<std::string> names = namesIn(w.tmp);
+    ASSERT_EQ(names, std::set<std::string>{"KVlistDVBViewer_2031-10-26_02-30-15"}) << "run " << run;
+    const fs::path folder = fs::path(w.tmp) / *names.begin();
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"channels.csv", "channels.dat", "favourites.xml",
                                                       "Transponders", "install.bat", "Ostravell.log"}));
     EXPECT_NE(readFile(folder / "install.bat"), "earlier");
     EXPECT_NE(readFile(folder / "Ostravell.log"), "earlier");
     EXPECT_EQ(namesIn(folder / "Transponders").size(), 18u);
+    fs::remove(folder / "favourites.xml");
+    for (const char *name : {"install.bat", "Ostravell.log", "channels.dat", "Transponders/extra.ini"})
+      std::ofstream(folder / name) << "earlier";
   }
-  EXPECT_EQ(replaced, 1);
 }
 
 // A channel whose transponder is gone is left out of every file and counted in the closing box.

@@ -123,19 +123,6 @@ void expectWriteFailure(const WriterJobWindow &w, DWORD result, const std::strin
   EXPECT_TRUE(w.inputsRestored());
 }
 
-void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill) {
-  char stampText[32];
-  const time_t now = time(nullptr);
-  for (time_t t = now; t < now + 3; t++) {
-    struct tm stamp;
-    localtime_r(&t, &stamp);
-    strftime(stampText, sizeof stampText, "_%Y-%m-%d_%H-%M-%S", &stamp);
-    const std::string folder = dir + "/" + prefix + stampText;
-    std::filesystem::create_directory(folder);
-    fill(folder);
-  }
-}
-
 testing::AssertionResult WriterJobWindow::printedDuringRun(const std::string &name, const char *format) const {
   std::string printed;
   for (time_t t = runStarted, end = time(nullptr); t <= end; t++) {

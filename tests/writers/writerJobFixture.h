@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/lang.h"
 #include "platform/testing/driver.h"
 #include "platform/win.h"
+#include "writers/writerRun.h"
 
 struct WriterJobWindow {
   WriterJobWindow();
@@ -55,6 +58,37 @@ void expectRefusedWith(const WriterJobWindow &w, DWORD result, const std::string
 // The job ended on a file or folder it could not write: result 1, status errTitle / fileOpenErr,
 // an error box last that names path and the system's reason, the inputs usable again.
 void expectWriteFailure(const WriterJobWindow &w, DWORD result, const std::string &path, const std::string &reason);
-// List folders "<prefix>_<time stamp>" in dir as a run within this second or the next two would
-// make them, each prepared by fill: the job finds the one of its own second.
-void earlierRunFolders(const std::string &dir, const char *prefix, const std::function<void(const std::string &)> &fill);
+
+// The job's clock held at a moment, in a zone whose clock goes back an hour in autumn (as
+// Europe/Berlin's, written out so that no zone file is needed), for one test.
+class HeldClock {
+public:
+  HeldClock() : zone(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    at = autumnNight();
+    writerClock = [] { return at; };
+  }
+  ~HeldClock() {
+    if (zone) setenv("TZ", zone->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    writerClock = wall;
+  }
+  // 00:30:15 UTC on the day the clock goes back: 02:30:15 summer time, and an hour later 02:30:15
+  // again, winter time.
+  static time_t autumnNight() {
+    struct tm utc{};
+    utc.tm_year = 2031 - 1900;
+    utc.tm_mon = 10 - 1;
+    utc.tm_mday = 26;
+    utc.tm_min = 30;
+    utc.tm_sec = 15;
+    return timegm(&utc);
+  }
+  static inline time_t at;
+
+private:
+  std::optional<std::string> zone;
+  time_t (*const wall)() = writerClock;
+};

@@ -1,8 +1,8 @@
 // The plain-text export of the "-exportTXT" mode: the channels, the favourite entries and the
 // transponders of the list as three semicolon files in the working folder. Texts go out as the
-// tables hold them but for the bytes that would break their line (quotedText), ids in decimal,
-// every line ended by CR LF.
-#include <algorithm>
+// tables hold them but for the control bytes that would break their line (lineText), ids in
+// decimal, every line ended by CR LF. A name may hold a semicolon or a double quote: its line
+// gives its length in front of it, so a reader takes it by that length.
 #include <charconv>
 #include <string>
 #include <unordered_map>
@@ -52,15 +52,6 @@ void numbers(std::string &line, Number... values) {
   (number(line, static_cast<long long>(values)), ...);
 }
 
-// A text inside a piece's double quotes: without control bytes, double quotes and semicolons,
-// any of which would end the piece, its field or its line early.
-template <size_t N>
-std::string quotedText(const char (&field)[N]) {
-  std::string text = lineText(field);
-  std::erase_if(text, [](char c) { return c == '"' || c == ';'; });
-  return text;
-}
-
 void quoted(std::string &line, const std::string &text) {
   line += '"';
   line += text;
@@ -71,14 +62,14 @@ void addChannelLine(ByteImage &out, std::string &line, const ChannelView &c) {
   const T_dbChItem &ch = *c.rec;
   const TransponderView &tp = *c.tp;
   line.clear();
-  quoted(line, quotedText(c.sat->rec->satName));
-  const std::string name = quotedText(ch.chName);
+  quoted(line, lineText(c.sat->rec->satName));
+  const std::string name = lineText(ch.chName);
   numbers(line, ch.satKey, tp.onid, tp.tsid, tp.frequencyKHz, polarity(*tp.rec), name.size());
   quoted(line, name);
   numbers(line, c.sid, ch.chType + SERVICE_TYPE_BASE, c.vpid, ch.audioCount >= 1 ? c.apid(1) : 0u, c.pmtPid,
           c.pcrPid, c.txtPid, ch.grpId, ch.catId);
   line += '"';
-  line += quotedText(ch.updDate);
+  line += lineText(ch.updDate);
   line += "\" \r\n";
   out.add(line);
 }
@@ -117,7 +108,7 @@ void buildTransponders(ByteImage &out, const ListView &list) {
     for (const TransponderView *tp : tpsOfSat[s.rec->satKey]) {
       const T_dbTpItem &t = *tp->rec;
       out.print("%d ;\"%s\" ;\"%s\" ;%d ;%lld ; %d ; %u ; %u ;%d ;\"%s\" ;\"%s\" ;%d \r\n", s.rec->satKey,
-                quotedText(s.rec->name).c_str(), quotedText(s.rec->location).c_str(), t.stpId, (long long)tp->frequencyKHz, polarity(t), tp->onid, tp->tsid, t.sr,
+                lineText(s.rec->name).c_str(), lineText(s.rec->location).c_str(), t.stpId, (long long)tp->frequencyKHz, polarity(t), tp->onid, tp->tsid, t.sr,
                 codeOf(MODULATION, t.modulation, MODULATION[MOD_DVBS_QPSK]), codeOf(FEC, t.fec, FEC[FEC_AUTO]),
                 t.pilot);
     }

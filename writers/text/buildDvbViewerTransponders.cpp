@@ -7,6 +7,7 @@
 
 #include "core/codes.h"
 #include "writers/codeTables.h"
+#include "writers/lineText.h"
 #include "writers/text/appendPieces.h"
 #include "writers/text/dvbViewerFiles.h"
 
@@ -29,7 +30,8 @@ std::vector<const TransponderView *> transpondersOf(const ListView &list, int sa
 }
 
 void buildSatellite(ByteImage &out, const T_dbSatItem &s, const std::vector<const TransponderView *> &tps) {
-  out.print("[SATTYPE]\r\n1=%04d\r\n2=%s (%s)\r\n", s.position, s.satName, s.location);
+  out.print("[SATTYPE]\r\n1=%04d\r\n2=%s (%s)\r\n", s.position, lineText(s.satName).c_str(),
+            lineText(s.location).c_str());
   out.print("3=%d\r\n4=%d\r\n5=%d\r\n6=%d\r\n\r\n[DVB]\r\n0=%zu\r\n", diseqcCode(s),
             codeOf(loFreqMHz, s.frqLo, LO_UNKNOWN), codeOf(loFreqMHz, s.frqHi, HI_UNKNOWN), DVBVIEWER_HIGH_BAND_MHZ,
             tps.size());
@@ -38,26 +40,27 @@ void buildSatellite(ByteImage &out, const T_dbSatItem &s, const std::vector<cons
     const T_dbTpItem &t = *tp->rec;
     appendPieces(out, ++line, "=", t.frequency, ",", codeOf(POLARITY_TEXT, t.polarity, POLARITY_UNKNOWN), ",", t.sr,
                  ",", codeOf(FEC_TEXT, t.fec, FEC_TEXT[FEC_AUTO]), ",",
-                 codeOf(MODULATION_TEXT, t.modulation, MODULATION_TEXT[MOD_DVBS_QPSK]), ",|", FieldText(t.tpName).view(),
+                 codeOf(MODULATION_TEXT, t.modulation, MODULATION_TEXT[MOD_DVBS_QPSK]), ",|", lineText(t.tpName),
                  "\r\n");
   }
 }
 
 void buildZone(ByteImage &out, const T_dbSatItem &s, const std::vector<const TransponderView *> &tps) {
-  out.print("[SATTYPE]\r\n1=%d\r\n2=%s (%s)\r\n\r\n[DVB]\r\n0=%zu\r\n", DVBVIEWER_DVBT_POSITION, s.satName, s.location,
-            tps.size());
+  out.print("[SATTYPE]\r\n1=%d\r\n2=%s (%s)\r\n\r\n[DVB]\r\n0=%zu\r\n", DVBVIEWER_DVBT_POSITION,
+            lineText(s.satName).c_str(), lineText(s.location).c_str(), tps.size());
   int line = 0;
   for (const TransponderView *tp : tps)
     out.print("%d=%lld,%s|%s\r\n", ++line, static_cast<long long>(tp->rec->frequency * DTT_FREQUENCY_KHZ_SCALE),
-              codeOf(BANDWIDTH_TEXT, tp->rec->bandwidth, BANDWIDTH_TEXT[BW_8MHZ]), tp->rec->tpName);
+              codeOf(BANDWIDTH_TEXT, tp->rec->bandwidth, BANDWIDTH_TEXT[BW_8MHZ]), lineText(tp->rec->tpName).c_str());
 }
 
-// The zone's file is named after server text: it stays one plain name inside the folder.
-std::string zoneFileName(const char *location) {
-  std::string name(location);
+// The zone's file is named after server text, as the files write it: it stays one plain name
+// inside the folder.
+std::string zoneFileName(const char (&location)[sizeof(T_dbSatItem::location)]) {
+  std::string name = lineText(location);
   for (size_t k = 0; k < name.size(); k++) {
-    const unsigned char c = static_cast<unsigned char>(name[k]);
-    if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || (k == 0 && c == '.')) name[k] = '_';
+    const char c = name[k];
+    if (c == '/' || c == '\\' || c == ':' || (k == 0 && c == '.')) name[k] = '_';
   }
   return "DVBT_" + name + ".ini";
 }
