@@ -3,16 +3,31 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
-scripts/packages.sh
+# The database server's start is what a warm start waits for: it begins first, once the server is
+# installed, and the rest runs beside it.
+command -v mariadbd > /dev/null || scripts/packages.sh
 
-# The demo database server with the seed data starts while the program is built; the settings
-# point at it, and it stops when the program ends. Its folder is kept for the next start; its
-# password is made anew at each start.
+# The demo database server with the seed data starts while the packages and the build are
+# checked; the settings point at it, and it stops when the program ends. Its folder is kept for
+# the next start; its password is made anew at each start.
 export OV_DB_INSTANCE=demo
 trap 'wait; "$root"/scripts/db.sh halt' EXIT
 exec {db_out}< <(umask 077 && scripts/db.sh resume)
 db_start=$!
-scripts/build.sh ostravell
+# The look at the packages yields the processors to the server's start as well.
+nice scripts/packages.sh
+# Ninja's own check that nothing is to be built re-reads every folder of the sources, seconds on a
+# busy machine, and takes the processors from the server's start: it runs only when a file or
+# folder of the tree changed since the start of the last build that ended well, or the program
+# is not there.
+mkdir -p build
+built=build/.run-built
+if [[ ! -e "$built" || ! -x build/ui/ostravell ]] ||
+   [[ -n "$(find . \( -path './build*' -o -path ./run -o -path ./.git \) -prune -o -newer "$built" -print -quit)" ]]; then
+  : > "$built.$$"
+  scripts/build.sh ostravell
+  mv "$built.$$" "$built"
+fi
 
 # Default.cfg holds the receiver's login and Settings.ini the database password: every file this
 # script makes from here on is the user's alone from the moment it exists. The program itself
@@ -22,29 +37,16 @@ umask 077
 mkdir -p run
 for f in scripts/run-defaults/*; do
   [[ -e "$f" ]] || continue
-  [[ -e "run/$(basename "$f")" ]] || cp "$f" run/
+  [[ -e "run/${f##*/}" ]] || cp "$f" run/
 done
 # Copied by an older version of this script, with the mode of the defaults.
 chmod 600 run/Default.cfg run/Settings.ini
-# Keys the defaults gained after the user's Settings.ini was made come in with their default
-# values; a key the file holds already, even empty, stays as the user left it.
-[[ -z "$(tail -c 1 run/Settings.ini)" ]] || echo >> run/Settings.ini
-while IFS= read -r line; do
-  [[ "$line" =~ ^[[:space:]]*([A-Za-z0-9_]+)[[:space:]]*= ]] || continue
-  grep -q "^[[:space:]]*${BASH_REMATCH[1]}[[:space:]]*=" run/Settings.ini || printf '%s\n' "$line" >> run/Settings.ini
-done < scripts/run-defaults/Settings.ini
-
-# The database's keys replace their lines, in one pass.
+# The database's keys replace their lines; keys the defaults gained after the user's Settings.ini
+# was made come in with their default values; every other line stays as it is. One pass, once
+# the server gave its keys.
 db_env="$(cat <&"$db_out")"
 wait "$db_start"
-keys=() lines=()
-while IFS='=' read -r name value; do
-  keys+=("${name#OV_}")
-  lines+=("${name#OV_}=$value")
-done <<< "$db_env"
-pattern="$(IFS='|' && echo "${keys[*]}")"
-{ grep -v -E "^[[:space:]]*($pattern)[[:space:]]*=" run/Settings.ini || true; printf '%s\n' "${lines[@]}"; } > run/Settings.ini.new
-mv run/Settings.ini.new run/Settings.ini
+printf '%s\n' "$db_env" | scripts/mergeSettings.pl run/Settings.ini scripts/run-defaults/Settings.ini
 
 cd run
 umask "$user_umask"

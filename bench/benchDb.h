@@ -1,9 +1,11 @@
 // What the download benchmarks share: a server instance of their own on the generated data set
 // (db/generate), the user's tables that select its satellites, and the timing of a job against
-// the mariadb command-line client running the same queries and fetching every row.
+// the mariadb command-line client running the same queries and fetching every row: the job's
+// first run in a fresh process, as a user meets it, and the job run again in one process.
 // Header-only: every bench/*.cpp is an executable of its own.
 #pragma once
 #include <mysql.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,9 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/fnParam.h"
+#include "core/keepFreedMemory.h"
 #include "core/lang.h"
 #include "core/langTexts.h"
 #include "platform/headlessHost.h"
@@ -160,26 +164,68 @@ inline double timeClient(const std::string &queries) {
 
 struct Timing {
   int statements;  // what the job sends, replayed by the client
-  double job, client;  // medians in seconds
-  double ratio;  // the median of job / client over the pairs of runs
+  double first, warm, client;  // medians in seconds
+  double firstRatio, warmRatio;  // the medians of job / client over the pairs of runs
 };
 
-// One logged run gives the job's own queries, written to QUERIES for the client to replay; then
-// RUNS alternating runs of the job and the client.
-inline Timing timeAgainstClient(const Server &server, Job job, T_FnPARAM &p, int runs,
+// The switch with which the benchmark runs as the program's own fresh process.
+constexpr const char *FIRST_SWITCH = "--first";
+
+// The job once, first thing in a process of its own started as the program starts: the memory
+// set up as main() sets it up, the job's seconds on standard output. True when the command line
+// asked for it; NAME picks the job of JOBS.
+inline bool runFirstIfAsked(int argc, char **argv, const std::vector<std::pair<std::string, Job>> &jobs) {
+  if (argc < 3 || std::strcmp(argv[1], FIRST_SWITCH) != 0) return false;
+  keepFreedMemory();
+  T_FnPARAM p = configure();
+  cfgParam.chFake = 1;
+  for (const auto &[name, job] : jobs)
+    if (name == argv[2]) std::printf("%.6f\n", timeJob(job, p));
+  return true;
+}
+
+// The first run of the job named NAME in a fresh process: this executable started again.
+inline double timeFirstInFreshProcess(const std::string &name) {
+  std::string out = sh("/proc/" + std::to_string(getpid()) + "/exe " + FIRST_SWITCH + " " + name);
+  double s = std::atof(out.c_str());
+  if (s <= 0) {
+    std::fprintf(stderr, "the fresh process timed no download\n");
+    std::exit(1);
+  }
+  return s;
+}
+
+// The job against the client, whole processes in turn: the first run in a fresh process of the
+// program's start-up, then the client, then the job again in this process (warm: the caller set
+// up the memory as main() does, and the run that logs the job's queries, written to QUERIES for
+// the client to replay, went first). RUNS of each, the ratios taken pair by pair.
+inline Timing timeAgainstClient(const Server &server, const std::string &name, Job job, T_FnPARAM &p, int runs,
                                 const std::string &queries) {
   server.admin("SET GLOBAL log_output = 'TABLE'; TRUNCATE mysql.general_log; SET GLOBAL general_log = 1;");
   timeJob(job, p);
   server.admin("SET GLOBAL general_log = 0;");
   int statements = server.writeLoggedQueries(queries);
-  std::vector<double> jobTimes, client, ratios;
+  std::vector<double> first, warm, client, firstRatios, warmRatios;
   for (int i = 0; i < runs; ++i) {
-    jobTimes.push_back(timeJob(job, p));
+    first.push_back(timeFirstInFreshProcess(name));
     client.push_back(timeClient(queries));
-    ratios.push_back(jobTimes.back() / client.back());
+    warm.push_back(timeJob(job, p));
+    firstRatios.push_back(first.back() / client.back());
+    warmRatios.push_back(warm.back() / client.back());
   }
-  for (auto *v : {&jobTimes, &client, &ratios}) std::sort(v->begin(), v->end());
-  return Timing{statements, jobTimes[runs / 2], client[runs / 2], ratios[runs / 2]};
+  for (auto *v : {&first, &warm, &client, &firstRatios, &warmRatios}) std::sort(v->begin(), v->end());
+  return Timing{statements, first[runs / 2], warm[runs / 2], client[runs / 2], firstRatios[runs / 2],
+                warmRatios[runs / 2]};
+}
+
+// The figures of one job, each with what it measures.
+inline void printTiming(const Timing &t, int runs, const char *indent) {
+  std::printf("%sfirst download in a fresh process:    %.3f s (median of %d)\n", indent, t.first, runs);
+  std::printf("%smariadb client, same statements:      %.3f s (median of %d, a process each)\n", indent, t.client,
+              runs);
+  std::printf("%swarm: the job again in one process:   %.3f s (median of %d)\n", indent, t.warm, runs);
+  std::printf("%sratio first / client: %.2f (goal at most %.1f); warm / client: %.2f; medians of the pairs\n",
+              indent, t.firstRatio, TARGET_RATIO, t.warmRatio);
 }
 
 // The number of runs from the command line, 9 without one.

@@ -1,8 +1,9 @@
 // Times the download of the generated data set (db/generate) through the program's window, from
 // the click on "Download Data" to the closing box: on a real display (the FLTK host on an Xvfb of
-// the bench's own) against the same window without one (the headless host, as "-headless" runs
-// it). The runs alternate, display then headless, each in a process of its own; the job alone,
-// without any window, is timed for reference. Starts its own server instance.
+// the bench's own) against the same window without one (the program's own "-headless" host,
+// ui/ConsoleHost, with its input open as a terminal keeps it). The runs alternate, display then
+// headless, each in a process of its own; the job alone, without any window, is timed for
+// reference. Starts its own server instance.
 //   bench_download_display [pairs]   (9 pairs without one)
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "bench/benchDb.h"
+#include "core/keepFreedMemory.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "download/download.h"
@@ -24,6 +26,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "tests/fltk/xSession.h"
+#include "ui/ConsoleHost.h"
 #include "ui/Ostravell.h"
 
 namespace {
@@ -129,7 +132,10 @@ double runOnce(Way way, const fs::path &work, const std::string &display) {
     return downloadInWindow(host);
   }
   if (way == Way::HEADLESS) {
-    ClosingBoxEnds<platform::HeadlessHost> host;
+    // Its input stays open, with nothing to read, for as long as the run lasts.
+    int input[2];
+    if (pipe(input) != 0 || dup2(input[0], STDIN_FILENO) < 0) std::_Exit(1);
+    ClosingBoxEnds<ConsoleHost> host;
     return downloadInWindow(host);
   }
   T_FnPARAM p = configure();
@@ -176,6 +182,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  keepFreedMemory();  // as the program does; every run's process inherits it
   int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DEFAULT_PAIRS;
   Server server("bench_display");
   server.start();
@@ -211,9 +218,9 @@ int main(int argc, char **argv) {
 
   std::printf("data: %d channels from %d satellites of the generated set, as bench_download\n", channels, BENCH_SATS);
   std::printf("window on the display (Xvfb):  %.3f s (median of %d)\n", median(display), pairs);
-  std::printf("window headless:               %.3f s (median of %d)\n", median(headless), pairs);
+  std::printf("window headless (-headless):    %.3f s (median of %d)\n", median(headless), pairs);
   std::printf("the job alone, no window:      %.3f s (median of %d)\n", median(alone), pairs);
-  std::printf("ratio display / headless: %.2f (target at most %.1f)\n", median(display) / median(headless),
+  std::printf("ratio display / -headless: %.2f (target at most %.1f)\n", median(display) / median(headless),
               TARGET_DISPLAY_RATIO);
   std::printf("load average: %.1f before, %.1f after\n", loadBefore, loadAfter);
   fs::remove_all(work);

@@ -11,26 +11,29 @@
 
 namespace {
 
-void bench(const benchdb::Server &server, const char *name, benchdb::Job job, T_FnPARAM &p, int runs) {
-  std::string queries = std::string("/tmp/bench_download_sat_") + name + ".sql";
-  benchdb::Timing t = benchdb::timeAgainstClient(server, job, p, runs, queries);
-  std::printf("%s: %d list satellites, %d transponders, %d channels, %d memberships; %d queries\n", name,
+const std::vector<std::pair<std::string, benchdb::Job>> JOBS = {{"DownloadDataBSat", DownloadDataBSat},
+                                                                 {"DownloadDataFSat", DownloadDataFSat}};
+
+void bench(const benchdb::Server &server, const std::string &name, benchdb::Job job, T_FnPARAM &p, int runs) {
+  std::string queries = "/tmp/bench_download_sat_" + name + ".sql";
+  double loadBefore = benchdb::loadAverage();
+  benchdb::Timing t = benchdb::timeAgainstClient(server, name, job, p, runs, queries);
+  std::printf("%s: %d list satellites, %d transponders, %d channels, %d memberships; %d queries\n", name.c_str(),
               satDB.count, tpDB.count, chDB.count, chFavDB.count, t.statements);
-  std::printf("  job:                   %.3f s (median of %d)\n", t.job, runs);
-  std::printf("  mariadb client, same:  %.3f s (median of %d)\n", t.client, runs);
-  std::printf("  ratio: %.2f, median of the paired runs (target at most %.1f); load %.2f\n", t.ratio,
-              benchdb::TARGET_RATIO, benchdb::loadAverage());
+  benchdb::printTiming(t, runs, "  ");
+  std::printf("  load average: %.1f before, %.1f after\n", loadBefore, benchdb::loadAverage());
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (benchdb::runFirstIfAsked(argc, argv, JOBS)) return 0;
+  keepFreedMemory();  // as the program does
   int runs = benchdb::runsArg(argc, argv);
   benchdb::Server server("bench-sat");
   server.start();
   T_FnPARAM p = benchdb::configure();
-  bench(server, "DownloadDataBSat", DownloadDataBSat, p, runs);
-  bench(server, "DownloadDataFSat", DownloadDataFSat, p, runs);
+  for (const auto &[name, job] : JOBS) bench(server, name, job, p, runs);
   server.stop();
   return 0;
 }

@@ -19,14 +19,17 @@ enum { LIST_BOU_AS_CH = 0, LIST_BOU_AS_SAT = 1, LIST_FAV_AS_SAT = 2 };
 // Enigma list content (e1Type, e2Type).
 enum { CONTENT_FAV_BOU = 0, CONTENT_FAV = 1, CONTENT_BOU = 2 };
 
+// The output formats. The configuration file stores the number (FILE=%02d), so a number never
+// moves: a new format takes the number after the last one.
 enum {
   FMT_NDF_SD = 0, FMT_NDF_HD, FMT_NDF_HD_DTT, FMT_ENIGMA1, FMT_ENIGMA2, FMT_AZBOX_09,
   FMT_NEUTRINO_API3, FMT_SB5, FMT_S2_HD, FMT_PVR_ST1, FMT_PVR_JS1, FMT_ST4HD, FMT_ST5HD,
   FMT_MV300HD, FMT_ALI, FMT_ALI_DTT, FMT_HNF, FMT_NOKIA9701S, FMT_HD9090X, FMT_AZBOX_0A,
   FMT_DVBVIEWER, FMT_MV200HD, FMT_SPARK, FMT_GM776, FMT_MV270HD, FMT_FERGUS120, FMT_S1HD,
-  FMT_OPTICUM9600, FMT_EXPORT_TXT
+  FMT_OPTICUM9600, FMT_EXPORT_TXT,
+  FMT_NEXT  // the number of the next format to come
 };
-constexpr int FMT_COUNT = FMT_EXPORT_TXT + 1;
+constexpr int FMT_COUNT = FMT_NEXT;
 
 // The Enigma userbouquet files of each kind a list folder holds, numbered 00 to 299: the writers
 // write no more, and the upload sends and the list download fetches these numbers.

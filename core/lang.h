@@ -102,6 +102,11 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(dbRefused, 200) \
   SLOT(dbTooSlow, 200) \
   SLOT(folderBeside, 200) \
+  SLOT(remoteUnchanged, 200) \
+  SLOT(remoteNewFiles, 100) \
+  SLOT(remoteUnsureFiles, 200) \
+  SLOT(remoteOldFiles, 100) \
+  SLOT(nothingSent, 100) \
   SLOT(replacesInput, 200) \
   SLOT(leftOutChFav, 200) \
   SLOT(leftOutTps, 200) \
@@ -198,7 +203,12 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(remotePathLong, 200) \
   SLOT(remoteFileBroken, 200) \
   SLOT(remoteFileBrokenKept, 200) \
-  SLOT(remoteSizeDiffers, 200)
+  SLOT(remoteSizeDiffers, 200) \
+  SLOT(telnetAsksLogin, 200) \
+  SLOT(telnetAsksPassword, 200) \
+  SLOT(telnetNotQuiet, 200) \
+  SLOT(opkgNoStatus, 200) \
+  SLOT(opkgNotInstalled, 200)
 
 struct LangStruct {
 #define LANG_SLOT_FIELD(name, width) char name[width];

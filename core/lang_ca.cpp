@@ -125,6 +125,11 @@ const LangStruct langCatalan = {
     .dbRefused = "Connexi\xF3 rebutjada: cap servidor de base de dades escolta en aquesta adre\xE7" "a i port, o no s'hi pot arribar.",
     .dbTooSlow = "El servidor envia massa a poc a poc: la desc\xE0rrega ha acabat despr\xE9s de DB_DOWNLOAD_TIMEOUT segons m\xE9s 1 s per KiB rebut.",
     .folderBeside = "Ja hi havia una carpeta amb el mateix nom i es queda tal com era. La llista s'ha escrit a:",
+    .remoteUnchanged = "No s'ha substitu\xEFt res al receptor: conserva els seus fitxers anteriors.",
+    .remoteNewFiles = "Nous al receptor:",
+    .remoteUnsureFiles = "Antic o nou (la connexi\xF3 es va tallar durant el canvi de nom):",
+    .remoteOldFiles = "Encara antics al receptor:",
+    .nothingSent = "No s'ha enviat cap fitxer.",
     .replacesInput = "El nou fitxer substituiria el fitxer del qual es crea; trieu un altre nom.",
     .leftOutChFav = "S'han om\xE8s %d canals i %d entrades de preferits: el seu transponedor o "
                     "sat\xE8l\xB7lit no \xE9s a la llista.",
@@ -257,4 +262,9 @@ const LangStruct langCatalan = {
     .remoteFileBroken = "%s al receptor pot faltar o estar incomplet.",
     .remoteFileBrokenKept = "%s al receptor pot faltar o estar incomplet; el nou fitxer sencer \xE9s %s.",
     .remoteSizeDiffers = "El receptor t\xE9 %lld bytes de %s, no els %lld enviats.",
+    .telnetAsksLogin = "torna a demanar l'usuari",
+    .telnetAsksPassword = "torna a demanar la contrasenya",
+    .telnetNotQuiet = "El receptor no ha quedat en silenci en %d s despr\xE9s d'una ordre",
+    .opkgNoStatus = "El receptor no ha indicat com ha acabat la instal\xB7laci\xF3",
+    .opkgNotInstalled = "El receptor no ha instal\xB7lat el plug-in (estat de sortida d'opkg %s)",
 };

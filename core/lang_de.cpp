@@ -125,6 +125,11 @@ const LangStruct langGerman = {
     .dbRefused = "Verbindung abgelehnt: An dieser Adresse und diesem Port antwortet kein Datenbankserver, oder er ist nicht erreichbar.",
     .dbTooSlow = "Der Server sendet zu langsam: Der Download wurde nach DB_DOWNLOAD_TIMEOUT Sekunden plus 1 s je empfangenem KiB beendet.",
     .folderBeside = "Ein Ordner gleichen Namens war schon vorhanden und bleibt unver\xE4ndert. Die Liste wurde geschrieben in:",
+    .remoteUnchanged = "Auf dem Receiver wurde nichts ersetzt: er beh\xE4lt seine alten Dateien.",
+    .remoteNewFiles = "Neu auf dem Receiver:",
+    .remoteUnsureFiles = "Alt oder neu (die Verbindung brach beim Umbenennen ab):",
+    .remoteOldFiles = "Noch alt auf dem Receiver:",
+    .nothingSent = "Es wurde keine Datei gesendet.",
     .replacesInput = "Die neue Datei w\xFCrde die Datei ersetzen, aus der sie erstellt wird; w\xE4hlen "
                      "Sie einen anderen Namen.",
     .leftOutChFav = "%d Kan\xE4le und %d Favoriteneintr\xE4ge wurden ausgelassen: ihr Transponder "
@@ -265,4 +270,9 @@ const LangStruct langGerman = {
     .remoteFileBrokenKept = "%s auf dem Receiver kann fehlen oder unvollst\xE4ndig sein; die ganze neue "
                             "Datei ist %s.",
     .remoteSizeDiffers = "Der Receiver hat %lld Bytes von %s, nicht die %lld gesendeten.",
+    .telnetAsksLogin = "er fragt erneut nach dem Benutzernamen",
+    .telnetAsksPassword = "er fragt erneut nach dem Passwort",
+    .telnetNotQuiet = "Der Receiver wurde innerhalb von %d s nach einem Befehl nicht still",
+    .opkgNoStatus = "Der Receiver hat nicht gemeldet, wie die Installation endete",
+    .opkgNotInstalled = "Der Receiver hat das Plug-in nicht installiert (Exit-Status von opkg %s)",
 };

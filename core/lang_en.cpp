@@ -119,6 +119,11 @@ const LangStruct langEnglish = {
     .dbRefused = "The connection was refused: no database server listens at that address and port, or it cannot be reached.",
     .dbTooSlow = "The server sends too slowly: the download ended after DB_DOWNLOAD_TIMEOUT seconds plus 1 s per KiB received.",
     .folderBeside = "A folder of the same name was there already and stays as it was. The list was written to:",
+    .remoteUnchanged = "Nothing was replaced on the receiver: it keeps its old files.",
+    .remoteNewFiles = "New on the receiver:",
+    .remoteUnsureFiles = "Old or new (the connection ended while it was renamed):",
+    .remoteOldFiles = "Still old on the receiver:",
+    .nothingSent = "No file was sent.",
     .replacesInput = "The new file would replace the file it is made from; choose another name.",
     .leftOutChFav = "%d channels and %d favourite entries were left out: their transponder or "
                     "satellite is missing from the list.",
@@ -240,4 +245,9 @@ const LangStruct langEnglish = {
     .remoteFileBroken = "%s on the receiver may be missing or incomplete.",
     .remoteFileBrokenKept = "%s on the receiver may be missing or incomplete; the whole new file is %s.",
     .remoteSizeDiffers = "The receiver holds %lld bytes of %s, not the %lld sent.",
+    .telnetAsksLogin = "it asks for the login again",
+    .telnetAsksPassword = "it asks for the password again",
+    .telnetNotQuiet = "The receiver did not fall quiet within %d s of a command",
+    .opkgNoStatus = "The receiver did not report how the installation ended",
+    .opkgNotInstalled = "The receiver did not install the plug-in (opkg exit status %s)",
 };

@@ -124,6 +124,11 @@ const LangStruct langSpanish = {
     .dbRefused = "Conexi\xF3n rechazada: ning\xFAn servidor de base de datos escucha en esa direcci\xF3n y puerto, o no se puede alcanzar.",
     .dbTooSlow = "El servidor env\xED" "a demasiado despacio: la descarga termin\xF3 tras DB_DOWNLOAD_TIMEOUT segundos m\xE1s 1 s por KiB recibido.",
     .folderBeside = "Ya exist\xED" "a una carpeta con el mismo nombre y se queda como estaba. La lista se ha escrito en:",
+    .remoteUnchanged = "No se ha sustituido nada en el receptor: conserva sus archivos anteriores.",
+    .remoteNewFiles = "Nuevos en el receptor:",
+    .remoteUnsureFiles = "Antiguo o nuevo (la conexi\xF3n se cort\xF3 durante el cambio de nombre):",
+    .remoteOldFiles = "Todav\xED" "a antiguos en el receptor:",
+    .nothingSent = "No se ha enviado ning\xFAn archivo.",
     .replacesInput = "El nuevo archivo sustituir\xED" "a al archivo del que se crea; elija otro "
                      "nombre.",
     .leftOutChFav = "Se omitieron %d canales y %d entradas de favoritos: su transpondedor o "
@@ -255,4 +260,9 @@ const LangStruct langSpanish = {
     .remoteFileBrokenKept = "%s en el receptor puede faltar o estar incompleto; el nuevo archivo entero "
                             "es %s.",
     .remoteSizeDiffers = "El receptor tiene %lld bytes de %s, no los %lld enviados.",
+    .telnetAsksLogin = "vuelve a pedir el usuario",
+    .telnetAsksPassword = "vuelve a pedir la contrase\xF1" "a",
+    .telnetNotQuiet = "El receptor no qued\xF3 en silencio en %d s tras una orden",
+    .opkgNoStatus = "El receptor no inform\xF3 de c\xF3mo termin\xF3 la instalaci\xF3n",
+    .opkgNotInstalled = "El receptor no instal\xF3 el plug-in (estado de salida de opkg %s)",
 };

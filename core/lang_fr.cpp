@@ -128,6 +128,11 @@ const LangStruct langFrench = {
     .dbRefused = "Connexion refus\xE9" "e : aucun serveur de base de donn\xE9" "es n'\xE9" "coute \xE0 cette adresse et ce port, ou il est injoignable.",
     .dbTooSlow = "Le serveur envoie trop lentement : le t\xE9l\xE9" "chargement a \xE9t\xE9 arr\xEAt\xE9 apr\xE8s DB_DOWNLOAD_TIMEOUT secondes plus 1 s par Kio re\xE7u.",
     .folderBeside = "Un dossier du m\xEAme nom existait d\xE9j\xE0 et reste tel quel. La liste a \xE9t\xE9 \xE9" "crite dans :",
+    .remoteUnchanged = "Rien n'a \xE9t\xE9 remplac\xE9 sur le r\xE9" "cepteur : il garde ses anciens fichiers.",
+    .remoteNewFiles = "Nouveaux sur le r\xE9" "cepteur :",
+    .remoteUnsureFiles = "Ancien ou nouveau (la connexion s'est interrompue pendant le renommage) :",
+    .remoteOldFiles = "Encore anciens sur le r\xE9" "cepteur :",
+    .nothingSent = "Aucun fichier n'a \xE9t\xE9 envoy\xE9.",
     .replacesInput = "Le nouveau fichier remplacerait le fichier dont il est issu ; choisissez "
                      "un autre nom.",
     .leftOutChFav = "%d cha\xEEnes et %d entr\xE9" "es de favoris ont \xE9t\xE9 omises : leur transpondeur ou "
@@ -269,4 +274,9 @@ const LangStruct langFrench = {
     .remoteFileBrokenKept = "%s sur le r\xE9" "cepteur peut manquer ou \xEAtre incomplet ; le nouveau fichier "
                             "entier est %s.",
     .remoteSizeDiffers = "Le r\xE9" "cepteur a %lld octets de %s, et non les %lld envoy\xE9s.",
+    .telnetAsksLogin = "il redemande l'identifiant",
+    .telnetAsksPassword = "il redemande le mot de passe",
+    .telnetNotQuiet = "Le r\xE9" "cepteur ne s'est pas tu dans les %d s suivant une commande",
+    .opkgNoStatus = "Le r\xE9" "cepteur n'a pas indiqu\xE9 comment l'installation s'est termin\xE9" "e",
+    .opkgNotInstalled = "Le r\xE9" "cepteur n'a pas install\xE9 le plug-in (code de sortie d'opkg %s)",
 };

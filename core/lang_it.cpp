@@ -122,6 +122,11 @@ const LangStruct langItalian = {
     .dbRefused = "Connessione rifiutata: nessun server di database risponde a quell'indirizzo e porta, oppure non \xE8 raggiungibile.",
     .dbTooSlow = "Il server invia troppo lentamente: il download \xE8 terminato dopo DB_DOWNLOAD_TIMEOUT secondi pi\xF9 1 s per KiB ricevuto.",
     .folderBeside = "Una cartella con lo stesso nome esisteva gi\xE0 e resta com'era. La lista \xE8 stata scritta in:",
+    .remoteUnchanged = "Nulla \xE8 stato sostituito sul ricevitore: conserva i suoi file precedenti.",
+    .remoteNewFiles = "Nuovi sul ricevitore:",
+    .remoteUnsureFiles = "Vecchio o nuovo (la connessione si \xE8 interrotta durante la rinomina):",
+    .remoteOldFiles = "Ancora vecchi sul ricevitore:",
+    .nothingSent = "Nessun file \xE8 stato inviato.",
     .replacesInput = "Il nuovo file sostituirebbe il file da cui \xE8 ricavato; scegli un altro nome.",
     .leftOutChFav = "%d canali e %d voci dei favoriti sono stati esclusi: il loro transponder o "
                     "satellite manca nella lista.",
@@ -254,4 +259,9 @@ const LangStruct langItalian = {
     .remoteFileBrokenKept = "%s sul ricevitore potrebbe mancare o essere incompleto; il nuovo file "
                             "intero \xE8 %s.",
     .remoteSizeDiffers = "Il ricevitore ha %lld byte di %s, non i %lld inviati.",
+    .telnetAsksLogin = "chiede di nuovo il nome utente",
+    .telnetAsksPassword = "chiede di nuovo la password",
+    .telnetNotQuiet = "Il ricevitore non ha smesso di inviare entro %d s da un comando",
+    .opkgNoStatus = "Il ricevitore non ha comunicato come si \xE8 conclusa l'installazione",
+    .opkgNotInstalled = "Il ricevitore non ha installato il plug-in (stato di uscita di opkg %s)",
 };

@@ -8,6 +8,3 @@
 // the one the configuration reader reads "OVconfig.ovc" from. 0 after a complete run, 1 after a
 // failure, which the update has shown itself.
 int updOVC(T_FnPARAM *p, const char *folder);
-
-// Two T_dttItem records by satName, byte by byte as unsigned characters; for an ascending sort.
-int compareDttByName(const void *a, const void *b);

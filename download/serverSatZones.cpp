@@ -7,7 +7,6 @@
 #include "core/cfgFile.h"
 #include "core/cfgFileLines.h"
 #include "core/codes.h"
-#include "download/UpdOVC.h"
 
 namespace {
 

@@ -14,3 +14,5 @@ AddResult addServerZone(T_idxDTT &dtt, int satId, const char *name);
 // Zone 200, the zones 201..299 by name, zone 300, the zones 301..399 by name; any other zone
 // follows in its old order, so no zone is lost.
 void orderZones(T_idxDTT &dtt);
+// Two T_dttItem records by satName, byte by byte as unsigned characters; for an ascending sort.
+int compareDttByName(const void *a, const void *b);

@@ -116,6 +116,12 @@ bool serveSentCalls() {
   }
 }
 
+bool sentCallsWaiting() {
+  std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  std::lock_guard<std::mutex> lock(q->mutex);
+  return !q->sent.empty();
+}
+
 LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call) {
   if (thread == currentThread()) return call();
   std::shared_ptr<ThreadQueue> own = queueOf(currentThread());

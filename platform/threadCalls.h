@@ -25,6 +25,8 @@ bool ownsWindow(HWND hwnd);
 
 // Serves the calls queued for the current thread; true when at least one ran.
 bool serveSentCalls();
+// Whether calls of other threads wait in the current thread's queue, unserved.
+bool sentCallsWaiting();
 
 // Waits at most `ms` for a posted message or a queued call for the current thread.
 void waitForWork(int ms);

@@ -1,5 +1,6 @@
 #include "transfer/FtpGet.h"
 
+#include "core/ftpPageFolder.h"
 #include "core/lang.h"
 #include "core/loggedText.h"
 #include "transfer/FtpJobFrame.h"
@@ -10,14 +11,12 @@
 #include <cstdio>
 #include <dirent.h>
 #include <functional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
-
-// The FTP page's list of the files in the folder the page shows.
-constexpr int FTP_FILE_LIST_ID = 986;
 
 const nsFTP::CRepresentation image(nsFTP::CRepresentation::Image);
 
@@ -28,6 +27,8 @@ struct Tally {
   int listsFailed = 0;
   // Why the first file or name list failed.
   std::string reason;
+  // The remote paths asked for: a name list that repeats a name costs one download, not one per line.
+  std::set<std::string> asked;
 };
 
 void countFailure(int &count, std::string &reason, const std::string &why) {
@@ -65,7 +66,7 @@ bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string 
   return ok;
 }
 
-// Lists the remote folder and fetches each entry whose name is wanted. The name is the part of
+// Lists the remote folder and fetches each entry whose name is wanted, once. The name is the part of
 // the entry after its last "/", and the file is asked for in this folder under that name, so no
 // text of the server's can name a file outside the backup folder.
 void fetchFolder(FtpJobFrame &frame, const std::string &remote, const std::function<bool(const std::string &)> &wanted,
@@ -78,7 +79,7 @@ void fetchFolder(FtpJobFrame &frame, const std::string &remote, const std::funct
   }
   for (const std::string &entry : entries) {
     const std::string name = entry.substr(entry.rfind('/') + 1);
-    if (!wanted(name)) continue;
+    if (!wanted(name) || !tally.asked.insert(remote + name).second) continue;
     ++tally.files;
     // Once the server is gone no further file can come; the count says so without a try.
     std::string why = frame.observer.lastReason();
@@ -86,11 +87,7 @@ void fetchFolder(FtpJobFrame &frame, const std::string &remote, const std::funct
   }
 }
 
-void showBackupFolder(const T_Widget &widget) {
-  char spec[sizeof widget.backupDir];
-  std::snprintf(spec, sizeof spec, "%s", widget.backupDir);
-  DlgDirList(widget.hMainWnd, spec, FTP_FILE_LIST_ID, 0, DDL_ARCHIVE | DDL_SYSTEM | DDL_HIDDEN);
-}
+void showBackupFolder(const T_Widget &widget) { handFolderToFtpPage(widget.hMainWnd, FTP_FOLDER_FETCHED, widget.backupDir); }
 
 } // namespace
 

@@ -46,7 +46,9 @@ FtpJobFrame::FtpJobFrame(const T_FnPARAM *param, HWND button)
   copyText(job.strPassword, cfg.pwd);
   observer.maskPassword(job.strPassword);
   client.AttachObserver(&observer);
-  client.FileTimeLimit(ftpFileTimeoutSec());
+  nsFTP::CFileLimits limits;
+  limits.fixedMs = static_cast<long long>(ftpFileTimeoutSec()) * 1000;
+  client.FileLimits(limits);
 }
 
 FtpJobFrame::~FtpJobFrame() {

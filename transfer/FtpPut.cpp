@@ -28,8 +28,6 @@ struct T_UploadPlan {
   std::vector<T_Upload> files;
   // The files of the folder that stay on the PC, named in the log.
   std::vector<std::string> notSent;
-  // The receiver folder is not managed and the folder holds a file: the walk ended there.
-  bool notManaged = false;
 };
 
 // The report written beside a list: its name's first ".log" stands at its end.
@@ -48,8 +46,8 @@ std::string folderError(const char *text, const char *folder, int error) {
   return formatText(text, shownPath(folder).c_str(), std::strerror(error));
 }
 
-// The files the receiver folder takes, in the order the folder lists them. False, with errno,
-// when the folder could not be read.
+// The files the receiver folder takes, in the order the folder lists them; none when the folder
+// is not managed. False, with errno, when the folder could not be read.
 bool planUpload(const T_FtpJob &job, DIR *dir, const T_ReceiverFolder *folder, T_UploadPlan &plan) {
   for (;;) {
     // errno tells a failed read from the end of the folder.
@@ -68,12 +66,8 @@ bool planUpload(const T_FtpJob &job, DIR *dir, const T_ReceiverFolder *folder, T
       plan.notSent.push_back(name);
       continue;
     }
-    if (!folder) {
-      plan.notManaged = true;
-      return true;
-    }
     std::string remote;
-    if (!receiverRemotePath(*folder, name, remote)) {
+    if (!folder || !receiverRemotePath(*folder, name, remote)) {
       plan.notSent.push_back(name);
       continue;
     }
@@ -108,13 +102,12 @@ bool readListFolder(const T_FtpJob &job, bool localFits, const T_ReceiverFolder 
   return true;
 }
 
-// Reload or reboot; false with why when the telnet session failed.
-bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder, std::string &why) {
+// Reload or reboot, a reboot after question; false with why when the telnet session failed.
+bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder, const std::string &question, std::string &why) {
   const T_Reload &reload = receiverReload(folder);
   if (reload.askFirst) {
     Sleep(REBOOT_QUESTION_PAUSE_MS);
     frame.cursor(IDC_ARROW);
-    std::string question = std::string(frame.lang.transferDone) + "\r\n\r\n" + frame.lang.askReboot;
     if (MessageBox(frame.widget.hMainWnd, question.c_str(), frame.lang.msgTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
       return true;
     frame.cursor(IDC_APPSTARTING);
@@ -126,6 +119,30 @@ bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder, std::str
     return false;
   }
   return execTelnetCmd(frame.job, reload.closingText, telnetLimits().reloadMs, &why, frame.lang) == 0;
+}
+
+// A receiver folder that is not managed gets no file, and the job says so; the restart question
+// stays, for whoever put a list there by other means. Nothing is completed, so it ends as not done.
+DWORD sendNothing(FtpJobFrame &frame, const T_UploadPlan &plan) {
+  frame.startLog();
+  logNotSent(plan);
+  const std::string folder = shownPath(frame.job._strPathname);
+  DisplayString("\r\n", ("Path not managed: " + folder + "; no file sent").c_str(), "", 0);
+  frame.status(frame.lang.msgTitle, (std::string(frame.lang.pathNotManaged) + " " + frame.lang.nothingSent).c_str());
+  frame.cursor(IDC_ARROW);
+  MessageBox(frame.widget.hMainWnd, (std::string(frame.lang.pathNotManaged) + "\r\n" + folder + "\r\n" + frame.lang.nothingSent).c_str(),
+             frame.lang.msgTitle, MB_OK | MB_ICONWARNING);
+  frame.giveButtonBack();
+  frame.cursor(IDC_APPSTARTING);
+  std::string why;
+  const bool rebooted = reloadReceiver(frame, nullptr, frame.lang.askReboot, why);
+  frame.cursor(IDC_ARROW);
+  if (!rebooted) {
+    frame.status(frame.lang.errTitle, frame.lang.nothingSent);
+    MessageBox(frame.widget.hMainWnd, (std::string(frame.lang.nothingSent) + "\r\n" + why).c_str(), frame.lang.errTitle,
+               MB_OK | MB_ICONERROR);
+  }
+  return 1;
 }
 
 } // namespace
@@ -145,12 +162,9 @@ DWORD FtpPut(LPVOID param) {
     logNotSent(plan);
     return frame.fail(failure, why);
   }
+  if (!folder) return sendNothing(frame, plan);
   if (!frame.login()) return frame.fail("Connection error; terminating");
   logNotSent(plan);
-  if (plan.notManaged) {
-    frame.status(frame.lang.msgTitle, frame.lang.pathNotManaged);
-    MessageBox(frame.widget.hMainWnd, frame.lang.pathNotManaged, frame.lang.msgTitle, MB_OK | MB_ICONWARNING);
-  }
   std::vector<std::string> remotePaths;
   for (const T_Upload &file : plan.files) remotePaths.push_back(file.remote);
   std::string missing;
@@ -165,7 +179,8 @@ DWORD FtpPut(LPVOID param) {
   DisplayString("\r\n ", "File Transfer completed!", "", 0);
   frame.giveButtonBack();
   frame.status(frame.lang.msgTitle, frame.lang.transferDone);
-  const bool reloaded = reloadReceiver(frame, folder, why);
+  const bool reloaded =
+      reloadReceiver(frame, folder, std::string(frame.lang.transferDone) + "\r\n\r\n" + frame.lang.askReboot, why);
   frame.cursor(IDC_ARROW);
   if (reloaded) return 0;
   frame.status(frame.lang.errTitle, frame.lang.notReloadedStatus);

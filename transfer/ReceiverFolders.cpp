@@ -1,6 +1,7 @@
 #include "transfer/ReceiverFolders.h"
 
 #include "core/codes.h"
+#include "transfer/RestartCommands.h"
 #include "transfer/urlEncode.h"
 
 #include <algorithm>
@@ -46,9 +47,9 @@ const T_Reload neutrinoReload = {
      "wget http://" LOOPBACK_IP "/control/message?popup=\"Channel%%20List%%20Reloaded!\"" WGET_QUIET,
      "exit"}};
 
-const T_Reload azboxReboot = {true, "                         STB Rebooting...", {"vfd_display -td210 REBOOT", "exit"}};
+const T_Reload azboxReboot = {true, "                         STB Rebooting...", {AZBOX_REBOOT_COMMAND, "exit"}};
 
-const T_Reload otherReboot = {true, "                         STB Rebooting...", {"reboot", "exit"}};
+const T_Reload otherReboot = {true, "                         STB Rebooting...", {REBOOT_COMMAND, "exit"}};
 
 const std::vector<T_ReceiverFile> enigma2Defaults = {
     {"satellites.xml", nullptr},      {"terrestrial.xml", nullptr},           {"blacklist", nullptr},

@@ -20,8 +20,9 @@ struct T_Upload {
 // leaves every old file and removes the temporary ones while the session allows it. A receiver
 // that refuses the temporary name, or does not rename, gets the file deleted and stored again,
 // and the log says so; a temporary copy stays until the final file is found whole. False on a
-// failure, with why: the reason, the file the receiver may hold missing or incomplete, and
-// mixedWarning once a file was replaced or deleted.
+// failure, with why: the reason, then that the receiver keeps its old files, or, once a rename
+// was sent or a file deleted, the file the receiver may hold missing or incomplete, mixedWarning
+// and which files are new, which may be either and which are old.
 bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, const char *mixedWarning,
                         std::string &why);
 

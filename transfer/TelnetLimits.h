@@ -1,5 +1,6 @@
-// How long a telnet session waits for the receiver, besides the TELNET_TIMEOUT setting, which
-// limits one silent read of the login (telnetTimeoutMs).
+// How long a telnet session waits for the receiver, besides its read limit, the TELNET_TIMEOUT
+// setting (telnetTimeoutMs): the longest silence of the login, the quiet after which a line
+// follows where no prompt was recognised, and the wait after a restart command.
 #pragma once
 
 struct TelnetLimits {

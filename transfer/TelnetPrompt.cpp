@@ -1,13 +1,13 @@
 #include "transfer/TelnetPrompt.h"
 
-namespace {
-const char *const promptEnds[] = {"# ", "$ ", "> "};
-} // namespace
+#include "transfer/TerminalText.h"
 
 bool endsWithShellPrompt(const std::string &received) {
-  const size_t lineStart = received.rfind('\n');
-  const std::string line = lineStart == std::string::npos ? received : received.substr(lineStart + 1);
-  for (const std::string end : promptEnds)
-    if (line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) return true;
-  return false;
+  const std::string text = withoutControlSequences(received);
+  const size_t lineStart = text.rfind('\n');
+  const std::string line = lineStart == std::string::npos ? text : text.substr(lineStart + 1);
+  const size_t last = line.find_last_not_of(' ');
+  if (last == std::string::npos) return false;
+  const bool blankAfter = last + 1 < line.size();
+  return line[last] == '#' || line[last] == '$' || (line[last] == '>' && blankAfter);
 }

@@ -4,7 +4,9 @@
 #include "core/loggedText.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/Telnet.h"
+#include "transfer/RestartCommands.h"
 #include "transfer/TelnetLimits.h"
+#include "transfer/opkgAnswer.h"
 #include "transfer/pluginCommands.h"
 
 #include <cstdio>
@@ -27,14 +29,14 @@ bool takesPlugin(const char *folder) {
 }
 
 // One telnet session with COMMANDS, each known to fit the job's command list and given LIMIT_MS to
-// run; false with the reason when the session failed.
+// run; false with the reason when the session failed or JUDGE found a failure in the answers.
 bool runSession(FtpJobFrame &frame, std::initializer_list<std::string> commands, int limitMs,
-                const std::string &closing, std::string &reason) {
+                const std::string &closing, std::string &reason, const TelnetAnswerJudge &judge = nullptr) {
   T_FtpJob &job = frame.job;
   job.cmdIndex = 0;
   for (const std::string &command : commands)
     std::snprintf(job.cmd[job.cmdIndex++], FTPJOB_CMD_LEN, "%s", command.c_str());
-  return execTelnetCmd(job, closing.c_str(), limitMs, &reason, frame.lang) == 0;
+  return execTelnetCmd(job, closing.c_str(), limitMs, &reason, frame.lang, judge) == 0;
 }
 
 } // namespace
@@ -53,8 +55,16 @@ DWORD instPlugin(LPVOID param) {
     const std::string install = pluginInstallCommand(version, frame.lang, refused);
     if (install.empty()) return frame.fail(refused.logged.c_str(), refused.shown);
     std::string reason;
-    if (!runSession(frame, {install, "exit"}, telnetLimits().installMs, installedText, reason))
-      return frame.fail("Telnet session failed; terminating", reason);
+    // The receiver's answer tells whether opkg installed the package; the session alone does not.
+    bool notInstalled = false;
+    const auto judge = [&notInstalled, &frame](const std::string &answers) {
+      LoggedText why = opkgFailure(answers, frame.lang);
+      notInstalled = !why.logged.empty();
+      return why;
+    };
+    if (!runSession(frame, {install, "exit"}, telnetLimits().installMs, installedText, reason, judge))
+      return frame.fail(notInstalled ? "Plugin installation failed; terminating" : "Telnet session failed; terminating",
+                        reason);
 
     frame.cursor(IDC_ARROW);
     const std::string question = std::string(frame.lang.transferDone) + "\r\n\r\n" + frame.lang.askReboot;

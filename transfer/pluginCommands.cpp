@@ -1,12 +1,12 @@
 #include "transfer/pluginCommands.h"
 
 #include "core/settings.h"
+#include "transfer/opkgAnswer.h"
 
 #include <cctype>
 #include <cstring>
 
 const char *const PLUGIN_FOLDER = "/usr/lib/enigma2/python/Plugins/Extensions/OVE2Plugin/";
-const char *const PLUGIN_RESTART_COMMAND = "wget \"http://127.0.0.1/web/powerstate?newstate=3\" -q -O /dev/null";
 
 namespace {
 
@@ -15,8 +15,10 @@ constexpr const char *PLUGIN_SERVER_KEY = "PLUGIN_SERVER_URL";
 constexpr size_t VERSION_MAX = 15;
 constexpr const char *PACKAGE_PATH = "/E2Plugins/enigma2-plugin-extensions-ove2plugin";
 constexpr const char *PACKAGE_SUFFIX = ".ipk";
-// The package manager's output goes to a file whose end the session shows.
-constexpr const char *SHOW_OUTPUT = " > /tmp/log ; tail /tmp/log ; rm /tmp/log";
+// The package manager's output goes to a file whose end the session shows, after the shell has
+// reported opkg's exit status.
+constexpr const char *TO_LOG = " > /tmp/log";
+constexpr const char *SHOW_LOG = " ; tail /tmp/log ; rm /tmp/log";
 
 } // namespace
 
@@ -40,7 +42,7 @@ std::string pluginInstallCommand(const char *version, const LangStruct &lang, Lo
   case UrlSetting::Valid:
     break;
   }
-  std::string command = "opkg install " + server + PACKAGE_PATH + version + PACKAGE_SUFFIX + SHOW_OUTPUT;
+  std::string command = "opkg install " + server + PACKAGE_PATH + version + PACKAGE_SUFFIX + TO_LOG + OPKG_STATUS_REPORT + SHOW_LOG;
   if (command.size() >= FTPJOB_CMD_LEN) {
     why = loggedText(lang, &LangStruct::pluginServerLong, PLUGIN_SERVER_KEY);
     return "";

@@ -1,5 +1,5 @@
 // The receiver plug-in of Enigma2 receivers: its folder, the package that installs it and the
-// commands that install it and restart the receiver's user interface.
+// command that installs it.
 #pragma once
 #include "core/loggedText.h"
 #include "transfer/FtpJob.h"
@@ -17,6 +17,3 @@ bool pluginVersionValid(const char *version);
 // settings. Empty, with the reason in WHY, when the server is not set, not a scheme and host, or
 // too long for one command of the job's command list; the reason told in LANG and in English.
 std::string pluginInstallCommand(const char *version, const LangStruct &lang, LoggedText &why);
-
-// Has the receiver restart its user interface through its own web interface.
-extern const char *const PLUGIN_RESTART_COMMAND;

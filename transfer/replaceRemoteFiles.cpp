@@ -71,6 +71,22 @@ bool storeTemporaries(FtpJobFrame &frame, const std::vector<T_Upload> &files, st
   return true;
 }
 
+// What the receiver holds after a failure at the entry at, once renaming began: the files before
+// it are new, those after it old; the entry itself is named old or new when the failure cut its
+// renaming short (otherwise the caller says what became of it).
+std::string heldFiles(const LangStruct &lang, const std::vector<Pending> &pending, size_t at, bool atUnsure) {
+  std::string text;
+  const auto line = [&](const char *label, size_t from, size_t to) {
+    if (from >= to) return;
+    text += std::string("\r\n") + label;
+    for (size_t k = from; k < to; ++k) text += (k == from ? " " : ", ") + pending[k].file->remote;
+  };
+  line(lang.remoteNewFiles, 0, at);
+  if (atUnsure) line(lang.remoteUnsureFiles, at, at + 1);
+  line(lang.remoteOldFiles, at + 1, pending.size());
+  return text;
+}
+
 } // namespace
 
 bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, const char *mixedWarning,
@@ -79,21 +95,19 @@ bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, 
   std::vector<Pending> pending;
   if (!storeTemporaries(frame, files, pending, why)) {
     removeTemporaries(frame, pending, 0);
+    why += std::string("\r\n") + frame.lang.remoteUnchanged;
     return false;
   }
 
-  bool anyReplaced = false;
   for (size_t i = 0; i < pending.size(); ++i) {
     const Pending &entry = pending[i];
     const std::string &target = entry.file->remote;
     if (!entry.direct) {
-      if (frame.client.Rename(entry.temporary, target)) {
-        anyReplaced = true;
-        continue;
-      }
-      // The rename either happened or not: the file is its old or its whole new copy.
+      if (frame.client.Rename(entry.temporary, target)) continue;
+      // The rename either happened or not: the file is its old or its whole new copy, and the
+      // list may be mixed from the first rename sent on.
       if (!frame.client.IsConnected()) {
-        why = frame.observer.lastReason() + (anyReplaced ? std::string("\r\n") + mixedWarning : "");
+        why = frame.observer.lastReason() + "\r\n" + mixedWarning + heldFiles(frame.lang, pending, i, true);
         return false;
       }
       logLine("The receiver does not rename files: " + target + " is deleted and stored again; " + entry.temporary +
@@ -104,12 +118,11 @@ bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, 
       why += "\r\n" +
              (entry.direct ? formatText(frame.lang.remoteFileBroken, target.c_str())
                            : formatText(frame.lang.remoteFileBrokenKept, target.c_str(), entry.temporary.c_str())) +
-             "\r\n" + mixedWarning;
+             "\r\n" + mixedWarning + heldFiles(frame.lang, pending, i, false);
       removeTemporaries(frame, pending, i + 1);
       return false;
     }
     if (!entry.direct) deleteRemote(frame, entry.temporary);
-    anyReplaced = true;
   }
   return true;
 }

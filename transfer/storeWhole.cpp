@@ -48,6 +48,11 @@ Stored storeWhole(FtpJobFrame &frame, const std::string &local, const std::strin
   nsFTP::CFTPClient &client = frame.client;
   std::snprintf(job.strLocaldir, sizeof job.strLocaldir, "%s", local.c_str());
   std::snprintf(job.strPathname, sizeof job.strPathname, "%s", remote.c_str());
+  // A session that ended at the step before (the delete of the old copy) keeps that step's reason.
+  if (!client.IsConnected()) {
+    why = frame.observer.lastReason();
+    return Stored::Failed;
+  }
   const long long sent = localSize(local);
   for (int attempt = 1;; ++attempt) {
     if (!frame.cmds.Get("put")->Execute(client, nullptr)) {

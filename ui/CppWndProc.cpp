@@ -1,4 +1,5 @@
 // Routing of the main window's messages to its handlers.
+#include "core/ftpPageFolder.h"
 #include "ui/Ostravell.h"
 #include "ui/TreeEdit.h"
 #include "ui/treeGlobals.h"
@@ -30,6 +31,9 @@ LRESULT CppWnd::CppWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_COMMAND:
       return OnCommand((HWND)lParam, LOWORD(wParam), HIWORD(wParam));
+    case WM_FTP_PAGE_FOLDER:
+      takeFtpPageFolder(wParam, (const char *)lParam);
+      return 0;
     case WM_CTLCOLORSTATIC:
       return (LRESULT)OnColorStatic((HDC)wParam, (HWND)lParam);
     default:

@@ -102,6 +102,8 @@ class CppWnd : public CppProtoWnd {
   void presetChosen();
   void ftpFieldEdit(int id);
   void folderEdit(int id);
+  // A folder a job hands to the FTP page (core/ftpPageFolder.h).
+  void takeFtpPageFolder(WPARAM what, const char *folder);
   void filterAddress();
   void storeDishSetup(HWND combo);
   void applyLnbRule(int lnbType, int mode);

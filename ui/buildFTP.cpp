@@ -3,6 +3,7 @@
 #include "core/cfgFileKeys.h"
 #include "core/lang.h"
 #include "ui/CntrlSpec.h"
+#include "ui/commandIds.h"
 #include "ui/Ostravell.h"
 #include "ui/uiGlobals.h"
 
@@ -31,7 +32,7 @@ void CppWnd::buildFTP() {
       {&sendCfg, K_PUSH, MsgLang.sendBtn, 90, 160, 110, 25, 995},
       {&installText, K_LABEL_CENTER, MsgLang.installPluginLbl, 25, 195, 240, 32, ID_LABEL},
       {&install, K_PUSH, MsgLang.installBtn, 90, 230, 110, 25, 996},
-      {&fileList, K_LIST, nullptr, 285, 110, 300, 170, 986, F_SYSTEM, 0, LBS_SORT | WS_BORDER},
+      {&fileList, K_LIST, nullptr, 285, 110, 300, 170, ID_FILE_LIST, F_SYSTEM, 0, LBS_SORT | WS_BORDER},
       {&ftpInfo, K_LABEL_CENTER, MsgLang.ftpPutDesc, 600, 115, 300, 50, ID_LABEL},
       {&ftpPut, K_PUSH, "PC => STB", 680, 175, 140, 40, 991},
       {&ftpGet, K_PUSH, "PC <= STB", 680, 175, 140, 40, 992},

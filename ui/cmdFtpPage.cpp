@@ -8,6 +8,7 @@
 #include "core/cfgFileKeys.h"
 #include "core/codes.h"
 #include "core/formatText.h"
+#include "core/ftpPageFolder.h"
 #include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/settings.h"
@@ -24,6 +25,13 @@ namespace {
 // Every button this page enables starts a transfer, which holds it while it runs.
 void enable(const CppCntrl &c, bool on) { offerJobButton(c.hwnd, on); }
 void show(const CppCntrl &c, bool on) { ShowWindow(c.hwnd, on ? SW_SHOW : SW_HIDE); }
+
+// The file list shows the files of folder. The listing works on a copy: it may change the text.
+void listFiles(HWND mainWnd, const char *folder) {
+  char spec[PATH_LEN];
+  snprintf(spec, sizeof spec, "%s", folder);
+  DlgDirList(mainWnd, spec, ID_FILE_LIST, 0, DDL_READWRITE | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE);
+}
 
 // The receiver families' logins and list folders; the password is the installation's setting.
 struct Preset {
@@ -119,11 +127,17 @@ void CppWnd::folderEdit(int id) {
     enable(button, false);
     return;
   }
-  // The listing works on a copy: the folder field keeps the text as typed.
-  char spec[PATH_LEN];
-  snprintf(spec, sizeof spec, "%s", folder);
-  DlgDirList(hMainWnd, spec, ID_FILE_LIST, 0, DDL_READWRITE | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE);
+  listFiles(hMainWnd, folder);
   enable(button, true);
+}
+
+void CppWnd::takeFtpPageFolder(WPARAM what, const char *folder) {
+  if (what == FTP_FOLDER_TO_SEND) {
+    SetWindowText(settingsDir.hwnd, folder);
+    folderEdit(ID_SETTINGS_DIR);
+  } else {
+    listFiles(hMainWnd, folder);
+  }
 }
 
 LRESULT CppWnd::ftpPageCommand(int id) {

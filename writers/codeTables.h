@@ -14,9 +14,53 @@ constexpr T codeOf(const T (&table)[N], int code, T otherwise) {
   return code >= 0 && static_cast<size_t>(code) < N ? table[code] : otherwise;
 }
 
-// Polarization in the DVB numbering (linear horizontal 0, linear vertical 1, circular left 2,
-// circular right 3), by POL_V, POL_H, POL_R, POL_L.
-inline constexpr int DVB_POLARIZATION[] = {1, 0, 3, 2};
+// How many values each list code has that the tables are keyed by.
+constexpr size_t POL_COUNT = POL_L + 1, FEC_COUNT = FEC_9_10 + 1, MOD_COUNT = MOD_DVBS2_8PSK + 1,
+                 BW_COUNT = BW_5MHZ + 1, PWR_COUNT = PWR_AUTO + 1, MOTOR_COUNT = MOTOR_12_USALS + 1;
+
+// A format's codes for the N values of a list code (POL_V to POL_L, ...), written as {value, code}
+// pairs so that each code stands beside its value, and indexed by the value:
+//
+//   constexpr auto POLARITY = keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_R, 2}, {POL_L, 3}});
+//   static_assert(POLARITY.keyedOnce);
+template <typename T>
+struct KeyedCode {
+  int value;
+  T code;
+};
+
+template <typename T, size_t N>
+struct KeyedCodes {
+  T codes[N]{};
+  bool keyedOnce = true;  // every value 0 to N - 1 has exactly one pair, and no pair another value
+  constexpr const T &operator[](size_t value) const { return codes[value]; }
+};
+
+template <typename T, size_t N, size_t M>
+constexpr KeyedCodes<T, N> keyedCodes(const KeyedCode<T> (&pairs)[M]) {
+  KeyedCodes<T, N> table;
+  int pairsOf[N]{};
+  for (const KeyedCode<T> &pair : pairs) {
+    if (pair.value < 0 || static_cast<size_t>(pair.value) >= N) {
+      table.keyedOnce = false;
+      continue;
+    }
+    table.codes[pair.value] = pair.code;
+    pairsOf[pair.value]++;
+  }
+  for (int count : pairsOf) table.keyedOnce = table.keyedOnce && count == 1;
+  return table;
+}
+
+template <typename T, size_t N>
+constexpr T codeOf(const KeyedCodes<T, N> &table, int code, T otherwise) {
+  return codeOf(table.codes, code, otherwise);
+}
+
+// Polarization in the DVB numbering: linear horizontal 0, linear vertical 1, circular left 2,
+// circular right 3.
+inline constexpr auto DVB_POLARIZATION = keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_R, 3}, {POL_L, 2}});
+static_assert(DVB_POLARIZATION.keyedOnce);
 
 // The FEC codes FEC_AUTO to FEC_9_10 are the DVB inner FEC numbers themselves (0 to 9).
 constexpr bool knownFec(int fec) { return fec >= FEC_AUTO && fec <= FEC_9_10; }

@@ -84,9 +84,15 @@ bool writeFile(WriterRun &run, FilesShown &shown, const FileSet::Item &file) {
   // The bar of a file that moves it follows its bytes at once, from what was held back.
   if (progress != ByteProgress::NONE) shown.flush();
   ByteProgressCounter counter(progress, file.bytes.size(), file.options.share, run.barCarried);
+  // Its first and last points show at once; between them the bar moves a frame at a time, as the
+  // status does: a point replaced within a frame is never seen.
+  bool firstPoint = true;
   auto written = [&](size_t n) {
     const int percent = counter.at(n);
-    if (percent >= 0) run.progress(percent);
+    if (percent < 0) return;
+    shown.progress(percent);
+    if (firstPoint || n == file.bytes.size()) shown.flush();
+    firstPoint = false;
   };
   written(0);
   const std::string_view bytes = file.bytes.str();

@@ -24,7 +24,7 @@ void trimToTheLimits() {
 
 constexpr double ALI_DTT_8MIB_JOB_GOAL_MS = 300;
 
-void benchModel(BenchContext &ctx, const char *name, int format, size_t size, double jobGoalMs = 0) {
+void benchModel(BenchContext &ctx, const char *name, int format, size_t size, double jobGoalMs = JOB_GOAL_MS) {
   aliGen::Shape shape;
   shape.size = size;
   shape.udbSectors = format == FMT_ALI || format == FMT_ALI_DTT ? 18 : 21;

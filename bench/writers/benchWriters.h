@@ -36,8 +36,9 @@ struct BenchRegistration {
 void fillBenchList();
 
 // Times the form's prepare step and the list view, its build and the files written plainly into
-// a new folder of the scratch folder: "build and write", whose goal every format shares. input:
-// what the form's Open dialog would read.
+// a new folder of the scratch folder: "build and write", whose goal every format shares; and the
+// same files written by the job's own steps, against writing them plainly. input: what the
+// form's Open dialog would read.
 void benchBuild(BenchContext &ctx, const char *name, int format, const std::vector<unsigned char> &input = {});
 
 // What "Generate File" is answered with: the folder dialog with a scratch folder, the Save and
@@ -47,18 +48,16 @@ struct JobAnswers {
   std::vector<std::string> files = {};  // names in the scratch folder, in the order asked
   int boxes = 1;
 };
+// The goal of a whole job run again in one process, for every format but those that name their own.
+constexpr double JOB_GOAL_MS = 50;
 // Times the whole job as "Generate File" runs it (headless window, dialogs answered at once).
-// goalMs: the job's own goal, 0 where it has none.
-void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers &answers, double goalMs = 0);
+// goalMs: the job's own goal when run again in one process, 0 where it has none.
+void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers &answers, double goalMs = JOB_GOAL_MS);
 
-// The floor of writing files: a new folder, and in it each file (and sub-folder) of files
+// Creating the files plainly: a new folder, and in it each file (and sub-folder) of files
 // created and written in one call. False when one could not be.
 bool writePlainly(const std::string &folder, const FileSet &files);
 
 // Runs work on a thread of its own while this thread, the window's, serves its messages, as a
 // job runs: what the work sends the window waits for this thread. work's result.
 bool onJobThread(const std::function<bool()> &work);
-
-// A figure measured right beside its floor in the same round: its median ratio to the floor is
-// held against goalRatio.
-void benchAgainstFloor(const char *name, double ms, double floorMs, double goalRatio);

@@ -105,7 +105,8 @@ const BenchRegistration hnf{"Humax HNF", [](BenchContext &ctx) {
                               // 496,170 bytes.
                               fillAtLimits(FMT_HNF, {32, DBTP_SLOTS - 1, 3950, 4, 99});
                               benchBuild(ctx, "HNF", FMT_HNF);
-                              benchJob(ctx, "HNF", FMT_HNF, {.files = {"list.hnf"}, .boxes = 1});
+                              // No goal: the LZHUF tree walk that chooses the classic tree's tokens is most of it.
+                              benchJob(ctx, "HNF", FMT_HNF, {.files = {"list.hnf"}, .boxes = 1}, 0);
                             }};
 
 const BenchRegistration mvision{"mVision", [](BenchContext &ctx) {

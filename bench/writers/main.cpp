@@ -1,6 +1,8 @@
 // Runs every registered writer bench case on the full list, round after round, and prints the
 // median of each figure next to its goal. bench_writers [rounds] [case]: 9 rounds by default; a
-// case name (as registered) runs that case alone.
+// case name (as registered) runs that case alone. Each round also runs every job once more in a
+// fresh process of its own (this executable with "--first CASE JOB"), as a user's first
+// "Generate File" after the start runs.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,10 +21,13 @@
 #include "bench/writers/benchWriters.h"
 #include "core/keepFreedMemory.h"
 #include "core/langTexts.h"
+#include "core/workFolder.h"
 #include "platform/headlessHost.h"
 #include "tests/headlessSteps.h"
 #include "tests/listRecords.h"
 #include "writers/runWriter.h"
+#include "writers/writerRun.h"
+#include "writers/writerTable.h"
 
 namespace {
 
@@ -30,6 +36,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int ROUNDS = 9;
 // Every format builds and writes its largest list within this.
 constexpr double BUILD_AND_WRITE_GOAL_MS = 50;
+// The files as the job writes them (temporary folder or names, status and bar, renames) against
+// creating the same files plainly.
+constexpr double AS_THE_JOB_GOAL_RATIO = 1.3;
+constexpr const char *FIRST_SWITCH = "--first";
+
+// The case being run, and in a fresh process the one job it times ("" in the rounds).
+std::string currentCase, firstJobOnly;
 
 std::map<std::string, std::function<void(BenchContext &)>> &cases() {
   static std::map<std::string, std::function<void(BenchContext &)>> all;
@@ -38,17 +51,12 @@ std::map<std::string, std::function<void(BenchContext &)>> &cases() {
 
 // One format's samples, a sample per round.
 struct Figures {
-  std::vector<double> view, build, write, buildAndWrite, job;
+  std::vector<double> view, build, write, buildAndWrite, asTheJob, asTheJobRatio, job, firstJob;
   double jobGoal = 0;
-};
-// A figure against its floor.
-struct Paired {
-  std::vector<double> ms, floorMs, ratio;
-  double goalRatio = 0;
+  std::string jobCase;  // the case that runs its job
 };
 // In the order first met, as the cases print.
 std::vector<std::pair<std::string, Figures>> figures;
-std::vector<std::pair<std::string, Paired>> paired;
 std::set<int> benchedFormats;
 
 template <class T>
@@ -92,9 +100,6 @@ void makeWindow() {
                                    nullptr, nullptr, nullptr);
   Widget.hStatusBar = child(STATUSCLASSNAME, 900);
   Widget.hProgGen = child(PROGRESS_CLASS, 901);
-  Widget.hSettingsDir = child(WC_EDIT, 902);
-  Widget.hFtpPut = child(WC_BUTTON, 903);
-  child(WC_LISTBOX, 986);
 }
 
 struct WorkRun {
@@ -113,30 +118,97 @@ DWORD workThread(LPVOID arg) {
 const char *verdict(double value, double goal) { return value <= goal ? "met" : "NOT MET"; }
 
 void printFigures() {
-  printf("\n%-16s %9s %9s %9s %15s %8s %10s %10s\n", "format", "list view", "build", "files", "build and write", "",
-         "job", "job goal");
+  printf("\n%-16s %9s %9s %9s %15s %8s %10s %6s %8s %10s %10s %10s\n", "format", "list view", "build", "files",
+         "build and write", "", "as the job", "ratio", "", "job first", "job warm", "goal warm");
   for (const auto &[name, f] : figures) {
     printf("%-16s", name.c_str());
-    if (f.buildAndWrite.empty()) printf(" %9s %9s %9s %15s %8s", "", "", "", "", "");
+    if (f.buildAndWrite.empty()) printf(" %9s %9s %9s %15s %8s %10s %6s %8s", "", "", "", "", "", "", "", "");
     else {
-      const double bw = median(f.buildAndWrite);
-      printf(" %6.1f ms %6.1f ms %6.1f ms %12.1f ms %8s", median(f.view), median(f.build), median(f.write), bw,
-             verdict(bw, BUILD_AND_WRITE_GOAL_MS));
+      const double bw = median(f.buildAndWrite), ratio = median(f.asTheJobRatio);
+      printf(" %6.1f ms %6.1f ms %6.1f ms %12.1f ms %8s %7.1f ms %6.2f %8s", median(f.view), median(f.build),
+             median(f.write), bw, verdict(bw, BUILD_AND_WRITE_GOAL_MS), median(f.asTheJob), ratio,
+             verdict(ratio, AS_THE_JOB_GOAL_RATIO));
     }
-    if (f.job.empty()) printf(" %10s", "");
-    else printf(" %7.1f ms", median(f.job));
+    if (f.job.empty()) printf(" %10s %10s", "", "");
+    else printf(" %7.1f ms %7.1f ms", median(f.firstJob), median(f.job));
     if (f.jobGoal > 0) printf("  <= %.0f ms %s", f.jobGoal, verdict(median(f.job), f.jobGoal));
     printf("\n");
   }
-  printf("build and write: the list view, the build and the files written plainly, each the median of its own;\n"
-         "its goal: <= %.0f ms for every format\n",
-         BUILD_AND_WRITE_GOAL_MS);
-  for (const auto &[name, p] : paired) {
-    const double r = median(p.ratio);
-    printf("%s: %.1f ms against a floor of %.1f ms, %.2f times the floor (median of the rounds' ratios; goal <= "
-           "%.2f) %s\n",
-           name.c_str(), median(p.ms), median(p.floorMs), r, p.goalRatio, verdict(r, p.goalRatio));
+  printf("build and write: the list view, the build and the files created plainly (\"files\"), each the median\n"
+         "of its own; its goal: <= %.0f ms for every format.\n"
+         "as the job: the same files written by the job's own steps (temporary folder or names, status and bar,\n"
+         "renames) on a job thread; ratio: to creating them plainly in the same round, the median of the rounds'\n"
+         "ratios, goal <= %.2f.\n"
+         "job first: the whole job (\"Generate File\", dialogs answered at once) first in a fresh process;\n"
+         "job warm: the same in the process of the rounds, where it ran before.\n",
+         BUILD_AND_WRITE_GOAL_MS, AS_THE_JOB_GOAL_RATIO);
+}
+
+// The runner's own steps from the built files to the list in its place, into the new folder
+// DIR: a folder writer's temporary folder beside the list folder, every file with its status and
+// bar, the rename; a file writer's file under a temporary name renamed over its target; the
+// fixed files the same in the working folder.
+bool writeAsTheJob(WriterRun &run, const std::string &dir, const FileSet &files) {
+  const WriterForm &form = run.form;
+  if (std::holds_alternative<Folder>(form.destination)) {
+    run.folder = dir;
+    return makeWorkFolder(run) && writeFileSet(run, files) && completeListFolder(run);
   }
+  if (mkdir(dir.c_str(), 0755) != 0) return false;
+  if (std::holds_alternative<SaveFile>(form.destination)) {
+    for (const FileSet::Item &item : files.items())
+      if (item.kind == FileSet::Item::FILE) run.path = dir + "/" + item.name;
+    return writeFileSet(run, files);
+  }
+  const std::string before = workFolder();
+  setWorkFolder(dir.c_str());
+  const bool written = writeFileSet(run, files);
+  setWorkFolder(before.c_str());
+  return written;
+}
+
+// The files of one build written both ways, each into a new folder of the round; the two take
+// turns at going first. The job writes on its own thread, whose status and bar wait for the
+// window's; the time counts from there, as that thread runs long before the job writes, and
+// leaves out the job's own start and end (the inputs greyed and restored).
+bool writeBothWays(BenchContext &ctx, const char *name, const WriterForm &form, const FileSet &files, Figures &f) {
+  double job = 0, plain = 0;
+  bool ok = true;
+  WriterRun run(form, &ctx.p);
+  const auto asTheJob = [&] {
+    const auto t0 = Clock::now();
+    const bool written = writeAsTheJob(run, ctx.dir + "/" + name + " as the job", files);
+    job = ms(Clock::now() - t0);
+    return written;
+  };
+  for (int turn = 0; turn < 2; turn++) {
+    if ((turn + ctx.round) % 2 == 0) {
+      ok = ok && onJobThread(asTheJob);
+      continue;
+    }
+    const auto t0 = Clock::now();
+    ok = ok && writePlainly(ctx.dir + "/" + name, files);
+    plain = ms(Clock::now() - t0);
+  }
+  if (!ok) return false;
+  f.write.push_back(plain);
+  f.asTheJob.push_back(job);
+  f.asTheJobRatio.push_back(job / plain);
+  return true;
+}
+
+// In a fresh process: the milliseconds of the one job asked for, or a negative number.
+double firstJobInFreshProcess(const std::string &caseName, const std::string &job) {
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return -1;
+  self[n] = '\0';
+  std::string command = "'" + std::string(self) + "' " + FIRST_SWITCH + " '" + caseName + "' '" + job + "'";
+  FILE *p = popen(command.c_str(), "r");
+  if (!p) return -1;
+  double result = -1;
+  if (fscanf(p, "%lf", &result) != 1) result = -1;
+  return pclose(p) == 0 ? result : -1;
 }
 
 }  // namespace
@@ -162,6 +234,7 @@ bool writePlainly(const std::string &folder, const FileSet &files) {
 
 void benchBuild(BenchContext &ctx, const char *name, int format, const std::vector<unsigned char> &input) {
   benchedFormats.insert(format);
+  if (!firstJobOnly.empty()) return;
   const WriterForm &form = *writerFormOf(format);
   // The job hands the view the bytes its Open dialog read, without a copy.
   std::vector<unsigned char> read = input;
@@ -176,21 +249,19 @@ void benchBuild(BenchContext &ctx, const char *name, int format, const std::vect
   FileSet files;
   const bool built = form.build(view, files);
   const auto t2 = Clock::now();
-  const bool written = built && writePlainly(ctx.dir + "/" + name, files);
-  const auto t3 = Clock::now();
-  if (!written) {
-    printf("%s: %s\n", name, built ? "a file could not be written" : "the build refused");
-    return;
-  }
   Figures &f = entry(figures, name);
+  if (!built || !writeBothWays(ctx, name, form, files, f)) {
+    printf("%s: %s\n", name, built ? "a file could not be written" : "the build refused");
+    std::exit(1);
+  }
   f.view.push_back(ms(t1 - t0));
   f.build.push_back(ms(t2 - t1));
-  f.write.push_back(ms(t3 - t2));
-  f.buildAndWrite.push_back(ms(t3 - t0));
+  f.buildAndWrite.push_back(f.view.back() + f.build.back() + f.write.back());
 }
 
 void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers &answers, double goalMs) {
   benchedFormats.insert(format);
+  if (!firstJobOnly.empty() && firstJobOnly != name) return;
   const std::string out = ctx.dir + "/job" + name;
   mkdir(out.c_str(), 0755);
   if (answers.folder) platform::headless().answerFolderDialog(out);
@@ -208,12 +279,13 @@ void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers 
   const auto t1 = Clock::now();
   platform::headless().clear();
   if (result != 0) {
-    printf("%s job: result %u\n", name, unsigned(result));
-    return;
+    fprintf(stderr, "%s job: result %u\n", name, unsigned(result));
+    std::exit(1);
   }
   Figures &f = entry(figures, name);
   f.job.push_back(ms(t1 - t0));
   f.jobGoal = goalMs;
+  f.jobCase = currentCase;
 }
 
 bool onJobThread(const std::function<bool()> &work) {
@@ -226,18 +298,12 @@ bool onJobThread(const std::function<bool()> &work) {
   return run.result;
 }
 
-void benchAgainstFloor(const char *name, double ms, double floorMs, double goalRatio) {
-  Paired &p = entry(paired, name);
-  p.ms.push_back(ms);
-  p.floorMs.push_back(floorMs);
-  p.ratio.push_back(ms / floorMs);
-  p.goalRatio = goalRatio;
-}
-
 int main(int argc, char **argv) {
   keepFreedMemory();  // as the program does
-  const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : ROUNDS;
-  const std::string only = argc > 2 ? argv[2] : "";
+  const bool fresh = argc > 3 && strcmp(argv[1], FIRST_SWITCH) == 0;
+  const int rounds = fresh ? 1 : argc > 1 ? std::max(1, atoi(argv[1])) : ROUNDS;
+  const std::string only = fresh ? argv[2] : argc > 2 ? argv[2] : "";
+  if (fresh) firstJobOnly = argv[3];
   LangStruct lang = langEnglish;
   T_FnPARAM p = listRecords::globalParams();
   p.MsgLang = &lang;
@@ -248,20 +314,40 @@ int main(int argc, char **argv) {
   if (!mkdtemp(dir)) return 1;
   makeWindow();
   fillBenchList();
-  printf("list: %d channels, %d transponders, %d satellites, %d favourite entries\n", chDB.count, tpDB.count,
-         satDB.count, chFavDB.count);
-  printf("%d rounds on %u cores; load average at the start %s\n", rounds, std::thread::hardware_concurrency(),
-         loadAverage().c_str());
+  if (!fresh) {
+    printf("list: %d channels, %d transponders, %d satellites, %d favourite entries\n", chDB.count, tpDB.count,
+           satDB.count, chFavDB.count);
+    printf("%d rounds on %u cores; load average at the start %s\n", rounds, std::thread::hardware_concurrency(),
+           loadAverage().c_str());
+  }
   for (int r = 0; r < rounds; r++) {
     ctx.round = r;
     ctx.dir = std::string(dir) + "/round" + std::to_string(r);
     mkdir(ctx.dir.c_str(), 0755);
     for (auto &[name, run] : cases()) {
       if (!only.empty() && name != only) continue;
+      currentCase = name;
       fillBenchList();
       run(ctx);
     }
     std::filesystem::remove_all(ctx.dir);
+    if (fresh) break;
+    for (auto &[name, f] : figures) {
+      if (f.jobCase.empty()) continue;
+      const double first = firstJobInFreshProcess(f.jobCase, name);
+      if (first < 0) {
+        printf("%s: the job in a fresh process failed\n", name.c_str());
+        return 1;
+      }
+      f.firstJob.push_back(first);
+    }
+  }
+  std::filesystem::remove_all(dir);
+  if (fresh) {
+    const Figures &f = entry(figures, firstJobOnly);
+    if (f.job.size() != 1) return 1;
+    printf("%.3f\n", f.job.front());
+    return 0;
   }
   printf("load average at the end %s\n", loadAverage().c_str());
   printFigures();
@@ -270,6 +356,5 @@ int main(int argc, char **argv) {
       if (!benchedFormats.count(w.format)) printf("format %d has no bench case\n", w.format);
   }
   DestroyWindow(Widget.hMainWnd);
-  std::filesystem::remove_all(dir);
   return 0;
 }

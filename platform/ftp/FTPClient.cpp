@@ -125,7 +125,7 @@ bool CFTPClient::FileSize(const std::string &remoteFile, long long &size) {
   return true;
 }
 
-void CFTPClient::FileTimeLimit(unsigned int fixedSec) { fileFixedMs = static_cast<long long>(fixedSec) * 1000; }
+void CFTPClient::FileLimits(const CFileLimits &limits) { fileLimits = limits; }
 
 bool CFTPClient::RepresentationType(const CRepresentation &type, unsigned int size) {
   CReply reply;

@@ -52,14 +52,13 @@ public:
   bool ChangeWorkingDirectory(const std::string &folder);
   // SIZE (RFC 3659): true with the file's size in bytes when the server gives it.
   bool FileSize(const std::string &remoteFile, long long &size);
-  // The fixed part of a retrieval's own deadline, in seconds (60 unless set). A server that
-  // sends a byte now and then never trips the time limit of a block; the deadline ends it: the
-  // fixed part plus 1 s per KiB of the size the server gives, or, where it gives none, plus 60 s
-  // per MiB received so far.
-  void FileTimeLimit(unsigned int fixedSec);
+  // The limits of every later retrieval (CFileLimits' values unless set).
+  void FileLimits(const CFileLimits &limits);
   bool RepresentationType(const CRepresentation &type, unsigned int size = 0);
   bool UploadFile(const std::string &localFile, const std::string &remoteFile, bool storeUnique,
                   const CRepresentation &type, bool passive);
+  // Fails, leaving what came in localFile, when the file breaks a limit or its length is not the
+  // size the server gave; nothing beyond that size (or the limits' most) is written.
   bool DownloadFile(const std::string &remoteFile, const std::string &localFile,
                     const CRepresentation &type, bool passive);
   bool NameList(const std::string &path, std::vector<std::string> &names, bool passive);
@@ -88,7 +87,7 @@ private:
   std::unique_ptr<nsSocket::CBlockingSocket> control;
   std::vector<CNotification *> observers;
   int timeoutMs;
-  long long fileFixedMs = 60 * 1000;
+  CFileLimits fileLimits;
   size_t bufferSize;
   CReplyReader replies;
   bool typeKnown = false;

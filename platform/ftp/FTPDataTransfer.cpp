@@ -1,12 +1,14 @@
 // The data connection: store, retrieve and the two listings, in active mode (we listen on the
 // control connection's local address and send PORT) or passive mode (PASV, we connect).
 #include "platform/ftp/FTPClient.h"
+#include "platform/ftp/RetrievalWatch.h"
 
 #include <arpa/inet.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace nsFTP {
 
@@ -44,29 +46,11 @@ bool parsePassive(const std::string &reply, std::string &host, unsigned short &p
   return true;
 }
 
-// A retrieval's own deadline: the fixed part plus 1 s per KiB of the size the server gave, or,
-// where it gave none, plus 60 s per MiB received so far.
-class FileDeadline {
-public:
-  FileDeadline(long long fixedMs, long long size) : fixedMs(fixedMs), size(size) {}
-  long long limitMs(long long received) const {
-    return fixedMs + (size >= 0 ? size * 1000 / 1024 : received * 60 * 1000 / (1024 * 1024));
-  }
-  // How long the next wait may be: at most blockMs, 0 once the deadline has passed.
-  int waitMs(long long received, int blockMs) const {
-    const long long left = limitMs(received) - elapsedMs();
-    return static_cast<int>(std::clamp<long long>(left, 0, blockMs));
-  }
-
-private:
-  long long elapsedMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-  }
-
-  const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-  long long fixedMs;
-  long long size;
-};
+// The folder of a local path, for the user to find.
+std::string folderOf(const std::string &path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
 } // namespace
 
 bool CFTPClient::openData(DataChannel &data, bool passive) {
@@ -189,6 +173,10 @@ bool CFTPClient::DownloadFile(const std::string &remoteFile, const std::string &
   if (!((typeKnown && currentType == type) || RepresentationType(type))) return false;
   long long size = -1;
   if (!FileSize(remoteFile, size) && !IsConnected()) return false;
+  if (size > fileLimits.maxBytes)
+    return internalError("the server gives " + std::to_string(size) + " bytes as the size of " + remoteFile +
+                             ", more than the " + std::to_string(fileLimits.maxBytes) + " a file may have",
+                         __FILE__, __LINE__);
   for (CNotification *o : observers) o->OnPreReceiveFile(remoteFile, localFile, static_cast<long>(size));
   if (!startTransfer(data, "RETR " + remoteFile, passive)) return false;
   // Opened only now, so a file the server refuses leaves the local copy as it was.
@@ -199,38 +187,81 @@ bool CFTPClient::DownloadFile(const std::string &remoteFile, const std::string &
     return finishTransfer(false);
   }
   for (CNotification *o : observers) o->OnBeginReceivingData();
+  const long long most = size >= 0 ? size : fileLimits.maxBytes;
   std::vector<char> buffer(bufferSize);
-  const FileDeadline deadline(fileFixedMs, size);
-  long total = 0, n = 0;
-  bool written = true;
-  while (written) {
-    const int wait = deadline.waitMs(total, timeoutMs);
-    n = wait > 0 ? data.socket->Receive(buffer.data(), buffer.size(), wait) : -1;
-    if (n <= 0) break;
-    written = std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) == static_cast<size_t>(n);
+  RetrievalWatch watch(fileLimits, size);
+  enum { Ended, Late, Silent, Broken, TooLong, WriteFailed } outcome;
+  std::string late;
+  int writeError = 0;
+  long total = 0;
+  for (;;) {
+    late = watch.overdue();
+    if (!late.empty()) {
+      outcome = Late;
+      break;
+    }
+    if (watch.silentFor(timeoutMs)) {
+      outcome = Silent;
+      break;
+    }
+    // One byte more than the file may still bring tells a file that is too long.
+    const size_t want = static_cast<size_t>(std::min<long long>(static_cast<long long>(buffer.size()), most - total + 1));
+    const long n = data.socket->Receive(buffer.data(), want, watch.waitMs(timeoutMs));
+    if (n < 0 && data.socket->TimedOut()) continue;
+    if (n <= 0) {
+      outcome = n == 0 ? Ended : Broken;
+      break;
+    }
+    if (total + n > most) {
+      outcome = TooLong;
+      break;
+    }
+    if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+      writeError = errno;
+      outcome = WriteFailed;
+      break;
+    }
     total += n;
+    watch.received(total);
     for (CNotification *o : observers) o->OnBytesReceived(buffer, n);
   }
-  // Nothing came before the deadline, or no time was left to wait.
-  const bool late = n < 0 && deadline.waitMs(total, timeoutMs) == 0;
-  bool received = written && n == 0;
-  if (std::fclose(out) != 0) written = false;
+  if (std::fclose(out) != 0 && outcome != WriteFailed) {
+    writeError = errno;
+    outcome = WriteFailed;
+  }
   for (CNotification *o : observers) o->OnEndReceivingData(total);
-  bool ok;
-  if (!written) {
-    internalError("cannot write the local file " + localFile, __FILE__, __LINE__);
+  bool ok = false;
+  switch (outcome) {
+  case Late:
     data.socket->Close();
-    ok = finishTransfer(false);
-  } else if (late) {
-    data.socket->Close();
-    ok = lostControl("the file did not arrive within its time limit of " +
-                         std::to_string(deadline.limitMs(total) / 1000) + " s",
-                     __FILE__, __LINE__);
-  } else if (!received) {
+    ok = lostControl(late, __FILE__, __LINE__);
+    break;
+  case Silent:
+  case Broken:
     ok = dataFailed(*data.socket, "the server stopped sending the data", __FILE__, __LINE__);
-  } else {
+    break;
+  // The server's verdict on a retrieval we ended is no reason: ours comes last.
+  case TooLong:
+    data.socket->Close();
+    finishTransfer(false);
+    internalError(size >= 0 ? "the server sent more than the " + std::to_string(size) + " bytes it gave as the size of " + remoteFile
+                            : "the server sent more of " + remoteFile + " than the " + std::to_string(most) + " bytes a file may have",
+                  __FILE__, __LINE__);
+    break;
+  case WriteFailed:
+    data.socket->Close();
+    finishTransfer(false);
+    internalError("cannot write in the folder " + folderOf(localFile) + " (" + std::strerror(writeError) + ")",
+                  __FILE__, __LINE__);
+    break;
+  case Ended:
     data.socket->Close();
     ok = finishTransfer(true);
+    if (ok && size >= 0 && total != size)
+      ok = internalError("the server sent " + std::to_string(total) + " bytes of " + remoteFile + ", not the " +
+                             std::to_string(size) + " it gave as its size",
+                         __FILE__, __LINE__);
+    break;
   }
   if (ok)
     for (CNotification *o : observers) o->OnPostReceiveFile(remoteFile, localFile, total);

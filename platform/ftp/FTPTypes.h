@@ -55,6 +55,22 @@ private:
   std::string text;
 };
 
+// The limits of one file fetched by DownloadFile. A server that sends a byte now and then never
+// trips the time limit of a block, and one that sends without end would fill the disk: these end
+// it. A receiver's list files are small.
+struct CFileLimits {
+  // The deadline: fixedMs plus 1 s per KiB of the size the server gives, or, where it gives none,
+  // plus 60 s per MiB received so far; never more than capMs.
+  long long fixedMs = 60 * 1000;
+  long long capMs = 10 * 60 * 1000;
+  // The most a file may hold: a larger size given by the server is refused before the retrieval,
+  // and a file of no given size ends there.
+  long long maxBytes = 64LL << 20;
+  // Each full window must bring minBytesPerSec per second until the file is whole.
+  long long minBytesPerSec = 1024;
+  long long windowMs = 30 * 1000;
+};
+
 // The most a listing may hold; a longer one is no folder of a receiver.
 constexpr size_t MAX_LISTING_BYTES = 4 * 1024 * 1024;
 

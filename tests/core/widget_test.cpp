@@ -397,8 +397,7 @@ TEST_F(WidgetProtocol, GeneratePartNeedsAUsableList) {
     show(c.listReady, c.exportTxtMode);
     EXPECT_EQ(enabled(w.hGenerate), c.generate);
     EXPECT_EQ(enabled(w.hLogFile), c.generate);
-    for (int f = 0; f < FMT_EXPORT_TXT; f++) EXPECT_EQ(enabled(w.hFile[f]), c.generate) << f;
-    EXPECT_EQ(enabled(w.hFile[FMT_EXPORT_TXT]), c.exportTxt);
+    for (int f = 0; f < FMT_COUNT; f++) EXPECT_EQ(enabled(w.hFile[f]), f == FMT_EXPORT_TXT ? c.exportTxt : c.generate) << f;
     for (HWND h : w.hE1Type) EXPECT_EQ(enabled(h), c.e1Types);
     for (HWND h : w.hE2Type) EXPECT_EQ(enabled(h), c.e2Types);
     for (HWND h : w.hPreview) EXPECT_EQ(enabled(h), c.listReady);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/codes.h"
-#include "download/UpdOVC.h"
 #include "download/serverSatZones.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "transfer/PasswordMask.h"
 #include "transfer/TelnetGreeting.h"
 #include "transfer/TelnetLogin.h"
+#include "transfer/opkgAnswer.h"
 #include "transfer/TelnetPrompt.h"
 #include "transfer/urlEncode.h"
 
@@ -120,7 +121,8 @@ inline const char *telnetFault(const uint8_t *data, size_t size) {
   }
   shown += mask.flush();
   if (shown != maskedAtOnce(in.stream, secrets)) return "the chunks changed what the mask shows";
-  telnetLoginRefused(shown);
+  telnetLoginRefusal(shown);
+  opkgFailure(shown);
   endsWithShellPrompt(in.stream);
   return nullptr;
 }

@@ -1,6 +1,7 @@
 // SendMessage from other threads runs on the UI thread, in order, while the UI thread pumps,
 // shows a modal box or is itself sending.
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "fixture.h"
@@ -47,8 +48,11 @@ TEST_F(CrossThreadTest, SendWaitsUntilTheUiThreadServesIt) {
     SendMessageA(main, WM_PROBE, 1, 0);
     returned = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(returned);  // nobody pumps yet
+  // The call waits in this thread's queue, which nobody serves yet: its sender must still wait.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!platform::sentCallsWaiting() && !returned && std::chrono::steady_clock::now() < limit) platform::waitForWork(20);
+  EXPECT_TRUE(platform::sentCallsWaiting()) << "the call never reached the UI thread";
+  EXPECT_FALSE(returned);
   ui.pumpUntil([&] { return returned.load(); }, 5000, "the send to return");
   worker.join();
   EXPECT_EQ(order, std::vector<int>{1});

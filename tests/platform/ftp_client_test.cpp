@@ -198,6 +198,93 @@ TEST(FtpClientListing, TrickledOrEndlessListingFailsWithinTheTimeLimit) {
   }
 }
 
+// A retrieval keeps to the size the server gave and to its limits, whatever the server sends: a
+// file shorter or longer than its size, a size no list file has, bytes without end where no size
+// is given, a trickle. Nothing beyond the size (or the most a file may have) is written, and the
+// last error is the reason, also where a full disk ends the file and the server then hangs up.
+struct Retrieval {
+  const char *name;
+  RogueFtpServer::Mode mode;
+  RogueFtpServer::Quirks quirks;
+  size_t fileSize;
+  nsFTP::CFileLimits limits;
+  const char *localFile; // nullptr: a file of the test's own folder
+  std::string error;
+  long long mostWritten; // -1: the local file is not made
+  int withinSec;
+};
+
+void PrintTo(const Retrieval &c, std::ostream *os) { *os << c.name; }
+
+class FtpClientRetrieval : public ::testing::TestWithParam<Retrieval> {};
+
+nsFTP::CFileLimits limitsWith(long long capMs, long long maxBytes, long long windowMs) {
+  nsFTP::CFileLimits limits;
+  limits.capMs = capMs;
+  limits.maxBytes = maxBytes;
+  limits.windowMs = windowMs;
+  return limits;
+}
+
+TEST_P(FtpClientRetrieval, FailsWithItsReasonAndWritesNoMoreThanItMay) {
+  const Retrieval &c = GetParam();
+  RogueFtpServer rogue(c.mode, 20000, c.quirks);
+  rogue.putFile("/etc/enigma2/lamedb", std::string(c.fileSize, 'l'));
+  char dir[] = "/tmp/ov-ftp-retrieval-XXXXXX";
+  const std::string folder = ::mkdtemp(dir);
+  const std::string target = c.localFile ? c.localFile : folder + "/lamedb";
+  Recorder log;
+  CFTPClient client(nsSocket::CreateDefaultBlockingSocketInstance(), 2, 2048, 0);
+  client.AttachObserver(&log);
+  client.FileLimits(c.limits);
+  ASSERT_TRUE(client.Login(nsFTP::CLogonInfo("127.0.0.1", static_cast<unsigned short>(rogue.port), "root", "pw", "")));
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(client.DownloadFile("/etc/enigma2/lamedb", target, CRepresentation(CRepresentation::Image), false));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(c.withinSec));
+  std::string lastError;
+  for (const std::string &e : log.events)
+    if (e.rfind("error: ", 0) == 0) lastError = e;
+  EXPECT_EQ(lastError, "error: " + c.error);
+  if (!c.localFile) {
+    std::error_code missing;
+    const auto written = std::filesystem::file_size(target, missing);
+    if (c.mostWritten < 0)
+      EXPECT_TRUE(missing) << "no local file is made";
+    else
+      EXPECT_LE(static_cast<long long>(written), c.mostWritten);
+  }
+  client.Logout();
+  std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rogue, FtpClientRetrieval,
+    ::testing::Values(
+        Retrieval{"Shorter", RogueFtpServer::Mode::Normal, {.announcedSize = 3011}, 1505, {}, nullptr,
+                  "the server sent 1505 bytes of /etc/enigma2/lamedb, not the 3011 it gave as its size", 1505, 5},
+        Retrieval{"Longer", RogueFtpServer::Mode::Normal, {.announcedSize = 1505}, 3011, {}, nullptr,
+                  "the server sent more than the 1505 bytes it gave as the size of /etc/enigma2/lamedb", 1505, 5},
+        Retrieval{"SizeTooLargeToMultiply", RogueFtpServer::Mode::TrickleRetrieve, {.announcedSize = 999999999999999999},
+                  10, {}, nullptr,
+                  "the server gives 999999999999999999 bytes as the size of /etc/enigma2/lamedb, more than the "
+                  "67108864 a file may have",
+                  -1, 2},
+        Retrieval{"EndlessWithoutSize", RogueFtpServer::Mode::FloodRetrieve, {.sizes = RogueFtpServer::Sizes::None},
+                  65536, limitsWith(600000, 300000, 30000), nullptr,
+                  "the server sent more of /etc/enigma2/lamedb than the 300000 bytes a file may have", 300000, 5},
+        // A size the deadline of 1 s per KiB would give a day; the cap ends it.
+        Retrieval{"TrickleOfALargeFile", RogueFtpServer::Mode::TrickleRetrieve, {.announcedSize = 60 << 20}, 10,
+                  limitsWith(2000, 64 << 20, 30000), nullptr, "the file did not arrive within its time limit of 2 s",
+                  10, 2 + 3},
+        Retrieval{"BelowTheMinimumRate", RogueFtpServer::Mode::TrickleRetrieve, {}, 4096,
+                  limitsWith(600000, 64 << 20, 1000), nullptr,
+                  "the server sent 1 bytes of the file in 1 s, less than 1024 bytes per second", 4096, 1 + 3},
+        Retrieval{"FullDiskWhileTheServerHangsUp", RogueFtpServer::Mode::FloodRetrieve,
+                  {.sizes = RogueFtpServer::Sizes::None}, 65536, {}, "/dev/full",
+                  "cannot write in the folder /dev/ (No space left on device)", 0, 5}),
+    [](const ::testing::TestParamInfo<Retrieval> &info) { return std::string(info.param.name); });
+
 TEST(FtpFileStatus, NameIsTheRestAfterEightFieldsAndTheSizeTheFifth) {
   struct Case {
     const char *line, *name;

@@ -1,12 +1,13 @@
 // An FTP server on loopback that misbehaves on purpose, standing for a broken or hostile
 // receiver: it trickles, floods or never ends its greeting, stops reading a store, opens the data
 // connection from another address (127.0.0.2) first or only, answers a store late, sends a
-// listing that never ends or trickles a retrieval. Its quirks stand for receivers that fall short
-// in their stores: it cuts stores and still answers "226", stops in the middle of a file, does
-// not rename, refuses names starting with "." or gives no size of a file. Otherwise it speaks
-// enough FTP for a login, the commands of an upload and of a download, keeps what it is sent in
-// memory and executes nothing. Each misbehaviour ends after giveUpMs, so a client without its own
-// time limits comes back too (late).
+// listing that never ends, trickles a retrieval or sends one without end. Its quirks stand for
+// receivers that fall short in their stores: it cuts stores and still answers "226", stops in the
+// middle of a file, does not rename, refuses names starting with "." or gives no size of a file,
+// or a wrong one; and for receivers that stop answering at a delete or hang up right after a
+// rename. Otherwise it speaks enough FTP for a login, the commands of an upload and of a
+// download, keeps what it is sent in memory and executes nothing. Each misbehaviour ends after
+// giveUpMs, so a client without its own time limits comes back too (late).
 #pragma once
 #include "tests/platform/loopback_listener.h"
 
@@ -41,6 +42,12 @@ struct RogueQuirks {
   int abortStore = 0;
   // This store takes the data connection, then neither reads from it nor answers.
   int freezeStore = 0;
+  // This delete is never answered: the receiver freezes.
+  int freezeDelete = 0;
+  // This rename (RNTO) is done, then the session ends without a reply.
+  int dropAtRename = 0;
+  // What SIZE answers for every file instead of its size, when not negative.
+  long long announcedSize = -1;
   bool renames = true;  // false: RNFR is refused
   bool dotNames = true; // false: a store of a name starting with "." is refused ("553")
   RogueSizes sizes = RogueSizes::Command;
@@ -60,6 +67,7 @@ public:
     TrickleListing,   // the listing one byte every 50 ms, never ending
     FloodListing,     // a listing of endless lines, 6 MiB a second
     TrickleRetrieve,  // each retrieval one byte every trickleRetrieveMs, never ending
+    FloodRetrieve,    // each retrieval the file's bytes over and over, never ending
   };
 
   using Sizes = RogueSizes;
@@ -173,6 +181,13 @@ private:
     }
   }
 
+  // Reads and answers nothing more until the server gives up; the session then ends.
+  bool freeze(int control) {
+    const Clock::time_point since = Clock::now();
+    while (!givenUp(since)) pause(50);
+    return false;
+  }
+
   // False when the session ends with the greeting.
   bool greet(int control) {
     const Clock::time_point since = Clock::now();
@@ -212,6 +227,7 @@ private:
       return sendAll(control, "200 PORT ok.\r\n");
     }
     if (verb == "DELE") {
+      if (++deletes == quirks.freezeDelete) return freeze(control);
       std::lock_guard<std::mutex> l(m);
       return sendAll(control, files.erase(arg) ? "250 Deleted.\r\n" : "550 No such file.\r\n");
     }
@@ -226,13 +242,13 @@ private:
       if (found == files.end()) return sendAll(control, "550 No such file.\r\n");
       files[arg] = found->second;
       files.erase(found);
-      return sendAll(control, "250 Renamed.\r\n");
+      return ++renamed != quirks.dropAtRename && sendAll(control, "250 Renamed.\r\n");
     }
     if (verb == "SIZE" && quirks.sizes == Sizes::Command) {
       std::lock_guard<std::mutex> l(m);
       auto found = files.find(arg);
-      return sendAll(control, found == files.end() ? "550 No such file.\r\n"
-                                                   : "213 " + std::to_string(found->second.size()) + "\r\n");
+      const long long size = quirks.announcedSize >= 0 ? quirks.announcedSize : static_cast<long long>(found->second.size());
+      return sendAll(control, found == files.end() ? "550 No such file.\r\n" : "213 " + std::to_string(size) + "\r\n");
     }
     if (verb == "STOR") return store(control, arg);
     if (verb == "RETR") return retrieve(control, arg);
@@ -320,6 +336,11 @@ private:
       ::close(fd);
       return false;
     }
+    if (mode == Mode::FloodRetrieve) {
+      while (!givenUp(since) && sendAll(fd, bytes)) {}
+      ::close(fd);
+      return false;
+    }
     sendAll(fd, bytes);
     ::close(fd);
     return sendAll(control, "226 Transfer complete.\r\n");
@@ -362,6 +383,8 @@ private:
   int giveUpMs;
   const Quirks quirks;
   std::atomic<int> stores{0};
+  std::atomic<int> deletes{0};
+  std::atomic<int> renamed{0};
   int listener = -1;
   std::atomic<bool> stopping{false};
   std::atomic<int> accepted{0};

@@ -125,6 +125,26 @@ TEST_F(AggiornaCfgTest, ServerGoneMidStoreLeavesTheOldConfigurationWhole) {
   expectButtonBackAndArrow(ui.widget.hSendCfg);
 }
 
+// The receiver renames the first file and hangs up without a reply: the box says that the
+// configuration may be mixed and names both files.
+TEST_F(AggiornaCfgTest, DropAfterTheFirstRenameSaysTheConfigurationMayBeMixed) {
+  RogueFtpServer rogue(RogueFtpServer::Mode::Normal, 20000, {.dropAtRename = 1});
+  ::setenv("OV_FTP_PORT", std::to_string(rogue.port).c_str(), 1);
+  rogue.putFile(pluginFolder + "OVconfig.ovc", "old ovc");
+  rogue.putFile(pluginFolder + "OVE2Plugin.cfg", "old cfg");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(run(), 1u);
+  expectFailure("Upload failure; terminating",
+                "no reply from the server (connection closed)\r\n"
+                "Files on the receiver were replaced already: the plug-in's configuration may be mixed.\r\n"
+                "Old or new (the connection ended while it was renamed): " + pluginFolder + "OVconfig.ovc\r\n"
+                "Still old on the receiver: " + pluginFolder + "OVE2Plugin.cfg");
+  EXPECT_EQ(rogue.file(pluginFolder + "OVconfig.ovc"), read("start/OVconfig.ovc"));
+  EXPECT_EQ(rogue.file(pluginFolder + "OVE2Plugin.cfg"), "old cfg");
+  expectButtonBackAndArrow(ui.widget.hSendCfg);
+}
+
 TEST_F(AggiornaCfgTest, RefusedLoginAndMissingPluginFolderFailWithTheirReasons) {
   startServer();
   server->write("/etc/enigma2/lamedb", "list"); // no plug-in folder
@@ -148,8 +168,9 @@ TEST_F(AggiornaCfgTest, RefusedLoginAndMissingPluginFolderFailWithTheirReasons) 
 }
 
 // Stores that the receiver cuts short, answering "226" all the same: the box gives the reason, as
-// the upload's does, and warns once the first file was replaced already; each configuration file
-// is its old copy or the whole new one, or the box names it.
+// the upload's does, says that the receiver keeps its old files, or warns once the first file was
+// replaced already and names it; each configuration file is its old copy or the whole new one, or
+// the box names it.
 struct ShortStore {
   const char *name;
   RogueFtpServer::Quirks quirks;
@@ -183,14 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
     Receivers, AggiornaCfgShortStore,
     ::testing::Values(
         ShortStore{"EveryStoreCut", {.cutAt = 100},
-                   "The receiver holds 100 bytes of " + pluginFolder + ".OVconfig.ovc.part, not the 5000 sent."},
+                   "The receiver holds 100 bytes of " + pluginFolder + ".OVconfig.ovc.part, not the 5000 sent.\r\n"
+                   "Nothing was replaced on the receiver: it keeps its old files."},
         // No rename: the temporary copies (stores 1 and 2), then the first file (3), then the
         // second one, cut twice (4 and 5).
         ShortStore{"SecondCutAfterTheFirstWasReplaced", {.cutAt = 100, .cutStores = {4, 5}, .renames = false},
                    "The receiver holds 100 bytes of " + pluginFolder + "OVE2Plugin.cfg, not the 5000 sent.\r\n" + pluginFolder +
                        "OVE2Plugin.cfg on the receiver may be missing or incomplete; the whole new file is " +
                        pluginFolder + ".OVE2Plugin.cfg.part.\r\n"
-                       "Files on the receiver were replaced already: the plug-in's configuration may be mixed."}),
+                       "Files on the receiver were replaced already: the plug-in's configuration may be mixed.\r\n"
+                       "New on the receiver: " + pluginFolder + "OVconfig.ovc"}),
     [](const ::testing::TestParamInfo<ShortStore> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/fileSizeLimit.h"
 #include "tests/platform/rogue_ftp_server.h"
 #include "tests/transfer/receiver_fixture.h"
 #include "transfer/FtpGet.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -131,11 +133,11 @@ TEST_P(FtpGetFamily, KnownFilesArriveWholeAndTheRestStays) {
   expectNoPasswordInLog();
 
   expectCompletion();
-  std::vector<std::string> shown = ui.driver.items(ui.fileList);
-  std::sort(shown.begin(), shown.end());
+  const FtpPageDouble::HandOver shown = ui.ftpPage.last(FTP_FOLDER_FETCHED);
+  EXPECT_EQ(shown.folder, std::string(ui.widget.backupDir));
   std::vector<std::string> names;
   for (const auto &[name, bytes] : expected) names.push_back(name);
-  EXPECT_EQ(shown, names) << "the file list shows the backup folder";
+  EXPECT_EQ(shown.files, names) << "the FTP page gets the backup folder once its files are there";
   expectButtonBackAndArrow(ui.widget.hFtpGet);
 }
 
@@ -172,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Whatever the server lists, the name is the part after the last "/", the file is asked for in
 // the listed folder under that name, and it lands in the backup folder under that name.
 TEST_F(FtpGetTest, PathLikeEntriesWriteOnlyTheBackupFoldersOwnFile) {
-  ScopedEnv hostile("OV_FTP_NLST_EXTRA", "../lamedb\n/etc/enigma2/../../lamedb\n../../backup/../lamedb\n..\n/\n../");
+  ScopedEnv hostile("OV_FTP_NLST_EXTRA",
+                    "../lamedb\n/etc/enigma2/../../lamedb\n../../backup/../lamedb\n..\n/\n../\nlamedb\nlamedb");
   startReceiver();
   std::ofstream(local + "/lamedb") << "beside the backup folder";
   std::strcpy(ui.cfg.path, "/etc/enigma2/");
@@ -193,7 +196,7 @@ TEST_F(FtpGetTest, PathLikeEntriesWriteOnlyTheBackupFoldersOwnFile) {
       ++retrs;
     }
   }
-  EXPECT_EQ(retrs, 4u) << "the receiver's own lamedb, once for each entry that names it";
+  EXPECT_EQ(retrs, 1u) << "the receiver's own lamedb, once however many entries name it";
 }
 
 TEST_F(FtpGetTest, ServerGoneMidDownloadKeepsTheOldCopiesAndFails) {
@@ -261,6 +264,70 @@ INSTANTIATE_TEST_SUITE_P(Retrieve, FtpGetTrickle,
                          ::testing::Values(Trickle{"SizeKnown", RogueFtpServer::Sizes::Command, 2 + 4},
                                            Trickle{"SizeUnknown", RogueFtpServer::Sizes::None, 2}),
                          [](const ::testing::TestParamInfo<Trickle> &info) { return std::string(info.param.name); });
+
+// A file that is not what the receiver announced fails, and the old copy stays whole: shorter or
+// longer than its size, a size no list file has (the deadline of 1 s per KiB would never end, or
+// overflow), bytes without end where no size is given, a full disk while the receiver floods (the
+// reason is the disk's, not the receiver's hang-up that follows).
+struct WrongFile {
+  const char *name;
+  RogueFtpServer::Mode mode;
+  RogueFtpServer::Quirks quirks;
+  size_t fileSize;
+  long long diskBytes; // the most a file on the PC may grow to, as on a full disk; 0: no limit
+  std::string reason;  // {backup} stands for the backup folder
+};
+
+void PrintTo(const WrongFile &c, std::ostream *os) { *os << c.name; }
+
+class FtpGetWrongFile : public FtpGetTest, public ::testing::WithParamInterface<WrongFile> {};
+
+TEST_P(FtpGetWrongFile, FailsAndKeepsTheOldCopy) {
+  const WrongFile &c = GetParam();
+  RogueFtpServer rogue(c.mode, 20000, c.quirks);
+  ::setenv("OV_FTP_PORT", std::to_string(rogue.port).c_str(), 1);
+  rogue.putFile("/etc/enigma2/lamedb", std::string(c.fileSize, 'l'));
+  const std::map<std::string, std::string> old = {{"lamedb", "old lamedb"}};
+  writeBackup(old);
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::optional<FileSizeLimit> fullDisk;
+    if (c.diskBytes > 0) fullDisk.emplace(c.diskBytes);
+    EXPECT_EQ(ui.run(FtpGet, 60000), 1u);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_EQ(backupFiles(), old) << "the old copy whole, no temporary file left";
+  std::string reason = c.reason;
+  const size_t at = reason.find("{backup}");
+  if (at != std::string::npos) reason.replace(at, 8, backup + "/");
+  ASSERT_FALSE(ui.driver.messageBoxes().empty());
+  const std::string box = ui.driver.messageBoxes().back().text;
+  EXPECT_EQ(box.substr(box.rfind("\r\n") + 2), reason) << box;
+  expectButtonBackAndArrow(ui.widget.hFtpGet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, FtpGetWrongFile,
+    ::testing::Values(
+        WrongFile{"Shorter", RogueFtpServer::Mode::Normal, {.announcedSize = 3011}, 1505, 0,
+                  "the server sent 1505 bytes of /etc/enigma2/lamedb, not the 3011 it gave as its size"},
+        WrongFile{"Longer", RogueFtpServer::Mode::Normal, {.announcedSize = 1505}, 3011, 0,
+                  "the server sent more than the 1505 bytes it gave as the size of /etc/enigma2/lamedb"},
+        WrongFile{"HugeSizeTrickled", RogueFtpServer::Mode::TrickleRetrieve, {.announcedSize = 1000000000000000}, 10, 0,
+                  "the server gives 1000000000000000 bytes as the size of /etc/enigma2/lamedb, more than the 67108864 "
+                  "a file may have"},
+        WrongFile{"SizeBeyondAnyProduct", RogueFtpServer::Mode::TrickleRetrieve, {.announcedSize = 999999999999999999},
+                  10, 0,
+                  "the server gives 999999999999999999 bytes as the size of /etc/enigma2/lamedb, more than the "
+                  "67108864 a file may have"},
+        WrongFile{"EndlessWithoutSize", RogueFtpServer::Mode::FloodRetrieve, {.sizes = RogueFtpServer::Sizes::None},
+                  65536, 0, "the server sent more of /etc/enigma2/lamedb than the 67108864 bytes a file may have"},
+        WrongFile{"FullDisk", RogueFtpServer::Mode::FloodRetrieve, {.sizes = RogueFtpServer::Sizes::None}, 65536,
+                  1 << 20, "cannot write in the folder {backup} (File too large)"}),
+    [](const ::testing::TestParamInfo<WrongFile> &info) { return std::string(info.param.name); });
 
 // A folder that can be listed but takes no new file: the process's own /proc, which refuses
 // them even to root, as which the tests may run.

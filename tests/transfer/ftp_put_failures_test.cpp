@@ -24,7 +24,7 @@ class FtpPutReloadFailure : public FtpPutTest, public ::testing::WithParamInterf
 
 TEST_P(FtpPutReloadFailure, IsAFailureThatSaysTheFilesWereSent) {
   const ReloadFailure &c = GetParam();
-  // Longer than the silent receiver's two reads of 1 s.
+  // Longer than a read's time limit of 1 s, so the flood and the trickle fail at the login's limit.
   ScopedTelnetLimits limits({5000, 30000, 120000, 500});
   startServer();
   if (c.peer)
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReloadFailure{"ClosedPort", false, TelnetPeer::Mode::Silent,
                                     "no telnet connection to 127.0.0.1:1 (connect: Connection refused)", false},
                       ReloadFailure{"RefusedLogin", true, TelnetPeer::Mode::RefusesLogin,
-                                    "The receiver refused the telnet login", false},
+                                    "The receiver refused the telnet login: \"Login incorrect\"", false},
                       ReloadFailure{"Silent", true, TelnetPeer::Mode::Silent,
                                     "The receiver does not answer (no reply within 1 s)", false},
                       ReloadFailure{"HangsUpAtOnce", true, TelnetPeer::Mode::HangsUpAtOnce,

@@ -93,6 +93,58 @@ INSTANTIATE_TEST_SUITE_P(
                       MidFile{"Aborted", Quirks{.abortStore = 2}, 200011, true}),
     [](const ::testing::TestParamInfo<MidFile> &info) { return std::string(info.param.name); });
 
+// A receiver that freezes at the delete before the second store: the box gives that step's own
+// reason, not the "not connected" of the store after it, and says that the receiver keeps its
+// old files.
+TEST_F(FtpPutStores, FrozenReceiverIsToldWithTheFirstReason) {
+  start({.freezeDelete = 2}, oldList(1000), newList(1000), 12000);
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpPut, 60000), 1u);
+  EXPECT_EQ(rogue->allFiles().size(), old.size() + 1) << "the old list and one temporary file";
+  for (const auto &[remote, bytes] : old) EXPECT_TRUE(rogue->file(remote) == bytes) << remote << " is not the old file";
+  expectFailure("Upload failure; terminating", "no complete reply from the server within 10 s\r\n"
+                                               "Nothing was replaced on the receiver: it keeps its old files.");
+  expectFailedWithoutReload();
+}
+
+// The receiver renames a file and hangs up without a reply: from the first rename on, the box says
+// that the list may be mixed and names the files, new, perhaps new and old.
+class FtpPutDroppedAtRename : public FtpPutStores, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FtpPutDroppedAtRename, SaysTheListMayBeMixedAndNamesTheFiles) {
+  const int rename = GetParam();
+  start({.dropAtRename = rename}, oldList(1000), newList(1000));
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  // The files are renamed in the order they were stored.
+  std::vector<std::string> order;
+  for (const std::string &command : rogue->commands())
+    if (command.rfind("STOR ", 0) == 0) {
+      const std::string name = fs::path(command.substr(5)).filename().string();
+      order.push_back("/etc/enigma2/" + name.substr(1, name.size() - 6));
+    }
+  ASSERT_EQ(order.size(), 3u);
+  const auto names = [&](size_t from, size_t to) {
+    std::string text;
+    for (size_t k = from; k < to; ++k) text += (k == from ? " " : ", ") + order[k];
+    return text;
+  };
+  const size_t at = static_cast<size_t>(rename - 1);
+  std::string held = at > 0 ? "\r\nNew on the receiver:" + names(0, at) : "";
+  held += "\r\nOld or new (the connection ended while it was renamed):" + names(at, at + 1);
+  held += "\r\nStill old on the receiver:" + names(at + 1, 3);
+  expectFailure("Upload failure; terminating", "no reply from the server (connection closed)\r\n" + mayBeIncomplete + held);
+  EXPECT_TRUE(rogue->file(order[at]) == fresh.at(order[at])) << "the receiver did rename it";
+  expectFailedWithoutReload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Renames, FtpPutDroppedAtRename, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                           return std::string(info.param == 1 ? "AfterTheFirst" : "AfterTheSecond");
+                         });
+
 // A temporary name is deleted before its store, since many servers hide names starting with "."
 // from their listings: a leftover of an earlier failure is found without one.
 TEST_F(FtpPutStores, EveryTemporaryNameIsDeletedBeforeItsStore) {
@@ -143,7 +195,7 @@ TEST_P(FtpPutCutStore, IsNeverRenamedOverTheOldFile) {
   EXPECT_TRUE(rogue->file("/etc/enigma2/lamedb") == old.at("/etc/enigma2/lamedb"));
   EXPECT_EQ(temporaries(), std::vector<std::string>{});
   const std::string kept = "The receiver holds 100 bytes of /etc/enigma2/.lamedb.part, not the 200011 sent.";
-  expectFailure("Upload failure; terminating", kept);
+  expectFailure("Upload failure; terminating", kept + "\r\nNothing was replaced on the receiver: it keeps its old files.");
   const std::string log = ui.log();
   EXPECT_NE(log.find("\r\n " + kept + " It is sent once more. "), std::string::npos) << log;
   EXPECT_EQ(log.find("<==  RNFR "), std::string::npos) << log;

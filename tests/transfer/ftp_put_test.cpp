@@ -159,21 +159,51 @@ TEST_F(FtpPutTest, RebootIsAskedAfterTheUploadAndNoSendsNothing) {
   expectButtonBackAndArrow();
 }
 
+// A receiver folder that is not managed gets no file, and nothing says "completed": the job
+// says that nothing was sent and why, connects to no FTP server, and asks the restart question
+// alone, whose Yes sends "reboot".
 TEST_F(FtpPutTest, UnmanagedReceiverFolderSendsNothingAndOffersAReboot) {
-  startServer();
+  RogueFtpServer receiver(RogueFtpServer::Mode::Normal);
+  ::setenv("OV_FTP_PORT", std::to_string(receiver.port).c_str(), 1);
   startPeer(TelnetPeer::Mode::ShortGreeting);
   writeListFolder();
   std::strcpy(ui.cfg.path, "/tmp/");
   ui.driver.answerMessageBox("Path not managed.", IDOK);
   ui.driver.answerMessageBox("Do you want to reboot the STB", IDYES);
-  EXPECT_EQ(ui.run(FtpPut), 0u);
+
+  EXPECT_EQ(ui.run(FtpPut), 1u);
   auto boxes = ui.driver.messageBoxes();
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "Path not managed.");
+  EXPECT_EQ(boxes[0].text, "Path not managed.\r\n" + shownPath("/tmp/") + "\r\nNo file was sent.");
   EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONWARNING);
-  EXPECT_TRUE(receiverFiles().empty());
-  EXPECT_NE(ui.log().find("File Transfer completed!"), std::string::npos);
+  EXPECT_EQ(boxes[1].text, "Do you want to reboot the STB to make operational changes?");
+  EXPECT_EQ(boxes[1].type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(ui.status(1), "Path not managed. No file was sent.");
+  const std::string log = ui.log();
+  EXPECT_NE(log.find("\r\n\r\n Path not managed: " + shownPath("/tmp/") + "; no file sent "), std::string::npos) << log;
+  EXPECT_EQ(log.find("ompleted"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n  Not sent: lamedb"), std::string::npos) << log;
+  EXPECT_EQ(receiver.sessions(), 0) << "no FTP session";
+  EXPECT_TRUE(receiver.allFiles().empty());
   EXPECT_EQ(peer->commands(), (std::vector<std::string>{"reboot", "exit"}));
+  expectButtonBackAndArrow();
+}
+
+TEST_F(FtpPutTest, UnmanagedReceiverFolderWhoseRebootFailsSaysThatNothingWasSent) {
+  ScopedEnv closedPort("OV_TELNET_PORT", "1");
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/tmp/");
+  ui.driver.answerMessageBox("Path not managed.", IDOK);
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDYES);
+  ui.driver.answerMessageBox("No file was sent.\r\n", IDOK);
+
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  auto boxes = ui.driver.messageBoxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2].text, "No file was sent.\r\nno telnet connection to 127.0.0.1:1 (connect: Connection refused)");
+  EXPECT_EQ(boxes[2].caption, " Error");
+  EXPECT_EQ(boxes[2].type, MB_OK | MB_ICONERROR);
+  EXPECT_EQ(ui.status(1), "No file was sent.");
   expectButtonBackAndArrow();
 }
 
@@ -251,7 +281,8 @@ TEST_F(FtpPutTest, ServerGoneMidUploadFailsTheJobWithoutReload) {
   EXPECT_EQ(log.find("File Transfer completed!"), std::string::npos) << log;
   EXPECT_EQ(ui.status(1), "File transfer failed.");
   ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
-  EXPECT_EQ(ui.driver.messageBoxes()[0].text, "File transfer failed.\r\nno reply from the server (connection closed)")
+  EXPECT_EQ(ui.driver.messageBoxes()[0].text, "File transfer failed.\r\nno reply from the server (connection closed)\r\n"
+                                               "Nothing was replaced on the receiver: it keeps its old files.")
       << "nothing was renamed yet";
   const auto files = receiverFiles();
   ASSERT_EQ(files.size(), 1u) << "the first store landed before the server left";

@@ -10,7 +10,8 @@ namespace {
 
 const std::string packageServerUrl = "http://packages.example.test";
 const std::string installLine = "opkg install " + packageServerUrl +
-                                "/E2Plugins/enigma2-plugin-extensions-ove2plugin2.1.ipk > /tmp/log ; tail /tmp/log ; rm /tmp/log";
+                                "/E2Plugins/enigma2-plugin-extensions-ove2plugin2.1.ipk > /tmp/log ; "
+                                "echo \"opkg exit status: $?\" ; tail /tmp/log ; rm /tmp/log";
 const std::string restartLine = "wget \"http://127.0.0.1/web/powerstate?newstate=3\" -q -O /dev/null";
 const std::string question = "File transfer completed.\r\n\r\nDo you want to reboot the STB to make operational changes?";
 
@@ -156,7 +157,7 @@ TEST_F(InstPluginTest, SlowInstallationIsAwaitedThenTheQuestionIsAsked) {
   std::string log = ui.log();
   EXPECT_NE(log.find("[The command is still running on the receiver; waiting up to 120 s for its prompt.]"),
             std::string::npos) << log;
-  EXPECT_NE(log.find("Finished.\r\n# exit\r\n\r\n\r\n\t" + std::string(60, '*') + "\r\n\t" + std::string(24, ' ') +
+  EXPECT_NE(log.find("Finished.\r\nopkg exit status: 0\r\n# exit\r\n\r\n\r\n\t" + std::string(60, '*') + "\r\n\t" + std::string(24, ' ') +
                      "Plugin Installed!"),
             std::string::npos) << log;
   ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
@@ -192,5 +193,67 @@ TEST_F(InstPluginTest, ReceiverThatHangsUpOrNeverLogsInFailsTheInstallation) {
   }
   for (const auto &box : ui.driver.messageBoxes()) EXPECT_EQ(box.text.find("Do you want to reboot"), std::string::npos);
 }
+
+// The installation is judged by what the receiver answers: opkg's error lines and the exit status
+// the command line has the shell report. A failed one is told with the receiver's lines, without
+// "Plugin Installed!" and without the restart question.
+struct OpkgRun {
+  const char *name;
+  TelnetShell shell;
+  std::string failure;  // the box's second line; empty: installed
+};
+
+void PrintTo(const OpkgRun &c, std::ostream *os) { *os << c.name; }
+
+const std::string opkgErrors = "Collected errors:\r\n"
+                               " * opkg_download_backend: Failed to download " + packageServerUrl +
+                               "/E2Plugins/enigma2-plugin-extensions-ove2plugin2.1.ipk, wget returned 8.\r\n"
+                               " * opkg_install_cmd: Cannot install package " + packageServerUrl +
+                               "/E2Plugins/enigma2-plugin-extensions-ove2plugin2.1.ipk.\r\n";
+const std::string opkgErrorLines = opkgErrors.substr(0, opkgErrors.size() - 2);
+const std::string opkgInstalled = "Installing enigma2-plugin-extensions-ove2plugin (2.1) on root.\r\n"
+                                  "Configuring enigma2-plugin-extensions-ove2plugin.\r\n";
+
+class InstPluginAnswer : public InstPluginTest, public ::testing::WithParamInterface<OpkgRun> {};
+
+TEST_P(InstPluginAnswer, JudgesTheInstallationByTheReceiversAnswer) {
+  const OpkgRun &c = GetParam();
+  startPeer(TelnetPeer::Mode::ShortGreeting, 0, c.shell);
+  if (c.failure.empty())
+    ui.driver.answerMessageBox("Do you want to reboot the STB", IDNO);
+  else
+    ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(ui.run(instPlugin), c.failure.empty() ? 0u : 1u);
+
+  EXPECT_EQ(peer->commands(), (std::vector<std::string>{installLine, "exit"}));
+  const std::string log = ui.log();
+  if (c.failure.empty()) {
+    ASSERT_EQ(ui.driver.messageBoxes().size(), 1u);
+    EXPECT_EQ(ui.driver.messageBoxes()[0].text, question);
+    EXPECT_NE(log.find("Plugin Installed!"), std::string::npos) << log;
+    expectQuietEnd();
+    return;
+  }
+  expectFailure("Plugin installation failed; terminating", c.failure);
+  EXPECT_EQ(ui.driver.messageBoxes().size(), 1u) << "no restart question";
+  EXPECT_EQ(log.find("Plugin Installed!"), std::string::npos) << log;
+  EXPECT_NE(log.find(c.shell.output), std::string::npos) << "the receiver's lines stand in the log\n" << log;
+  expectButtonBackAndArrow(ui.widget.hInstall);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opkg, InstPluginAnswer,
+    ::testing::Values(
+        OpkgRun{"Installed", {"root@vuplus:~# ", opkgInstalled, 0}, ""},
+        OpkgRun{"Failed", {"root@vuplus:~# ", opkgErrors, 255},
+                "The receiver did not install the plug-in (opkg exit status 255):\r\n" + opkgErrorLines},
+        OpkgRun{"ErrorsWithStatusZero", {"root@vuplus:~# ", opkgErrors, 0},
+                "The receiver did not install the plug-in (opkg exit status 0):\r\n" + opkgErrorLines},
+        OpkgRun{"StatusAlone", {"root@vuplus:~# ", "", 1}, "The receiver did not install the plug-in (opkg exit status 1)"},
+        // No prompt recognised: the answer that comes after "exit" is judged too.
+        OpkgRun{"FailedWithoutPrompt", {"", opkgErrors, 255},
+                "The receiver did not install the plug-in (opkg exit status 255):\r\n" + opkgErrorLines}),
+    [](const ::testing::TestParamInfo<OpkgRun> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -35,8 +35,8 @@ protected:
     ASSERT_GT(server->port, 0);
     ::setenv("OV_FTP_PORT", std::to_string(server->port).c_str(), 1);
   }
-  void startPeer(TelnetPeer::Mode mode, int paceMs = 0) {
-    peer = std::make_unique<TelnetPeer>(mode, "", paceMs);
+  void startPeer(TelnetPeer::Mode mode, int paceMs = 0, const TelnetShell &shell = {}) {
+    peer = std::make_unique<TelnetPeer>(mode, "", paceMs, shell);
     ::setenv("OV_TELNET_PORT", std::to_string(peer->port).c_str(), 1);
   }
   // Every regular file of the receiver's tree with its content.

@@ -1,7 +1,8 @@
 // A stand-in for a receiver's telnet shell on loopback: it sends the option greeting and the
 // prompts the client expects, records the negotiation, the login and every command line, and
-// echoes each command as a shell would. It executes nothing. Sessions are served one after the
-// other, each recorded on its own. Some modes misbehave as broken or overloaded receivers do.
+// echoes each command as a shell would. It executes nothing but what a shell prints for an echo
+// of the last exit status. Sessions are served one after the other, each recorded on its own.
+// Some modes misbehave as broken or overloaded receivers do.
 #pragma once
 #include "tests/platform/loopback_listener.h"
 #include "transfer/TelnetLimits.h"
@@ -43,6 +44,14 @@ private:
   TelnetLimits saved;
 };
 
+// What the peer's shell prints: its prompt (none when empty), and after each command's echo, the
+// command's output and the exit status that `echo "... $?"` in the command line shows.
+struct TelnetShell {
+  std::string prompt = "# ";
+  std::string output;
+  int status = 0;
+};
+
 class TelnetPeer {
 public:
   enum class Mode {
@@ -52,9 +61,12 @@ public:
     Silent,             // accepts and never says a word
     SplitEcho,          // echoes each command in two chunks, cut in the middle of the password
     RefusesLogin,       // answers the password, and every line after it, as a refused login
+    AsksLoginAgain,     // the same with a new login prompt alone
+    AsksPasswordAgain,  // the same with a new password prompt
     HangsUpAtOnce,      // closes the connection as soon as it is open
     HangsUpAfterPassword,
     HangsUpAfterCommand, // echoes the first command, then closes
+    ShutsDownAfterCommand, // echoes the first command, a shutdown line, and closes 0.2 s later
     SlowCommand,        // the first command's prompt comes back after `paceMs`
     FloodsLogin,        // after the greeting "login: " and z's without end, never a prompt
     TricklesLogin,      // the same, one byte every `paceMs`
@@ -63,8 +75,8 @@ public:
   static constexpr const char *shortGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFB\x01\xFF\xFB\x03";
   static constexpr const char *longGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFD\x21\xFF\xFB\x01\xFF\xFB\x03";
 
-  explicit TelnetPeer(Mode mode, std::string secret = "", int paceMs = 0)
-      : mode(mode), secret(std::move(secret)), paceMs(paceMs) {
+  explicit TelnetPeer(Mode mode, std::string secret = "", int paceMs = 0, TelnetShell shell = {})
+      : mode(mode), secret(std::move(secret)), paceMs(paceMs), shell(std::move(shell)) {
     listener = listenOnLoopback(port);
     worker = std::thread([this] { serve(); });
   }
@@ -83,6 +95,11 @@ public:
     if (session >= sessions.size() || sessions[session].lines.size() <= 2) return {};
     const std::vector<std::string> &lines = sessions[session].lines;
     return std::vector<std::string>(lines.begin() + 2, lines.end());
+  }
+  // Every line the client sent in a session: the user, the password, the commands.
+  std::vector<std::string> lines(size_t session = 0) {
+    std::lock_guard<std::mutex> l(m);
+    return session < sessions.size() ? sessions[session].lines : std::vector<std::string>{};
   }
   std::string user(size_t session = 0) { return line(session, 0); }
   std::string password(size_t session = 0) { return line(session, 1); }
@@ -193,30 +210,64 @@ private:
         std::string text = line(session, answered);
         if (answered == 0) {
           send("Password: ");
-        } else if ((answered == 1 && mode == Mode::HangsUpAfterPassword) ||
-                   (answered == 2 && mode == Mode::HangsUpAfterCommand)) {
-          if (answered == 2) echo(text + "\r\n");
+        } else if (answered == 1 && mode == Mode::HangsUpAfterPassword) {
           return;
-        } else if (mode == Mode::RefusesLogin) {
-          send("\r\nLogin incorrect\r\nreceiver login: ");
+        } else if (!refusal().empty()) {
+          send(refusal());
         } else if (answered == 1) {
-          send("\r\nWelcome\r\n# ");
+          send("\r\nWelcome\r\n" + shell.prompt);
         } else {
           echo(text + "\r\n");
           if (text == "exit") {
             open = false;
             break;
           }
+          if (answered == 2 && mode == Mode::HangsUpAfterCommand) return;
+          if (answered == 2 && mode == Mode::ShutsDownAfterCommand) {
+            send("\r\nThe system is going down for reboot NOW!\r\n");
+            pause(200);
+            return;
+          }
           if (mode == Mode::SlowCommand && answered == 2) {
             pause(paceMs);
             send("Finished.\r\n");
           }
+          send(shell.output + statusEchoes(text));
           pause(30);
-          send("# ");
+          send(shell.prompt);
         }
         ++answered;
       }
     }
+  }
+
+  // What a refusing mode answers to the password and every line after it.
+  std::string refusal() const {
+    switch (mode) {
+    case Mode::RefusesLogin:
+      return "\r\nLogin incorrect\r\nreceiver login: ";
+    case Mode::AsksLoginAgain:
+      return "\r\nreceiver login: ";
+    case Mode::AsksPasswordAgain:
+      return "\r\nPassword: ";
+    default:
+      return "";
+    }
+  }
+
+  // What a shell prints for each `echo "..."` of LINE: its text, "$?" standing for the status.
+  std::string statusEchoes(const std::string &line) const {
+    const std::string word = "echo \"";
+    std::string printed;
+    for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+      const size_t start = at + word.size();
+      const size_t end = line.find('"', start);
+      if (end == std::string::npos) break;
+      std::string text = line.substr(start, end - start);
+      for (size_t q; (q = text.find("$?")) != std::string::npos;) text.replace(q, 2, std::to_string(shell.status));
+      printed += text + "\r\n";
+    }
+    return printed;
   }
 
   // What follows the greeting in the flooding and trickling modes, until the client hangs up.
@@ -250,6 +301,7 @@ private:
   Mode mode;
   std::string secret;
   int paceMs;
+  TelnetShell shell;
   int listener = -1;
   int peer = -1;
   std::atomic<bool> stopping{false};

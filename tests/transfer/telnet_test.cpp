@@ -117,16 +117,31 @@ TEST_F(TelnetTest, PasswordEchoedInCommandsIsMaskedEvenWhenSplitAcrossReads) {
   EXPECT_EQ(count(log, "root:********@localhost"), 5u) << log;
 }
 
-TEST(TelnetLogin, RefusalIsTheWordOrANewPromptAtTheEnd) {
-  struct Case { const char *afterPassword; bool refused; } cases[] = {
-      {"\r\nLogin incorrect\r\n\r\ndm800 login: ", true},
-      {"\r\nlogin incorrect", true},
-      {"\r\nreceiver login:", true},
-      {"\r\nWelcome\r\n# ", false},
-      {"\r\nLast login: Mon Jan  1 00:00:00 on pts/0\r\nroot@dm800:~# ", false},
-      {"", false},
+TEST(TelnetLogin, RefusalIsTheWordOrANewRequestAtTheEnd) {
+  const std::string incorrect = "The receiver refused the telnet login: \"Login incorrect\"";
+  const std::string loginAgain = "The receiver refused the telnet login: it asks for the login again";
+  const std::string passwordAgain = "The receiver refused the telnet login: it asks for the password again";
+  struct Case { const char *afterPassword; std::string refusal; } cases[] = {
+      {"\r\nLogin incorrect\r\n\r\ndm800 login: ", incorrect},
+      {"\r\nlogin incorrect", incorrect},
+      {"\r\nreceiver login:", loginAgain},
+      {"\r\nLOGIN: \r\n", loginAgain},
+      {"\r\nPassword: ", passwordAgain},
+      {"\r\nWelcome\r\n# ", ""},
+      {"\r\nLast login: Mon Jan  1 00:00:00 on pts/0\r\nroot@dm800:~# ", ""},
+      {"\r\nYour password: is set\r\n# ", ""},
+      {"", ""},
   };
-  for (const Case &c : cases) EXPECT_EQ(telnetLoginRefused(c.afterPassword), c.refused) << c.afterPassword;
+  for (const Case &c : cases) EXPECT_EQ(telnetLoginRefusal(c.afterPassword).logged, c.refusal) << c.afterPassword;
+}
+
+// The box tells the refusal in the window's language; the receiver's own words stay as it printed them.
+TEST(TelnetLogin, RefusalIsToldInTheWindowsLanguage) {
+  const LoggedText again = telnetLoginRefusal("\r\nPassword: ", langGerman);
+  EXPECT_EQ(again.shown, "Der Receiver hat die Telnet-Anmeldung abgelehnt: er fragt erneut nach dem Passwort");
+  EXPECT_EQ(again.logged, "The receiver refused the telnet login: it asks for the password again");
+  EXPECT_EQ(telnetLoginRefusal("\r\nLogin incorrect\r\n", langGerman).shown,
+            "Der Receiver hat die Telnet-Anmeldung abgelehnt: \"Login incorrect\"");
 }
 
 // A refused login ends the session: no command is typed into the login prompt.
@@ -137,12 +152,13 @@ TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
   std::strcpy(job.cmd[1], "exit");
   job.cmdIndex = 2;
   EXPECT_EQ(execTelnetCmd(job, closing.c_str(), telnetLimits().reloadMs, &why), 1);
-  EXPECT_EQ(why, "The receiver refused the telnet login");
+  EXPECT_EQ(why, "The receiver refused the telnet login: \"Login incorrect\"");
   EXPECT_EQ(peer.password(), password);
   EXPECT_EQ(peer.commands(), std::vector<std::string>{});
   std::string log = ui.log();
   EXPECT_NE(log.find("Login incorrect"), std::string::npos) << log;
-  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login; telnet session ended.\n]\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.\n]\r\n"),
+            std::string::npos) << log;
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
 }
 
@@ -154,32 +170,59 @@ TEST_F(TelnetTest, TheReasonSpeaksTheWindowsLanguageWhileTheLogKeepsEnglish) {
   std::strcpy(job.cmd[0], "exit");
   job.cmdIndex = 1;
   EXPECT_EQ(execTelnetCmd(job, closing.c_str(), telnetLimits().reloadMs, &why, langItalian), 1);
-  EXPECT_EQ(why, langItalian.telnetRefused);
-  EXPECT_NE(why, "The receiver refused the telnet login");
+  EXPECT_EQ(why, std::string(langItalian.telnetRefused) + ": \"Login incorrect\"");
   const std::string log = ui.log();
-  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login; telnet session ended.\n]\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.\n]\r\n"),
+            std::string::npos)
+      << log;
 }
 
+// The longest silence of the login is one read limit (TELNET_TIMEOUT), not one per read.
 TEST_F(TelnetTest, SilentReceiverEndsTheSessionWithAnError) {
+  ::setenv("OV_TELNET_TIMEOUT", "2", 1);
   TelnetPeer peer(TelnetPeer::Mode::Silent);
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(session(peer, {"reboot", "exit"}), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::seconds(2));
+  EXPECT_LT(took, std::chrono::seconds(4));
+  expectFailure("The receiver does not answer (no reply within 2 s)");
   std::string log = ui.log();
-  EXPECT_NE(log.find("\r\n[The receiver does not answer"), std::string::npos) << log;
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
   EXPECT_EQ(peer.commands(), std::vector<std::string>{}) << "nothing typed into a silent session";
 }
 
+// The forms real shells print, read as a terminal shows them: colours, titles and mode switches
+// are no text.
 TEST(TelnetPrompt, IsTheEndOfTheLastLine) {
-  struct Case { const char *received; bool prompt; } cases[] = {
+  struct Case { std::string received; bool prompt; } cases[] = {
+      {"root@vuplus:~# ", true},
+      {"root@vuplus:~#", true},
+      {"~ # ", true},
+      {"/ #", true},
+      {"user@box:~$ ", true},
+      {"user@box:~$", true},
+      {"> ", true},
+      {"root@vuplus:~#   ", true},
       {"\r\nWelcome\r\nroot@dm800:~# ", true},
       {"ls\r\n$ ", true},
-      {"> ", true},
-      {"opkg install x > /tmp/log\r\n", false},  // the echo of a command that holds "> "
-      {"# \r\nDownloading", false},
-      {"root@dm800:~#", false},
+      {"\x1B[01;32mroot@vuplus\x1B[00m:\x1B[01;34m~\x1B[00m# ", true},  // wrapped in colours
+      {"\x1B[01;32mroot@vuplus:~# \x1B[00m", true},                     // a colour reset after the blank
+      {"\x1B]0;root@vuplus: ~\x07root@vuplus:~# ", true},              // a title, ended by BEL
+      {"\x1B]2;root@vuplus\x1B\\root@vuplus:~# ", true},              // a title, ended by ESC backslash
+      {"\x1B[?2004hroot@vuplus:~# ", true},                              // bracketed paste switched on
+      {"\x1B(Broot@vuplus:~# ", true},                                   // a character set chosen
       {"login: ", false},
+      {"Password: ", false},
+      {"Login incorrect", false},
+      {"\r\nLogin incorrect\r\n", false},
+      {"Downloading http://packages.example.test/E2Plugins/x.ipk.", false},
+      {"<e2servicelist>", false},                                        // XML output, a bare ">"
+      {"opkg install x > /tmp/log\r\n", false},                          // the echo of a command that holds "> "
+      {"# \r\nDownloading", false},
+      {"root@vuplus:~\x1B[31m#\x1B[0m not done", false},                 // a "#" amid a line's text
+      {"\x1B[01;32m", false},
+      {"   ", false},
       {"", false},
   };
   for (const Case &c : cases) EXPECT_EQ(endsWithShellPrompt(c.received), c.prompt) << c.received;
@@ -201,6 +244,31 @@ TEST_F(TelnetTest, HangUpBeforeExitFailsTheSession) {
     expectFailure(c.reason);
     EXPECT_EQ(peer.commands(), c.commands);
   }
+}
+
+// After a command that restarts the receiver or its user interface, the receiver hanging up, at
+// once or after a shutdown line, or giving no prompt within the read limit is the end asked for.
+TEST_F(TelnetTest, RestartEndsTheSessionAsAsked) {
+  const char *restarts[] = {"reboot", "vfd_display -td210 REBOOT",
+                            "wget \"http://127.0.0.1/web/powerstate?newstate=3\" -q -O /dev/null"};
+  struct Case { TelnetPeer::Mode mode; int paceMs; } cases[] = {
+      {TelnetPeer::Mode::HangsUpAfterCommand, 0},
+      {TelnetPeer::Mode::ShutsDownAfterCommand, 0},
+      {TelnetPeer::Mode::SlowCommand, 60000},  // silent, the connection open
+  };
+  for (const char *restart : restarts)
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(restart) + " " + std::to_string(static_cast<int>(c.mode)));
+      SetWindowText(ui.widget.hFtpLog, "");
+      TelnetPeer peer(c.mode, "", c.paceMs);
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(session(peer, {restart, "exit"}), 0) << why;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "the command's 30 s not waited out";
+      EXPECT_EQ(peer.commands(), std::vector<std::string>{restart});
+      const std::string log = ui.log();
+      EXPECT_NE(log.find("\r\n[The receiver is restarting.]\r\n" + banner(closing, std::string(22, ' ') + "End Telnet Session.")),
+                std::string::npos) << log;
+    }
 }
 
 // A command that takes longer than a read's time limit is waited for until the shell prompt

@@ -1,13 +1,14 @@
-// The few controls the transfer jobs report through (main window, FTP log, folder edits, file
-// list, the jobs' buttons, status bar), built on the headless layer, and a runner that pumps the
-// user-interface loop through the test driver while a job thread works, as the program's
-// message loop does.
+// The few controls the transfer jobs report through (main window, FTP log, folder edits, the
+// jobs' buttons, status bar) with a note of the folders handed to the FTP page, built on the
+// headless layer, and a runner that pumps the user-interface loop through the test driver while
+// a job thread works, as the program's message loop does.
 #pragma once
 #include "core/fnParam.h"
 #include "core/langTexts.h"
 #include "platform/platform.h"
 #include "platform/testing/driver.h"
 #include "platform/win.h"
+#include "tests/ftpPageDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 struct TransferUi {
   TransferUi() {
     WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
+    wc.lpfnWndProc = FtpPageDouble::proc;
     wc.hInstance = GetModuleHandle(nullptr);
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = "OvTransferTestMain";
@@ -36,8 +37,7 @@ struct TransferUi {
                                          reinterpret_cast<HMENU>(984), inst, nullptr);
     widget.hBackupDir = CreateWindowEx(0, "EDIT", "", WS_CHILD, 0, 0, 400, 20, widget.hMainWnd,
                                        reinterpret_cast<HMENU>(982), inst, nullptr);
-    fileList = CreateWindowEx(0, WC_LISTBOX, "", WS_CHILD | LBS_SORT, 0, 0, 300, 170, widget.hMainWnd,
-                              reinterpret_cast<HMENU>(986), inst, nullptr);
+    ftpPage.attach(widget.hMainWnd);
     // The handler greys the button that starts a job.
     const struct {
       HWND *button;
@@ -82,5 +82,5 @@ struct TransferUi {
   LangStruct lang = langEnglish;
   T_Widget widget{};
   T_FnPARAM param{};
-  HWND fileList;
+  FtpPageDouble ftpPage;
 };

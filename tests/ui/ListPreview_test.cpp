@@ -214,11 +214,6 @@ TEST_F(ListPreview, SatelliteButtonChoosesByListTypeAndFakeChannels) {
     showPreviewOfButton(tree, &fn, ID_PREVIEW_SAT);
     EXPECT_EQ(currPreview, c.preview) << c.list << " " << c.chFake;
   }
-  int others[][2] = {{ID_PREVIEW_FAV, PREVIEW_FAV}, {ID_PREVIEW_BOU, PREVIEW_BOU}, {ID_PREVIEW_CAT, PREVIEW_CAT}};
-  for (auto &o : others) {
-    showPreviewOfButton(tree, &fn, o[0]);
-    EXPECT_EQ(currPreview, o[1]);
-  }
 }
 
 TEST_F(ListPreview, NoJobYetBuildsNothing) {

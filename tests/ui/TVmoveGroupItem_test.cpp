@@ -66,7 +66,7 @@ TEST_F(TVmoveGroupItemTest, GroupsRotateOverSeveralPlaces) {
     SCOPED_TRACE(std::string(c.from) + " onto " + c.to);
     ASSERT_TRUE(dragInFreshList(c.from, c.to));
     Names names = chNames();
-    EXPECT_EQ(names.size(), 16u);
+    ASSERT_EQ(names.size(), 16u);
     EXPECT_EQ(Names(names.begin(), names.begin() + 10), c.first10);
     EXPECT_EQ(Names(names.begin() + 10, names.end()), Names(original.begin() + 10, original.end()));
     expectFavPointsRight();

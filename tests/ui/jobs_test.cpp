@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -390,9 +389,19 @@ TEST(Jobs, FirstUploadsEndLeavesTheButtonWithTheSecond) {
     // question.
     for (const char *name : {"bouquets.tv", "bouquets.radio", "blacklist", "userbouquet.dbe00.tv"})
       std::ofstream(folder / name) << name;
+    auto stores = [&] {
+      int n = 0;
+      for (const std::string &c : receiver.commands()) n += c.rfind("STOR ", 0) == 0;
+      return n;
+    };
+    int firstStores = 0;
     std::atomic<bool> asked{false};
     w.ui.answerMessageBox("Do you want to reboot the STB", [&](const platform::MessageBoxRequest &) {
       asked = true;
+      // Once the second upload stores (its busy cursor set before), only the first upload's last
+      // step after this answer puts the arrow back: the mark of its end.
+      w.ui.pumpUntil([&] { return stores() > firstStores; }, 10000, "the second upload's first store");
+      SetClassLongPtr(w.main, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_WAIT)));
       return IDNO;
     });
     w.ui.answerMessageBox("not reloaded", IDOK);
@@ -401,11 +410,13 @@ TEST(Jobs, FirstUploadsEndLeavesTheButtonWithTheSecond) {
     w.typeInto(w.app.path, "/DISK2/");  // one file only: the first upload goes to its question soon
     ASSERT_TRUE(w.click(w.app.ftpPut));
     ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(w.app.ftpPut); }, 10000, "the first upload's files"));
+    firstStores = stores();
     w.typeInto(w.app.path, "/etc/enigma2/");
     ASSERT_TRUE(w.click(w.app.ftpPut));
     ASSERT_TRUE(w.ui.pumpUntil([&] { return asked.load(); }, 10000, "the first upload's question"));
-    const auto firstEnded = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    w.ui.pumpUntil([&] { return std::chrono::steady_clock::now() >= firstEnded; }, 1000, "the first upload's end");
+    const LONG_PTR arrow = reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_ARROW));
+    ASSERT_TRUE(w.ui.pumpUntil([&] { return LONG_PTR(GetClassLongPtr(w.main, GCLP_HCURSOR)) == arrow; }, 10000,
+                               "the first upload's end"));
 
     auto quits = [&] {
       int n = 0;

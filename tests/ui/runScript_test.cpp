@@ -61,6 +61,7 @@ struct TreeCopy {
     fs::copy_file(src / "run.sh", root / "run.sh");
     fs::create_directories(root / "scripts");
     fs::create_symlink(src / "scripts/db.sh", root / "scripts/db.sh");
+    fs::create_symlink(src / "scripts/mergeSettings.pl", root / "scripts/mergeSettings.pl");
     fs::create_symlink(src / "scripts/run-defaults", root / "scripts/run-defaults");
     for (const char *step : {"packages.sh", "build.sh"}) writeScript(root / "scripts" / step, "#!/bin/sh\nexit 0\n");
     fs::copy(src / "db", root / "db");
@@ -257,11 +258,14 @@ TEST(RunScript, AnOlderSettingsFileGainsTheNewKeysAndKeepsItsOwn) {
   TreeCopy tree;
   fs::create_directories(tree.root / "run");
   const fs::path settings = tree.root / "run/Settings.ini";
-  // The user's own values; an emptied key; a last line without its line end.
-  std::ofstream(settings) << "RECEIVER_PASSWORD_ENIGMA=mine\nALI_FTP_PASSWORD=\nFTP_PORT=2121";
+  // The user's own values, one with a NUL byte; an emptied key; a last line without its line end.
+  const std::string own = std::string("RECEIVER_PASSWORD_ENIGMA=mine\nFORUM_URL1=a") + '\0' +
+                          "b\nALI_FTP_PASSWORD=\nFTP_PORT=2121";
+  std::ofstream(settings) << own;
   RunScript run(tree);
   EXPECT_EQ(run.end(), 0) << readFile(tree.root / "run.out");
   const std::string text = readFile(settings);
+  EXPECT_EQ(text.rfind(own + "\n", 0), 0u) << "the user's lines stay as they were, first";
   EXPECT_EQ(valueOf(text, "RECEIVER_PASSWORD_ENIGMA"), "mine");
   EXPECT_EQ(valueOf(text, "FTP_PORT"), "2121");
   EXPECT_EQ(text.find("ALI_FTP_PASSWORD="), text.rfind("ALI_FTP_PASSWORD=")) << "an emptied key stays empty";

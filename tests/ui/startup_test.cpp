@@ -15,6 +15,7 @@
 #include "platform/model.h"
 #include "platform/platform.h"
 #include "ui/Ostravell.h"
+#include "ui/formatTable.h"
 #include "ui/uiGlobals.h"
 #include "platform/testing/driver.h"
 #include "tests/readFile.h"
@@ -55,6 +56,7 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
 
     EXPECT_EQ(Widget.hMainWnd, w.main);
     ASSERT_NE(Widget.hTabCtrl, nullptr);
+    // The six pages' tab labels.
     const char *pages[] = {"Satelliti - Setup",     "Satelliti - Search Filter",
                            "General Search Filter", "Download and Generate",
                            "List Preview / Editor", "FTP Function"};
@@ -288,7 +290,11 @@ TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
     ShowWindow(w.main, SW_SHOW);
 
     std::vector<platform::ToolTip> tips = platform::toolTips();
-    ASSERT_EQ(tips.size(), 30u) << "each showing must not add the tools again";
+    // A tool for each format whose registration has a tooltip, and the FTP page's user, password
+    // and folder fields.
+    size_t formatTips = 0;
+    for (const WriterEntry &e : registeredWriters()) formatTips += e.facts.tooltip != nullptr;
+    ASSERT_EQ(tips.size(), formatTips + 3) << "each showing must not add the tools again";
     HWND tipWindow = tips[0].toolTipWindow;
     EXPECT_EQ(platform::toolTipMaxWidth(tipWindow), 290);
     auto tipOf = [&](int id) -> std::string {
@@ -296,6 +302,8 @@ TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
         if ((HWND)t.id == GetDlgItem(w.main, id)) return t.text;
       return "(none)";
     };
+    for (const WriterEntry &e : registeredWriters())
+      if (e.facts.tooltip) EXPECT_EQ(tipOf(FMT_RADIO_ID0 + e.format), e.facts.tooltip) << e.format;
     for (const auto &t : tips) {
       EXPECT_EQ(t.toolTipWindow, tipWindow);
       EXPECT_EQ(t.owner, w.main);

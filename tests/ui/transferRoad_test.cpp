@@ -136,7 +136,8 @@ TEST(TransferRoad, SendAndInstallForEnigma2WithItsFolder) {
     ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(w.app.install); }, JOB_WAIT_MS, "the installation's end"));
     EXPECT_EQ(receiver.telnet.commands(),
               (std::vector<std::string>{"opkg install https://packages.example.test/E2Plugins/"
-                                        "enigma2-plugin-extensions-ove2plugin1.0.ipk > /tmp/log ; tail /tmp/log ; rm /tmp/log",
+                                        "enigma2-plugin-extensions-ove2plugin1.0.ipk > /tmp/log ; "
+                                        "echo \"opkg exit status: $?\" ; tail /tmp/log ; rm /tmp/log",
                                         "exit"}));
 
     // Another folder, or another format: neither button is offered.

@@ -354,6 +354,8 @@ TEST(AliDefaultBlocks, EachBlockIsTheMakersBytes) {
 TEST(AliDefaultBlocks, OnlyWriteALIDTTsBlocksDifferBetweenTheTwoPlaces) {
   for (const Model &m : MODELS) {
     const SysBlock table = block(m, false), sector = block(m, true);
+    ASSERT_EQ(table.bytes.size(), m.length);
+    ASSERT_EQ(sector.bytes.size(), m.length);
     std::vector<size_t> differ;
     for (size_t i = 0; i < table.bytes.size(); i++)
       if (table.bytes[i] != sector.bytes[i]) differ.push_back(i);
@@ -397,6 +399,7 @@ TEST(AliDefaultBlocks, TheSearchingModelsFindTheSlotEndBehindTheirOwnSlots) {
   const uint8_t slotEnd[6] = {0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF};
   for (const Model &m : {MODELS[1], MODELS[2]}) {
     const SysBlock b = block(m, false);
+    ASSERT_EQ(b.bytes.size(), m.length);
     const size_t at = m.slotOffset + 32 * m.slotWidth;
     EXPECT_TRUE(std::equal(slotEnd, slotEnd + 6, b.bytes.begin() + at)) << at;
   }

@@ -178,7 +178,10 @@ TEST_F(AliImage, HeadersLeadsAndRecordsReadBack) {
     EXPECT_EQ(ddbNodes[0].addr, 7 * ddbNodes.size() + 10);
     EXPECT_EQ(udbNodes[0].addr, 0x10010u);
     // Satellites and transponders are the same bytes in both chunks.
+    ASSERT_GT(udbNodes.size(), ddbNodes.size());
     const size_t satsAndTps = udbNodes[ddbNodes.size()].addr - 0x10010;
+    ASSERT_LE(udb + 128 + 0x10010 + satsAndTps, b.size());
+    ASSERT_LE(marker + ddbNodes[0].addr + satsAndTps, b.size());
     EXPECT_EQ(Bytes(b.begin() + marker + ddbNodes[0].addr, b.begin() + marker + ddbNodes[0].addr + satsAndTps),
               Bytes(b.begin() + udb + 128 + 0x10010, b.begin() + udb + 128 + 0x10010 + satsAndTps));
     EXPECT_LT(ddbNodes[0].addr + satsAndTps, dbEnd + 1);
@@ -191,6 +194,7 @@ TEST_F(AliImage, HeadersLeadsAndRecordsReadBack) {
     EXPECT_EQ(le(b, sat + 5, 2), 130u);
     EXPECT_EQ(readText(b, sat + 31, 1), "H");
     const size_t satRecords = m.format == FMT_ALI_DTT ? 5 : m.zone ? 4 : 3;
+    ASSERT_GT(ddbNodes.size(), satRecords);
     EXPECT_EQ(ddbNodes[satRecords].id, hotBird | 0x400);
     const size_t tp = marker + ddbNodes[satRecords].addr;
     EXPECT_EQ(le(b, tp + 5, m.format == FMT_ALI_DTT ? 4 : 2), 10719u);

@@ -95,7 +95,7 @@ TEST(AliRecords, TuningByte) {
     T_dbTpItem tp{};
     tp.modulation = c.modulation, tp.fec = c.fec, tp.polarity = c.polarity;
     const Bytes b = bytesOf([&](ByteImage &img) { putTpRecord(img, GM776_MODEL, 0, tpView(tp, 0, 0)); });
-    EXPECT_EQ(b[9], c.tuning) << c.modulation << " " << c.fec << " " << c.polarity;
+    EXPECT_EQ(b.at(9), c.tuning) << c.modulation << " " << c.fec << " " << c.polarity;
   }
 }
 

@@ -10,10 +10,7 @@ namespace {
 
 constexpr size_t RECORDS_AT = 36, RECORD = 32, FILE_SIZE = 32804;
 
-std::vector<uint8_t> record(const std::vector<uint8_t> &file, int n) {
-  const auto at = file.begin() + RECORDS_AT + RECORD * n;
-  return {at, at + RECORD};
-}
+std::vector<uint8_t> record(const std::vector<uint8_t> &file, int n) { return bytesAt(file, RECORDS_AT + RECORD * size_t(n), RECORD); }
 
 std::vector<uint8_t> defaultRecord(int n) {
   return {uint8_t(n), 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,

@@ -39,14 +39,6 @@ NodeWalk walkNodes(const AzboxGeneration &gen, std::span<const uint8_t> channelF
 uint32_t le(std::span<const uint8_t> b, size_t at, size_t size) { return uint32_t(readField(b, at, size, LE)); }
 std::string text(std::span<const uint8_t> b, size_t at, size_t width) { return readText(b, at, width); }
 
-std::vector<uint8_t> bytesAt(const std::vector<uint8_t> &file, size_t at, size_t n) {
-  if (at > file.size() || n > file.size() - at) {
-    ADD_FAILURE() << n << " bytes at " << at << " are outside the " << file.size() << " bytes";
-    return {};
-  }
-  return {file.begin() + long(at), file.begin() + long(at + n)};
-}
-
 void clearAzboxList() {
   clearList();
   bouIParam.count = natParam.count = catParam.count = 0;

@@ -8,6 +8,7 @@
 
 #include "core/listTables.h"
 #include "tests/writers/azboxNodeWalk.h"
+#include "tests/writers/readField.h"
 #include "writers/azbox/azbox.h"
 
 struct AzboxFolder {
@@ -21,8 +22,6 @@ NodeWalk walkNodes(const AzboxGeneration &gen, std::span<const uint8_t> channelF
 // Field reads of a built file, little-endian as every AZbox file.
 uint32_t le(std::span<const uint8_t> b, size_t at, size_t size);
 std::string text(std::span<const uint8_t> b, size_t at, size_t width);
-// n bytes from at; a test failure, and none, when they are not all in the file.
-std::vector<uint8_t> bytesAt(const std::vector<uint8_t> &file, size_t at, size_t n);
 
 // Offsets of the channel file's sections.
 constexpr size_t ALL_LIST_AT = 275632, TV_LIST_AT = 635636, RADIO_LIST_AT = 875640, MEMBERS_AT = 995644,

@@ -388,6 +388,7 @@ TEST_F(BinaryJobs, WritesTheFileAndItsReport) {
 
     std::string written = readFile(path);
     const std::string golden = readFile(goldenPath(std::string(row.golden) + "/" + row.file));
+    ASSERT_FALSE(written.empty()) << path;
     ASSERT_EQ(written.size(), golden.size());
     const bool ndf = row.format != FMT_PVR_ST1 && row.format != FMT_PVR_JS1;
     // The .ndf checksum covers the stamp: it is checked on the file as written, and left out of

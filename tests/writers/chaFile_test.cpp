@@ -117,6 +117,7 @@ TEST_F(ChaFile, HeaderAndEntriesReadBack) {
 }
 
 TEST_F(ChaFile, SettingsFileOfEachModel) {
+  // The receivers' fixed settings files: the ST models' and the Opticum's.
   const std::vector<uint8_t> st = {0x84, 0x90, 0x32, 0x01, 0x3E, 0x01, 0x7C, 0x60, 0xE7, 0x80, 0x73,
                                    0x08, 0x00, 0x00, 0x80, 0x08, 0xE8, 0x13, 0x00, 0x00, 0x00, 0x00,
                                    0x00, 0xB0, 0x10, 0x00, 0x00, 0x02, 0x61, 0x00, 0x00, 0x1C};
@@ -134,6 +135,7 @@ TEST_F(ChaFile, SettingsFileOfEachModel) {
 // The three Mediabox models write one body; their files differ in the model bytes alone.
 TEST_F(ChaFile, MediaboxModelsDifferInTheModelBytesAlone) {
   const std::vector<uint8_t> st5 = built(FMT_ST5HD);
+  ASSERT_GT(st5.size(), HEADER);
   for (int format : {FMT_ST4HD, FMT_S1HD}) {
     std::vector<uint8_t> other = built(format);
     ASSERT_EQ(other.size(), st5.size());
@@ -149,6 +151,8 @@ TEST_F(ChaFile, OpticumDiffersFromSt5hdOnlyWhereItsModelDoes) {
   const std::vector<ChaEntry> a = chaEntries(st5), b = chaEntries(opticum);
   ASSERT_EQ(a.size(), 6u);
   ASSERT_EQ(b.size(), 6u);
+  ASSERT_EQ(a[1].data.size(), ST_CHANNEL_FILE);
+  ASSERT_EQ(b[1].data.size(), OPTICUM_CHANNEL_FILE);
   for (uint32_t i = 2; i < 6; i++)
     EXPECT_TRUE(std::equal(a[i].data.begin(), a[i].data.end(), b[i].data.begin(), b[i].data.end())) << i;
   const size_t records = 4 + 19 * 48;

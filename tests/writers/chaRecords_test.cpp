@@ -380,6 +380,7 @@ TEST_F(ChaRecords, TransponderRecords) {
 
 // The FEC code of every fec value under each modulation.
 TEST_F(ChaRecords, FecCodes) {
+  // The ST receivers' FEC codes by fec, for QPSK (DVB-S and DVB-S2) and for 8PSK.
   const int qpsk[] = {0, 1, 3, 4, 6, 0, 7, 2, 5, 8};
   const int psk8[] = {0, 0, 10, 11, 12, 0, 13, 9, 0, 14};
   clearList();

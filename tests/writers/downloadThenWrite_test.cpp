@@ -115,7 +115,7 @@ TEST_F(DownloadThenWrite, Enigma2FolderFromTheDatabase) {
   platform::headless().answerMessageBox("written correctly", IDOK);
   ASSERT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u) << w.status(1);
   EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
-  const std::string folder = Widget.settingsDir;
+  const std::string folder = w.handedOver();
   ASSERT_TRUE(fs::is_directory(folder));
 
   int entries = 0;
@@ -187,8 +187,7 @@ TEST_F(DownloadThenWrite, SparkAndDvbViewerFoldersFromTheDatabase) {
       if (name.ends_with(".xml")) {
         EXPECT_EQ(xmllint("--noout", folder + "/" + name, out), 0) << name << ": " << out;
       }
-    EXPECT_EQ(w.ftpPutEnabled(), road.handOver);
-    EXPECT_EQ(w.settingsDirText(), road.handOver ? folder : "");
+    EXPECT_EQ(w.handedOver(), road.handOver ? folder : "");
   }
 }
 

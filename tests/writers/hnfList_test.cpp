@@ -192,11 +192,13 @@ TEST_F(HnfList, ServiceRows) {
 }
 
 TEST_F(HnfList, CategoryCodes) {
+  // The Humax category codes by catId 0 to 37.
   const int codes[] = {0,  2, 0, 5,  1,  9, 7, 8, 3,  11, 9, 0,  8, 0,  9, 1,  6, 2, 2,
                        11, 0, 4, 14, 14, 1, 4, 3, 10, 8,  0, 10, 2, 15, 3, 10, 8, 0, 3};
   const std::vector<std::string> rows = rowsOf(builtText(), "[SERVICE]");
   for (const std::string &row : rows) {
     const std::vector<std::string> f = fields(row);
+    ASSERT_GT(f.size(), 12u) << row;
     const std::string name = f[12];
     int catId = -1;
     for (int c = 1; c <= chDB.count; c++)
@@ -229,6 +231,7 @@ TEST_F(HnfList, AGroupGivesNinetyNineRows) {
 }
 
 TEST_F(HnfList, MenuRowByLanguage) {
+  // The menu row's first five fields by language, Italian to Catalan.
   const char *starts[] = {"3\t3\t0\t3\t100", "0\t0\t0\t0\t0",   "2\t2\t0\t2\t100",
                           "1\t1\t0\t1\t100", "4\t4\t0\t4\t100", "4\t4\t0\t4\t100"};
   for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {

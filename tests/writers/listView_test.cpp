@@ -179,6 +179,19 @@ TEST(CodeTables, MapsWithAFallback) {
   EXPECT_EQ(signedPosition(3590), -10);
 }
 
+// A table keyed by its values finds its code by the value whatever the pairs' order, and tells a
+// value left out, given twice or outside the kind.
+TEST(CodeTables, KeyedByTheirValues) {
+  constexpr auto shuffled = keyedCodes<int, POL_COUNT>({{POL_L, 13}, {POL_V, 10}, {POL_R, 12}, {POL_H, 11}});
+  static_assert(shuffled.keyedOnce);
+  for (int pol : {POL_V, POL_H, POL_R, POL_L}) EXPECT_EQ(codeOf(shuffled, pol, -1), 10 + pol);
+  EXPECT_EQ(codeOf(shuffled, int(POL_COUNT), -1), -1);
+  static_assert(!keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_R, 3}}).keyedOnce, "a value left out");
+  static_assert(!keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_H, 3}, {POL_L, 2}}).keyedOnce, "a value twice");
+  static_assert(!keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_R, 3}, {POL_L, 2}, {4, 5}}).keyedOnce,
+                "a value outside the kind");
+}
+
 // The generate bar over one file: the values posted, each only when it changed.
 std::vector<int> posts(ByteProgress how, size_t length, size_t piece) {
   ByteProgressCounter counter(how, length);

@@ -105,6 +105,7 @@ TEST(NdfList, GoldenListsOfTheBinarySample) {
 TEST(NdfList, SdAndHdDifferInTheFormatByteOnly) {
   fillBinarySample(false);
   Bytes sd = build(SD), hd = build(HD);
+  ASSERT_GT(sd.size(), 8u);
   ASSERT_EQ(sd.size(), hd.size());
   EXPECT_EQ(sd[8], 1);
   EXPECT_EQ(hd[8], 2);

@@ -19,7 +19,6 @@ using listRecords::put;
 constexpr NdfModel HD{.fileName = "", .formatByte = 2, .terrestrial = false},
     HD_DTT{.fileName = "", .formatByte = 2, .terrestrial = true};
 
-Bytes slice(const Bytes &b, size_t from, size_t n) { return Bytes(b.begin() + long(from), b.begin() + long(from + n)); }
 
 T_dbSatItem satellite(int lnb, int frqLo, int frqHi) {
   T_dbSatItem s{};
@@ -39,22 +38,22 @@ Bytes settings(const T_dbSatItem &s) {
 TEST(NdfSettings, WorkedExamplesAndFiller) {
   EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 6)), (Bytes{0x00, 0x03, 0x00, 0x41, 0x16, 0x26, 0x68, 0x29}));
   const Bytes single = settings(satellite(LNB_SINGLE, 6, 6));
-  EXPECT_EQ(single[3], 0x05);
-  EXPECT_EQ(slice(single, 4, 2), (Bytes{0x68, 0x29}));
+  EXPECT_EQ(single.at(3), 0x05);
+  EXPECT_EQ(bytesAt(single, 4, 2), (Bytes{0x68, 0x29}));
   ByteImage b;
   putNdfSettingsFiller(b);
   EXPECT_EQ(finishedBytes(b), (Bytes{0x00, 0x03, 0x00, 0x41, 0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST(NdfSettings, LnbByte) {
-  const int singleCodes[] = {1, 0, 0, 2, 3, 4, 5, 6, 7, 8};  // by the low-band index
+  const int singleCodes[] = {1, 0, 0, 2, 3, 4, 5, 6, 7, 8};  // the Single LNB's LO codes by the low-band index
   for (int lo = 0; lo < 10; lo++) {
     const Bytes r = settings(satellite(LNB_SINGLE, lo, 6));
-    EXPECT_EQ(r[3], singleCodes[lo]) << "Single, low band " << loFreqMHz[lo];
+    EXPECT_EQ(r.at(3), singleCodes[lo]) << "Single, low band " << loFreqMHz[lo];
     EXPECT_EQ(readField(r, 4, 2, LE), uint64_t(loFreqMHz[lo]));
   }
-  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 7))[3], 0x42) << "9750/10750";
-  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 9))[3], 0x40) << "9750/11475";
+  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 7)).at(3), 0x42) << "9750/10750";
+  EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 3, 9)).at(3), 0x40) << "9750/11475";
   EXPECT_EQ(settings(satellite(LNB_UNIVERSAL, 4, 6))[3], 0x40) << "10000/10600";
   EXPECT_EQ(settings(satellite(LNB_OCS, 3, 6))[3], 0x80);
 }
@@ -127,14 +126,14 @@ TEST(NdfTransponder, RecordAndTuningByte) {
   EXPECT_EQ(transponderRecord(t, 3), (Bytes{0x62, 0x2C, 0xF0, 0x55, 0x3D, 0x00, 0x03, 0x3E, 0x01, 0x2B, 0x1A, 0x3E, 0x01,
                                             0x01, 0x01, 0x00, 0x00, 0x00, 0x80}));
   t.pilot = 2;
-  EXPECT_EQ(transponderRecord(t)[14], 0x00) << "pilot 2 is not 1";
+  EXPECT_EQ(transponderRecord(t).at(14), 0x00) << "pilot 2 is not 1";
   const int modulationCodes[] = {0, 1, 3};
   for (int fec = FEC_AUTO; fec <= FEC_9_10; fec++)
     for (int mod = MOD_DVBS_QPSK; mod <= MOD_DVBS2_8PSK; mod++)
       for (int pol = POL_V; pol <= POL_L; pol++)
-        EXPECT_EQ(transponderRecord(transponder(fec, mod, pol))[4], fec << 4 | modulationCodes[mod] << 2 | pol)
+        EXPECT_EQ(transponderRecord(transponder(fec, mod, pol)).at(4), fec << 4 | modulationCodes[mod] << 2 | pol)
             << fec << " " << mod << " " << pol;
-  EXPECT_EQ(transponderRecord(transponder(12, MOD_DVBS_QPSK, POL_V))[4], 0x00) << "a FEC outside the table";
+  EXPECT_EQ(transponderRecord(transponder(12, MOD_DVBS_QPSK, POL_V)).at(4), 0x00) << "a FEC outside the table";
 }
 
 TEST(NdfTransponder, DvbtRecord) {
@@ -194,24 +193,24 @@ TEST(NdfChannel, AudioWords) {
     T_dbChItem c = channel();
     c.audio[1].dts = row.dts;
     c.audio[1].ac3 = row.ac3;
-    EXPECT_EQ(slice(channelRecord(c), 18, 2), row.word) << "dts " << row.dts << " ac3 " << row.ac3;
+    EXPECT_EQ(bytesAt(channelRecord(c), 18, 2), row.word) << "dts " << row.dts << " ac3 " << row.ac3;
   }
   T_dbChItem c = channel();
   c.audioCount = 0;
-  EXPECT_EQ(slice(channelRecord(c), 16, 2), (Bytes{0, 0x00})) << "no track: a count of 0, then the teletext byte";
+  EXPECT_EQ(bytesAt(channelRecord(c), 16, 2), (Bytes{0, 0x00})) << "no track: a count of 0, then the teletext byte";
   c.audioCount = 40;  // beyond the table's 29 tracks
-  EXPECT_EQ(channelRecord(c)[16], 29);
+  EXPECT_EQ(channelRecord(c).at(16), 29);
 }
 
 TEST(NdfChannel, TeletextForms) {
   T_dbChItem c = channel();
-  EXPECT_EQ(slice(channelRecord(c), 20, 1), Bytes{0x00}) << "PID 0000";
+  EXPECT_EQ(bytesAt(channelRecord(c), 20, 1), Bytes{0x00}) << "PID 0000";
   put(c.txtPid, "0020");
-  EXPECT_EQ(slice(channelRecord(c), 20, 4), (Bytes{0x01, 0xFF, 0x20, 0x00}));
+  EXPECT_EQ(bytesAt(channelRecord(c), 20, 4), (Bytes{0x01, 0xFF, 0x20, 0x00}));
   c.subtitle = 1;
-  EXPECT_EQ(slice(channelRecord(c), 20, 4), (Bytes{0x01, 0xFF, 0x20, 0x40}));
+  EXPECT_EQ(bytesAt(channelRecord(c), 20, 4), (Bytes{0x01, 0xFF, 0x20, 0x40}));
   c.chType = CH_RADIO;
-  EXPECT_EQ(slice(channelRecord(c), 20, 1), Bytes{0x00}) << "radio";
+  EXPECT_EQ(bytesAt(channelRecord(c), 20, 1), Bytes{0x00}) << "radio";
 }
 
 TEST(NdfChannel, CaMaskAndFlags) {
@@ -232,20 +231,20 @@ TEST(NdfChannel, CaMaskAndFlags) {
   for (const Row &row : rows) {
     T_dbChItem f = channel();
     f.*row.flag = 1;
-    EXPECT_EQ(channelRecord(f)[25], row.bit);
+    EXPECT_EQ(channelRecord(f).at(25), row.bit);
   }
   T_dbChItem radio = channel();
   radio.chType = CH_RADIO;
   radio.scrambled = 1;
-  EXPECT_EQ(channelRecord(radio)[25], 0x11) << "a scrambled radio channel";
+  EXPECT_EQ(channelRecord(radio).at(25), 0x11) << "a scrambled radio channel";
 }
 
 TEST(NdfChannel, NameCutAtNineteen) {
   T_dbChItem c = channel();
   put(c.chName, "Twenty characters!!!");
   const Bytes r = channelRecord(c);
-  EXPECT_EQ(r[0], 19);
-  EXPECT_EQ(std::string(r.begin() + 1, r.begin() + 20), "Twenty characters!!");
+  EXPECT_EQ(r.at(0), 19);
+  EXPECT_EQ(readText(r, 1, 19), "Twenty characters!!");
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST(Neutrino, SampleFolderMatchesItsGoldenFiles) {
   expectGoldenFiles(files, "neutrino");
 }
 
-// The zapit FEC code of every FEC code and modulation, the table given for the format, and the
-// codes outside it.
+// The zapit FEC code of every FEC code and modulation, and the codes outside the table.
 TEST(Neutrino, FecCodeByFecAndModulation) {
+  // The zapit FEC codes by fec (rows) and modulation (columns).
   const int zapitFec[11][4] = {
       {0, 0, 0, 0},   {1, 10, 19, 1}, {2, 11, 20, 2}, {3, 12, 21, 3}, {5, 13, 22, 4},  {7, 14, 23, 5},
       {0, 15, 24, 6}, {0, 16, 25, 7}, {0, 17, 26, 8}, {0, 18, 27, 9}, {0, 24, 33, 15},

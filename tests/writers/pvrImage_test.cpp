@@ -91,6 +91,7 @@ size_t radioAt(int n) { return RADIO + 12 + size_t(n) * 44; }
 TEST(PvrImage, ReadBackWithTheZone) {
   fillBinarySample(true);
   const Bytes b = image(ST1);
+  ASSERT_EQ(b.size(), IMAGE);
   expectSection(b, SATS, TPS, 17, 44, 17 * 44);
   EXPECT_EQ(readText(b, satAt(0) + 20, 24), "Hot Bird");
   EXPECT_EQ(readField(b, satAt(0) + 8, 4, LE), 0x00029681u);
@@ -130,6 +131,7 @@ TEST(PvrImage, ReadBackWithTheZone) {
 TEST(PvrImage, ReadBackWithoutTheZone) {
   fillBinarySample(true);
   const Bytes b = image(JS1);
+  ASSERT_EQ(b.size(), IMAGE);
   expectSection(b, SATS, TPS, 16, 44, 16 * 44);
   EXPECT_EQ(readText(b, satAt(15) + 20, 24), "Unicable band 7");
   expectSection(b, TPS, TV, 11, 8, 11 * 16);
@@ -236,6 +238,7 @@ TEST(PvrImage, RecordsWithoutTheirSatelliteOrTransponder) {
   expectSection(b, TV, RADIO, 15, 44, 15 * 44);
   EXPECT_EQ(readField(b, tvAt(0), 2, LE), 0u) << "Rai 1 on the first transponder written";
   EXPECT_EQ(readField(b, tvAt(13), 2, LE), 11u) << "Rai 1 T";
+  ASSERT_FALSE(files.notes().empty());
   EXPECT_EQ(files.notes().back(), "1 transponders were left out: their satellite is missing from the list.");
 }
 

@@ -18,7 +18,6 @@ using listRecords::put;
 
 constexpr PvrModel LONG_TP{"", "", true, false, 0}, SHORT_TP{"", "", true, true, 0};
 
-Bytes slice(const Bytes &b, size_t from, size_t n) { return Bytes(b.begin() + long(from), b.begin() + long(from + n)); }
 
 T_dbSatItem satellite(const Dish &d, int position = 130, const char *name = "Sat") {
   T_dbSatItem s{};
@@ -48,7 +47,7 @@ TEST(PvrSatellite, PositionsEastAndWest) {
     SCOPED_TRACE(row.position);
     const Bytes r = satelliteRecord(satellite(PLAIN, row.position));
     EXPECT_EQ(readField(r, 0, 4, LE), uint64_t(row.position));
-    EXPECT_EQ(slice(r, 4, 2), row.signedBytes);
+    EXPECT_EQ(bytesAt(r, 4, 2), row.signedBytes);
     EXPECT_TRUE(isFill(r, 6, 2, 0x00));
   }
 }
@@ -86,13 +85,14 @@ TEST(PvrSatellite, DishSetUpWords) {
     EXPECT_EQ(readField(r, 16, 4, LE), row.diseqc);
   }
   // The worked examples as bytes.
-  EXPECT_EQ(slice(satelliteRecord(satellite(rows[0].dish)), 8, 12),
+  EXPECT_EQ(bytesAt(satelliteRecord(satellite(rows[0].dish)), 8, 12),
             (Bytes{0x81, 0x96, 0x02, 0x00, 0x16, 0x26, 0x00, 0x30, 0x18, 0x00, 0x04, 0x00}));
-  EXPECT_EQ(slice(satelliteRecord(satellite(rows[1].dish)), 8, 12),
+  EXPECT_EQ(bytesAt(satelliteRecord(satellite(rows[1].dish)), 8, 12),
             (Bytes{0x80, 0x96, 0x02, 0x00, 0xFE, 0x29, 0x00, 0x10, 0x00, 0x14, 0x02, 0x04}));
 }
 
 TEST(PvrSatellite, UnicableUserBandsAndPowerCodes) {
+  // The Unicable user-band frequencies by frqUn.
   const int bandMHz[] = {1210, 1420, 1680, 2040, 1210, 1420, 1680, 2040};
   for (int band = 0; band < 8; band++) {
     const Bytes r = satelliteRecord(satellite({LNB_UNICABLE, 3, 6, band, PWR_AUTO, 0, 0, SW_OFF, 0, 0, MOTOR_OFF, 0}));
@@ -150,7 +150,7 @@ TEST(PvrTransponder, WorkedExampleInBothSizes) {
 }
 
 TEST(PvrTransponder, FecAndPolarisationCodes) {
-  const int fecCodes[] = {0, 1, 2, 3, 5, 7, 3, 3, 4, 3};  // FEC_AUTO to FEC_9_10
+  const int fecCodes[] = {0, 1, 2, 3, 5, 7, 3, 3, 4, 3};  // the Pvr FEC codes, FEC_AUTO to FEC_9_10
   for (int fec = FEC_AUTO; fec <= FEC_9_10; fec++)
     EXPECT_EQ(readField(transponderRecord(LONG_TP, transponder(11000, POL_V, 27500, fec), 0), 10, 2, LE),
               uint64_t(fecCodes[fec]) << 8 | 0x10)
@@ -158,7 +158,7 @@ TEST(PvrTransponder, FecAndPolarisationCodes) {
   EXPECT_EQ(readField(transponderRecord(LONG_TP, transponder(11000, POL_V, 27500, 12), 0), 10, 2, LE), 0x0310u)
       << "a FEC outside the table";
   // No circular codes: right as vertical (13 V), left as horizontal (18 V).
-  const int polCodes[] = {1, 2, 1, 2};  // POL_V, POL_H, POL_R, POL_L
+  const int polCodes[] = {1, 2, 1, 2};  // the Pvr polarisation codes by POL_V, POL_H, POL_R, POL_L
   for (int pol = POL_V; pol <= POL_L; pol++) {
     EXPECT_EQ(readField(transponderRecord(SHORT_TP, transponder(11000, pol, 27500, FEC_AUTO), 0), 6, 2, LE),
               uint64_t(polCodes[pol]) << 4)
@@ -195,11 +195,11 @@ TEST(PvrChannel, FieldsOfAPlainChannel) {
   EXPECT_EQ(readField(r, 8, 2, LE), 0x0200u);
   EXPECT_EQ(readField(r, 10, 2, LE), 0x1FFFu);
   EXPECT_EQ(readField(r, 12, 2, LE), 0x0280u);
-  EXPECT_EQ(slice(r, 14, 4), (Bytes{0xFF, 0x1F, 0x00, 0x7F})) << "track 2 missing; eng is 0";
+  EXPECT_EQ(bytesAt(r, 14, 4), (Bytes{0xFF, 0x1F, 0x00, 0x7F})) << "track 2 missing; eng is 0";
   EXPECT_EQ(readText(r, 18, 14), "Rai 1");
   EXPECT_TRUE(isFill(r, 32, 4, 0x00));
   EXPECT_EQ(readField(r, 36, 2, LE), 0u);
-  EXPECT_EQ(slice(r, 38, 2), (Bytes{0xF8, 0xFF}));
+  EXPECT_EQ(bytesAt(r, 38, 2), (Bytes{0xF8, 0xFF}));
   EXPECT_EQ(readField(r, 40, 4, LE), 0x0600u);
 }
 
@@ -207,26 +207,26 @@ TEST(PvrChannel, MissingAndInvalidTracks) {
   const Bytes none = {0xFF, 0x1F, 0xFF, 0x1F, 0x7F, 0x7F};
   T_dbChItem c = channel();
   c.audioCount = 0;
-  EXPECT_EQ(slice(channelRecord(c), 12, 6), none) << "no track";
+  EXPECT_EQ(bytesAt(channelRecord(c), 12, 6), none) << "no track";
   c = channel();
   put(c.audio[1].apid, "0000");
-  EXPECT_EQ(slice(channelRecord(c), 12, 6), none) << "PID 0000";
+  EXPECT_EQ(bytesAt(channelRecord(c), 12, 6), none) << "PID 0000";
   c = channel();
   makeFakeChannel(c, 130, 3, 11, "Sky", 0);
-  EXPECT_EQ(slice(channelRecord(c), 12, 6), none) << "a fake channel";
+  EXPECT_EQ(bytesAt(channelRecord(c), 12, 6), none) << "a fake channel";
   c = channel();
   setTrack(c, 1, "2000", 9, 0, 0);
-  EXPECT_EQ(slice(channelRecord(c), 12, 6), none) << "PID 8192 is invalid";
+  EXPECT_EQ(bytesAt(channelRecord(c), 12, 6), none) << "PID 8192 is invalid";
   c = channel();
   setTrack(c, 1, "1FFF", 9, 0, 0);
-  EXPECT_EQ(slice(channelRecord(c), 12, 6), (Bytes{0xFF, 0x1F, 0xFF, 0x1F, 0x02, 0x7F})) << "PID 8191 is valid";
+  EXPECT_EQ(bytesAt(channelRecord(c), 12, 6), (Bytes{0xFF, 0x1F, 0xFF, 0x1F, 0x02, 0x7F})) << "PID 8191 is valid";
   c = channel();
   setTrack(c, 1, "0280", 9, 0, 0);
   setTrack(c, 2, "0281", 6, 0, 0);
   setTrack(c, 3, "0282", 1, 0, 0);
-  EXPECT_EQ(slice(channelRecord(c), 12, 6), (Bytes{0x80, 0x02, 0x81, 0x02, 0x02, 0x04})) << "a third track is not written";
+  EXPECT_EQ(bytesAt(channelRecord(c), 12, 6), (Bytes{0x80, 0x02, 0x81, 0x02, 0x02, 0x04})) << "a third track is not written";
   c.chType = CH_RADIO;
-  EXPECT_EQ(slice(channelRecord(c), 12, 6), (Bytes{0x80, 0x02, 0x81, 0x02, 0x02, 0x04})) << "radio alike";
+  EXPECT_EQ(bytesAt(channelRecord(c), 12, 6), (Bytes{0x80, 0x02, 0x81, 0x02, 0x02, 0x04})) << "radio alike";
 }
 
 TEST(PvrChannel, AudioWordsAndMode) {
@@ -244,25 +244,26 @@ TEST(PvrChannel, AudioWordsAndMode) {
     setTrack(c, 1, row.apid, 0, row.dts, row.ac3);
     const Bytes r = channelRecord(c);
     EXPECT_EQ(readField(r, 12, 2, LE), row.word);
-    EXPECT_EQ(r[38], row.mode);
+    EXPECT_EQ(r.at(38), row.mode);
     // The same on track 2 leaves the mode to track 1.
     T_dbChItem second = channel();
     setTrack(second, 2, row.apid, 0, row.dts, row.ac3);
     EXPECT_EQ(readField(channelRecord(second), 14, 2, LE), row.word);
-    EXPECT_EQ(channelRecord(second)[38], 0xF8);
+    EXPECT_EQ(channelRecord(second).at(38), 0xF8);
   }
 }
 
 TEST(PvrChannel, LanguageCodes) {
+  // The Pvr language codes by the server's language id 0 to 23.
   const int codes[] = {0, 3, 13, 17, 10, 16, 4, 8, 1, 2, 14, 9, 6, 127, 127, 7, 6, 11, 9, 18, 12, 127, 5, 127};
   for (int id = 0; id < 26; id++) {
     T_dbChItem c = channel();
     setTrack(c, 2, "0281", id, 0, 0);
-    EXPECT_EQ(channelRecord(c)[17], id < 24 ? codes[id] : 127) << "language id " << id;
+    EXPECT_EQ(channelRecord(c).at(17), id < 24 ? codes[id] : 127) << "language id " << id;
   }
   T_dbChItem c = channel();
   setTrack(c, 1, "0280", 255, 0, 0);
-  EXPECT_EQ(channelRecord(c)[16], 127);
+  EXPECT_EQ(channelRecord(c).at(16), 127);
 }
 
 TEST(PvrChannel, PidsThatStandForNone) {
@@ -270,7 +271,7 @@ TEST(PvrChannel, PidsThatStandForNone) {
   put(c.pmtPid, "0000");
   put(c.pcrPid, "FFFF");
   put(c.vpid, "FFFF");
-  EXPECT_EQ(slice(channelRecord(c), 4, 8), (Bytes{0xFF, 0xFF, 0xFF, 0x1F, 0xFF, 0x1F, 0xFF, 0x1F}));
+  EXPECT_EQ(bytesAt(channelRecord(c), 4, 8), (Bytes{0xFF, 0xFF, 0xFF, 0x1F, 0xFF, 0x1F, 0xFF, 0x1F}));
 }
 
 TEST(PvrChannel, TeletextWord) {
@@ -296,7 +297,7 @@ TEST(PvrChannel, NameCutAtFourteen) {
   put(c.chName, "Fourteen chars");
   const Bytes r = channelRecord(c);
   EXPECT_EQ(readText(r, 18, 14), "Fourteen chars");
-  EXPECT_EQ(r[32], 0x00) << "no zero byte in the field";
+  EXPECT_EQ(r.at(32), 0x00) << "no zero byte in the field";
 }
 
 TEST(PvrChannel, CaFlags) {
@@ -321,6 +322,7 @@ TEST(PvrChannel, CaFlags) {
 }
 
 TEST(PvrChannel, FavouriteFlags) {
+  // The Pvr favourite bits: {the server's favourite group id, its bit}.
   const int bits[][2] = {{15, 12}, {19, 13}, {24, 14}, {23, 16}, {39, 17}, {13, 18}, {21, 19}, {26, 20},
                          {22, 21}, {11, 22}, {27, 23}, {28, 24}, {29, 25}, {30, 26}, {38, 27}};
   T_dbChFavItem fav{};
@@ -336,8 +338,8 @@ TEST(PvrChannel, FavouriteFlags) {
 }
 
 TEST(PvrChannel, TerrestrialNumber) {
-  EXPECT_EQ(slice(channelRecord(channel(), 0, 1), 32, 4), (Bytes{0x20, 0x00, 0x01, 0x00}));
-  EXPECT_EQ(slice(channelRecord(channel(), 0, 258), 32, 4), (Bytes{0x20, 0x00, 0x02, 0x01}));
+  EXPECT_EQ(bytesAt(channelRecord(channel(), 0, 1), 32, 4), (Bytes{0x20, 0x00, 0x01, 0x00}));
+  EXPECT_EQ(bytesAt(channelRecord(channel(), 0, 258), 32, 4), (Bytes{0x20, 0x00, 0x02, 0x01}));
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ bool isFill(std::span<const uint8_t> bytes, size_t offset, size_t count, uint8_t
   return true;
 }
 
+std::vector<uint8_t> bytesAt(std::span<const uint8_t> bytes, size_t offset, size_t n) {
+  if (!inside(bytes, offset, n)) return {};
+  return {bytes.begin() + long(offset), bytes.begin() + long(offset + n)};
+}
+
 std::vector<uint8_t> finishedBytes(ByteImage &image) {
   std::span<const uint8_t> bytes;
   if (!image.finish(bytes))

@@ -17,6 +17,8 @@ uint64_t readField(std::span<const uint8_t> bytes, size_t offset, size_t size, F
 std::string readText(std::span<const uint8_t> bytes, size_t offset, size_t width);
 // Whether all count bytes from offset are byte.
 bool isFill(std::span<const uint8_t> bytes, size_t offset, size_t count, uint8_t byte);
+// A copy of the n bytes at offset.
+std::vector<uint8_t> bytesAt(std::span<const uint8_t> bytes, size_t offset, size_t n);
 
 // A copy of the finished image's bytes; a test failure, and no bytes, when the image refuses them.
 std::vector<uint8_t> finishedBytes(ByteImage &image);

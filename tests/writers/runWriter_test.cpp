@@ -224,7 +224,7 @@ TEST_F(RunWriter, CancelledFolderDialogChangesNothing) {
   EXPECT_TRUE(w.ui.messageBoxes().empty());
   EXPECT_TRUE(w.inputsRestored());
   EXPECT_TRUE(fs::is_empty(w.tmp));
-  EXPECT_FALSE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), "");
 }
 
 // Every file or folder that cannot be written ends the job with the file error and a box that
@@ -306,7 +306,7 @@ TEST_F(RunWriter, WritesThatFailAreNamedWithTheirReason) {
       EXPECT_TRUE(w.ui.messageBoxes().empty());
     }
     EXPECT_TRUE(w.inputsRestored());
-    EXPECT_FALSE(w.ftpPutEnabled());
+    EXPECT_EQ(w.handedOver(), "");
     EXPECT_EQ(namesIn(w.tmp), before) << "nothing left of the run";
     platform::headless().clear();
   }
@@ -354,8 +354,7 @@ TEST_F(RunWriter, AReportThatCannotBeWrittenLeavesTheListWritten) {
   EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_TRUE(w.inputsRestored());
-  EXPECT_EQ(w.settingsDirText(), folder);
-  EXPECT_TRUE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), folder);
 }
 
 // The build refuses, cannot make a file's bytes, or names a file its form does not list: nothing
@@ -496,15 +495,13 @@ TEST_F(RunWriter, FolderWriterSucceedsAndHandsItsFolderOver) {
   answerBox("written correctly");
   EXPECT_EQ(w.run(WriteFake), 0u);
   EXPECT_EQ(seen, std::vector<std::string>{"0"}) << "the bar starts at 0 before the build";
-  const std::string folder = Widget.settingsDir;
+  const std::string folder = w.handedOver();
   EXPECT_EQ(folder, listFolder());
   EXPECT_EQ(namesIn(w.tmp).size(), 1u) << "the list folder alone, no temporary one";
   EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.txt", "b.txt", "Ostravell.log"}));
   EXPECT_EQ(readFile(folder + "/a.txt"), "A\n");
   EXPECT_EQ(readFile(folder + "/b.txt"), "B\n");
-  EXPECT_EQ(w.settingsDirText(), folder);
-  EXPECT_TRUE(w.ftpPutEnabled());
-  EXPECT_EQ(w.ftpFileList().size(), 3u);
+  EXPECT_EQ(w.handedOverFiles().size(), 3u) << "handed over complete, with its report";
   EXPECT_EQ(w.progress(), 100);
   EXPECT_EQ(w.status(0), "Message");
   EXPECT_EQ(w.status(1), "The file was written correctly.");
@@ -536,14 +533,14 @@ TEST_F(RunWriter, AListFolderNameTakenBeforeIsReplacedOnlyWhenThisProgramMadeItA
       return out.add("n02.bin", std::move(b));
     };
     platform::headless().clear();
-    EnableWindow(Widget.hFtpPut, FALSE);
+    w.ftpPage.handOvers.clear();
     w.ui.answerFolderDialog(w.tmp);
     answerBox(fails ? "File too large" : "written correctly");
     std::optional<FileSizeLimit> fullDisk;
     if (fails) fullDisk.emplace(10000);
     const DWORD result = w.run(WriteFake);
     EXPECT_EQ(result, fails ? 1u : 0u);
-    EXPECT_EQ(w.ftpPutEnabled(), !fails);
+    EXPECT_EQ(w.handedOver().empty(), fails);
     return fails || w.ui.messageBoxes().empty() ? std::string() : w.ui.messageBoxes().back().text;
   };
   auto expectList = [](const std::string &folder, char fill) {
@@ -555,7 +552,7 @@ TEST_F(RunWriter, AListFolderNameTakenBeforeIsReplacedOnlyWhenThisProgramMadeItA
   const std::string besideText = written + "\r\n" + w.lang.folderBeside + "\r\n" + shownPath(beside);
 
   EXPECT_EQ(runAt(night, 'a'), written);
-  EXPECT_EQ(std::string(Widget.settingsDir), summer);
+  EXPECT_EQ(w.handedOver(), summer);
   std::ofstream(summer + "/" + userFile) << "mine";
   {
     SCOPED_TRACE("a rerun within the same second replaces the folder, the user's file with it");
@@ -570,8 +567,7 @@ TEST_F(RunWriter, AListFolderNameTakenBeforeIsReplacedOnlyWhenThisProgramMadeItA
     EXPECT_EQ(readFile(summer + "/" + userFile), "mine");
     EXPECT_EQ(readFile(summer + "/n02.bin"), std::string(20000, 'b'));
     expectList(beside, 'c');
-    EXPECT_EQ(std::string(Widget.settingsDir), beside);
-    EXPECT_EQ(w.settingsDirText(), beside);
+    EXPECT_EQ(w.handedOver(), beside);
   }
   {
     SCOPED_TRACE("its rerun within the same second replaces its own folder, and a failed one none");
@@ -624,7 +620,7 @@ TEST_F(RunWriter, ReportAboveTheListFolder) {
   EXPECT_EQ(w.run(WriteFake), 0u);
   EXPECT_TRUE(fs::exists(w.tmp + "/Ostravell.log"));
   EXPECT_FALSE(fs::exists(listFolder() + "/Ostravell.log"));
-  EXPECT_FALSE(w.ftpPutEnabled()) << "no hand-over without the form's word";
+  EXPECT_EQ(w.handedOver(), "") << "no hand-over without the form's word";
 }
 
 // The status and the bar held back between quick files (one replaced within a frame is never

@@ -74,8 +74,7 @@ void oneOfEach(const Dish &d = {3, 6, 0, SW_OFF, 0, MOTOR_OFF}) {
 }
 
 Bytes record(const Bytes &f, uint8_t tag, size_t skip, size_t size) {
-  const Section s = sections(f)[tag];
-  return Bytes(f.begin() + long(s.body + skip), f.begin() + long(s.body + skip + size));
+  return bytesAt(f, sections(f)[tag].body + skip, size);
 }
 
 using Sb5List = CodeSampleTest;
@@ -116,6 +115,7 @@ TEST_F(Sb5List, HeaderOfEachModel) {
                  s2Tail)},
   };
   const Bytes sb5 = build(FMT_SB5);
+  ASSERT_GT(sb5.size(), DATA + 2);
   for (const Row &row : rows) {
     SCOPED_TRACE(row.format);
     const Bytes f = build(row.format);
@@ -138,7 +138,7 @@ TEST_F(Sb5List, HeaderOfEachModel) {
 
 TEST_F(Sb5List, DataPartReadBackSectionBySection) {
   const Bytes f = build();
-  EXPECT_EQ(Bytes(f.begin() + DATA, f.begin() + DATA + 12),
+  EXPECT_EQ(bytesAt(f, DATA, 12),
             (Bytes{0x04, 0x20, 0x98, 0x76, 0x10, 0, 0, 0, 0, 0, 0x10, 0}));
   EXPECT_EQ(readField(f, DATA + 12, 4, BE), f.size() - DATA - 16) << "block 0 counts what follows it";
 
@@ -150,13 +150,13 @@ TEST_F(Sb5List, DataPartReadBackSectionBySection) {
 
   // Seven satellites (the zone left out) of 52 bytes behind a count byte.
   EXPECT_EQ(s[0xE0].length, 52u * 7 + 1);
-  EXPECT_EQ(f[s[0xE0].body], 7);
+  EXPECT_EQ(f.at(s[0xE0].body), 7);
   const size_t astra = s[0xE0].body + 1 + 52;
-  EXPECT_EQ(f[astra], 1);
+  EXPECT_EQ(f.at(astra), 1);
   EXPECT_EQ(readField(f, astra + 1, 2, BE), 192u);
   EXPECT_EQ(readText(f, astra + 3, 44), "Astra \xE9toil\xE9");
   EXPECT_TRUE(isFill(f, astra + 3 + 13, 31, 0));
-  EXPECT_EQ(Bytes(f.begin() + long(astra) + 47, f.begin() + long(astra) + 52), (Bytes{2, 1, 3, 0, 0}));
+  EXPECT_EQ(bytesAt(f, astra + 47, 5), (Bytes{2, 1, 3, 0, 0}));
 
   // Eleven satellite transponders of 16 bytes behind their count.
   EXPECT_EQ(s[0xE1].length, 16u * 11 + 2);
@@ -182,7 +182,7 @@ TEST_F(Sb5List, DataPartReadBackSectionBySection) {
   const size_t sport = s[0xE3].body;
   EXPECT_EQ(readText(f, sport, 24), "Sport");
   EXPECT_EQ(readField(f, sport + 24, 2, BE), 3u);
-  EXPECT_EQ(Bytes(f.begin() + long(sport) + 26, f.begin() + long(sport) + 33), (Bytes{0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(bytesAt(f, sport + 26, 7), (Bytes{0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(readField(f, sport + 26 + 7, 2, BE), 1u);
   EXPECT_EQ(readField(f, sport + 26 + 14, 2, BE), 6u);
   EXPECT_EQ(readField(f, sport + 26 + 21, 2, BE), 2u);
@@ -341,7 +341,7 @@ TEST_F(Sb5List, WithoutFavouriteGroupsEightFillers) {
     Bytes filler(28, 0);
     const std::string name = "FAV " + std::to_string(k);
     std::copy(name.begin(), name.end(), filler.begin());
-    EXPECT_EQ(Bytes(f.begin() + long(e3.body) + (k - 1) * 28, f.begin() + long(e3.body) + k * 28), filler);
+    EXPECT_EQ(bytesAt(f, e3.body + size_t(k - 1) * 28, 28), filler);
   }
 }
 
@@ -385,7 +385,7 @@ TEST_F(Sb5List, AGroupKeepsItsFirstHundredEntriesOfEachKind) {
 TEST_F(Sb5List, TheDvbtZoneIsLeftOut) {
   const Bytes f = build();
   auto s = sections(f);
-  EXPECT_EQ(f[s[0xE0].body], satDB.count - 1);
+  EXPECT_EQ(f.at(s[0xE0].body), satDB.count - 1);
   const std::string bytes(f.begin(), f.end());
   for (const char *name : {"DVB-T Citt", "Rai 1 T", "Radio T"}) EXPECT_EQ(bytes.find(name), std::string::npos) << name;
   EXPECT_EQ(readField(f, s[0xE1].body, 2, BE), 11u);
@@ -397,7 +397,7 @@ TEST_F(Sb5List, MissingLinksLeaveRecordsOut) {
   fillListWithMissingLinks();
   const Bytes f = build();
   auto s = sections(f);
-  EXPECT_EQ(f[s[0xE0].body], 1);
+  EXPECT_EQ(f.at(s[0xE0].body), 1);
   EXPECT_EQ(readField(f, s[0xE1].body, 2, BE), 1u) << "the transponder of a missing satellite";
   EXPECT_EQ(readField(f, s[0xE2].body, 2, BE), 1u);
   EXPECT_EQ(readText(f, s[0xE2].body + 2 + 4, 24), "Good");

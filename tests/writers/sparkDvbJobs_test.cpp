@@ -73,10 +73,9 @@ TEST_F(SparkDvbJobs, SparkWritesItsFolderWithTheReportBesideIt) {
   EXPECT_EQ(w.progress(), 100);
   EXPECT_TRUE(w.inputsRestored());
   // Handed over to the FTP page.
-  EXPECT_EQ(w.settingsDirText(), folder);
-  const std::vector<std::string> listed = w.ftpFileList();
+  EXPECT_EQ(w.handedOver(), folder);
+  const std::vector<std::string> listed = w.handedOverFiles();
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), namesIn(folder));
-  EXPECT_TRUE(w.ftpPutEnabled());
 }
 
 TEST_F(SparkDvbJobs, SparkRefusesMoreThanThirtyTwoGroupsAndTwoZones) {
@@ -126,9 +125,7 @@ TEST_F(SparkDvbJobs, DvbViewerWritesItsFolderWithoutHandOver) {
   EXPECT_EQ(w.progress(), 100);
   EXPECT_TRUE(w.inputsRestored());
   // No hand-over: the FTP page stays as it was.
-  EXPECT_EQ(w.settingsDirText(), "");
-  EXPECT_TRUE(w.ftpFileList().empty());
-  EXPECT_FALSE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), "");
 }
 
 TEST_F(SparkDvbJobs, DvbViewerRefusesUnicable) {

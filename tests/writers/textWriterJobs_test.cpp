@@ -83,11 +83,9 @@ TEST_F(TextWriterJobs, NeutrinoWritesItsFolderAndHandsItToTheFtpPage) {
   EXPECT_EQ(shown.details[shown.details.size() - 2], shownPath(folder + "/ubouquets.xml"));
   EXPECT_TRUE(std::is_sorted(shown.progress.begin(), shown.progress.end()));
 
-  EXPECT_EQ(std::string(Widget.settingsDir), folder);
-  EXPECT_EQ(w.settingsDirText(), folder);
-  const std::vector<std::string> listed = w.ftpFileList();
+  EXPECT_EQ(w.handedOver(), folder);
+  const std::vector<std::string> listed = w.handedOverFiles();
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), withReport);
-  EXPECT_TRUE(w.ftpPutEnabled());
 }
 
 // The zone of a list with bouquets as satellites is refused by DVB-T rule A before any dialog.
@@ -125,7 +123,7 @@ TEST_F(TextWriterJobs, ExportWritesTheWorkingFolder) {
   expectFilesLikeGolden(w.tmp, "txt", files);
   expectSuccess();
   EXPECT_EQ(w.progress(), 0);
-  EXPECT_FALSE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), "");
 }
 
 // A file that cannot be created ends the job with the file error and a box naming it, never with
@@ -153,7 +151,7 @@ TEST_F(TextWriterJobs, Nokia9701sSavesItsFileAndTheReport) {
   EXPECT_TRUE(fs::exists(w.tmp + "/list.log"));
   expectSuccess();
   EXPECT_EQ(w.progress(), 100);
-  EXPECT_FALSE(w.ftpPutEnabled()) << "nothing is handed to the FTP page";
+  EXPECT_EQ(w.handedOver(), "") << "nothing is handed to the FTP page";
 
   const auto dialogs = w.ui.fileDialogs();
   ASSERT_EQ(dialogs.size(), 1u);

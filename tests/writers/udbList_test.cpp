@@ -72,7 +72,7 @@ TEST_F(UdbList, AnEmptyListFillsEveryTable) {
     Bytes emptySat = {0xFF, 0xFF, 0, 0};
     emptySat.resize(28, 0xFF);
     for (size_t s = 0; s < 100; s++)
-      EXPECT_EQ(Bytes(f.begin() + long(28 * s), f.begin() + long(28 * s + 28)), emptySat);
+      EXPECT_EQ(bytesAt(f, 28 * s, 28), emptySat);
     EXPECT_TRUE(isFill(f, 2800, l.tpTable - 2800, 0xFF));
     for (size_t t = 0; t < l.tpRecords; t++) {
       ASSERT_EQ(readField(f, l.tpTable + 16 * t, 4, LE), 0x20u) << t;
@@ -84,7 +84,7 @@ TEST_F(UdbList, AnEmptyListFillsEveryTable) {
     emptyCh.insert(emptyCh.end(), {0xAC, 0x0D, 0x00, 0x80});
     emptyCh.resize(40, 0);
     for (size_t c = 0; c < l.chRecords; c++)
-      ASSERT_EQ(Bytes(f.begin() + long(l.chTable + 40 * c), f.begin() + long(l.chTable + 40 * c + 40)), emptyCh) << c;
+      ASSERT_EQ(bytesAt(f, l.chTable + 40 * c, 40), emptyCh) << c;
     EXPECT_TRUE(isFill(f, l.chTable + 40 * l.chRecords, l.tvLong - l.chTable - 40 * l.chRecords, 0xFF));
     EXPECT_TRUE(isFill(f, l.tvLong, l.end - l.tvLong, 0)) << "index lists and groups";
     EXPECT_EQ(readField(f, l.end, 2, BE), 0xBA12u);
@@ -104,7 +104,7 @@ TEST_F(UdbList, SatelliteRecords) {
   EXPECT_EQ(readField(f, 24, 4, LE), 0x0FF00000u);
   // "Combined Switch" cut after 13 characters, its zero byte kept.
   EXPECT_EQ(readText(f, 28 * 3 + 4, 14), "Combined Swit");
-  EXPECT_EQ(f[28 * 3 + 4 + 13], 0);
+  EXPECT_EQ(readField(f, 28 * 3 + 4 + 13, 1, LE), 0u);
   EXPECT_EQ(readField(f, 28 * 3, 4, LE), 0x00130003u);
   // Seven satellites; the zone has none.
   EXPECT_EQ(readField(f, 28 * 7, 2, LE), 0xFFFFu);
@@ -217,8 +217,8 @@ TEST_F(UdbList, ChannelRecords) {
   EXPECT_EQ(readField(f, c + 16, 2, LE), 0x100u);
   EXPECT_EQ(readField(f, c + 18, 2, LE), 0xD49u);
   EXPECT_EQ(readField(f, c + 20, 2, LE), 0u);
-  EXPECT_EQ(f[c + 22], 1);
-  EXPECT_EQ(f[c + 23], 0x87);
+  EXPECT_EQ(readField(f, c + 22, 1, LE), 1u);
+  EXPECT_EQ(readField(f, c + 23, 1, LE), 0x87u);
   EXPECT_EQ(readField(f, c + 24, 2, LE), 0x280u);
   EXPECT_EQ(readField(f, c + 26, 2, LE), 0x200u);
   EXPECT_EQ(readField(f, c + 28, 2, LE), 0x201u);

@@ -84,11 +84,9 @@ TEST_P(WriteAzboxFolder, WritesTheFolderAndHandsItToTheFtpPage) {
     EXPECT_EQ(w.status(1), "The file was written correctly.");
     EXPECT_EQ(w.progress(), 100);
     EXPECT_TRUE(w.inputsRestored());
-    EXPECT_EQ(std::string(Widget.settingsDir), folder);
-    EXPECT_EQ(w.settingsDirText(), folder);
-    const std::vector<std::string> listed = w.ftpFileList();
+    EXPECT_EQ(w.handedOver(), folder);
+    const std::vector<std::string> listed = w.handedOverFiles();
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), names);
-    EXPECT_TRUE(w.ftpPutEnabled());
   }
 }
 

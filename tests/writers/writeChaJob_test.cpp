@@ -62,7 +62,7 @@ protected:
     EXPECT_EQ(w.progress(), 100);
     EXPECT_TRUE(w.inputsRestored());
     EXPECT_EQ(w.greyedAtBox, std::vector<bool>{true});
-    EXPECT_FALSE(w.ftpPutEnabled()) << "nothing is handed to the FTP page";
+    EXPECT_EQ(w.handedOver(), "") << "nothing is handed to the FTP page";
   }
   // Refused before the inputs were greyed, without a dialog or a file.
   void expectRefusedBeforeGreying(int format, const std::string &text) {

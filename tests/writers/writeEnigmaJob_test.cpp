@@ -77,13 +77,11 @@ TEST_F(WriteEnigmaJob, Enigma2WritesTheFolderAndHandsItToTheFtpPage) {
   EXPECT_EQ(w.status(1), "The file was written correctly.");
   EXPECT_EQ(w.progress(), 100);
 
-  EXPECT_EQ(std::string(Widget.settingsDir), folder);
-  EXPECT_EQ(w.settingsDirText(), folder);
+  EXPECT_EQ(w.handedOver(), folder);
   std::set<std::string> listed;
-  for (const std::string &name : w.ftpFileList()) listed.insert(name);
+  for (const std::string &name : w.handedOverFiles()) listed.insert(name);
   EXPECT_TRUE(listed.count("lamedb") && listed.count("bouquets.tv") && listed.count("userbouquet.dbe07.tv"));
   EXPECT_EQ(listed.size(), goldenNames("e2").size() + 1);
-  EXPECT_TRUE(w.ftpPutEnabled());
 
   // The id repair stays in the shared table; a pair with one id set is left alone.
   EXPECT_STREQ(tpDB.item[3].nid, "0001");
@@ -153,7 +151,7 @@ TEST_F(WriteEnigmaJob, CancelledFolderDialogChangesNothing) {
   EXPECT_EQ(w.status(0), "Before");
   EXPECT_TRUE(fs::is_empty(w.tmp));
   EXPECT_TRUE(platform::headless().messageBoxes().empty());
-  EXPECT_FALSE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), "");
 }
 
 // The folder that cannot be made is named in an error box with the system's reason.
@@ -182,8 +180,7 @@ TEST_F(WriteEnigmaJob, ReportThatCannotBeWrittenLeavesTheListWritten) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "The file was written correctly.\r\nThe report " + shownPath(folder + "/no/such.log") + " could not be written.");
   EXPECT_EQ(w.status(0), "Message");
-  EXPECT_EQ(w.settingsDirText(), folder);
-  EXPECT_TRUE(w.ftpPutEnabled());
+  EXPECT_EQ(w.handedOver(), folder);
 }
 
 // A channel whose transponder is gone is left out and counted in the closing message.

@@ -19,8 +19,6 @@ const char MAIN_CLASS[] = "OvWriterTestMain";
 constexpr int WRITER_WAIT_MS = 20000;
 constexpr int ARROW_CURSOR = 32512;  // the system number of IDC_ARROW
 
-LRESULT mainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
-
 HWND child(const char *cls, HWND parent, int id, DWORD style = 0) {
   return CreateWindowEx(0, cls, "", WS_CHILD | style, 0, 0, 100, 20, parent,
                         reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
@@ -33,7 +31,7 @@ WriterJobWindow::WriterJobWindow() : lang(langEnglish), params(listRecords::glob
   static bool registered = false;
   if (!registered) {
     WNDCLASS wc{};
-    wc.lpfnWndProc = mainProc;
+    wc.lpfnWndProc = FtpPageDouble::proc;
     wc.lpszClassName = MAIN_CLASS;
     RegisterClass(&wc);
     registered = true;
@@ -45,11 +43,9 @@ WriterJobWindow::WriterJobWindow() : lang(langEnglish), params(listRecords::glob
   int parts[2] = {100, -1};
   SendMessage(Widget.hStatusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
   Widget.hProgGen = child(PROGRESS_CLASS, Widget.hMainWnd, 901);
-  Widget.hSettingsDir = child(WC_EDIT, Widget.hMainWnd, 902, ES_AUTOHSCROLL);
-  Widget.hFtpPut = child(WC_BUTTON, Widget.hMainWnd, 903, WS_DISABLED);
   Widget.hGenerate = child(WC_BUTTON, Widget.hMainWnd, 904);
   Widget.hDownload = child(WC_BUTTON, Widget.hMainWnd, 905);
-  child(WC_LISTBOX, Widget.hMainWnd, FTP_FILE_LIST, LBS_STANDARD);
+  ftpPage.attach(Widget.hMainWnd);
   params.MsgLang = &lang;
 
   cwd = std::filesystem::current_path();
@@ -92,8 +88,6 @@ void WriterJobWindow::answerBox(const std::string &match) {
     return IDOK;
   });
 }
-
-std::vector<std::string> WriterJobWindow::ftpFileList() const { return ui.items(GetDlgItem(Widget.hMainWnd, FTP_FILE_LIST)); }
 
 bool WriterJobWindow::inputsRestored() const {
   return ui.isEnabled(Widget.hGenerate) && ui.isEnabled(Widget.hDownload) && ui.cursorId(Widget.hMainWnd) == ARROW_CURSOR;

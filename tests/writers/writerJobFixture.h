@@ -1,5 +1,5 @@
 // A main window with the controls a writer job greys and reports through, made through the
-// platform layer, the test driver, and a way to run a writer job on its own thread while the
+// platform layer, that notes the folders handed to its FTP page, the test driver, and a way to run a writer job on its own thread while the
 // driver serves the window, as "Generate File" runs it.
 #pragma once
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/testing/driver.h"
 #include "platform/win.h"
 #include "writers/writerRun.h"
+#include "tests/ftpPageDouble.h"
 
 struct WriterJobWindow {
   WriterJobWindow();
@@ -35,13 +36,15 @@ struct WriterJobWindow {
 
   std::string status(int part) const { return ui.statusText(Widget.hStatusBar, part); }
   int progress() const { return ui.progress(Widget.hProgGen); }
-  std::string settingsDirText() const { return ui.text(Widget.hSettingsDir); }
-  std::vector<std::string> ftpFileList() const;
-  bool ftpPutEnabled() const { return ui.isEnabled(Widget.hFtpPut); }
+  // The folder handed to the FTP page for "PC => STB" last, "" when none was; the files it held
+  // then.
+  std::string handedOver() const { return ftpPage.last(FTP_FOLDER_TO_SEND).folder; }
+  std::vector<std::string> handedOverFiles() const { return ftpPage.last(FTP_FOLDER_TO_SEND).files; }
   // The inputs a job greys are usable again, and the cursor is the arrow.
   bool inputsRestored() const;
 
   uitest::Driver ui;
+  FtpPageDouble ftpPage;
   LangStruct lang;
   T_FnPARAM params;
   std::string tmp;  // a scratch folder, removed afterwards
@@ -49,8 +52,6 @@ struct WriterJobWindow {
   std::vector<bool> greyedAtBox;
   time_t runStarted = 0;
 };
-
-constexpr int FTP_FILE_LIST = 986;
 
 // The job refused with text: result 1, status errTitle / text, an error box with the text last,
 // the inputs usable again.

@@ -101,13 +101,18 @@ constexpr int LNB_9750_10600 = 1, LNB_9750_10750 = 2, LNB_OTHER = 8;
 constexpr int MOTOR_CODE[] = {0, 5, 6, 5};
 constexpr int NO_SWITCH = 0;
 constexpr int PORTS = 4;
-// By POL_V, POL_H, POL_R, POL_L.
-constexpr int POLARITY[] = {1, 0, 1, 0};
-// FEC code by FEC_AUTO to FEC_9_10, for DVB-S and for DVB-S2.
-constexpr int FEC_DVBS[] = {0, 1, 2, 3, 4, 5, 0, 0, 0, 0};
-constexpr int FEC_DVBS2[] = {0, 0, 1, 2, 3, 0, 4, 0, 0, 5};
-// By MOD_DVBS_QPSK, MOD_DVBS2_QPSK, MOD_DVBS2_8PSK.
-constexpr int MODULATION[] = {0, 2, 1};
+constexpr auto POLARITY = keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_R, 1}, {POL_L, 0}});
+static_assert(POLARITY.keyedOnce);
+// The FEC codes for DVB-S and for DVB-S2.
+constexpr auto FEC_DVBS = keyedCodes<int, FEC_COUNT>({{FEC_AUTO, 0}, {FEC_1_2, 1}, {FEC_2_3, 2}, {FEC_3_4, 3}, {FEC_5_6, 4},
+                                                      {FEC_7_8, 5}, {FEC_8_9, 0}, {FEC_3_5, 0}, {FEC_4_5, 0}, {FEC_9_10, 0}});
+static_assert(FEC_DVBS.keyedOnce);
+constexpr auto FEC_DVBS2 = keyedCodes<int, FEC_COUNT>({{FEC_AUTO, 0}, {FEC_1_2, 0}, {FEC_2_3, 1}, {FEC_3_4, 2}, {FEC_5_6, 3},
+                                                       {FEC_7_8, 0}, {FEC_8_9, 4}, {FEC_3_5, 0}, {FEC_4_5, 0}, {FEC_9_10, 5}});
+static_assert(FEC_DVBS2.keyedOnce);
+constexpr auto MODULATION =
+    keyedCodes<int, MOD_COUNT>({{MOD_DVBS_QPSK, 0}, {MOD_DVBS2_QPSK, 2}, {MOD_DVBS2_8PSK, 1}});
+static_assert(MODULATION.keyedOnce);
 constexpr int PILOT_CODES = 3;  // pilot 0, 1 or 2 as it stands
 // CA byte bit by CA code 0 to 10; 5, 6 and codes above 10 set none.
 constexpr int CA_BIT[] = {0x02, 0x01, 0x04, 0x80, 0x80, 0, 0, 0x10, 0x20, 0x08, 0x40};

@@ -41,8 +41,8 @@ constexpr BitField LOCKED{"locked", 0, 1}, SKIP{"skip", 1, 1}, INDEX{"channel nu
                    PROVIDER{"provider", 18, 10};
 
 
-// By bandwidth: 8, 7, 6 and 5 MHz.
-constexpr int BANDWIDTH_CODES[] = {3, 2, 1, 0};
+constexpr auto BANDWIDTH_CODES = keyedCodes<int, BW_COUNT>({{BW_8MHZ, 3}, {BW_7MHZ, 2}, {BW_6MHZ, 1}, {BW_5MHZ, 0}});
+static_assert(BANDWIDTH_CODES.keyedOnce);
 // Word 6: the bit of each CA code 0 to 9; code 5 and every other code take the bit of the rest.
 constexpr int OTHER_CA_BIT = 8;
 constexpr int CA_BITS[] = {3, 4, 0, 1, 1, OTHER_CA_BIT, 7, 6, 5, 2};

@@ -28,11 +28,12 @@ constexpr int UNIVERSAL_HIGH[] = {6, 7};
 constexpr BitField SWITCH_MHZ{"switch frequency", 0, 14}, POWER{"power", 14, 2}, POSITIONER{"positioner", 18, 3},
                    SW10{"DiSEqC 1.0 port", 21, 2}, SW11{"DiSEqC 1.1 port", 23, 4};
 constexpr int SWITCH_FREQUENCY_MHZ = 11700;
-// By power: off, 13 V, 18 V, auto.
-constexpr int POWER_CODES[] = {1, 2, 3, 0};
-// By motor: off (see positioner()), DiSEqC 1.2, USALS, and DiSEqC 1.2 with USALS, which the
-// receiver drives by USALS.
-constexpr int POSITIONER_CODES[] = {0, 3, 4, 4};
+constexpr auto POWER_CODES = keyedCodes<int, PWR_COUNT>({{PWR_OFF, 1}, {PWR_13V, 2}, {PWR_18V, 3}, {PWR_AUTO, 0}});
+static_assert(POWER_CODES.keyedOnce);
+// Without a motor see positioner(); DiSEqC 1.2 with USALS the receiver drives by USALS.
+constexpr auto POSITIONER_CODES =
+    keyedCodes<int, MOTOR_COUNT>({{MOTOR_OFF, 0}, {MOTOR_12, 3}, {MOTOR_USALS, 4}, {MOTOR_12_USALS, 4}});
+static_assert(POSITIONER_CODES.keyedOnce);
 constexpr int POSITIONER_SWITCH = 1;
 constexpr int SW10_PORTS = 4, SW11_PORTS = 16;
 
@@ -55,9 +56,13 @@ static_assert(recordSize(TRANSPONDER) == 12);
 
 constexpr BitField HORIZONTAL{"horizontal or left", 0, 1}, DVB_S2{"DVB-S2", 2, 1}, PSK8{"8PSK", 3, 1},
                    FEC{"fec", 7, 4}, PILOT{"pilot", 11, 1}, SATELLITE_INDEX{"satellite", 12, 8};
-// By fec, FEC_AUTO to FEC_9_10, for QPSK (DVB-S and DVB-S2) and for 8PSK.
-constexpr int FEC_QPSK[] = {0, 1, 3, 4, 6, 0, 7, 2, 5, 8};
-constexpr int FEC_8PSK[] = {0, 0, 10, 11, 12, 0, 13, 9, 0, 14};
+// The FEC codes for QPSK (DVB-S and DVB-S2) and for 8PSK.
+constexpr auto FEC_QPSK = keyedCodes<int, FEC_COUNT>({{FEC_AUTO, 0}, {FEC_1_2, 1}, {FEC_2_3, 3}, {FEC_3_4, 4}, {FEC_5_6, 6},
+                                                      {FEC_7_8, 0}, {FEC_8_9, 7}, {FEC_3_5, 2}, {FEC_4_5, 5}, {FEC_9_10, 8}});
+static_assert(FEC_QPSK.keyedOnce);
+constexpr auto FEC_8PSK = keyedCodes<int, FEC_COUNT>({{FEC_AUTO, 0}, {FEC_1_2, 0}, {FEC_2_3, 10}, {FEC_3_4, 11}, {FEC_5_6, 12},
+                                                      {FEC_7_8, 0}, {FEC_8_9, 13}, {FEC_3_5, 9}, {FEC_4_5, 0}, {FEC_9_10, 14}});
+static_assert(FEC_8PSK.keyedOnce);
 
 
 BitWord lnbWord(const T_dbSatItem &s) {

@@ -13,7 +13,7 @@
 #include "writers/codeTables.h"
 #include "writers/leftOutTransponders.h"
 #include "writers/lineText.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 
 namespace {
 
@@ -30,11 +30,14 @@ constexpr char UNIVERSAL_LO[] = "4294967295";
 constexpr int FLAG_12V = 1 << 7, FLAG_22KHZ = 1 << 6, FLAG_MOTOR = 1 << 5, FLAG_NO_SWITCH = 1 << 3;
 constexpr int PORT_SHIFT = 1, PORTS = 4;
 
-// By POL_V, POL_H, POL_R, POL_L.
-constexpr int POLARITY[] = {1, 0, 1, 0};
-// By FEC_AUTO to FEC_9_10; automatic and the rates the receiver has no code for take 3/4's.
-constexpr int FEC[] = {2, 0, 1, 2, 3, 4, 2, 2, 2, 2};
+constexpr auto POLARITY = keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_R, 1}, {POL_L, 0}});
+static_assert(POLARITY.keyedOnce);
+// Automatic and the rates the receiver has no code for take 3/4's.
 constexpr int FEC_OTHER = 2;
+constexpr auto FEC = keyedCodes<int, FEC_COUNT>({{FEC_AUTO, FEC_OTHER}, {FEC_1_2, 0}, {FEC_2_3, 1}, {FEC_3_4, 2},
+                                                 {FEC_5_6, 3}, {FEC_7_8, 4}, {FEC_8_9, FEC_OTHER}, {FEC_3_5, FEC_OTHER},
+                                                 {FEC_4_5, FEC_OTHER}, {FEC_9_10, FEC_OTHER}});
+static_assert(FEC.keyedOnce);
 
 // Category code by catId 0 to 37; other categories leave the field empty.
 constexpr int CATEGORY[] = {0,  2, 0, 5,  1,  9, 7, 8, 3,  11, 9, 0,  8, 0,  9, 1,  6, 2, 2,

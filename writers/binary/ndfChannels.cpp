@@ -24,9 +24,12 @@ constexpr Field TRANSPONDER[] = {
 };
 static_assert(recordSize(TRANSPONDER) == 19);
 constexpr BitField TP_FEC{"fec", 4, 4}, TP_MODULATION{"modulation", 2, 2}, TP_POLARITY{"polarity", 0, 2};
-// By modulation and polarity; a value outside a table writes 0, as does a FEC beyond FEC_9_10.
-constexpr int MODULATION_CODES[] = {0, 1, 3};
-constexpr int POLARITY_CODES[] = {0, 1, 2, 3};
+// A modulation or polarity outside its table writes 0, as does a FEC beyond FEC_9_10.
+constexpr auto MODULATION_CODES =
+    keyedCodes<int, MOD_COUNT>({{MOD_DVBS_QPSK, 0}, {MOD_DVBS2_QPSK, 1}, {MOD_DVBS2_8PSK, 3}});
+static_assert(MODULATION_CODES.keyedOnce);
+constexpr auto POLARITY_CODES = keyedCodes<int, POL_COUNT>({{POL_V, 0}, {POL_H, 1}, {POL_R, 2}, {POL_L, 3}});
+static_assert(POLARITY_CODES.keyedOnce);
 
 constexpr Field DVBT_TRANSPONDER[] = {
     {"frequency", 0, 2, U16LE},

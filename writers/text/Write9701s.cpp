@@ -24,8 +24,8 @@ static_assert(CHANNEL_SLOTS == 5997);
 
 // The LNB letter of a transponder: its satellite's place among the list's satellites.
 constexpr char FIRST_LNB = 'A';
-// By POL_V, POL_H, POL_R, POL_L.
-constexpr const char *POLARITY[] = {"V", "H", "V", "H"};
+constexpr auto POLARITY = keyedCodes<const char *, POL_COUNT>({{POL_V, "V"}, {POL_H, "H"}, {POL_R, "V"}, {POL_L, "H"}});
+static_assert(POLARITY.keyedOnce);
 // The receiver knows five FEC values; every other code is written as 3/4.
 constexpr const char *FEC[] = {"3/4", "1/2", "2/3", "3/4", "5/6", "7/8", "3/4", "3/4", "3/4", "3/4"};
 

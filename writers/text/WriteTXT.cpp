@@ -27,8 +27,8 @@ constexpr const char TRANSPONDERS_HEAD[] =
     "netindex;sat_name;posizione;stp_id;frequency;polarization;network_id;transport_id;symbol_rate;modulazione;FEC;"
     "pilot \r\n";
 
-// By POL_V, POL_H, POL_R, POL_L.
-constexpr int POLARITY[] = {1, 0, 2, 3};
+constexpr auto POLARITY = keyedCodes<int, POL_COUNT>({{POL_V, 1}, {POL_H, 0}, {POL_R, 2}, {POL_L, 3}});
+static_assert(POLARITY.keyedOnce);
 constexpr const char *MODULATION[] = {"DVB-S QPSK", "DVB-S2 QPSK", "DVB-S2 8PSK"};
 constexpr const char *FEC[] = {"AUTO", "1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "3/5", "4/5", "9/10"};
 // The service type is the channel type moved up to these numbers: 257 TV, 258 radio.

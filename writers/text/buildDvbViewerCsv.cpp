@@ -3,7 +3,7 @@
 #include "core/codes.h"
 #include "writers/codeTables.h"
 #include "writers/lineText.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/dvbViewerFiles.h"
 
 namespace {

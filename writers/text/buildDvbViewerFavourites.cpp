@@ -1,7 +1,7 @@
 // "favourites.xml": one section per favourite group, its channels named by DVBViewer's channel id.
 #include <cstdint>
 
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/dvbViewerFiles.h"
 #include "writers/text/xmlText.h"
 

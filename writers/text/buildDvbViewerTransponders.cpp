@@ -7,8 +7,8 @@
 
 #include "core/codes.h"
 #include "writers/codeTables.h"
+#include "writers/appendPieces.h"
 #include "writers/lineText.h"
-#include "writers/text/appendPieces.h"
 #include "writers/text/dvbViewerFiles.h"
 
 namespace {

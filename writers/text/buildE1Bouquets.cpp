@@ -1,6 +1,6 @@
 // The Enigma1 bouquet database "bouquets": every bouquet run of the list with its channels.
 #include "writers/codeTables.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/enigmaFiles.h"
 
 namespace {

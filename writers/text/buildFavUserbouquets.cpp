@@ -1,7 +1,7 @@
 // The favourite userbouquets: one TV and one radio file per favourite group, with a marker line
 // before the entries of each satellite.
 #include "core/codes.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/userbouquet.h"
 
 bool buildFavUserbouquets(const EnigmaList &list, T_UbCounters &n, FileSet &out) {

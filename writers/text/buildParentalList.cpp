@@ -1,6 +1,6 @@
 // The parental list: "blacklist" (Enigma2) and "services.locked" (Enigma1).
 #include "writers/codeTables.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/enigmaFiles.h"
 
 void buildParentalList(ByteImage &out, const EnigmaList &list) {

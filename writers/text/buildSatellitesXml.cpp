@@ -1,7 +1,7 @@
 // "satellites.xml": every enabled satellite of the server with all its transponders.
 #include "core/codes.h"
 #include "writers/codeTables.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/enigmaFiles.h"
 #include "writers/text/xmlText.h"
 

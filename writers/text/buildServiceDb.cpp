@@ -4,7 +4,7 @@
 
 #include "core/codes.h"
 #include "writers/codeTables.h"
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 #include "writers/text/enigmaFiles.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 
 void openUserbouquet(T_Userbouquet &ub, const EnigmaList &list, const char *name, const char *second) {
   if (ub.open) return;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "writers/text/appendPieces.h"
+#include "writers/appendPieces.h"
 
 namespace {
 

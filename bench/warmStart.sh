@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# ./run.sh's warm start (nothing to build, the demo database made before) to its window, against
+# the demo database's own start, measured in the same runs: the two take turns (the database
+# alone, then the whole start), each pair's ratio taken, the medians printed with the load.
+#   bench/warmStart.sh [pairs]   (9 without)
+# The window shows on an X server of the bench's own, where a listener notes every top-level
+# window that maps: the program's first map is the window reached. The program is then ended by
+# its process id, and run.sh halts the database as it does when the program ends.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+pairs="${1:-9}"
+GOAL=1.3
+work="$(mktemp -d)"
+xvfb=0 listener=0 start=0
+cleanup() {
+  if ((start)); then kill "$start" 2>/dev/null || true; wait "$start" 2>/dev/null || true; fi
+  if ((listener)); then kill "$listener" 2>/dev/null || true; fi
+  if ((xvfb)); then kill "$xvfb" 2>/dev/null || true; fi
+  OV_DB_INSTANCE=demo scripts/db.sh halt || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+now() { date +%s.%N; }
+since() { awk -v t0="$1" -v t1="$(now)" 'BEGIN { printf "%.3f\n", t1 - t0 }'; }
+maps() { grep -c '^MapNotify' "$work/events" || true; }
+# Waits until the listener noted more maps than $1; false when process $2 ended first.
+map_after() {
+  until (($(maps) > $1)); do
+    kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.005
+  done
+}
+# The program run.sh ($1) started.
+program_of() {
+  local stat pid comm state ppid rest
+  for stat in /proc/[0-9]*/stat; do
+    read -r pid comm state ppid rest 2>/dev/null < "$stat" || continue
+    [[ "$ppid" == "$1" && "$comm" == "(ostravell)" ]] && echo "$pid"
+  done
+  return 0
+}
+
+# Xvfb picks a free display and names it once it takes clients.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -nolisten tcp -screen 0 1280x1024x24 2> "$work/xvfb.log" &
+xvfb=$!
+read -r -u "$displayfd" number
+export DISPLAY=":$number"
+: > "$work/events"
+# xev writes its lines as they come only when told to.
+stdbuf -oL xev -root -event substructure > "$work/events" &
+listener=$!
+# A probe window's map shows that the listener listens; one mapped before it did goes unseen, so
+# the probe comes again until one is seen.
+until (($(maps) > 0)); do
+  xev -name probe > /dev/null &
+  probe=$!
+  sleep 0.2
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+done
+
+# One start first, untimed: builds what is missing and makes the database's folder.
+OV_HEADLESS=1 ./run.sh < /dev/null > "$work/first.log" 2>&1 || { cat "$work/first.log"; exit 1; }
+
+# The database alone, as run.sh starts it, into $took; halted, untimed, after.
+database() {
+  local t0
+  t0="$(now)"
+  OV_DB_INSTANCE=demo scripts/db.sh resume > /dev/null
+  took="$(since "$t0")"
+  OV_DB_INSTANCE=demo scripts/db.sh halt
+}
+
+# The whole start to the window's map, into $took; then the program ended, and the database
+# with it.
+window() {
+  local t0 before
+  before="$(maps)"
+  t0="$(now)"
+  ./run.sh > "$work/run.log" 2>&1 &
+  start=$!
+  map_after "$before" "$start" || { cat "$work/run.log" >&2; return 1; }
+  took="$(since "$t0")"
+  kill "$(program_of "$start")"
+  wait "$start" 2>/dev/null || true
+  start=0
+}
+
+load_before="$(cut -d' ' -f1 /proc/loadavg)"
+db=() whole=() ratios=()
+for ((i = 0; i < pairs; i++)); do
+  database
+  db+=("$took")
+  window
+  whole+=("$took")
+  ratios+=("$(awk -v w="${whole[i]}" -v d="${db[i]}" 'BEGIN { printf "%.3f\n", w / d }')")
+done
+median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+printf 'the demo database started alone:  %.2f s (median of %d)\n' "$(median "${db[@]}")" "$pairs"
+printf 'the warm ./run.sh to its window:  %.2f s (median of %d)\n' "$(median "${whole[@]}")" "$pairs"
+printf 'ratio: %.2f, the median of the pairs (goal at most %s)\n' "$(median "${ratios[@]}")" "$GOAL"
+echo "load average: $load_before before, $(cut -d' ' -f1 /proc/loadavg) after"
