@@ -21,8 +21,6 @@ constexpr int LABEL_WIDTH = 25;  // values begin in column 26
 constexpr const char *LINE_END = "\r\n";
 constexpr const char *NONE = "-";
 constexpr const char *HEADER = "%s%s by Kelvaro Team - %04d-%02d-%02d %02d:%02d:%02d";
-constexpr const char *SAME_AS_LIST =
-    "The report was not written: its file name is that of the list itself (%s).";
 
 // Fields filled from the server may use their whole width; never read past it.
 template <size_t N>
@@ -131,7 +129,7 @@ int LogWriter(void *fnData, const char *logPath, const char *listPath) {
   localtime_r(&now, &local);
 
   if (sameFile(logPath, listPath)) {
-    std::string message = formatText(SAME_AS_LIST, shownPath(listPath).c_str());
+    std::string message = formatText(p->MsgLang->reportIsList, shownPath(listPath).c_str());
     // The writer's own success message follows at once, so the status bar alone would be missed.
     MessageBox(p->Widget->hMainWnd, message.c_str(), p->MsgLang->errTitle, MB_OK | MB_ICONERROR);
     return fail(p, message.c_str());

@@ -4,10 +4,13 @@
 #include <cstdio>
 
 std::string formatText(const char *fmt, ...) {
-  char text[512];
-  va_list args;
+  va_list args, again;
   va_start(args, fmt);
-  vsnprintf(text, sizeof text, fmt, args);
+  va_copy(again, args);
+  const int length = vsnprintf(nullptr, 0, fmt, args);
   va_end(args);
+  std::string text(length > 0 ? size_t(length) : 0, '\0');
+  if (length > 0) vsnprintf(text.data(), text.size() + 1, fmt, again);
+  va_end(again);
   return text;
 }

@@ -1,4 +1,5 @@
-// A text composed printf-style (up to 511 characters), for messages and report lines.
+// A text composed printf-style, for messages and report lines; a format may come from the
+// language table.
 #pragma once
 #include <string>
 

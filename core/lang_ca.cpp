@@ -130,4 +130,141 @@ const LangStruct langCatalan = {
     .remoteUnsureFiles = "Antic o nou (la connexi\xF3 es va tallar durant el canvi de nom):",
     .remoteOldFiles = "Encara antics al receptor:",
     .nothingSent = "No s'ha enviat cap fitxer.",
+    .replacesInput = "El nou fitxer substituiria el fitxer del qual es crea; trieu un altre nom.",
+    .leftOutChFav = "S'han om\xE8s %d canals i %d entrades de preferits: el seu transponedor o "
+                    "sat\xE8l\xB7lit no \xE9s a la llista.",
+    .leftOutTps = "S'han om\xE8s %d transponedors: el seu sat\xE8l\xB7lit no \xE9s a la llista.",
+    .leftOutFakes = "S'han om\xE8s %d canals ficticis: el seu transponedor no \xE9s a la llista.",
+    .leftOutFavEntries = "S'han om\xE8s %d entrades de preferits: el seu canal no \xE9s a la llista.",
+    .leftOutUserbouquets = "S'han om\xE8s %d userbouquets: una carpeta de llista cont\xE9 els n\xFAmeros 00 a "
+                           "%d de cada tipus.",
+    .circularAsLinear = "La polaritzaci\xF3 circular s'ha escrit com a lineal: dreta com a vertical "
+                        "(13 V), esquerra com a horitzontal (18 V).",
+    .tooManyBou = "Nombre excessiu de bouquets per a aquest format.",
+    .dvbtChannelRange = "El canal DVB-T %d de \"%.*s\" no es pot escriure en aquest format. (0 a %d)",
+    .aliFieldFit = "Un valor de la llista no cap al seu camp de la imatge (a 0x%zX).",
+    .aliChainOut = "Imatge de c\xF2pia inutilitzable: l'enlla\xE7 %d de la cadena de chunks (a "
+                   "0x%zX) surt de la imatge.",
+    .aliTooShort = "Imatge de c\xF2pia inutilitzable: \xE9s massa curta per contenir un chunk.",
+    .aliNoDefaultdb = "Imatge de c\xF2pia inutilitzable: la cadena de chunks no t\xE9 cap chunk "
+                      "defaultdb (03 FC) on aquest format l'espera (0x%zX).",
+    .aliUserdbOut = "Imatge de c\xF2pia inutilitzable: el chunk userdb (0x%zX) \xE9s fora de la "
+                    "imatge.",
+    .aliNoUserdb = "Imatge de c\xF2pia inutilitzable: cap chunk userdb (04 FB) no segueix el "
+                   "chunk defaultdb (0x%zX).",
+    .aliUserdbSectors = "Imatge de c\xF2pia inutilitzable: el seu chunk userdb t\xE9 %d sectors; aquest "
+                        "format n'admet com a m\xE0xim %d.",
+    .aliUserdbLength = "Imatge de c\xF2pia inutilitzable: la longitud %06X del chunk userdb no \xE9s un "
+                       "nombre enter de sectors.",
+    .aliUserdbPastEnd = "Imatge de c\xF2pia inutilitzable: el seu chunk userdb sobrepassa el final de "
+                        "la imatge.",
+    .aliUserdbLink = "Imatge de c\xF2pia inutilitzable: el chunk userdb enlla\xE7" "a amb si mateix o "
+                     "fora de la imatge.",
+    .aliUserMissing = "Falta el par\xE0metre %s a Settings.ini: la c\xF2pia no t\xE9 par\xE0metres propis, i "
+                      "els par\xE0metres de f\xE0" "brica del receptor escrits al seu lloc necessiten el "
+                      "seu usuari FTP.",
+    .aliPasswordMissing = "Falta el par\xE0metre %s a Settings.ini: la c\xF2pia no t\xE9 par\xE0metres propis, i "
+                          "els par\xE0metres de f\xE0" "brica del receptor escrits al seu lloc necessiten la "
+                          "seva contrasenya FTP.",
+    .aliUserForm = "El par\xE0metre %s ha de contenir l'usuari FTP de f\xE0" "brica del receptor: d'1 a "
+                   "15 car\xE0" "cters simples.",
+    .aliPasswordLetters = "El par\xE0metre %s ha de contenir la contrasenya FTP de f\xE0" "brica del receptor: "
+                          "cinc lletres min\xFAscules.",
+    .aliPasswordForm = "El par\xE0metre %s ha de contenir la contrasenya FTP de f\xE0" "brica del receptor: "
+                       "d'1 a 15 car\xE0" "cters simples.",
+    .aliSysBlockErr = "No s'ha pogut construir el bloc de dades del sistema de f\xE0" "brica.",
+    .inputSizeOne = "El fitxer t\xE9 %lld bytes; aquest format llegeix fitxers de %zu bytes.",
+    .inputSizeRange = "El fitxer t\xE9 %lld bytes; aquest format llegeix fitxers de %zu a %zu bytes.",
+    .reportNotWritten = "No s'ha pogut escriure l'informe %s.",
+    .fileNotMadeAt = "No s'ha pogut crear el fitxer %s: %s (al byte %zu).",
+    .fileNotMadeMemory = "No s'ha pogut crear el fitxer %s: els seus bytes no caben a la mem\xF2ria.",
+    .faultPastEnd = "un camp \xE9s m\xE9s enll\xE0 del final de la seva estructura",
+    .faultTooBig = "un valor no cap al seu camp",
+    .faultOverlap = "una part del fitxer envaeix la seg\xFC" "ent",
+    .faultUnset = "un camp ha quedat sense el seu valor",
+    .jobRunning = "Encara hi ha una desc\xE0rrega o una escriptura de llista en curs.\r\n"
+                  "Espereu que acabi.",
+    .emptyListRefused = "La llista no cont\xE9 cap canal: no hi ha res per escriure.",
+    .unknownListType = "El tipus de llista %d del fitxer de configuraci\xF3 no \xE9s conegut.\r\n"
+                       "No s'ha iniciat res.",
+    .unknownFormat = "El format de sortida %d del fitxer de configuraci\xF3 no \xE9s conegut.\r\n"
+                     "No s'ha iniciat res.",
+    .longSetting = "Aquest par\xE0metre \xE9s m\xE9s llarg del que el programa pot contenir i no s'ha "
+                   "fet servir:\r\n"
+                   "%s (com a m\xE0xim %d car\xE0" "cters)",
+    .reportIsList = "L'informe no s'ha escrit: el seu nom de fitxer \xE9s el de la mateixa llista "
+                    "(%s).",
+    .emptyDownload = "Cap canal no coincideix amb la selecci\xF3: la llista \xE9s buida.",
+    .listCut = "La llista s'ha retallat: no admet m\xE9s %s.",
+    .tablesFull = "M\xE9s del que caben a les taules; omesos: %s.",
+    .rowsSat = "sat\xE8l\xB7lits",
+    .rowsTp = "transponedors",
+    .rowsCh = "canals",
+    .rowsChFav = "pertinences a preferits",
+    .rowsAudio = "pistes d'\xE0udio",
+    .rowsCas = "sistemes CA",
+    .rowsFav = "grups de preferits",
+    .rowsServerSat = "sat\xE8l\xB7lits del servidor",
+    .rowsServerTp = "transponedors del servidor",
+    .rowsCat = "categories",
+    .rowsBou = "bouquets",
+    .rowsNat = "nacions",
+    .rowsNewSat = "sat\xE8l\xB7lits nous",
+    .rowsNewZones = "zones DVB-T noves",
+    .excludedFull = "No s'han pogut excloure els nous grups de preferits: la llista de grups "
+                    "exclosos \xE9s plena.",
+    .bouKeyRefused = "S'han om\xE8s els canals de bouquets amb un id de %d o m\xE9s: les seves llistes "
+                     "es barrejarien amb les d'altres bouquets.",
+    .favKeyRefused = "S'han om\xE8s els canals de grups de preferits amb un id de %d o m\xE9s: les "
+                     "seves llistes es barrejarien amb les d'altres grups de preferits.",
+    .leftOutTpRows = "Transponedors omesos amb els seus canals, una llista no pot contenir els "
+                     "seus valors:",
+    .leftOutChRows = "Canals omesos, una llista no pot contenir el seu service id:",
+    .leftOutAudioRows = "Pistes d'\xE0udio omeses, una llista no pot contenir el seu PID:",
+    .andMore = "i %d m\xE9s.",
+    .listMayBeIncomplete = "Ja s'havien substitu\xEFt fitxers del receptor: la seva llista de canals pot "
+                           "estar incompleta.",
+    .cfgMayBeMixed = "Ja s'havien substitu\xEFt fitxers del receptor: la configuraci\xF3 del plug-in "
+                     "pot estar barrejada.",
+    .notReloadedStatus = "Fitxers enviats; el receptor no s'ha recarregat.",
+    .notReloaded = "Els fitxers s'han enviat, per\xF2 el receptor no s'ha recarregat.",
+    .folderOpenErr = "No es pot obrir la carpeta %s (%s).",
+    .folderReadErr = "No es pot llegir la carpeta %s (%s).",
+    .nothingToSend = "Cap fitxer de la carpeta %s no va a un receptor amb la carpeta %s; no s'ha "
+                     "enviat res.",
+    .reloadTooLong = "L'acc\xE9s al receptor no cap a les ordres de rec\xE0rrega; no s'ha enviat res.",
+    .noRemoteFolder = "El receptor no t\xE9 la carpeta %s; no s'hi ha canviat res.",
+    .notRegularFile = "%s no \xE9s un fitxer normal",
+    .pathTooLongShort = "%s: cam\xED massa llarg",
+    .cannotCreateIn = "no es pot crear un fitxer a %s (%s)",
+    .cannotReplace = "no es pot substituir %s (%s)",
+    .downloadCounts = "%d de %d fitxers fallits, %d de %d llistes de noms fallides",
+    .telnetBadAddress = "l'adre\xE7" "a del receptor no \xE9s una adre\xE7" "a IPv4 amb punts",
+    .telnetNoConnection = "cap connexi\xF3 telnet amb %s:%d (%s)",
+    .telnetNoPrompt = "L'indicador de l'int\xE8rpret del receptor no ha tornat en %d s despr\xE9s d'una "
+                      "ordre",
+    .telnetLoginLate = "El receptor no ha donat l'indicador de l'int\xE8rpret en %d s despr\xE9s de "
+                       "l'inici de sessi\xF3",
+    .telnetReadFailed = "Error en llegir del receptor (%s)",
+    .telnetRefused = "El receptor ha rebutjat l'inici de sessi\xF3 telnet",
+    .telnetSilent = "El receptor no contesta (cap resposta en %d s)",
+    .telnetClosedLogin = "El receptor ha tancat la connexi\xF3 telnet durant l'inici de sessi\xF3",
+    .telnetClosedEarly = "El receptor ha tancat la connexi\xF3 telnet abans que s'envi\xE9s \"exit\"",
+    .telnetNoClose = "El receptor no ha tancat la sessi\xF3 telnet en %d s despr\xE9s de \"exit\"",
+    .telnetSendFailed = "Error en enviar al receptor (%s)",
+    .pluginServerUnset = "El servidor de paquets del plug-in no est\xE0 definit (%s a Settings.ini).",
+    .pluginServerInvalid = "El servidor de paquets del plug-in %s no \xE9s v\xE0lid: nom\xE9s admet un esquema "
+                           "i un amfitri\xF3, com ara https://packages.example.org.",
+    .pluginServerLong = "El servidor de paquets del plug-in %s \xE9s massa llarg per a la l\xEDnia "
+                        "d'ordres del receptor.",
+    .localPathLong = "El cam\xED %s \xE9s massa llarg.",
+    .remotePathLong = "El cam\xED remot %s \xE9s massa llarg.",
+    .remoteFileBroken = "%s al receptor pot faltar o estar incomplet.",
+    .remoteFileBrokenKept = "%s al receptor pot faltar o estar incomplet; el nou fitxer sencer \xE9s %s.",
+    .remoteSizeDiffers = "El receptor t\xE9 %lld bytes de %s, no els %lld enviats.",
+    .telnetAsksLogin = "torna a demanar l'usuari",
+    .telnetAsksPassword = "torna a demanar la contrasenya",
+    .telnetNotQuiet = "El receptor no ha quedat en silenci en %d s despr\xE9s d'una ordre",
+    .opkgNoStatus = "El receptor no ha indicat com ha acabat la instal\xB7laci\xF3",
+    .opkgNotInstalled = "El receptor no ha instal\xB7lat el plug-in (estat de sortida d'opkg %s)",
 };

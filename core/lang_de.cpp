@@ -130,4 +130,149 @@ const LangStruct langGerman = {
     .remoteUnsureFiles = "Alt oder neu (die Verbindung brach beim Umbenennen ab):",
     .remoteOldFiles = "Noch alt auf dem Receiver:",
     .nothingSent = "Es wurde keine Datei gesendet.",
+    .replacesInput = "Die neue Datei w\xFCrde die Datei ersetzen, aus der sie erstellt wird; w\xE4hlen "
+                     "Sie einen anderen Namen.",
+    .leftOutChFav = "%d Kan\xE4le und %d Favoriteneintr\xE4ge wurden ausgelassen: ihr Transponder "
+                    "oder Satellit fehlt in der Liste.",
+    .leftOutTps = "%d Transponder wurden ausgelassen: ihr Satellit fehlt in der Liste.",
+    .leftOutFakes = "%d Dummy-Kan\xE4le wurden ausgelassen: ihr Transponder fehlt in der Liste.",
+    .leftOutFavEntries = "%d Favoriteneintr\xE4ge wurden ausgelassen: ihr Kanal ist nicht in der Liste.",
+    .leftOutUserbouquets = "%d Userbouquets wurden ausgelassen: ein Listenordner fasst die Nummern 00 "
+                           "bis %d jeder Art.",
+    .circularAsLinear = "Die zirkulare Polarisation wurde als lineare geschrieben: rechts als "
+                        "vertikal (13 V), links als horizontal (18 V).",
+    .tooManyBou = "Zu viele Bouquets f\xFCr dieses Format.",
+    .dvbtChannelRange = "Der DVB-T-Kanal %d von \"%.*s\" kann in diesem Format nicht geschrieben "
+                        "werden. (0 bis %d)",
+    .aliFieldFit = "Ein Wert der Liste passt nicht in sein Feld des Images (bei 0x%zX).",
+    .aliChainOut = "Unbrauchbares Backup-Image: Verweis %d der Chunk-Kette (bei 0x%zX) f\xFChrt "
+                   "aus dem Image hinaus.",
+    .aliTooShort = "Unbrauchbares Backup-Image: es ist zu kurz f\xFCr einen Chunk.",
+    .aliNoDefaultdb = "Unbrauchbares Backup-Image: die Chunk-Kette hat keinen defaultdb-Chunk (03 "
+                      "FC) dort, wo dieses Format ihn erwartet (0x%zX).",
+    .aliUserdbOut = "Unbrauchbares Backup-Image: der userdb-Chunk (0x%zX) liegt au\xDF" "erhalb des "
+                    "Images.",
+    .aliNoUserdb = "Unbrauchbares Backup-Image: auf den defaultdb-Chunk folgt kein "
+                   "userdb-Chunk (04 FB) (0x%zX).",
+    .aliUserdbSectors = "Unbrauchbares Backup-Image: sein userdb-Chunk hat %d Sektoren; dieses "
+                        "Format fasst h\xF6" "chstens %d.",
+    .aliUserdbLength = "Unbrauchbares Backup-Image: die userdb-Chunk-L\xE4nge %06X ist keine ganze "
+                       "Zahl von Sektoren.",
+    .aliUserdbPastEnd = "Unbrauchbares Backup-Image: sein userdb-Chunk reicht \xFC" "ber das Ende des "
+                        "Images hinaus.",
+    .aliUserdbLink = "Unbrauchbares Backup-Image: der userdb-Chunk verweist in sich selbst oder "
+                     "aus dem Image hinaus.",
+    .aliUserMissing = "Die Einstellung %s fehlt in Settings.ini: das Backup hat keine eigenen "
+                      "Einstellungen, und die an ihrer Stelle geschriebenen Werkseinstellungen "
+                      "des Receivers brauchen seinen FTP-Benutzer.",
+    .aliPasswordMissing = "Die Einstellung %s fehlt in Settings.ini: das Backup hat keine eigenen "
+                          "Einstellungen, und die an ihrer Stelle geschriebenen Werkseinstellungen "
+                          "des Receivers brauchen sein FTP-Passwort.",
+    .aliUserForm = "Die Einstellung %s muss den FTP-Benutzer der Werkseinstellungen des "
+                   "Receivers enthalten: 1 bis 15 einfache Zeichen.",
+    .aliPasswordLetters = "Die Einstellung %s muss das FTP-Passwort der Werkseinstellungen des "
+                          "Receivers enthalten: f\xFCnf Kleinbuchstaben.",
+    .aliPasswordForm = "Die Einstellung %s muss das FTP-Passwort der Werkseinstellungen des "
+                       "Receivers enthalten: 1 bis 15 einfache Zeichen.",
+    .aliSysBlockErr = "Der Systemdatenblock der Werkseinstellungen konnte nicht erstellt werden.",
+    .inputSizeOne = "Die Datei ist %lld Bytes lang; dieses Format liest Dateien von %zu Bytes.",
+    .inputSizeRange = "Die Datei ist %lld Bytes lang; dieses Format liest Dateien von %zu bis %zu "
+                      "Bytes.",
+    .reportNotWritten = "Der Bericht %s konnte nicht geschrieben werden.",
+    .fileNotMadeAt = "Die Datei %s konnte nicht erstellt werden: %s (bei Byte %zu).",
+    .fileNotMadeMemory = "Die Datei %s konnte nicht erstellt werden: ihre Bytes passen nicht in den "
+                         "Speicher.",
+    .faultPastEnd = "ein Feld liegt hinter dem Ende seines Aufbaus",
+    .faultTooBig = "ein Wert passt nicht in sein Feld",
+    .faultOverlap = "ein Teil der Datei reicht in den n\xE4" "chsten hinein",
+    .faultUnset = "ein Feld blieb ohne seinen Wert",
+    .jobRunning = "Ein Download oder das Schreiben einer Liste l\xE4uft noch.\r\n"
+                  "Warten Sie, bis er beendet ist.",
+    .emptyListRefused = "Die Liste enth\xE4lt keinen Kanal: es gibt nichts zu schreiben.",
+    .unknownListType = "Der Listentyp %d der Konfigurationsdatei ist unbekannt.\r\n"
+                       "Es wurde nichts gestartet.",
+    .unknownFormat = "Das Ausgabeformat %d der Konfigurationsdatei ist unbekannt.\r\n"
+                     "Es wurde nichts gestartet.",
+    .longSetting = "Diese Einstellung ist l\xE4nger, als das Programm fassen kann, und wurde "
+                   "nicht verwendet:\r\n"
+                   "%s (h\xF6" "chstens %d Zeichen)",
+    .reportIsList = "Der Bericht wurde nicht geschrieben: sein Dateiname ist der der Liste "
+                    "selbst (%s).",
+    .emptyDownload = "Kein Kanal entsprach der Auswahl: die Liste ist leer.",
+    .listCut = "Die Liste wurde gek\xFCrzt: sie fasst keine weiteren %s.",
+    .tablesFull = "Mehr, als die Tabellen fassen; ausgelassen: %s.",
+    .rowsSat = "Satelliten",
+    .rowsTp = "Transponder",
+    .rowsCh = "Kan\xE4le",
+    .rowsChFav = "Favoritenzugeh\xF6rigkeiten",
+    .rowsAudio = "Audiospuren",
+    .rowsCas = "CA-Systeme",
+    .rowsFav = "Favoritengruppen",
+    .rowsServerSat = "Server-Satelliten",
+    .rowsServerTp = "Server-Transponder",
+    .rowsCat = "Kategorien",
+    .rowsBou = "Bouquets",
+    .rowsNat = "Nationen",
+    .rowsNewSat = "neue Satelliten",
+    .rowsNewZones = "neue DVB-T-Zonen",
+    .excludedFull = "Neue Favoritengruppen konnten nicht ausgeschlossen werden: die Liste der "
+                    "ausgeschlossenen Gruppen ist voll.",
+    .bouKeyRefused = "Kan\xE4le von Bouquets mit einer ID von %d oder mehr wurden ausgelassen: ihre "
+                     "Listen w\xFCrden mit denen anderer Bouquets vermischt.",
+    .favKeyRefused = "Kan\xE4le von Favoritengruppen mit einer ID von %d oder mehr wurden "
+                     "ausgelassen: ihre Listen w\xFCrden mit denen anderer Favoritengruppen vermischt.",
+    .leftOutTpRows = "Mit ihren Kan\xE4len ausgelassene Transponder, eine Liste kann ihre Werte "
+                     "nicht fassen:",
+    .leftOutChRows = "Ausgelassene Kan\xE4le, eine Liste kann ihre Service-ID nicht fassen:",
+    .leftOutAudioRows = "Ausgelassene Audiospuren, eine Liste kann ihre PID nicht fassen:",
+    .andMore = "und %d weitere.",
+    .listMayBeIncomplete = "Dateien auf dem Receiver wurden bereits ersetzt: seine Kanalliste kann "
+                           "unvollst\xE4ndig sein.",
+    .cfgMayBeMixed = "Dateien auf dem Receiver wurden bereits ersetzt: die Konfiguration des "
+                     "Plug-ins kann gemischt sein.",
+    .notReloadedStatus = "Dateien gesendet; der Receiver wurde nicht neu geladen.",
+    .notReloaded = "Die Dateien wurden gesendet, aber der Receiver wurde nicht neu geladen.",
+    .folderOpenErr = "Der Ordner %s kann nicht ge\xF6" "ffnet werden (%s).",
+    .folderReadErr = "Der Ordner %s kann nicht gelesen werden (%s).",
+    .nothingToSend = "Keine Datei des Ordners %s geh\xF6rt auf einen Receiver mit dem Ordner %s; es "
+                     "wurde nichts gesendet.",
+    .reloadTooLong = "Die Anmeldedaten des Receivers passen nicht in die Befehle zum Neuladen; "
+                     "es wurde nichts gesendet.",
+    .noRemoteFolder = "Der Receiver hat keinen Ordner %s; auf ihm wurde nichts ge\xE4ndert.",
+    .notRegularFile = "%s ist keine normale Datei",
+    .pathTooLongShort = "%s: Pfad zu lang",
+    .cannotCreateIn = "in %s kann keine Datei angelegt werden (%s)",
+    .cannotReplace = "%s kann nicht ersetzt werden (%s)",
+    .downloadCounts = "%d von %d Dateien fehlgeschlagen, %d von %d Namenslisten fehlgeschlagen",
+    .telnetBadAddress = "die Adresse des Receivers ist keine IPv4-Adresse in Punktschreibweise",
+    .telnetNoConnection = "keine Telnet-Verbindung zu %s:%d (%s)",
+    .telnetNoPrompt = "Die Shell-Eingabeaufforderung des Receivers kam nicht innerhalb von %d s "
+                      "nach einem Befehl zur\xFC" "ck",
+    .telnetLoginLate = "Der Receiver gab innerhalb von %d s nach der Anmeldung keine "
+                       "Shell-Eingabeaufforderung",
+    .telnetReadFailed = "Lesen vom Receiver fehlgeschlagen (%s)",
+    .telnetRefused = "Der Receiver hat die Telnet-Anmeldung abgelehnt",
+    .telnetSilent = "Der Receiver antwortet nicht (keine Antwort innerhalb von %d s)",
+    .telnetClosedLogin = "Der Receiver hat die Telnet-Verbindung w\xE4hrend der Anmeldung geschlossen",
+    .telnetClosedEarly = "Der Receiver hat die Telnet-Verbindung geschlossen, bevor \"exit\" gesendet "
+                         "wurde",
+    .telnetNoClose = "Der Receiver hat die Telnet-Sitzung nicht innerhalb von %d s nach \"exit\" "
+                     "geschlossen",
+    .telnetSendFailed = "Senden an den Receiver fehlgeschlagen (%s)",
+    .pluginServerUnset = "Der Paketserver des Plug-ins ist nicht gesetzt (%s in Settings.ini).",
+    .pluginServerInvalid = "Der Paketserver des Plug-ins %s ist ung\xFCltig: er nimmt nur ein Schema und "
+                           "einen Host, etwa https://packages.example.org.",
+    .pluginServerLong = "Der Paketserver des Plug-ins %s ist zu lang f\xFCr die Befehlszeile des "
+                        "Receivers.",
+    .localPathLong = "Der Pfad %s ist zu lang.",
+    .remotePathLong = "Der entfernte Pfad %s ist zu lang.",
+    .remoteFileBroken = "%s auf dem Receiver kann fehlen oder unvollst\xE4ndig sein.",
+    .remoteFileBrokenKept = "%s auf dem Receiver kann fehlen oder unvollst\xE4ndig sein; die ganze neue "
+                            "Datei ist %s.",
+    .remoteSizeDiffers = "Der Receiver hat %lld Bytes von %s, nicht die %lld gesendeten.",
+    .telnetAsksLogin = "er fragt erneut nach dem Benutzernamen",
+    .telnetAsksPassword = "er fragt erneut nach dem Passwort",
+    .telnetNotQuiet = "Der Receiver wurde innerhalb von %d s nach einem Befehl nicht still",
+    .opkgNoStatus = "Der Receiver hat nicht gemeldet, wie die Installation endete",
+    .opkgNotInstalled = "Der Receiver hat das Plug-in nicht installiert (Exit-Status von opkg %s)",
 };

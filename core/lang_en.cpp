@@ -124,4 +124,130 @@ const LangStruct langEnglish = {
     .remoteUnsureFiles = "Old or new (the connection ended while it was renamed):",
     .remoteOldFiles = "Still old on the receiver:",
     .nothingSent = "No file was sent.",
+    .replacesInput = "The new file would replace the file it is made from; choose another name.",
+    .leftOutChFav = "%d channels and %d favourite entries were left out: their transponder or "
+                    "satellite is missing from the list.",
+    .leftOutTps = "%d transponders were left out: their satellite is missing from the list.",
+    .leftOutFakes = "%d fake channels were left out: their transponder is missing from the list.",
+    .leftOutFavEntries = "%d favourite entries were left out: their channel is not in the list.",
+    .leftOutUserbouquets = "%d userbouquets were left out: a list folder holds the numbers 00 to %d of "
+                           "each kind.",
+    .circularAsLinear = "Circular polarisation was written as linear: right as vertical (13 V), "
+                        "left as horizontal (18 V).",
+    .tooManyBou = "Too many bouquets for this format.",
+    .dvbtChannelRange = "The DVB-T channel %d of \"%.*s\" cannot be written in this format. (0 to %d)",
+    .aliFieldFit = "A value of the list does not fit its field of the image (at 0x%zX).",
+    .aliChainOut = "Unusable backup image: link %d of the chunk chain (at 0x%zX) leads outside "
+                   "the image.",
+    .aliTooShort = "Unusable backup image: it is too short to hold a chunk.",
+    .aliNoDefaultdb = "Unusable backup image: the chunk chain holds no defaultdb chunk (03 FC) "
+                      "where this format expects it (0x%zX).",
+    .aliUserdbOut = "Unusable backup image: the userdb chunk (0x%zX) lies outside the image.",
+    .aliNoUserdb = "Unusable backup image: no userdb chunk (04 FB) follows the defaultdb chunk "
+                   "(0x%zX).",
+    .aliUserdbSectors = "Unusable backup image: its userdb chunk has %d sectors; this format holds "
+                        "at most %d.",
+    .aliUserdbLength = "Unusable backup image: the userdb chunk length %06X is not a whole number "
+                       "of sectors.",
+    .aliUserdbPastEnd = "Unusable backup image: its userdb chunk runs past the end of the image.",
+    .aliUserdbLink = "Unusable backup image: the userdb chunk links into itself or outside the image.",
+    .aliUserMissing = "The setting %s is missing from Settings.ini: the backup holds no settings "
+                      "of its own, and the receiver's factory settings written in their place "
+                      "need its FTP user.",
+    .aliPasswordMissing = "The setting %s is missing from Settings.ini: the backup holds no settings "
+                          "of its own, and the receiver's factory settings written in their place "
+                          "need its FTP password.",
+    .aliUserForm = "The setting %s must hold the receiver's factory FTP user: 1 to 15 plain "
+                   "characters.",
+    .aliPasswordLetters = "The setting %s must hold the receiver's factory FTP password: five "
+                          "lower-case letters.",
+    .aliPasswordForm = "The setting %s must hold the receiver's factory FTP password: 1 to 15 "
+                       "plain characters.",
+    .aliSysBlockErr = "The factory system-data block could not be built.",
+    .inputSizeOne = "The file is %lld bytes long; this format reads files of %zu bytes.",
+    .inputSizeRange = "The file is %lld bytes long; this format reads files of %zu to %zu bytes.",
+    .reportNotWritten = "The report %s could not be written.",
+    .fileNotMadeAt = "The file %s could not be made: %s (at byte %zu).",
+    .fileNotMadeMemory = "The file %s could not be made: its bytes do not fit in memory.",
+    .faultPastEnd = "a field lies past the end of its layout",
+    .faultTooBig = "a value does not fit its field",
+    .faultOverlap = "one part of the file runs into the next",
+    .faultUnset = "a field was left without its value",
+    .jobRunning = "A download or a list writer is still running.\r\n"
+                  "Wait until it has ended.",
+    .emptyListRefused = "The list holds no channel: there is nothing to write.",
+    .unknownListType = "The list type %d of the configuration file is not known.\r\n"
+                       "Nothing has been started.",
+    .unknownFormat = "The output format %d of the configuration file is not known.\r\n"
+                     "Nothing has been started.",
+    .longSetting = "This setting is longer than the program can hold and was not used:\r\n"
+                   "%s (at most %d characters)",
+    .reportIsList = "The report was not written: its file name is that of the list itself (%s).",
+    .emptyDownload = "No channel matched the selection: the list is empty.",
+    .listCut = "The list was cut: it holds no more %s.",
+    .tablesFull = "More than the tables hold; left out: %s.",
+    .rowsSat = "satellites",
+    .rowsTp = "transponders",
+    .rowsCh = "channels",
+    .rowsChFav = "favourite memberships",
+    .rowsAudio = "audio tracks",
+    .rowsCas = "CA systems",
+    .rowsFav = "favourite groups",
+    .rowsServerSat = "server satellites",
+    .rowsServerTp = "server transponders",
+    .rowsCat = "categories",
+    .rowsBou = "bouquets",
+    .rowsNat = "nations",
+    .rowsNewSat = "new satellites",
+    .rowsNewZones = "new DVB-T zones",
+    .excludedFull = "New favourite groups could not be excluded: the list of excluded groups is full.",
+    .bouKeyRefused = "Channels of bouquets with an id of %d or more were left out: their lists "
+                     "would be mixed with those of other bouquets.",
+    .favKeyRefused = "Channels of favourite groups with an id of %d or more were left out: their "
+                     "lists would be mixed with those of other favourite groups.",
+    .leftOutTpRows = "Transponders left out with their channels, a list cannot hold their values:",
+    .leftOutChRows = "Channels left out, a list cannot hold their service id:",
+    .leftOutAudioRows = "Audio tracks left out, a list cannot hold their PID:",
+    .andMore = "and %d more.",
+    .listMayBeIncomplete = "Files on the receiver were replaced already: its channel list may be incomplete.",
+    .cfgMayBeMixed = "Files on the receiver were replaced already: the plug-in's configuration "
+                     "may be mixed.",
+    .notReloadedStatus = "Files sent; the receiver was not reloaded.",
+    .notReloaded = "The files were sent, but the receiver was not reloaded.",
+    .folderOpenErr = "Cannot open the folder %s (%s).",
+    .folderReadErr = "Cannot read the folder %s (%s).",
+    .nothingToSend = "No file of the folder %s goes to a receiver with the folder %s; nothing "
+                     "was sent.",
+    .reloadTooLong = "The receiver login does not fit the reload commands; nothing sent.",
+    .noRemoteFolder = "The receiver has no folder %s; nothing was changed on it.",
+    .notRegularFile = "%s is not a regular file",
+    .pathTooLongShort = "%s: path too long",
+    .cannotCreateIn = "cannot create a file in %s (%s)",
+    .cannotReplace = "cannot replace %s (%s)",
+    .downloadCounts = "%d of %d files failed, %d of %d name lists failed",
+    .telnetBadAddress = "the receiver address is not a dotted IPv4 address",
+    .telnetNoConnection = "no telnet connection to %s:%d (%s)",
+    .telnetNoPrompt = "The receiver's shell prompt did not come back within %d s of a command",
+    .telnetLoginLate = "The receiver gave no shell prompt within %d s of the login",
+    .telnetReadFailed = "Reading from the receiver failed (%s)",
+    .telnetRefused = "The receiver refused the telnet login",
+    .telnetSilent = "The receiver does not answer (no reply within %d s)",
+    .telnetClosedLogin = "The receiver closed the telnet connection during the login",
+    .telnetClosedEarly = "The receiver closed the telnet connection before \"exit\" was sent",
+    .telnetNoClose = "The receiver did not close the telnet session within %d s of \"exit\"",
+    .telnetSendFailed = "Sending to the receiver failed (%s)",
+    .pluginServerUnset = "The plug-in package server is not set (%s in Settings.ini).",
+    .pluginServerInvalid = "The plug-in package server %s is not valid: it takes a scheme and a host "
+                           "only, such as https://packages.example.org.",
+    .pluginServerLong = "The plug-in package server %s is too long for the receiver's command line.",
+    .localPathLong = "The path %s is too long.",
+    .remotePathLong = "The remote path %s is too long.",
+    .remoteFileBroken = "%s on the receiver may be missing or incomplete.",
+    .remoteFileBrokenKept = "%s on the receiver may be missing or incomplete; the whole new file is %s.",
+    .remoteSizeDiffers = "The receiver holds %lld bytes of %s, not the %lld sent.",
+    .telnetAsksLogin = "it asks for the login again",
+    .telnetAsksPassword = "it asks for the password again",
+    .telnetNotQuiet = "The receiver did not fall quiet within %d s of a command",
+    .opkgNoStatus = "The receiver did not report how the installation ended",
+    .opkgNotInstalled = "The receiver did not install the plug-in (opkg exit status %s)",
 };

@@ -129,4 +129,140 @@ const LangStruct langSpanish = {
     .remoteUnsureFiles = "Antiguo o nuevo (la conexi\xF3n se cort\xF3 durante el cambio de nombre):",
     .remoteOldFiles = "Todav\xED" "a antiguos en el receptor:",
     .nothingSent = "No se ha enviado ning\xFAn archivo.",
+    .replacesInput = "El nuevo archivo sustituir\xED" "a al archivo del que se crea; elija otro "
+                     "nombre.",
+    .leftOutChFav = "Se omitieron %d canales y %d entradas de favoritos: su transpondedor o "
+                    "sat\xE9lite no est\xE1 en la lista.",
+    .leftOutTps = "Se omitieron %d transpondedores: su sat\xE9lite no est\xE1 en la lista.",
+    .leftOutFakes = "Se omitieron %d canales ficticios: su transpondedor no est\xE1 en la lista.",
+    .leftOutFavEntries = "Se omitieron %d entradas de favoritos: su canal no est\xE1 en la lista.",
+    .leftOutUserbouquets = "Se omitieron %d userbouquets: una carpeta de lista contiene los n\xFAmeros 00 "
+                           "a %d de cada tipo.",
+    .circularAsLinear = "La polarizaci\xF3n circular se escribi\xF3 como lineal: derecha como vertical "
+                        "(13 V), izquierda como horizontal (18 V).",
+    .tooManyBou = "N\xFAmero excesivo de bouquets para este formato.",
+    .dvbtChannelRange = "El canal DVB-T %d de \"%.*s\" no se puede escribir en este formato. (0 a %d)",
+    .aliFieldFit = "Un valor de la lista no cabe en su campo de la imagen (en 0x%zX).",
+    .aliChainOut = "Imagen de copia inutilizable: el enlace %d de la cadena de chunks (en "
+                   "0x%zX) sale de la imagen.",
+    .aliTooShort = "Imagen de copia inutilizable: es demasiado corta para contener un chunk.",
+    .aliNoDefaultdb = "Imagen de copia inutilizable: la cadena de chunks no tiene un chunk "
+                      "defaultdb (03 FC) donde este formato lo espera (0x%zX).",
+    .aliUserdbOut = "Imagen de copia inutilizable: el chunk userdb (0x%zX) est\xE1 fuera de la "
+                    "imagen.",
+    .aliNoUserdb = "Imagen de copia inutilizable: ning\xFAn chunk userdb (04 FB) sigue al chunk "
+                   "defaultdb (0x%zX).",
+    .aliUserdbSectors = "Imagen de copia inutilizable: su chunk userdb tiene %d sectores; este "
+                        "formato admite como m\xE1ximo %d.",
+    .aliUserdbLength = "Imagen de copia inutilizable: la longitud %06X del chunk userdb no es un "
+                       "n\xFAmero entero de sectores.",
+    .aliUserdbPastEnd = "Imagen de copia inutilizable: su chunk userdb sobrepasa el final de la imagen.",
+    .aliUserdbLink = "Imagen de copia inutilizable: el chunk userdb enlaza consigo mismo o fuera "
+                     "de la imagen.",
+    .aliUserMissing = "Falta el ajuste %s en Settings.ini: la copia no tiene ajustes propios, y "
+                      "los ajustes de f\xE1" "brica del receptor escritos en su lugar necesitan su "
+                      "usuario FTP.",
+    .aliPasswordMissing = "Falta el ajuste %s en Settings.ini: la copia no tiene ajustes propios, y "
+                          "los ajustes de f\xE1" "brica del receptor escritos en su lugar necesitan su "
+                          "contrase\xF1" "a FTP.",
+    .aliUserForm = "El ajuste %s debe contener el usuario FTP de f\xE1" "brica del receptor: de 1 a "
+                   "15 caracteres simples.",
+    .aliPasswordLetters = "El ajuste %s debe contener la contrase\xF1" "a FTP de f\xE1" "brica del receptor: "
+                          "cinco letras min\xFAsculas.",
+    .aliPasswordForm = "El ajuste %s debe contener la contrase\xF1" "a FTP de f\xE1" "brica del receptor: de 1 "
+                       "a 15 caracteres simples.",
+    .aliSysBlockErr = "No se pudo construir el bloque de datos del sistema de f\xE1" "brica.",
+    .inputSizeOne = "El archivo tiene %lld bytes; este formato lee archivos de %zu bytes.",
+    .inputSizeRange = "El archivo tiene %lld bytes; este formato lee archivos de %zu a %zu bytes.",
+    .reportNotWritten = "No se pudo escribir el informe %s.",
+    .fileNotMadeAt = "No se pudo crear el archivo %s: %s (en el byte %zu).",
+    .fileNotMadeMemory = "No se pudo crear el archivo %s: sus bytes no caben en la memoria.",
+    .faultPastEnd = "un campo est\xE1 m\xE1s all\xE1 del final de su estructura",
+    .faultTooBig = "un valor no cabe en su campo",
+    .faultOverlap = "una parte del archivo invade la siguiente",
+    .faultUnset = "un campo qued\xF3 sin su valor",
+    .jobRunning = "Todav\xED" "a hay una descarga o una escritura de lista en curso.\r\n"
+                  "Espere a que termine.",
+    .emptyListRefused = "La lista no contiene ning\xFAn canal: no hay nada que escribir.",
+    .unknownListType = "El tipo de lista %d del archivo de configuraci\xF3n no es conocido.\r\n"
+                       "No se ha iniciado nada.",
+    .unknownFormat = "El formato de salida %d del archivo de configuraci\xF3n no es conocido.\r\n"
+                     "No se ha iniciado nada.",
+    .longSetting = "Este ajuste es m\xE1s largo de lo que el programa puede contener y no se ha "
+                   "usado:\r\n"
+                   "%s (como m\xE1ximo %d caracteres)",
+    .reportIsList = "El informe no se ha escrito: su nombre de archivo es el de la propia lista (%s).",
+    .emptyDownload = "Ning\xFAn canal coincide con la selecci\xF3n: la lista est\xE1 vac\xED" "a.",
+    .listCut = "La lista se ha recortado: no admite m\xE1s %s.",
+    .tablesFull = "M\xE1s de lo que caben en las tablas; omitidos: %s.",
+    .rowsSat = "sat\xE9lites",
+    .rowsTp = "transpondedores",
+    .rowsCh = "canales",
+    .rowsChFav = "pertenencias a favoritos",
+    .rowsAudio = "pistas de audio",
+    .rowsCas = "sistemas CA",
+    .rowsFav = "grupos de favoritos",
+    .rowsServerSat = "sat\xE9lites del servidor",
+    .rowsServerTp = "transpondedores del servidor",
+    .rowsCat = "categor\xED" "as",
+    .rowsBou = "bouquets",
+    .rowsNat = "naciones",
+    .rowsNewSat = "sat\xE9lites nuevos",
+    .rowsNewZones = "zonas DVB-T nuevas",
+    .excludedFull = "No se pudieron excluir los nuevos grupos de favoritos: la lista de grupos "
+                    "excluidos est\xE1 llena.",
+    .bouKeyRefused = "Se omitieron los canales de bouquets con un id de %d o m\xE1s: sus listas se "
+                     "mezclar\xED" "an con las de otros bouquets.",
+    .favKeyRefused = "Se omitieron los canales de grupos de favoritos con un id de %d o m\xE1s: sus "
+                     "listas se mezclar\xED" "an con las de otros grupos de favoritos.",
+    .leftOutTpRows = "Transpondedores omitidos con sus canales, una lista no puede contener sus "
+                     "valores:",
+    .leftOutChRows = "Canales omitidos, una lista no puede contener su service id:",
+    .leftOutAudioRows = "Pistas de audio omitidas, una lista no puede contener su PID:",
+    .andMore = "y %d m\xE1s.",
+    .listMayBeIncomplete = "Ya se hab\xED" "an sustituido archivos del receptor: su lista de canales puede "
+                           "estar incompleta.",
+    .cfgMayBeMixed = "Ya se hab\xED" "an sustituido archivos del receptor: la configuraci\xF3n del "
+                     "plug-in puede estar mezclada.",
+    .notReloadedStatus = "Archivos enviados; el receptor no se ha recargado.",
+    .notReloaded = "Los archivos se enviaron, pero el receptor no se ha recargado.",
+    .folderOpenErr = "No se puede abrir la carpeta %s (%s).",
+    .folderReadErr = "No se puede leer la carpeta %s (%s).",
+    .nothingToSend = "Ning\xFAn archivo de la carpeta %s va a un receptor con la carpeta %s; no se "
+                     "ha enviado nada.",
+    .reloadTooLong = "El acceso al receptor no cabe en las \xF3rdenes de recarga; no se ha enviado "
+                     "nada.",
+    .noRemoteFolder = "El receptor no tiene la carpeta %s; no se ha cambiado nada en \xE9l.",
+    .notRegularFile = "%s no es un archivo normal",
+    .pathTooLongShort = "%s: ruta demasiado larga",
+    .cannotCreateIn = "no se puede crear un archivo en %s (%s)",
+    .cannotReplace = "no se puede sustituir %s (%s)",
+    .downloadCounts = "%d de %d archivos fallidos, %d de %d listas de nombres fallidas",
+    .telnetBadAddress = "la direcci\xF3n del receptor no es una direcci\xF3n IPv4 con puntos",
+    .telnetNoConnection = "ninguna conexi\xF3n telnet con %s:%d (%s)",
+    .telnetNoPrompt = "El indicador de la shell del receptor no volvi\xF3 en %d s tras una orden",
+    .telnetLoginLate = "El receptor no dio el indicador de la shell en %d s tras el inicio de sesi\xF3n",
+    .telnetReadFailed = "Error al leer del receptor (%s)",
+    .telnetRefused = "El receptor rechaz\xF3 el inicio de sesi\xF3n telnet",
+    .telnetSilent = "El receptor no contesta (ninguna respuesta en %d s)",
+    .telnetClosedLogin = "El receptor cerr\xF3 la conexi\xF3n telnet durante el inicio de sesi\xF3n",
+    .telnetClosedEarly = "El receptor cerr\xF3 la conexi\xF3n telnet antes de que se enviara \"exit\"",
+    .telnetNoClose = "El receptor no cerr\xF3 la sesi\xF3n telnet en %d s tras \"exit\"",
+    .telnetSendFailed = "Error al enviar al receptor (%s)",
+    .pluginServerUnset = "El servidor de paquetes del plug-in no est\xE1 definido (%s en Settings.ini).",
+    .pluginServerInvalid = "El servidor de paquetes del plug-in %s no es v\xE1lido: solo admite un "
+                           "esquema y un host, como https://packages.example.org.",
+    .pluginServerLong = "El servidor de paquetes del plug-in %s es demasiado largo para la l\xEDnea de "
+                        "\xF3rdenes del receptor.",
+    .localPathLong = "La ruta %s es demasiado larga.",
+    .remotePathLong = "La ruta remota %s es demasiado larga.",
+    .remoteFileBroken = "%s en el receptor puede faltar o estar incompleto.",
+    .remoteFileBrokenKept = "%s en el receptor puede faltar o estar incompleto; el nuevo archivo entero "
+                            "es %s.",
+    .remoteSizeDiffers = "El receptor tiene %lld bytes de %s, no los %lld enviados.",
+    .telnetAsksLogin = "vuelve a pedir el usuario",
+    .telnetAsksPassword = "vuelve a pedir la contrase\xF1" "a",
+    .telnetNotQuiet = "El receptor no qued\xF3 en silencio en %d s tras una orden",
+    .opkgNoStatus = "El receptor no inform\xF3 de c\xF3mo termin\xF3 la instalaci\xF3n",
+    .opkgNotInstalled = "El receptor no instal\xF3 el plug-in (estado de salida de opkg %s)",
 };

@@ -127,4 +127,141 @@ const LangStruct langItalian = {
     .remoteUnsureFiles = "Vecchio o nuovo (la connessione si \xE8 interrotta durante la rinomina):",
     .remoteOldFiles = "Ancora vecchi sul ricevitore:",
     .nothingSent = "Nessun file \xE8 stato inviato.",
+    .replacesInput = "Il nuovo file sostituirebbe il file da cui \xE8 ricavato; scegli un altro nome.",
+    .leftOutChFav = "%d canali e %d voci dei favoriti sono stati esclusi: il loro transponder o "
+                    "satellite manca nella lista.",
+    .leftOutTps = "%d transponder sono stati esclusi: il loro satellite manca nella lista.",
+    .leftOutFakes = "%d canali fittizi sono stati esclusi: il loro transponder manca nella lista.",
+    .leftOutFavEntries = "%d voci dei favoriti sono state escluse: il loro canale non \xE8 nella lista.",
+    .leftOutUserbouquets = "%d userbouquet sono stati esclusi: una cartella della lista contiene i "
+                           "numeri da 00 a %d di ogni tipo.",
+    .circularAsLinear = "La polarizzazione circolare \xE8 stata scritta come lineare: destra come "
+                        "verticale (13 V), sinistra come orizzontale (18 V).",
+    .tooManyBou = "Numero eccessivo di bouquet per questo formato.",
+    .dvbtChannelRange = "Il canale DVB-T %d di \"%.*s\" non pu\xF2 essere scritto in questo formato. (da "
+                        "0 a %d)",
+    .aliFieldFit = "Un valore della lista non entra nel suo campo dell'immagine (a 0x%zX).",
+    .aliChainOut = "Immagine di backup inutilizzabile: il collegamento %d della catena dei "
+                   "chunk (a 0x%zX) porta fuori dall'immagine.",
+    .aliTooShort = "Immagine di backup inutilizzabile: \xE8 troppo corta per contenere un chunk.",
+    .aliNoDefaultdb = "Immagine di backup inutilizzabile: la catena dei chunk non ha un chunk "
+                      "defaultdb (03 FC) dove questo formato lo attende (0x%zX).",
+    .aliUserdbOut = "Immagine di backup inutilizzabile: il chunk userdb (0x%zX) \xE8 fuori "
+                    "dall'immagine.",
+    .aliNoUserdb = "Immagine di backup inutilizzabile: nessun chunk userdb (04 FB) segue il "
+                   "chunk defaultdb (0x%zX).",
+    .aliUserdbSectors = "Immagine di backup inutilizzabile: il suo chunk userdb ha %d settori; "
+                        "questo formato ne contiene al massimo %d.",
+    .aliUserdbLength = "Immagine di backup inutilizzabile: la lunghezza %06X del chunk userdb non "
+                       "\xE8 un numero intero di settori.",
+    .aliUserdbPastEnd = "Immagine di backup inutilizzabile: il suo chunk userdb va oltre la fine "
+                        "dell'immagine.",
+    .aliUserdbLink = "Immagine di backup inutilizzabile: il chunk userdb rimanda a se stesso o "
+                     "fuori dall'immagine.",
+    .aliUserMissing = "L'impostazione %s manca in Settings.ini: il backup non contiene "
+                      "impostazioni proprie e le impostazioni di fabbrica del ricevitore scritte "
+                      "al loro posto richiedono il suo utente FTP.",
+    .aliPasswordMissing = "L'impostazione %s manca in Settings.ini: il backup non contiene "
+                          "impostazioni proprie e le impostazioni di fabbrica del ricevitore scritte "
+                          "al loro posto richiedono la sua password FTP.",
+    .aliUserForm = "L'impostazione %s deve contenere l'utente FTP di fabbrica del ricevitore: "
+                   "da 1 a 15 caratteri semplici.",
+    .aliPasswordLetters = "L'impostazione %s deve contenere la password FTP di fabbrica del "
+                          "ricevitore: cinque lettere minuscole.",
+    .aliPasswordForm = "L'impostazione %s deve contenere la password FTP di fabbrica del "
+                       "ricevitore: da 1 a 15 caratteri semplici.",
+    .aliSysBlockErr = "Non \xE8 stato possibile costruire il blocco dei dati di sistema di fabbrica.",
+    .inputSizeOne = "Il file \xE8 lungo %lld byte; questo formato legge file di %zu byte.",
+    .inputSizeRange = "Il file \xE8 lungo %lld byte; questo formato legge file da %zu a %zu byte.",
+    .reportNotWritten = "Non \xE8 stato possibile scrivere il rapporto %s.",
+    .fileNotMadeAt = "Non \xE8 stato possibile creare il file %s: %s (al byte %zu).",
+    .fileNotMadeMemory = "Non \xE8 stato possibile creare il file %s: i suoi byte non entrano in memoria.",
+    .faultPastEnd = "un campo si trova oltre la fine del suo schema",
+    .faultTooBig = "un valore non entra nel suo campo",
+    .faultOverlap = "una parte del file si sovrappone alla successiva",
+    .faultUnset = "un campo \xE8 rimasto senza il suo valore",
+    .jobRunning = "Uno scaricamento o una scrittura della lista \xE8 ancora in corso.\r\n"
+                  "Attendi che sia terminato.",
+    .emptyListRefused = "La lista non contiene alcun canale: non c'\xE8 niente da scrivere.",
+    .unknownListType = "Il tipo di lista %d del file di configurazione non \xE8 noto.\r\n"
+                       "Non \xE8 stato avviato nulla.",
+    .unknownFormat = "Il formato di uscita %d del file di configurazione non \xE8 noto.\r\n"
+                     "Non \xE8 stato avviato nulla.",
+    .longSetting = "Questa impostazione \xE8 pi\xF9 lunga di quanto il programma possa contenere e "
+                   "non \xE8 stata usata:\r\n"
+                   "%s (al massimo %d caratteri)",
+    .reportIsList = "Il rapporto non \xE8 stato scritto: il nome del suo file \xE8 quello della lista "
+                    "stessa (%s).",
+    .emptyDownload = "Nessun canale corrisponde alla selezione: la lista \xE8 vuota.",
+    .listCut = "La lista \xE8 stata troncata: non contiene altri %s.",
+    .tablesFull = "Pi\xF9 di quanto contengono le tabelle; esclusi: %s.",
+    .rowsSat = "satelliti",
+    .rowsTp = "transponder",
+    .rowsCh = "canali",
+    .rowsChFav = "appartenenze ai favoriti",
+    .rowsAudio = "tracce audio",
+    .rowsCas = "sistemi CA",
+    .rowsFav = "gruppi favoriti",
+    .rowsServerSat = "satelliti del server",
+    .rowsServerTp = "transponder del server",
+    .rowsCat = "categorie",
+    .rowsBou = "bouquet",
+    .rowsNat = "nazioni",
+    .rowsNewSat = "nuovi satelliti",
+    .rowsNewZones = "nuove zone DVB-T",
+    .excludedFull = "Non \xE8 stato possibile escludere i nuovi gruppi favoriti: la lista dei "
+                    "gruppi esclusi \xE8 piena.",
+    .bouKeyRefused = "I canali dei bouquet con un id di %d o pi\xF9 sono stati esclusi: le loro "
+                     "liste si mescolerebbero con quelle di altri bouquet.",
+    .favKeyRefused = "I canali dei gruppi favoriti con un id di %d o pi\xF9 sono stati esclusi: le "
+                     "loro liste si mescolerebbero con quelle di altri gruppi favoriti.",
+    .leftOutTpRows = "Transponder esclusi con i loro canali, una lista non pu\xF2 contenerne i valori:",
+    .leftOutChRows = "Canali esclusi, una lista non pu\xF2 contenerne il service id:",
+    .leftOutAudioRows = "Tracce audio escluse, una lista non pu\xF2 contenerne il PID:",
+    .andMore = "e altri %d.",
+    .listMayBeIncomplete = "Alcuni file sul ricevitore erano gi\xE0 stati sostituiti: la sua lista dei "
+                           "canali potrebbe essere incompleta.",
+    .cfgMayBeMixed = "Alcuni file sul ricevitore erano gi\xE0 stati sostituiti: la configurazione "
+                     "del plug-in potrebbe essere mista.",
+    .notReloadedStatus = "File inviati; il ricevitore non \xE8 stato ricaricato.",
+    .notReloaded = "I file sono stati inviati, ma il ricevitore non \xE8 stato ricaricato.",
+    .folderOpenErr = "Impossibile aprire la cartella %s (%s).",
+    .folderReadErr = "Impossibile leggere la cartella %s (%s).",
+    .nothingToSend = "Nessun file della cartella %s va a un ricevitore con la cartella %s; non \xE8 "
+                     "stato inviato nulla.",
+    .reloadTooLong = "L'accesso al ricevitore non entra nei comandi di ricarica; non \xE8 stato "
+                     "inviato nulla.",
+    .noRemoteFolder = "Il ricevitore non ha la cartella %s; su di esso non \xE8 stato cambiato nulla.",
+    .notRegularFile = "%s non \xE8 un file normale",
+    .pathTooLongShort = "%s: percorso troppo lungo",
+    .cannotCreateIn = "impossibile creare un file in %s (%s)",
+    .cannotReplace = "impossibile sostituire %s (%s)",
+    .downloadCounts = "%d file su %d non riusciti, %d liste di nomi su %d non riuscite",
+    .telnetBadAddress = "l'indirizzo del ricevitore non \xE8 un indirizzo IPv4 puntato",
+    .telnetNoConnection = "nessuna connessione telnet a %s:%d (%s)",
+    .telnetNoPrompt = "Il prompt della shell del ricevitore non \xE8 tornato entro %d s da un comando",
+    .telnetLoginLate = "Il ricevitore non ha dato il prompt della shell entro %d s dall'accesso",
+    .telnetReadFailed = "Lettura dal ricevitore non riuscita (%s)",
+    .telnetRefused = "Il ricevitore ha rifiutato l'accesso telnet",
+    .telnetSilent = "Il ricevitore non risponde (nessuna risposta entro %d s)",
+    .telnetClosedLogin = "Il ricevitore ha chiuso la connessione telnet durante l'accesso",
+    .telnetClosedEarly = "Il ricevitore ha chiuso la connessione telnet prima dell'invio di \"exit\"",
+    .telnetNoClose = "Il ricevitore non ha chiuso la sessione telnet entro %d s da \"exit\"",
+    .telnetSendFailed = "Invio al ricevitore non riuscito (%s)",
+    .pluginServerUnset = "Il server dei pacchetti del plug-in non \xE8 impostato (%s in Settings.ini).",
+    .pluginServerInvalid = "Il server dei pacchetti del plug-in %s non \xE8 valido: accetta solo uno "
+                           "schema e un host, come https://packages.example.org.",
+    .pluginServerLong = "Il server dei pacchetti del plug-in %s \xE8 troppo lungo per la riga di "
+                        "comando del ricevitore.",
+    .localPathLong = "Il percorso %s \xE8 troppo lungo.",
+    .remotePathLong = "Il percorso remoto %s \xE8 troppo lungo.",
+    .remoteFileBroken = "%s sul ricevitore potrebbe mancare o essere incompleto.",
+    .remoteFileBrokenKept = "%s sul ricevitore potrebbe mancare o essere incompleto; il nuovo file "
+                            "intero \xE8 %s.",
+    .remoteSizeDiffers = "Il ricevitore ha %lld byte di %s, non i %lld inviati.",
+    .telnetAsksLogin = "chiede di nuovo il nome utente",
+    .telnetAsksPassword = "chiede di nuovo la password",
+    .telnetNotQuiet = "Il ricevitore non ha smesso di inviare entro %d s da un comando",
+    .opkgNoStatus = "Il ricevitore non ha comunicato come si \xE8 conclusa l'installazione",
+    .opkgNotInstalled = "Il ricevitore non ha installato il plug-in (stato di uscita di opkg %s)",
 };

@@ -75,5 +75,6 @@ bool readMemberships(DownloadJob &j) {
 }  // namespace
 
 DWORD WINAPI DownloadDataBSat(LPVOID param) {
-  return runGroupListJob(param, GroupListType{readChannels, readMemberships, "bouquets"});
+  return runGroupListJob(param, GroupListType{readChannels, readMemberships,
+                                              [](const LangStruct &l) -> const char * { return l.bouKeyRefused; }});
 }

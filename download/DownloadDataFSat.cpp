@@ -78,5 +78,6 @@ bool readMemberships(DownloadJob &j) {
 }  // namespace
 
 DWORD WINAPI DownloadDataFSat(LPVOID param) {
-  return runGroupListJob(param, GroupListType{readChannels, readMemberships, "favourite groups"});
+  return runGroupListJob(param, GroupListType{readChannels, readMemberships,
+                                              [](const LangStruct &l) -> const char * { return l.favKeyRefused; }});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/cfgFile.h"
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "core/replaceFile.h"
@@ -26,14 +27,16 @@ enum UpdCut : unsigned {
 };
 struct CutName {
   unsigned flag;
-  const char *name;
+  const char *(*name)(const LangStruct &l);
 };
 constexpr CutName LEFT_OUT[] = {
-    {CUT_CATS, "categories"}, {CUT_FAVS, "favourite groups"}, {CUT_BOUS, "bouquets"},
-    {CUT_NATS, "nations"},    {CUT_SATS, "new satellites"},   {CUT_ZONES, "new DVB-T zones"},
+    {CUT_CATS, [](const LangStruct &l) -> const char * { return l.rowsCat; }},
+    {CUT_FAVS, [](const LangStruct &l) -> const char * { return l.rowsFav; }},
+    {CUT_BOUS, [](const LangStruct &l) -> const char * { return l.rowsBou; }},
+    {CUT_NATS, [](const LangStruct &l) -> const char * { return l.rowsNat; }},
+    {CUT_SATS, [](const LangStruct &l) -> const char * { return l.rowsNewSat; }},
+    {CUT_ZONES, [](const LangStruct &l) -> const char * { return l.rowsNewZones; }},
 };
-constexpr const char *EXCLUDED_FULL =
-    "New favourite groups could not be excluded: the list of excluded groups is full.";
 
 struct Update {
   explicit Update(T_FnPARAM *p) : p(p), s(p) {}
@@ -47,17 +50,14 @@ struct Update {
   bool changed = false;
 };
 
-std::string cutNotice(unsigned cut) {
-  std::string notice;
-  for (const CutName &c : LEFT_OUT) {
-    if (!(cut & c.flag)) continue;
-    notice += notice.empty() ? "More than the tables hold; left out: " : ", ";
-    notice += c.name;
-  }
-  if (!notice.empty()) notice += '.';
+std::string cutNotice(unsigned cut, const LangStruct &lang) {
+  std::string names;
+  for (const CutName &c : LEFT_OUT)
+    if (cut & c.flag) names += (names.empty() ? "" : ", ") + std::string(c.name(lang));
+  std::string notice = names.empty() ? "" : formatText(lang.tablesFull, names.c_str());
   if (cut & CUT_EXCLUDED) {
     if (!notice.empty()) notice += ' ';
-    notice += EXCLUDED_FULL;
+    notice += lang.excludedFull;
   }
   return notice;
 }
@@ -231,7 +231,7 @@ void announce(Update &u) {
   jobStatus(u.w(), 0, "");
   jobStatus(u.w(), 1, lang->appCfgUpdated);
   std::string text = std::string(lang->appCfgUpdated) + "\r\n\r\n" + u.satLine + u.zoneLine + "\r\n" + u.s.serverMsg;
-  std::string notice = cutNotice(u.cut);
+  std::string notice = cutNotice(u.cut, *lang);
   if (!notice.empty()) text += "\r\n\r\n" + notice;
   jobBox(u.w(), text.c_str(), lang->msgTitle, notice.empty() ? MB_ICONINFORMATION : MB_ICONWARNING);
 }

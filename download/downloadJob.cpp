@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "core/widget.h"
 #include "download/clauses.h"
@@ -18,14 +19,18 @@ enum { M_SAT_ID, M_STP_ID, M_SID, M_BOU_ID, M_FAV_ID, M_CH_TYPE };
 
 struct CutName {
   ListCut flag;
-  const char *name;
+  const char *(*name)(const LangStruct &l);
 };
 constexpr CutName CUT_NAMES[] = {
-    {CUT_SAT, "satellites"},       {CUT_TP, "transponders"},
-    {CUT_CH, "channels"},          {CUT_CHFAV, "favourite memberships"},
-    {CUT_AUDIO, "audio tracks"},   {CUT_CAS, "CA systems"},
-    {CUT_FAV, "favourite groups"}, {CUT_ALLSAT, "server satellites"},
-    {CUT_ALLTP, "server transponders"},
+    {CUT_SAT, [](const LangStruct &l) -> const char * { return l.rowsSat; }},
+    {CUT_TP, [](const LangStruct &l) -> const char * { return l.rowsTp; }},
+    {CUT_CH, [](const LangStruct &l) -> const char * { return l.rowsCh; }},
+    {CUT_CHFAV, [](const LangStruct &l) -> const char * { return l.rowsChFav; }},
+    {CUT_AUDIO, [](const LangStruct &l) -> const char * { return l.rowsAudio; }},
+    {CUT_CAS, [](const LangStruct &l) -> const char * { return l.rowsCas; }},
+    {CUT_FAV, [](const LangStruct &l) -> const char * { return l.rowsFav; }},
+    {CUT_ALLSAT, [](const LangStruct &l) -> const char * { return l.rowsServerSat; }},
+    {CUT_ALLTP, [](const LangStruct &l) -> const char * { return l.rowsServerTp; }},
 };
 
 float perRow(float share, uint64_t rows) { return rows ? share / static_cast<float>(rows) : 0; }
@@ -112,15 +117,15 @@ void addMemberships(DownloadJob &j, MYSQL_ROW row, int group) {
 
 }  // namespace
 
-std::string emptyListNotice(const T_Report &r) {
-  return r.tv + r.radio == 0 ? "No channel matched the selection: the list is empty." : "";
+std::string emptyListNotice(const T_Report &r, const LangStruct &lang) {
+  return r.tv + r.radio == 0 ? lang.emptyDownload : "";
 }
 
-std::string listCutNotice(unsigned cut) {
+std::string listCutNotice(unsigned cut, const LangStruct &lang) {
   std::string names;
   for (const CutName &c : CUT_NAMES)
-    if (cut & c.flag) names += (names.empty() ? "" : ", ") + std::string(c.name);
-  return names.empty() ? "" : "The list was cut: it holds no more " + names + ".";
+    if (cut & c.flag) names += (names.empty() ? "" : ", ") + std::string(c.name(lang));
+  return names.empty() ? "" : formatText(lang.listCut, names.c_str());
 }
 
 bool memoryMissing(DownloadJob &j) {
@@ -348,12 +353,12 @@ int finishJob(DownloadJob &j, const std::string &extra) {
   j.s.close();
   j.work.reset();
   jobProgress(j.w(), 100);
-  std::string others = listCutNotice(j.cut);
-  for (const std::string &more : {j.leftOut.notice(), extra})
+  std::string others = listCutNotice(j.cut, *j.lang());
+  for (const std::string &more : {j.leftOut.notice(*j.lang()), extra})
     if (!more.empty()) others += (others.empty() ? "" : " ") + more;
   // A list no channel came into is no list to save: its box opens with that instead of the
   // invitation to save it.
-  const std::string empty = emptyListNotice(*p->Report);
+  const std::string empty = emptyListNotice(*p->Report, *j.lang());
   // Not cut to a fixed size: the notice names every kind of row left out.
   std::string text = (empty.empty() ? std::string(j.lang()->dbReadOk) : empty) + "\r\n\r\n" + j.s.serverMsg;
   if (!others.empty()) text += "\r\n\r\n" + others;

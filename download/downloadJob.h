@@ -52,9 +52,9 @@ enum ListCut : unsigned {
   CUT_ALLTP = 1u << 8
 };
 // "" when nothing was cut, else a fixed sentence naming the full tables.
-std::string listCutNotice(unsigned cut);
+std::string listCutNotice(unsigned cut, const LangStruct &lang);
 // "" when the list holds a channel, else a fixed sentence that says no channel matched.
-std::string emptyListNotice(const T_Report &r);
+std::string emptyListNotice(const T_Report &r, const LangStruct &lang);
 
 struct DownloadJob {
   explicit DownloadJob(void *param) : p(static_cast<T_FnPARAM *>(param)), s(p) {}

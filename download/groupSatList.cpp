@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/codes.h"
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
 #include "core/widget.h"
@@ -97,10 +98,9 @@ void rewriteGroupKeys(DownloadJob &j) {
 }
 
 // The sentence that names the channels left out for their group id, or "".
-std::string keyRefusedNotice(const GroupPass &pass, const char *groupWord) {
+std::string keyRefusedNotice(const GroupPass &pass, const char *text) {
   if (!pass.keyRefused) return "";
-  return std::string("Channels of ") + groupWord + " with an id of " + std::to_string(GROUP_KEY_FACTOR) +
-         " or more were left out: their lists would be mixed with those of other " + groupWord + ".";
+  return formatText(text, GROUP_KEY_FACTOR);
 }
 
 // The channel pass and the counters it leaves.
@@ -188,5 +188,5 @@ DWORD runGroupListJob(LPVOID param, const GroupListType &type) {
     return dbFailExit(j.s);
   listFavGroups(j);
   rewriteGroupKeys(j);
-  return finishJob(j, keyRefusedNotice(pass, type.groupWord));
+  return finishJob(j, keyRefusedNotice(pass, type.keyRefusedText(*j.lang())));
 }

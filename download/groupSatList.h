@@ -56,8 +56,8 @@ struct GroupListType {
   bool (*readChannels)(DownloadJob &j, GroupPass &pass);
   // The memberships of the list satellites' channels.
   bool (*readMemberships)(DownloadJob &j);
-  // The groups in the closing box, plural.
-  const char *groupWord;
+  // The closing box's sentence on channels left out for their group id (a format of the id limit).
+  const char *(*keyRefusedText)(const LangStruct &lang);
 };
 // The whole job of such a list type on the T_FnPARAM block PARAM; the thread procedure's result.
 DWORD runGroupListJob(LPVOID param, const GroupListType &type);

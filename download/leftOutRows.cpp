@@ -1,15 +1,20 @@
 #include "download/leftOutRows.h"
 
+#include "core/formatText.h"
+#include "core/lang.h"
+
 namespace {
 
 // Rows named in the closing box; the others are counted.
 constexpr size_t ROWS_NAMED = 5;
 
-constexpr const char *SENTENCE[LEFT_OUT_KINDS] = {
-    "Transponders left out with their channels, a list cannot hold their values:",
-    "Channels left out, a list cannot hold their service id:",
-    "Audio tracks left out, a list cannot hold their PID:",
-};
+const char *sentence(int kind, const LangStruct &lang) {
+  switch (kind) {
+    case LEFT_OUT_TRANSPONDER: return lang.leftOutTpRows;
+    case LEFT_OUT_CHANNEL: return lang.leftOutChRows;
+    default: return lang.leftOutAudioRows;
+  }
+}
 
 }  // namespace
 
@@ -26,15 +31,15 @@ void LeftOutRows::note(LeftOutKind kind, int satId, int stpId, const Refusal &wh
   k.count++;
 }
 
-std::string LeftOutRows::notice() const {
+std::string LeftOutRows::notice(const LangStruct &lang) const {
   std::string text;
   for (int kind = 0; kind < LEFT_OUT_KINDS; kind++) {
     const Kind &k = kinds[kind];
     if (!k.count) continue;
     if (!text.empty()) text += " ";
-    text += SENTENCE[kind];
+    text += sentence(kind, lang);
     for (size_t i = 0; i < k.named.size(); i++) text += " " + k.named[i] + (i + 1 < k.count ? "," : ".");
-    if (k.count > ROWS_NAMED) text += " and " + std::to_string(k.count - ROWS_NAMED) + " more.";
+    if (k.count > ROWS_NAMED) text += " " + formatText(lang.andMore, int(k.count - ROWS_NAMED));
   }
   return text;
 }

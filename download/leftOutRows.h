@@ -9,6 +9,8 @@
 
 #include "download/listRecords.h"
 
+struct LangStruct;
+
 enum LeftOutKind {
   LEFT_OUT_TRANSPONDER,  // with every channel on it
   LEFT_OUT_CHANNEL,      // with its audio tracks, CA systems and memberships
@@ -22,8 +24,8 @@ class LeftOutRows {
   // by its keys, the others by their keys and WHY.
   void note(LeftOutKind kind, int satId, int stpId, const Refusal &why);
   bool transponderLeftOut(int satId, int stpId) const { return transponders.count({satId, stpId}) != 0; }
-  // "" when no row was left out, else a fixed sentence per kind naming its first rows.
-  std::string notice() const;
+  // "" when no row was left out, else a sentence per kind in LANG naming its first rows.
+  std::string notice(const LangStruct &lang) const;
 
  private:
   struct Kind {

@@ -14,7 +14,7 @@ public:
   T_FnPARAM &params() override { return p; }
   const LangStruct &lang() override { return texts; }
   bool openInput(const char *, const char *, InputSize size) override {
-    const std::string refusal = inputSizeRefusal(static_cast<long long>(input.size()), size);
+    const std::string refusal = inputSizeRefusal(static_cast<long long>(input.size()), size, texts);
     return refusal.empty() ? !input.empty() : refuse(refusal.c_str());
   }
   bool refuse(const char *text) override {

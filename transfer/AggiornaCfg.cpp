@@ -1,5 +1,6 @@
 #include "transfer/AggiornaCfg.h"
 
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "core/shownPath.h"
@@ -18,14 +19,12 @@
 namespace {
 
 constexpr const char *PLUGIN_CFG_NAME = "OVE2Plugin.cfg";
-constexpr const char *CONFIGURATION_MAY_BE_MIXED =
-    "Files on the receiver were replaced already: the plug-in's configuration may be mixed.";
 
 // Empty when the file can be sent, otherwise why not.
-std::string unreadable(const std::string &path) {
+std::string unreadable(const std::string &path, const LangStruct &lang) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return shownPath(path) + ": " + std::generic_category().message(errno);
-  if (!S_ISREG(info.st_mode)) return shownPath(path) + " is not a regular file";
+  if (!S_ISREG(info.st_mode)) return formatText(lang.notRegularFile, shownPath(path).c_str());
   std::FILE *f = std::fopen(path.c_str(), "rb");
   if (!f) return shownPath(path) + ": " + std::generic_category().message(errno);
   std::fclose(f);
@@ -47,8 +46,9 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
   // Both files are looked at before the receiver's copies are touched, so a missing one costs the
   // plug-in nothing.
   for (const T_Upload &file : files) {
-    const std::string why = file.local.size() < sizeof frame.job.strLocaldir ? unreadable(file.local)
-                                                                            : shownPath(file.local) + ": path too long";
+    const std::string why = file.local.size() < sizeof frame.job.strLocaldir
+                                ? unreadable(file.local, frame.lang)
+                                : formatText(frame.lang.pathTooLongShort, shownPath(file.local).c_str());
     if (!why.empty()) return frame.fail("readdir() failure; terminating", why);
   }
   // A refused store then tells of the file's name or place, not of a folder that is not there.
@@ -56,10 +56,10 @@ DWORD AggiornaCfg(LPVOID param, const char *appFolder) {
   if (!remoteFoldersExist(frame.client, {files[0].remote, files[1].remote}, missing)) {
     if (!frame.client.IsConnected()) return frame.fail("Connection error; terminating");
     return frame.fail("Missing receiver folder; terminating",
-                      "The receiver has no folder " + missing + "; nothing was changed on it.");
+                      formatText(frame.lang.noRemoteFolder, missing.c_str()));
   }
   std::string why;
-  if (!replaceRemoteFiles(frame, files, CONFIGURATION_MAY_BE_MIXED, why)) return frame.fail("Upload failure; terminating", why);
+  if (!replaceRemoteFiles(frame, files, frame.lang.cfgMayBeMixed, why)) return frame.fail("Upload failure; terminating", why);
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);

@@ -2,6 +2,7 @@
 
 #include "core/ftpPageFolder.h"
 #include "core/lang.h"
+#include "core/loggedText.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
@@ -35,9 +36,10 @@ void countFailure(int &count, std::string &reason, const std::string &why) {
   if (reason.empty()) reason = why;
 }
 
-std::string logError(const std::string &text) {
-  DisplayString("error:", text.c_str(), "", 0);
-  return text;
+// Logs the error in English and gives it in the window's language.
+std::string logError(const LoggedText &text) {
+  DisplayString("error:", text.logged.c_str(), "", 0);
+  return text.shown;
 }
 
 std::string lastSystemError() { return std::generic_category().message(errno); }
@@ -50,14 +52,14 @@ bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string 
   std::string temp = folder + "." + name + ".XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) {
-    why = logError("cannot create a file in " + folder + " (" + lastSystemError() + ")");
+    why = logError(loggedText(frame.lang, &LangStruct::cannotCreateIn, folder.c_str(), lastSystemError().c_str()));
     return false;
   }
   close(fd);
   bool ok = frame.client.DownloadFile(remote, temp, image, false);
   if (!ok) why = frame.observer.lastReason();
   if (ok && std::rename(temp.c_str(), (folder + name).c_str()) != 0) {
-    why = logError("cannot replace " + folder + name + " (" + lastSystemError() + ")");
+    why = logError(loggedText(frame.lang, &LangStruct::cannotReplace, (folder + name).c_str(), lastSystemError().c_str()));
     ok = false;
   }
   if (!ok) unlink(temp.c_str());
@@ -118,11 +120,10 @@ DWORD FtpGet(LPVOID param) {
   showBackupFolder(frame.widget);
 
   if (tally.filesFailed > 0 || tally.listsFailed > 0) {
-    const std::string counts = std::to_string(tally.filesFailed) + " of " + std::to_string(tally.files) +
-                               " files failed, " + std::to_string(tally.listsFailed) + " of " +
-                               std::to_string(tally.lists) + " name lists failed";
-    return frame.fail(("Download failure (" + counts + "); terminating").c_str(),
-                      counts + "." + (tally.reason.empty() ? "" : "\r\n" + tally.reason));
+    const LoggedText counts = loggedText(frame.lang, &LangStruct::downloadCounts, tally.filesFailed, tally.files,
+                                         tally.listsFailed, tally.lists);
+    return frame.fail(("Download failure (" + counts.logged + "); terminating").c_str(),
+                      counts.shown + "." + (tally.reason.empty() ? "" : "\r\n" + tally.reason));
   }
   frame.client.Logout();
   DisplayString("\r\n\t\t", "File Transfer completed!", "", 0);

@@ -1,6 +1,7 @@
 #include "transfer/FtpPut.h"
 
 #include "core/lang.h"
+#include "core/loggedText.h"
 #include "core/shownPath.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr DWORD REBOOT_QUESTION_PAUSE_MS = 3000;
 constexpr const char *REPORT_SUFFIX = ".log";
-constexpr const char *LIST_MAY_BE_INCOMPLETE =
-    "Files on the receiver were replaced already: its channel list may be incomplete.";
-constexpr const char *NOT_RELOADED_STATUS = "Files sent; the receiver was not reloaded.";
-constexpr const char *NOT_RELOADED_TEXT = "The files were sent, but the receiver was not reloaded.";
 
 // What the upload sends, found before it connects.
 struct T_UploadPlan {
@@ -45,8 +42,8 @@ void logNotSent(const T_UploadPlan &plan) {
   for (const std::string &name : plan.notSent) DisplayString("\r\n ", "Not sent:", name.c_str(), 0);
 }
 
-std::string folderError(const char *what, const char *folder, int error) {
-  return std::string(what) + shownPath(folder) + " (" + std::strerror(error) + ").";
+std::string folderError(const char *text, const char *folder, int error) {
+  return formatText(text, shownPath(folder).c_str(), std::strerror(error));
 }
 
 // The files the receiver folder takes, in the order the folder lists them; none when the folder
@@ -81,12 +78,12 @@ bool planUpload(const T_FtpJob &job, DIR *dir, const T_ReceiverFolder *folder, T
 // The plan of the list folder; false with the failure's log text and reason when the folder
 // cannot be read or none of its files goes to the receiver folder. Completing an upload that
 // sends nothing would report a receiver left as it was as updated.
-bool readListFolder(const T_FtpJob &job, bool localFits, const T_ReceiverFolder *folder, T_UploadPlan &plan,
-                    const char *&failure, std::string &why) {
+bool readListFolder(const T_FtpJob &job, bool localFits, const T_ReceiverFolder *folder, const LangStruct &lang,
+                    T_UploadPlan &plan, const char *&failure, std::string &why) {
   DIR *dir = localFits ? opendir(job._strLocaldir) : nullptr;
   if (!dir) {
     failure = "opendir() failure; terminating";
-    why = folderError("Cannot open the folder ", job._strLocaldir, localFits ? errno : ENAMETOOLONG);
+    why = folderError(lang.folderOpenErr, job._strLocaldir, localFits ? errno : ENAMETOOLONG);
     return false;
   }
   const bool listed = planUpload(job, dir, folder, plan);
@@ -94,13 +91,12 @@ bool readListFolder(const T_FtpJob &job, bool localFits, const T_ReceiverFolder 
   closedir(dir);
   if (!listed) {
     failure = "readdir() failure; terminating";
-    why = folderError("Cannot read the folder ", job._strLocaldir, readError);
+    why = folderError(lang.folderReadErr, job._strLocaldir, readError);
     return false;
   }
   if (folder && plan.files.empty()) {
     failure = "Nothing to send; terminating";
-    why = "No file of the folder " + shownPath(job._strLocaldir) + " goes to a receiver with the folder " +
-          shownPath(job._strPathname) + "; nothing was sent.";
+    why = formatText(lang.nothingToSend, shownPath(job._strLocaldir).c_str(), shownPath(job._strPathname).c_str());
     return false;
   }
   return true;
@@ -117,11 +113,12 @@ bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder, const st
     frame.cursor(IDC_APPSTARTING);
   }
   if (!fillReloadCommands(reload, frame.job)) {
-    why = "The receiver login does not fit the reload commands; nothing sent.";
-    DisplayString("\r\n[", why.c_str(), "]\r\n", 1);
+    const LoggedText tooLong = loggedText(frame.lang, &LangStruct::reloadTooLong);
+    why = tooLong.shown;
+    DisplayString("\r\n[", tooLong.logged.c_str(), "]\r\n", 1);
     return false;
   }
-  return execTelnetCmd(frame.job, reload.closingText, telnetLimits().reloadMs, &why) == 0;
+  return execTelnetCmd(frame.job, reload.closingText, telnetLimits().reloadMs, &why, frame.lang) == 0;
 }
 
 // A receiver folder that is not managed gets no file, and the job says so; the restart question
@@ -160,7 +157,7 @@ DWORD FtpPut(LPVOID param) {
   T_UploadPlan plan;
   const char *failure = nullptr;
   std::string why;
-  if (!readListFolder(frame.job, localFits, folder, plan, failure, why)) {
+  if (!readListFolder(frame.job, localFits, folder, frame.lang, plan, failure, why)) {
     frame.startLog();
     logNotSent(plan);
     return frame.fail(failure, why);
@@ -174,9 +171,9 @@ DWORD FtpPut(LPVOID param) {
   if (!remoteFoldersExist(frame.client, remotePaths, missing)) {
     if (!frame.client.IsConnected()) return frame.fail("Connection error; terminating");
     return frame.fail("Missing receiver folder; terminating",
-                      "The receiver has no folder " + missing + "; nothing was changed on it.");
+                      formatText(frame.lang.noRemoteFolder, missing.c_str()));
   }
-  if (!replaceRemoteFiles(frame, plan.files, LIST_MAY_BE_INCOMPLETE, why)) return frame.fail("Upload failure; terminating", why);
+  if (!replaceRemoteFiles(frame, plan.files, frame.lang.listMayBeIncomplete, why)) return frame.fail("Upload failure; terminating", why);
 
   frame.client.Logout();
   DisplayString("\r\n ", "File Transfer completed!", "", 0);
@@ -186,8 +183,8 @@ DWORD FtpPut(LPVOID param) {
       reloadReceiver(frame, folder, std::string(frame.lang.transferDone) + "\r\n\r\n" + frame.lang.askReboot, why);
   frame.cursor(IDC_ARROW);
   if (reloaded) return 0;
-  frame.status(frame.lang.errTitle, NOT_RELOADED_STATUS);
-  MessageBox(frame.widget.hMainWnd, (std::string(NOT_RELOADED_TEXT) + "\r\n" + why).c_str(), frame.lang.errTitle,
+  frame.status(frame.lang.errTitle, frame.lang.notReloadedStatus);
+  MessageBox(frame.widget.hMainWnd, (std::string(frame.lang.notReloaded) + "\r\n" + why).c_str(), frame.lang.errTitle,
              MB_OK | MB_ICONERROR);
   return 1;
 }

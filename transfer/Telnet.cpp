@@ -1,5 +1,6 @@
 #include "transfer/Telnet.h"
 
+#include "core/loggedText.h"
 #include "platform/ftp/BlockingSocket.h"
 #include "transfer/FtpLog.h"
 #include "transfer/PasswordMask.h"
@@ -46,7 +47,7 @@ void logBanner(const std::string &first, const std::string &second) {
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string seconds(int ms) { return std::to_string((ms + 999) / 1000) + " s"; }
+int seconds(int ms) { return (ms + 999) / 1000; }
 
 int commandCount(const T_FtpJob &job) { return std::clamp(job.cmdIndex, 0, FTPJOB_CMD_MAX); }
 
@@ -64,19 +65,19 @@ class TelnetSession {
 public:
   // The session's time starts here: the login's limit and the whole session's, which is the
   // login's and each command's added up.
-  TelnetSession(const T_FtpJob &job, int commandLimitMs)
-      : job(job), mask({job.strPassword, urlEncode(job.strPassword)}), readLimitMs(telnetTimeoutMs()),
+  TelnetSession(const T_FtpJob &job, int commandLimitMs, const LangStruct &lang)
+      : job(job), lang(lang), mask({job.strPassword, urlEncode(job.strPassword)}), readLimitMs(telnetTimeoutMs()),
         limits(telnetLimits()), commandLimitMs(commandLimitMs),
         whole(limits.loginMs + commandLimitMs * commandCount(job)), login(limits.loginMs) {}
 
-  // Empty when connected, otherwise why not.
-  std::string connect() {
+  // False when not connected, with why().
+  bool connect() {
     in_addr ip{};
     // A dotted IPv4 text only: the receiver's address is never looked up by name.
-    if (::inet_pton(AF_INET, job.strHostname, &ip) != 1) return "the receiver address is not a dotted IPv4 address";
-    if (socket.Connect(job.strHostname, telnetPort(), loginReadLimit())) return "";
-    return "no telnet connection to " + std::string(job.strHostname) + ":" + std::to_string(telnetPort()) + " (" +
-           socket.LastError() + ")";
+    if (::inet_pton(AF_INET, job.strHostname, &ip) != 1) return fail(loggedText(lang, &LangStruct::telnetBadAddress));
+    if (socket.Connect(job.strHostname, telnetPort(), loginReadLimit())) return true;
+    return fail(loggedText(lang, &LangStruct::telnetNoConnection, job.strHostname, telnetPort(),
+                           socket.LastError().c_str()));
   }
 
   // Each step is false once the session cannot go on, with why().
@@ -126,20 +127,18 @@ public:
 
   // False with the judge's reason when the answers to the commands tell a failure.
   bool judge(const TelnetAnswerJudge &judgeAnswers) {
-    const std::string why = judgeAnswers(answers);
-    return why.empty() || fail(why);
+    const LoggedText why = judgeAnswers(answers);
+    return why.logged.empty() || fail(why);
   }
 
-  const std::string &why() const { return failure; }
+  const LoggedText &why() const { return failure; }
 
 private:
-  std::string loginLate() const {
-    return "The receiver gave no shell prompt within " + seconds(limits.loginMs) + " of the login";
-  }
-  std::string noAnswer() const { return "The receiver does not answer (no reply within " + seconds(readLimitMs) + ")"; }
-  std::string readFailed() const { return "Reading from the receiver failed (" + socket.LastError() + ")"; }
+  LoggedText loginLate() const { return loggedText(lang, &LangStruct::telnetLoginLate, seconds(limits.loginMs)); }
+  LoggedText noAnswer() const { return loggedText(lang, &LangStruct::telnetSilent, seconds(readLimitMs)); }
+  LoggedText readFailed() const { return loggedText(lang, &LangStruct::telnetReadFailed, socket.LastError().c_str()); }
 
-  bool fail(const std::string &reason) {
+  bool fail(const LoggedText &reason) {
     failure = reason;
     return false;
   }
@@ -151,7 +150,7 @@ private:
   }
 
   // A hang-up or a failed read while a command runs: the restart, or the end of the session.
-  bool hungUp(const std::string &reason) { return restarting ? restarted() : fail(reason); }
+  bool hungUp(const LoggedText &reason) { return restarting ? restarted() : fail(reason); }
 
   Got receive(char *buffer, size_t size, int limitMs, long &n) {
     n = socket.Receive(buffer, size, std::min(limitMs, whole.RemainingMs()));
@@ -187,7 +186,7 @@ private:
       if (silenceExpected) return true;
       return fail(login.Passed() ? loginLate() : noAnswer());
     case Got::Closed:
-      return fail("The receiver closed the telnet connection during the login");
+      return fail(loggedText(lang, &LangStruct::telnetClosedLogin));
     case Got::Error:
       break;
     }
@@ -200,7 +199,7 @@ private:
   bool awaitShell() {
     for (;;) {
       if (login.Passed()) return fail(loginLate());
-      const bool settles = endsWithShellPrompt(received) || !telnetLoginRefusal(received).empty();
+      const bool settles = endsWithShellPrompt(received) || !telnetLoginRefusal(received).logged.empty();
       const int wanted = settles ? limits.promptQuietMs : readLimitMs;
       const int limit = std::min(wanted, login.RemainingMs());
       const Got got = read(limit);
@@ -209,8 +208,8 @@ private:
         continue;
       }
       if (limit < wanted) return fail(loginLate());
-      const std::string refusal = telnetLoginRefusal(received);
-      if (!refusal.empty()) return fail(refusal);
+      const LoggedText refusal = telnetLoginRefusal(received, lang);
+      if (!refusal.logged.empty()) return fail(refusal);
       if (endsWithShellPrompt(received)) {
         pace = Pace::Prompt;
         return true;
@@ -218,7 +217,7 @@ private:
       if (!heard) return fail(noAnswer());
       pace = Pace::Quiet;
       logNote("No shell prompt recognised; each line follows once the receiver has been quiet for " +
-              seconds(readLimitMs) + ".");
+              std::to_string(seconds(readLimitMs)) + " s.");
       return true;
     }
   }
@@ -239,11 +238,12 @@ private:
         if (limit == wanted && (prompt || pace == Pace::Quiet)) return true;
         if (deadline.Passed()) return late(limitMs);
         if (!noticed)
-          logNote("The command is still running on the receiver; waiting up to " + seconds(limitMs) + " for its prompt.");
+          logNote("The command is still running on the receiver; waiting up to " + std::to_string(seconds(limitMs)) +
+                  " s for its prompt.");
         noticed = true;
         break;
       case Got::Closed:
-        return hungUp("The receiver closed the telnet connection before \"" + std::string(EXIT_COMMAND) + "\" was sent");
+        return hungUp(loggedText(lang, &LangStruct::telnetClosedEarly));
       case Got::Error:
         return hungUp(readFailed());
       }
@@ -252,16 +252,15 @@ private:
 
   bool late(int limitMs) {
     if (restarting) return restarted();
-    if (pace == Pace::Quiet) return fail("The receiver did not fall quiet within " + seconds(limitMs) + " of a command");
-    return fail("The receiver's shell prompt did not come back within " + seconds(limitMs) + " of a command");
+    if (pace == Pace::Quiet) return fail(loggedText(lang, &LangStruct::telnetNotQuiet, seconds(limitMs)));
+    return fail(loggedText(lang, &LangStruct::telnetNoPrompt, seconds(limitMs)));
   }
 
   bool awaitClose(const nsSocket::Deadline &deadline, int limitMs) {
     for (;;) {
       if (deadline.Passed()) {
         if (restarting) return restarted();
-        return fail("The receiver did not close the telnet session within " + seconds(limitMs) + " of \"" +
-                    EXIT_COMMAND + "\"");
+        return fail(loggedText(lang, &LangStruct::telnetNoClose, seconds(limitMs)));
       }
       const Got got = read(std::min(readLimitMs, deadline.RemainingMs()));
       if (got == Got::Closed) return true;
@@ -271,7 +270,7 @@ private:
 
   bool send(const std::string &bytes) {
     if (socket.SendAll(bytes.data(), bytes.size(), std::min(readLimitMs, whole.RemainingMs()))) return true;
-    return fail("Sending to the receiver failed (" + socket.LastError() + ")");
+    return fail(loggedText(lang, &LangStruct::telnetSendFailed, socket.LastError().c_str()));
   }
 
   // What comes after a line sent is its answer.
@@ -293,6 +292,7 @@ private:
   }
 
   const T_FtpJob &job;
+  const LangStruct &lang;
   nsSocket::CBlockingSocket socket;
   PasswordMask mask;
   const int readLimitMs;
@@ -310,18 +310,17 @@ private:
   bool restartSeen = false;
   bool keepingAnswers = false;
   std::string answers;
-  std::string failure;
+  LoggedText failure;
 };
 
 } // namespace
 
 int execTelnetCmd(const T_FtpJob &job, const char *closingText, int commandLimitMs, std::string *reason,
-                  const TelnetAnswerJudge &judge) {
-  TelnetSession session(job, commandLimitMs);
-  std::string unconnected = session.connect();
-  if (!unconnected.empty()) {
+                  const LangStruct &reasonLang, const TelnetAnswerJudge &judge) {
+  TelnetSession session(job, commandLimitMs, reasonLang);
+  if (!session.connect()) {
     DisplayString("\r\n\r\n", "Error: SOCKET_ERROR", "\r\n\r\n", 1);
-    if (reason) *reason = unconnected;
+    if (reason) *reason = session.why().shown;
     return 1;
   }
   const bool negotiated = session.negotiate();
@@ -331,8 +330,8 @@ int execTelnetCmd(const T_FtpJob &job, const char *closingText, int commandLimit
   session.end();
   if (going && judge) going = session.judge(judge);
   if (!going) {
-    logNote(session.why() + "; telnet session ended.\n");
-    if (reason) *reason = session.why();
+    logNote(session.why().logged + "; telnet session ended.\n");
+    if (reason) *reason = session.why().shown;
     return 1;
   }
   logBanner(closingText, endText);

@@ -1,6 +1,7 @@
 #include "transfer/instPlugin.h"
 
 #include "core/lang.h"
+#include "core/loggedText.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/Telnet.h"
 #include "transfer/RestartCommands.h"
@@ -35,7 +36,7 @@ bool runSession(FtpJobFrame &frame, std::initializer_list<std::string> commands,
   job.cmdIndex = 0;
   for (const std::string &command : commands)
     std::snprintf(job.cmd[job.cmdIndex++], FTPJOB_CMD_LEN, "%s", command.c_str());
-  return execTelnetCmd(job, closing.c_str(), limitMs, &reason, judge) == 0;
+  return execTelnetCmd(job, closing.c_str(), limitMs, &reason, frame.lang, judge) == 0;
 }
 
 } // namespace
@@ -50,14 +51,15 @@ DWORD instPlugin(LPVOID param) {
   std::snprintf(version, sizeof version, "%s", frame.cfg.pVer);
 
   if (takesPlugin(path) && pluginVersionValid(version)) {
+    LoggedText refused;
+    const std::string install = pluginInstallCommand(version, frame.lang, refused);
+    if (install.empty()) return frame.fail(refused.logged.c_str(), refused.shown);
     std::string reason;
-    const std::string install = pluginInstallCommand(version, reason);
-    if (install.empty()) return frame.fail(reason.c_str(), reason);
     // The receiver's answer tells whether opkg installed the package; the session alone does not.
     bool notInstalled = false;
-    const auto judge = [&notInstalled](const std::string &answers) {
-      std::string why = opkgFailure(answers);
-      notInstalled = !why.empty();
+    const auto judge = [&notInstalled, &frame](const std::string &answers) {
+      LoggedText why = opkgFailure(answers, frame.lang);
+      notInstalled = !why.logged.empty();
       return why;
     };
     if (!runSession(frame, {install, "exit"}, telnetLimits().installMs, installedText, reason, judge))

@@ -44,7 +44,7 @@ bool statusOf(const std::string &line, std::string &status) {
 
 } // namespace
 
-std::string opkgFailure(const std::string &answers) {
+LoggedText opkgFailure(const std::string &answers, const LangStruct &lang) {
   std::string status;
   std::vector<std::string> errors;
   bool listing = false;
@@ -53,10 +53,11 @@ std::string opkgFailure(const std::string &answers) {
     listing = line.find(ERRORS_HEADING) != std::string::npos || (listing && line.rfind(ERROR_ITEM, 0) == 0);
     if (listing || line.find(NOT_INSTALLED) != std::string::npos) errors.push_back(line);
   }
-  if (!status.empty() && status.find_first_not_of('0') == std::string::npos && errors.empty()) return "";
-  std::string why = status.empty() ? "The receiver did not report how the installation ended"
-                                   : "The receiver did not install the plug-in (opkg exit status " + status + ")";
+  if (!status.empty() && status.find_first_not_of('0') == std::string::npos && errors.empty()) return {};
+  LoggedText why = status.empty() ? loggedText(lang, &LangStruct::opkgNoStatus)
+                                  : loggedText(lang, &LangStruct::opkgNotInstalled, status.c_str());
   if (errors.size() > SHOWN_LINES) errors.erase(errors.begin(), errors.end() - SHOWN_LINES);
-  for (size_t i = 0; i < errors.size(); ++i) why += (i == 0 ? ":\r\n" : "\r\n") + errors[i];
-  return why;
+  std::string lines;
+  for (size_t i = 0; i < errors.size(); ++i) lines += (i == 0 ? ":\r\n" : "\r\n") + errors[i];
+  return {why.shown + lines, why.logged + lines};
 }

@@ -30,23 +30,21 @@ bool pluginVersionValid(const char *version) {
   return true;
 }
 
-std::string pluginInstallCommand(const char *version, std::string &why) {
+std::string pluginInstallCommand(const char *version, const LangStruct &lang, LoggedText &why) {
   std::string server;
   switch (settingSchemeAndHost(PLUGIN_SERVER_KEY, server)) {
   case UrlSetting::Unset:
-    why = "The plug-in package server is not set (" + std::string(PLUGIN_SERVER_KEY) + " in Settings.ini).";
+    why = loggedText(lang, &LangStruct::pluginServerUnset, PLUGIN_SERVER_KEY);
     return "";
   case UrlSetting::Invalid:
-    why = "The plug-in package server " + std::string(PLUGIN_SERVER_KEY) +
-          " is not valid: it takes a scheme and a host only, such as https://packages.example.org.";
+    why = loggedText(lang, &LangStruct::pluginServerInvalid, PLUGIN_SERVER_KEY);
     return "";
   case UrlSetting::Valid:
     break;
   }
   std::string command = "opkg install " + server + PACKAGE_PATH + version + PACKAGE_SUFFIX + TO_LOG + OPKG_STATUS_REPORT + SHOW_LOG;
   if (command.size() >= FTPJOB_CMD_LEN) {
-    why = "The plug-in package server " + std::string(PLUGIN_SERVER_KEY) +
-          " is too long for the receiver's command line.";
+    why = loggedText(lang, &LangStruct::pluginServerLong, PLUGIN_SERVER_KEY);
     return "";
   }
   return command;

@@ -1,6 +1,7 @@
 // The receiver plug-in of Enigma2 receivers: its folder, the package that installs it and the
 // command that installs it.
 #pragma once
+#include "core/loggedText.h"
 #include "transfer/FtpJob.h"
 
 #include <string>
@@ -14,5 +15,5 @@ bool pluginVersionValid(const char *version);
 
 // The opkg command line that installs the plug-in of VERSION from the package server of the
 // settings. Empty, with the reason in WHY, when the server is not set, not a scheme and host, or
-// too long for one command of the job's command list.
-std::string pluginInstallCommand(const char *version, std::string &why);
+// too long for one command of the job's command list; the reason told in LANG and in English.
+std::string pluginInstallCommand(const char *version, const LangStruct &lang, LoggedText &why);

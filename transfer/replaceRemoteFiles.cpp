@@ -1,3 +1,4 @@
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "transfer/FtpLog.h"
 #include "transfer/RemoteFiles.h"
@@ -38,11 +39,11 @@ void removeTemporaries(FtpJobFrame &frame, const std::vector<Pending> &pending, 
 }
 
 // Every path fits the job's fields, so no name is cut on the way to the receiver.
-bool pathsFit(const T_FtpJob &job, const std::vector<T_Upload> &files, std::string &why) {
+bool pathsFit(const T_FtpJob &job, const std::vector<T_Upload> &files, const LangStruct &lang, std::string &why) {
   for (const T_Upload &file : files) {
-    if (file.local.size() >= sizeof job.strLocaldir) why = "The path " + file.local + " is too long.";
+    if (file.local.size() >= sizeof job.strLocaldir) why = formatText(lang.localPathLong, file.local.c_str());
     if (temporaryRemotePath(file.remote).size() >= sizeof job.strPathname)
-      why = "The remote path " + file.remote + " is too long.";
+      why = formatText(lang.remotePathLong, file.remote.c_str());
     if (!why.empty()) return false;
   }
   return true;
@@ -90,7 +91,7 @@ std::string heldFiles(const LangStruct &lang, const std::vector<Pending> &pendin
 
 bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, const char *mixedWarning,
                         std::string &why) {
-  if (!pathsFit(frame.job, files, why)) return false;
+  if (!pathsFit(frame.job, files, frame.lang, why)) return false;
   std::vector<Pending> pending;
   if (!storeTemporaries(frame, files, pending, why)) {
     removeTemporaries(frame, pending, 0);
@@ -114,9 +115,10 @@ bool replaceRemoteFiles(FtpJobFrame &frame, const std::vector<T_Upload> &files, 
     }
     deleteRemote(frame, target);
     if (storeWhole(frame, entry.file->local, target, why) != Stored::Whole) {
-      why += "\r\n" + target + " on the receiver may be missing or incomplete" +
-             (entry.direct ? "" : "; the whole new file is " + entry.temporary) + ".\r\n" + mixedWarning +
-             heldFiles(frame.lang, pending, i, false);
+      why += "\r\n" +
+             (entry.direct ? formatText(frame.lang.remoteFileBroken, target.c_str())
+                           : formatText(frame.lang.remoteFileBrokenKept, target.c_str(), entry.temporary.c_str())) +
+             "\r\n" + mixedWarning + heldFiles(frame.lang, pending, i, false);
       removeTemporaries(frame, pending, i + 1);
       return false;
     }

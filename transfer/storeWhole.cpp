@@ -1,3 +1,4 @@
+#include "core/loggedText.h"
 #include "transfer/FtpLog.h"
 #include "transfer/RemoteFiles.h"
 
@@ -69,9 +70,9 @@ Stored storeWhole(FtpJobFrame &frame, const std::string &local, const std::strin
       return Stored::Whole;
     }
     if (held == sent) return Stored::Whole;
-    why = "The receiver holds " + std::to_string(held) + " bytes of " + remote + ", not the " + std::to_string(sent) +
-          " sent.";
+    const LoggedText differs = loggedText(frame.lang, &LangStruct::remoteSizeDiffers, held, remote.c_str(), sent);
+    why = differs.shown;
     if (attempt == STORE_TRIES) return Stored::Failed;
-    DisplayString("", (why + " It is sent once more.").c_str(), "", 0);
+    DisplayString("", (differs.logged + " It is sent once more.").c_str(), "", 0);
   }
 }

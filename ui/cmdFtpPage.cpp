@@ -7,6 +7,7 @@
 #include "core/BrowseCallbackProc.h"
 #include "core/cfgFileKeys.h"
 #include "core/codes.h"
+#include "core/formatText.h"
 #include "core/ftpPageFolder.h"
 #include "core/jobButtons.h"
 #include "core/lang.h"
@@ -52,8 +53,6 @@ constexpr int PRESETS = sizeof presets / sizeof presets[0];
 // The widths the fields take from their edits, terminator included: all that an edit holds.
 constexpr int IP_TEXT = CFG_IP_CHARS + 1, LOGIN_TEXT = CFG_LOGIN_CHARS + 1, PATH_TEXT = CFG_PATH_CHARS + 1;
 
-// Fixed English, as the configuration load tells its refused settings.
-const char LONG_SETTING_TEXT[] = "This setting is longer than the program can hold and was not used:\n";
 const char LONG_SETTING_CAPTION[] = "Application Warning";
 
 const char FOLDER_TARGET_TITLE[] = "Kelvaro TEAM\n\nChoose Target Folder:";
@@ -94,9 +93,8 @@ void CppWnd::presetChosen() {
     // A password too long for the field is refused whole: a cut one would only fail the login.
     const char *key = presets[k].passwordKey;
     if (settingTooLong(key, LOGIN_TEXT - 1)) {
-      std::string text = std::string(LONG_SETTING_TEXT) + key + " (at most " +
-                         std::to_string(LOGIN_TEXT - 1) + " characters)";
-      MessageBox(hMainWnd, text.c_str(), LONG_SETTING_CAPTION, MB_OK | MB_ICONWARNING);
+      MessageBox(hMainWnd, formatText(MsgLang.longSetting, key, LOGIN_TEXT - 1).c_str(), LONG_SETTING_CAPTION,
+                 MB_OK | MB_ICONWARNING);
     } else {
       SetWindowText(pwd.hwnd, setting(key).c_str());
     }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/codes.h"
+#include "core/formatText.h"
 #include "core/jobButtons.h"
 #include "core/lang.h"
 #include "core/listTables.h"
@@ -58,14 +59,8 @@ bool anyChannel() {
   return false;
 }
 
-// A written empty list would replace the receiver's own with nothing.
-constexpr const char EMPTY_LIST_TEXT[] = "The list holds no channel: there is nothing to write.";
-
-void refuseValue(HWND owner, const char *what, int value) {
-  snprintf(tmpVar, sizeof tmpVar,
-           "The %s %d of the configuration file is not known.\r\nNothing has been started.",
-           what, value);
-  MessageBox(owner, tmpVar, MsgLang.errTitle, MB_OK | MB_ICONERROR);
+void refuseValue(HWND owner, const char *text, int value) {
+  MessageBox(owner, formatText(text, value).c_str(), MsgLang.errTitle, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ void refuseValue(HWND owner, const char *what, int value) {
 LRESULT CppWnd::jobCommand(int id) {
   if (id == ID_DOWNLOAD || id == ID_GENERATE) {
     if (listJobRunning()) {
-      showJobRefusal(hMainWnd, JOB_RUNNING_TEXT);
+      showJobRefusal(hMainWnd, MsgLang.jobRunning);
       return 0;
     }
     LPTHREAD_START_ROUTINE proc = nullptr;
@@ -83,7 +78,7 @@ LRESULT CppWnd::jobCommand(int id) {
         return 0;
       }
       if ((unsigned)cfgParam.list >= (unsigned)LIST_TYPES) {
-        refuseValue(hMainWnd, "list type", cfgParam.list);
+        refuseValue(hMainWnd, MsgLang.unknownListType, cfgParam.list);
         return 0;
       }
       TreeView_DeleteAllItems(hTreeView);
@@ -93,11 +88,12 @@ LRESULT CppWnd::jobCommand(int id) {
       // Every format has its writer; a value no writer answers to is one out of range.
       proc = (unsigned)cfgParam.file < (unsigned)FMT_COUNT ? writerOfFormat(cfgParam.file) : nullptr;
       if (proc == nullptr) {
-        refuseValue(hMainWnd, "output format", cfgParam.file);
+        refuseValue(hMainWnd, MsgLang.unknownFormat, cfgParam.file);
         return 0;
       }
+      // A written empty list would replace the receiver's own with nothing.
       if (!anyChannel()) {
-        MessageBox(hMainWnd, EMPTY_LIST_TEXT, MsgLang.warnTitle, MB_OK | MB_ICONWARNING);
+        MessageBox(hMainWnd, MsgLang.emptyListRefused, MsgLang.warnTitle, MB_OK | MB_ICONWARNING);
         return 0;
       }
     }

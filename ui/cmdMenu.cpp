@@ -69,7 +69,7 @@ LRESULT CppWnd::menuCommand(int id) {
   // reads them has ended.
   bool rewritesTables = id == ID_OPEN_CFG || id == ID_UPDATE_APP_CFG || id >= LANG_MENU_FIRST;
   if (rewritesTables && listJobRunning()) {
-    showJobRefusal(hMainWnd, JOB_RUNNING_TEXT);
+    showJobRefusal(hMainWnd, MsgLang.jobRunning);
     return 0;
   }
   switch (id) {

@@ -14,9 +14,6 @@ T_FnPARAM fnParam;
 HANDLE hThread;
 DWORD dwThreadId;
 
-const char *const JOB_RUNNING_TEXT =
-    "A download or a list writer is still running.\r\nWait until it has ended.";
-
 namespace {
 
 // Counted up by the start on the user-interface thread before the thread exists, and down by

@@ -33,5 +33,4 @@ void startJob(LPTHREAD_START_ROUTINE proc, JobKind kind, bool withCfgFile, HWND 
 bool listJobRunning();
 
 // The fixed text shown for a running list job.
-extern const char *const JOB_RUNNING_TEXT;
 void showJobRefusal(HWND owner, const char *text);

@@ -3,12 +3,6 @@
 
 #include "writers/writerRun.h"
 
-namespace {
-
-const char SAME_FILE_TEXT[] = "The new file would replace the file it is made from; choose another name.";
-
-}  // namespace
-
 // One filter entry: description and pattern, each ended by a NUL, the whole by a second NUL.
 std::string fileFilter(const char *ext) {
   std::string filter = std::string("Files ") + ext + " (*." + ext + ")";
@@ -43,7 +37,7 @@ bool chooseSaveFile(WriterRun &run, const SaveFile &save) {
       run.path = path;
       return true;
     }
-    MessageBox(run.p.Widget->hMainWnd, SAME_FILE_TEXT, run.texts.warnTitle, MB_OK | MB_ICONWARNING);
+    MessageBox(run.p.Widget->hMainWnd, run.texts.replacesInput, run.texts.warnTitle, MB_OK | MB_ICONWARNING);
     offered = (std::filesystem::path(path).parent_path() / name).string();
     if (!fitsFramePath(offered)) offered = name;
   }

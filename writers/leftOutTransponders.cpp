@@ -1,7 +1,7 @@
 #include "writers/leftOutTransponders.h"
 
-#include <string>
+#include "core/formatText.h"
 
-void noteLeftOutTransponders(FileSet &out, int count) {
-  if (count) out.note(std::to_string(count) + " transponders were left out: their satellite is missing from the list.");
+void noteLeftOutTransponders(FileSet &out, const ListView &list, int count) {
+  if (count) out.note(formatText(list.lang().leftOutTps, count));
 }

@@ -2,5 +2,6 @@
 // the list: the runner counts the channels and favourite entries, the writer these.
 #pragma once
 #include "writers/fileSet.h"
+#include "writers/listView.h"
 
-void noteLeftOutTransponders(FileSet &out, int count);
+void noteLeftOutTransponders(FileSet &out, const ListView &list, int count);

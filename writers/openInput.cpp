@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/formatText.h"
 #include "writers/writerRun.h"
 
 namespace {
 
 // The file read whole when its size lies within size; otherwise refusal names why it was not read.
-bool readWhole(const char *path, const InputSize &size, std::vector<unsigned char> &bytes, std::string &refusal) {
+bool readWhole(const char *path, const InputSize &size, const LangStruct &lang, std::vector<unsigned char> &bytes,
+               std::string &refusal) {
   std::unique_ptr<FILE, int (*)(FILE *)> f(fopen(path, "rb"), fclose);
   struct stat info;
   if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  refusal = inputSizeRefusal(info.st_size, size);
+  refusal = inputSizeRefusal(info.st_size, size, lang);
   if (!refusal.empty()) return false;
   bytes.resize(size_t(info.st_size));
   return fread(bytes.data(), 1, bytes.size(), f.get()) == bytes.size() && fgetc(f.get()) == EOF;
@@ -20,16 +22,10 @@ bool readWhole(const char *path, const InputSize &size, std::vector<unsigned cha
 
 }  // namespace
 
-std::string inputSizeRefusal(long long size, const InputSize &bounds) {
+std::string inputSizeRefusal(long long size, const InputSize &bounds, const LangStruct &lang) {
   if (size >= 0 && size_t(size) >= bounds.min && size_t(size) <= bounds.max) return "";
-  char text[160];
-  if (bounds.min == bounds.max)
-    snprintf(text, sizeof text, "The file is %lld bytes long; this format reads files of %zu bytes.", size,
-             bounds.max);
-  else
-    snprintf(text, sizeof text, "The file is %lld bytes long; this format reads files of %zu to %zu bytes.", size,
-             bounds.min, bounds.max);
-  return text;
+  if (bounds.min == bounds.max) return formatText(lang.inputSizeOne, size, bounds.max);
+  return formatText(lang.inputSizeRange, size, bounds.min, bounds.max);
 }
 
 bool WriterRun::openInput(const char *ext, const char *title, InputSize size) {
@@ -46,7 +42,7 @@ bool WriterRun::openInput(const char *ext, const char *title, InputSize size) {
   ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
   if (!GetOpenFileName(&ofn)) return fail(texts.fileOpenErr);
   std::string refusal;
-  if (!readWhole(chosen, size, input, refusal)) {
+  if (!readWhole(chosen, size, texts, input, refusal)) {
     input.clear();
     return refuse(refusal.empty() ? texts.fileOpenErr : refusal.c_str());
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/formatText.h"
 #include "core/shownPath.h"
 #include "writers/writerRun.h"
 
@@ -18,12 +19,7 @@ std::string successText(const WriterRun &run, const ListView &view, const FileSe
   std::string text = run.texts.fileWrittenOk;
   if (run.folder != run.stampedFolder) text += std::string("\r\n") + run.texts.folderBeside + "\r\n" + shownPath(run.folder);
   if (view.skippedChannels() || view.skippedFavourites()) {
-    char line[160];
-    snprintf(line, sizeof line,
-             "%d channels and %d favourite entries were left out: their transponder or satellite is "
-             "missing from the list.",
-             view.skippedChannels(), view.skippedFavourites());
-    text += std::string("\r\n") + line;
+    text += "\r\n" + formatText(run.texts.leftOutChFav, view.skippedChannels(), view.skippedFavourites());
   }
   for (const std::string &note : files.notes()) text += "\r\n" + note;
   if (!reportNote.empty()) text += "\r\n" + reportNote;

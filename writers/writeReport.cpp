@@ -1,4 +1,5 @@
 #include "core/LogWriter.h"
+#include "core/formatText.h"
 #include "core/shownPath.h"
 #include "writers/writerRun.h"
 
@@ -30,5 +31,5 @@ std::string writeReport(WriterRun &run) {
   const ReportPlace place = placeOf(run);
   const bool written =
       fitsFramePath(place.shown) && LogWriter(&run.p, place.actual.c_str(), place.list.c_str()) == LOG_WRITTEN;
-  return written ? "" : "The report " + shownPath(place.shown) + " could not be written.";
+  return written ? "" : formatText(run.texts.reportNotWritten, shownPath(place.shown).c_str());
 }

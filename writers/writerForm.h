@@ -86,7 +86,7 @@ struct InputSize {
   size_t min = 0, max = size_t(64) << 20;  // a receiver's backup image is a few MiB
 };
 // The refusal of an input of size bytes that lies outside bounds; empty when it fits.
-std::string inputSizeRefusal(long long size, const InputSize &bounds);
+std::string inputSizeRefusal(long long size, const InputSize &bounds, const LangStruct &lang);
 
 // The extra steps a writer's prepare hook can take, between the destination and the build.
 class WriterSteps {

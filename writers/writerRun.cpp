@@ -5,21 +5,25 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/formatText.h"
+#include "core/lang.h"
 #include "core/shownPath.h"
 #include "core/widget.h"
 
 namespace {
 
-// What went wrong in a file's bytes, by ImageFault.
-constexpr const char *IMAGE_FAULT[] = {
-    "",
-    "a field lies past the end of its layout",
-    "a value does not fit its field",
-    "one part of the file runs into the next",
-    "a field was left without its value",
-    "its bytes do not fit in memory",
-};
-static_assert(std::size(IMAGE_FAULT) == size_t(ImageFault::NO_MEMORY) + 1);
+// What went wrong in a file's bytes at a place; memory that ran out has a text of its own.
+const char *faultText(const LangStruct &l, ImageFault fault) {
+  switch (fault) {
+    case ImageFault::PAST_END: return l.faultPastEnd;
+    case ImageFault::TOO_WIDE: return l.faultTooBig;
+    case ImageFault::BACKWARDS: return l.faultOverlap;
+    case ImageFault::OPEN_FIELD: return l.faultUnset;
+    case ImageFault::NONE:
+    case ImageFault::NO_MEMORY: break;
+  }
+  return l.appError;
+}
 
 }  // namespace
 
@@ -61,10 +65,11 @@ bool WriterRun::failImage(const FileSet::Item &file) {
   const ImageFault fault = file.bytes.fault();
   const char *slot = fault == ImageFault::NO_MEMORY ? texts.memAllocErr : texts.appError;
   status(texts.errTitle, slot);
-  char where[48] = "";
-  if (fault != ImageFault::NO_MEMORY) snprintf(where, sizeof where, " (at byte %zu)", file.bytes.faultAt());
-  const std::string text = std::string(slot) + "\r\nThe file " + file.name + " could not be made: " +
-                           IMAGE_FAULT[size_t(fault)] + where + ".";
+  const std::string what = fault == ImageFault::NO_MEMORY
+                               ? formatText(texts.fileNotMadeMemory, file.name.c_str())
+                               : formatText(texts.fileNotMadeAt, file.name.c_str(), faultText(texts, fault),
+                                            file.bytes.faultAt());
+  const std::string text = std::string(slot) + "\r\n" + what;
   MessageBox(p.Widget->hMainWnd, text.c_str(), texts.errTitle, MB_ICONERROR);
   return false;
 }

@@ -38,6 +38,7 @@ class LogWriterTest : public testing::Test {
     put(lang->errTitle, " Error");
     put(lang->fileOpenErr, "Unable to open file.");
     put(lang->fileSaveErr, "Unable to save file.");
+    put(lang->reportIsList, "The report was not written: its file name is that of the list itself (%s).");
 
     *report = T_Report{2, 1, 37, 7, 120, 7, 80, 40, 15, 1, 22, 20, 2, 3, 44};
 

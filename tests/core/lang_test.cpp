@@ -44,8 +44,8 @@ LangStruct loaded(int langId) {
   return t;
 }
 
-TEST(LangTable, HoldsNinetySixSlots) {
-  EXPECT_EQ(slots().size(), 96u);
+TEST(LangTable, HoldsEverySlot) {
+  EXPECT_EQ(slots().size(), 198u);
   size_t total = 0;
   for (const Slot &s : slots()) total += s.width;
   EXPECT_EQ(sizeof(LangStruct), total);
@@ -87,6 +87,10 @@ const std::vector<SharedText> sharedTexts = {
     {"sortNation", {{LANG_ENGLISH, LANG_GERMAN}, {LANG_SPANISH, LANG_CATALAN}}},
     {"dttAreaGrp", {{LANG_SPANISH, LANG_CATALAN}}},
     {"bouquetsCap", {{LANG_ENGLISH, LANG_FRENCH, LANG_GERMAN, LANG_SPANISH, LANG_CATALAN}}},
+    {"rowsSat", {{LANG_ENGLISH, LANG_FRENCH}}},
+    {"rowsCat", {{LANG_ENGLISH, LANG_CATALAN}}},
+    {"rowsBou", {{LANG_ENGLISH, LANG_FRENCH, LANG_SPANISH, LANG_CATALAN}}},
+    {"rowsNat", {{LANG_ENGLISH, LANG_FRENCH}}},
 };
 
 bool shareText(const char *slot, int a, int b) {
@@ -116,13 +120,18 @@ TEST(LangTable, SwitchingLanguageReplacesEveryTextNotShared) {
   }
 }
 
-// A text that gains or loses a conversion would crash a caller that formats with it.
-std::vector<std::string> conversions(const char *s) {
+// A text that gains or loses a conversion would crash a caller that formats with it, and a "%"
+// that starts none would be read as one.
+const std::regex &conversion() {
   static const std::regex conv(R"(%[-+ #0]*[0-9*]*(\.[0-9*]+)?[hlLqjzt]*[a-zA-Z%])");
+  return conv;
+}
+
+std::vector<std::string> conversions(const char *s) {
   std::vector<std::string> found;
   std::string str(s);
-  for (auto it = std::sregex_iterator(str.begin(), str.end(), conv); it != std::sregex_iterator();
-       ++it)
+  for (auto it = std::sregex_iterator(str.begin(), str.end(), conversion());
+       it != std::sregex_iterator(); ++it)
     found.push_back(it->str());
   return found;
 }
@@ -134,7 +143,8 @@ TEST(LangTable, EveryLanguageKeepsTheEnglishConversions) {
     for (const Slot &s : slots()) {
       EXPECT_EQ(conversions(text(t, s)), conversions(text(english, s)))
           << "language " << id << " slot " << s.name;
-      EXPECT_EQ(strchr(text(t, s), '%'), nullptr) << "language " << id << " slot " << s.name;
+      const std::string rest = std::regex_replace(std::string(text(t, s)), conversion(), "");
+      EXPECT_EQ(rest.find('%'), std::string::npos) << "language " << id << " slot " << s.name;
     }
   }
 }

@@ -40,7 +40,7 @@ TEST(OpkgAnswer, FailureIsTheStatusOrTheErrorLines) {
       {"the echo alone", echo, "The receiver did not report how the installation ended"},
       {"a status line that is not all digits", echo + "opkg exit status: 0x\r\n", "The receiver did not report how the installation ended"},
   };
-  for (const Case &c : cases) EXPECT_EQ(opkgFailure(c.answers), c.failure) << c.name;
+  for (const Case &c : cases) EXPECT_EQ(opkgFailure(c.answers).logged, c.failure) << c.name;
 }
 
 TEST(OpkgAnswer, ShowsTheLastErrorLinesOnly) {
@@ -49,7 +49,15 @@ TEST(OpkgAnswer, ShowsTheLastErrorLinesOnly) {
   answers += "opkg exit status: 255\r\n";
   std::string expected = "The receiver did not install the plug-in (opkg exit status 255):";
   for (int i = 13; i <= 20; ++i) expected += "\r\n * error " + std::to_string(i);
-  EXPECT_EQ(opkgFailure(answers), expected);
+  EXPECT_EQ(opkgFailure(answers).logged, expected);
+}
+
+// The box tells the failure in the window's language; opkg's own lines stay as it printed them.
+TEST(OpkgAnswer, FailureIsToldInTheWindowsLanguage) {
+  const LoggedText why = opkgFailure(echo + "Collected errors:\r\n * boom\r\nopkg exit status: 255\r\n", langSpanish);
+  EXPECT_EQ(why.shown, "El receptor no instal\xF3 el plug-in (estado de salida de opkg 255):\r\nCollected errors:\r\n * boom");
+  EXPECT_EQ(why.logged, "The receiver did not install the plug-in (opkg exit status 255):\r\nCollected errors:\r\n * boom");
+  EXPECT_EQ(opkgFailure(echo, langSpanish).shown, "El receptor no inform\xF3 de c\xF3mo termin\xF3 la instalaci\xF3n");
 }
 
 } // namespace

@@ -1,19 +1,18 @@
 // Receivers in the forms users have them, after an upload: the shell prompts real shells print,
 // a refused login, a receiver that restarts when asked to, one that hangs up in a reload, one
 // that prints output and no prompt. Each row: the lines the receiver got, the boxes the user sees.
+#include "core/shownPath.h"
 #include "tests/transfer/ftp_put_fixture.h"
 
 #include <chrono>
-
-#include "core/shownPath.h"
 
 namespace {
 
 using namespace ftpput;
 
-const std::string question = "File transfer completed.\r\n\r\nDo you want to reboot the STB to make operational changes?";
-// A folder the upload does not manage: no file goes, and the restart is asked for alone.
-const std::string askReboot = "Do you want to reboot the STB to make operational changes?";
+const std::string rebootQuestion = "Do you want to reboot the STB to make operational changes?";
+const std::string question = "File transfer completed.\r\n\r\n" + rebootQuestion;
+// An unmanaged folder gets no file; the restart question stays, on its own.
 const std::string notManaged = "Path not managed.\r\n" + shownPath("/tmp/") + "\r\nNo file was sent.";
 const std::string notReloaded = "The files were sent, but the receiver was not reloaded.\r\n";
 const std::string restarting = "\r\n[The receiver is restarting.]\r\n";
@@ -43,7 +42,7 @@ TEST_P(TelnetReceivers, GetTheirLinesAndTheUserIsToldWhatHappened) {
   startPeer(c.mode, c.paceMs, c.shell);
   writeListFolder();
   std::strcpy(ui.cfg.path, c.folder);
-  for (const std::string &box : c.boxes) ui.driver.answerMessageBox(box, box == question || box == askReboot ? IDYES : IDOK);
+  for (const std::string &box : c.boxes) ui.driver.answerMessageBox(box, box == question || box == rebootQuestion ? IDYES : IDOK);
 
   const auto start = std::chrono::steady_clock::now();
   // Longer than a command's 30 s, so a restart waited out fails the checks below rather than the run.
@@ -57,8 +56,8 @@ TEST_P(TelnetReceivers, GetTheirLinesAndTheUserIsToldWhatHappened) {
   for (const auto &box : ui.driver.messageBoxes()) shown.push_back(box.text);
   EXPECT_EQ(shown, c.boxes);
   const bool failed = !c.boxes.empty() && c.boxes.back().rfind(notReloaded, 0) == 0;
-  const bool nothingSent = !c.boxes.empty() && c.boxes.front() == notManaged;
-  EXPECT_EQ(result, failed || nothingSent ? 1u : 0u);
+  const bool sentNothing = !c.boxes.empty() && c.boxes.front() == notManaged;
+  EXPECT_EQ(result, failed || sentNothing ? 1u : 0u);
   const std::string log = ui.log();
   if (!c.note.empty()) {
     const size_t at = log.find(c.note);
@@ -98,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         refused("AsksForTheLoginAgain", TelnetPeer::Mode::AsksLoginAgain, "it asks for the login again"),
         refused("AsksForThePasswordAgain", TelnetPeer::Mode::AsksPasswordAgain, "it asks for the password again"),
         Receiver{"HangsUpAfterReboot", TelnetPeer::Mode::HangsUpAfterCommand, {}, "/tmp/", {"reboot"},
-                 {notManaged, askReboot}, restarting},
+                 {notManaged, rebootQuestion}, restarting},
         Receiver{"HangsUpAfterAShutdownLine", TelnetPeer::Mode::ShutsDownAfterCommand, {}, "/DISK2/",
                  {"vfd_display -td210 REBOOT"}, {question}, restarting},
-        Receiver{"NoPromptAfterReboot", TelnetPeer::Mode::SlowCommand, {}, "/tmp/", {"reboot"}, {notManaged, askReboot},
+        Receiver{"NoPromptAfterReboot", TelnetPeer::Mode::SlowCommand, {}, "/tmp/", {"reboot"}, {notManaged, rebootQuestion},
                  restarting, 60000},
         Receiver{"HangsUpAfterAReloadCommand", TelnetPeer::Mode::HangsUpAfterCommand, {}, "/etc/enigma2/",
                  {e2Commands[0]},

@@ -132,7 +132,16 @@ TEST(TelnetLogin, RefusalIsTheWordOrANewRequestAtTheEnd) {
       {"\r\nYour password: is set\r\n# ", ""},
       {"", ""},
   };
-  for (const Case &c : cases) EXPECT_EQ(telnetLoginRefusal(c.afterPassword), c.refusal) << c.afterPassword;
+  for (const Case &c : cases) EXPECT_EQ(telnetLoginRefusal(c.afterPassword).logged, c.refusal) << c.afterPassword;
+}
+
+// The box tells the refusal in the window's language; the receiver's own words stay as it printed them.
+TEST(TelnetLogin, RefusalIsToldInTheWindowsLanguage) {
+  const LoggedText again = telnetLoginRefusal("\r\nPassword: ", langGerman);
+  EXPECT_EQ(again.shown, "Der Receiver hat die Telnet-Anmeldung abgelehnt: er fragt erneut nach dem Passwort");
+  EXPECT_EQ(again.logged, "The receiver refused the telnet login: it asks for the password again");
+  EXPECT_EQ(telnetLoginRefusal("\r\nLogin incorrect\r\n", langGerman).shown,
+            "Der Receiver hat die Telnet-Anmeldung abgelehnt: \"Login incorrect\"");
 }
 
 // A refused login ends the session: no command is typed into the login prompt.
@@ -151,6 +160,21 @@ TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
   EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.\n]\r\n"),
             std::string::npos) << log;
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
+}
+
+// The reason goes to a box in the user's language, while the FTP log, read as it is, keeps the
+// English line.
+TEST_F(TelnetTest, TheReasonSpeaksTheWindowsLanguageWhileTheLogKeepsEnglish) {
+  TelnetPeer peer(TelnetPeer::Mode::RefusesLogin);
+  ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
+  std::strcpy(job.cmd[0], "exit");
+  job.cmdIndex = 1;
+  EXPECT_EQ(execTelnetCmd(job, closing.c_str(), telnetLimits().reloadMs, &why, langItalian), 1);
+  EXPECT_EQ(why, std::string(langItalian.telnetRefused) + ": \"Login incorrect\"");
+  const std::string log = ui.log();
+  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.\n]\r\n"),
+            std::string::npos)
+      << log;
 }
 
 // The longest silence of the login is one read limit (TELNET_TIMEOUT), not one per read.

@@ -12,6 +12,7 @@
 
 #include "core/codes.h"
 #include "core/lang.h"
+#include "core/langTexts.h"
 #include "core/listTables.h"
 #include "core/tables.h"
 #include "core/widget.h"
@@ -188,6 +189,13 @@ TEST(Jobs, GenerateRefusesAListWithoutChannels) {
       EXPECT_TRUE(w.ui.folderDialogs().empty());
       EXPECT_TRUE(w.ui.fileDialogs().empty());
     }
+    // The refusal speaks the language the user chose.
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, LANG_MENU_FIRST + LANG_GERMAN - 1));
+    w.page(PAGE_GENERATE);
+    w.ui.answerMessageBox("", IDOK);
+    ASSERT_TRUE(w.click(w.app.generate));
+    EXPECT_EQ(w.ui.messageBoxes().back().text, langGerman.emptyListRefused);
+    EXPECT_EQ(w.ui.messageBoxes().back().caption, langGerman.warnTitle);
   });
 }
 
@@ -218,7 +226,7 @@ TEST(Jobs, DownloadAndWriterRunOnTheirOwnThreadsOneAtATime) {
       SendMessage(w.main, WM_COMMAND, MAKEWPARAM(ID_OPEN_CFG, 0), 0);
       return IDOK;
     });
-    for (int i = 0; i < 3; i++) w.ui.answerMessageBox(JOB_RUNNING_TEXT, IDOK);
+    for (int i = 0; i < 3; i++) w.ui.answerMessageBox(std::string(MsgLang.jobRunning), IDOK);
     ASSERT_TRUE(w.click(w.app.download));
     EXPECT_NE(dwThreadId, GetCurrentThreadId());
     EXPECT_TRUE(w.ui.treeRows(hTreeView).empty()) << "the tree is cleared first";
@@ -229,7 +237,7 @@ TEST(Jobs, DownloadAndWriterRunOnTheirOwnThreadsOneAtATime) {
     EXPECT_EQ(pFnData, firstBlock) << "the refused clicks made no block";
     auto boxes = w.ui.messageBoxes();
     ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_EQ(boxes[1].text, JOB_RUNNING_TEXT);
+    EXPECT_EQ(boxes[1].text, std::string(MsgLang.jobRunning));
     EXPECT_TRUE(w.ui.fileDialogs().empty());
     EXPECT_GT(satDB.count, 0);
     EXPECT_GT(Report.tv, 0);

@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "tests/writers/aliImageGen.h"
-#include "writers/ali/aliChunks.h"
+#include "core/langTexts.h"
+#include "writers//ali/aliChunks.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(AliChunkWalk, FindsTheDefaultdbAfterSixLinksAndUpToTheModelsFurtherLinks) {
     const Image img = aliGen::make(shape);
     AliChunks chunks{};
     std::string refusal;
-    const bool ok = locateAliChunks(*c.model, view(img.bytes), chunks, refusal);
+    const bool ok = locateAliChunks(*c.model, view(img.bytes), chunks, langEnglish, refusal);
     ASSERT_EQ(ok, c.found) << c.model->udbVersion << " with " << c.chunksBefore << " chunks before: " << refusal;
     if (!ok) {
       EXPECT_NE(refusal.find("no defaultdb chunk"), std::string::npos) << refusal;
@@ -58,7 +59,7 @@ TEST(AliChunkWalk, ADefaultdbAmongTheFirstSixIsSteppedOverAndALinkOfZeroStaysPut
   const Image img = aliGen::make(shape);
   AliChunks chunks{};
   std::string refusal;
-  EXPECT_FALSE(locateAliChunks(ALI_MODEL, view(img.bytes), chunks, refusal));
+  EXPECT_FALSE(locateAliChunks(ALI_MODEL, view(img.bytes), chunks, langEnglish, refusal));
   char where[32];
   snprintf(where, sizeof where, "(0x%zX)", img.udbOffset);
   EXPECT_NE(refusal.find(where), std::string::npos) << refusal;
@@ -71,7 +72,7 @@ TEST(AliChunkWalk, AChunkBehindTheUserdbKeepsItsLink) {
   const Image img = aliGen::make(shape);
   AliChunks chunks{};
   std::string refusal;
-  ASSERT_TRUE(locateAliChunks(ALI_MODEL, view(img.bytes), chunks, refusal)) << refusal;
+  ASSERT_TRUE(locateAliChunks(ALI_MODEL, view(img.bytes), chunks, langEnglish, refusal)) << refusal;
   EXPECT_EQ(chunks.udbNext, 128u + 14 * 65536);
 }
 
@@ -128,7 +129,7 @@ TEST(AliChunkWalk, RefusesEveryMalformedChain) {
     const Bytes before = img.bytes;
     AliChunks chunks{};
     std::string refusal;
-    EXPECT_FALSE(locateAliChunks(*c.model, view(img.bytes), chunks, refusal)) << c.name;
+    EXPECT_FALSE(locateAliChunks(*c.model, view(img.bytes), chunks, langEnglish, refusal)) << c.name;
     EXPECT_NE(refusal.find(c.message), std::string::npos) << c.name << ": " << refusal;
     EXPECT_EQ(img.bytes, before) << c.name;
   }
@@ -141,7 +142,7 @@ TEST(AliChunkWalk, ASectorCountTheBufferHoldsIsAccepted) {
     const Image img = aliGen::make(shape);
     AliChunks chunks{};
     std::string refusal;
-    EXPECT_TRUE(locateAliChunks(*model, view(img.bytes), chunks, refusal)) << refusal;
+    EXPECT_TRUE(locateAliChunks(*model, view(img.bytes), chunks, langEnglish, refusal)) << refusal;
     EXPECT_EQ(chunks.udbOldSectors, sectors);
   }
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "tests/writers/readField.h"
-#include "writers/ali/aliDefaultBlocks.h"
+#include "core/langTexts.h"
+#include "writers//ali/aliDefaultBlocks.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const AliFtpLogin &loginOf(const AliModel *m) { return m == &FERGUS120_MODEL ? F
 SysBlock block(const Model &m, bool forSector) {
   SysBlock b;
   std::string refusal;
-  EXPECT_TRUE(defaultSysBlock(*m.model->layout(m.big).defaultBlock, forSector, loginOf(m.model), b, refusal)) << refusal;
+  EXPECT_TRUE(defaultSysBlock(*m.model->layout(m.big).defaultBlock, forSector, loginOf(m.model), b, langEnglish, refusal)) << refusal;
   return b;
 }
 
@@ -385,7 +386,7 @@ TEST(AliDefaultBlocks, PlacesTheLoginFromTheSettings) {
     const AliFtpLogin login{"user-" + std::string(f.model->udbVersion), "abcde"};
     SysBlock b;
     std::string refusal;
-    ASSERT_TRUE(defaultSysBlock(*f.model->layout(f.big).defaultBlock, false, login, b, refusal)) << refusal;
+    ASSERT_TRUE(defaultSysBlock(*f.model->layout(f.big).defaultBlock, false, login, b, langEnglish, refusal)) << refusal;
     std::string user(16, '\0'), password(16, '\0');
     user.replace(0, login.user.size(), login.user);
     password.replace(0, 5, "abcde");
@@ -408,7 +409,7 @@ TEST(AliDefaultBlocks, WrittenIntoBothPlacesWithOnlyTheNameSlotsChangingWithTheG
   for (const Model &m : MODELS) {
     SysDataPlan plan;
     std::string refusal;
-    ASSERT_TRUE(planSystemData(*m.model, m.big, {}, loginOf(m.model), plan, refusal)) << refusal;
+    ASSERT_TRUE(planSystemData(*m.model, m.big, {}, loginOf(m.model), plan, langEnglish, refusal)) << refusal;
     EXPECT_EQ(plan.tableSize, m.tableSize) << m.model->udbVersion;
 
     ByteImage none, five, sector;

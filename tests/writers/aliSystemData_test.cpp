@@ -4,7 +4,8 @@
 
 #include "tests/writers/readField.h"
 #include "tests/writers/aliImageGen.h"
-#include "writers/ali/aliDefaultBlocks.h"
+#include "core/langTexts.h"
+#include "writers//ali/aliDefaultBlocks.h"
 #include "writers/ali/aliSystemData.h"
 
 namespace {
@@ -20,7 +21,7 @@ const uint8_t SLOT_END[6] = {0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF};
 SysDataCopies find(const AliModel &model, const Image &img, bool big = false) {
   AliChunks chunks{};
   std::string refusal;
-  EXPECT_TRUE(locateAliChunks(model, {img.bytes.data(), img.bytes.size()}, chunks, refusal)) << refusal;
+  EXPECT_TRUE(locateAliChunks(model, {img.bytes.data(), img.bytes.size()}, chunks, langEnglish, refusal)) << refusal;
   return findSystemData(model, big, {img.bytes.data(), img.bytes.size()}, chunks);
 }
 
@@ -203,7 +204,7 @@ TEST(AliSystemData, EachPlaceTakesItsModelsSources) {
     SysDataPlan plan;
     std::string refusal;
     const AliFtpLogin &login = c.model == &FERGUS120_MODEL ? FERGUS_LOGIN : LOGIN;
-    ASSERT_TRUE(planSystemData(*c.model, false, copies, login, plan, refusal)) << c.name << refusal;
+    ASSERT_TRUE(planSystemData(*c.model, false, copies, login, plan, langEnglish, refusal)) << c.name << refusal;
     EXPECT_EQ(plan.table.bytes.size(), c.tableLength) << c.name;
     EXPECT_EQ(plan.sector.bytes.size(), c.sectorLength) << c.name;
   }
@@ -215,7 +216,7 @@ TEST(AliSystemData, TheTypeThreeTableOfACarriedBlockIsPaddedToSixteen) {
   copies.sector = {true, sysBlock(2300, 1), 326, 18};
   SysDataPlan plan;
   std::string refusal;
-  ASSERT_TRUE(planSystemData(ALI_MODEL, false, copies, LOGIN, plan, refusal));
+  ASSERT_TRUE(planSystemData(ALI_MODEL, false, copies, LOGIN, plan, langEnglish, refusal));
   EXPECT_EQ(plan.tableSize, 2320u);
   ByteImage out;
   putSysTable(out, plan, {});
@@ -256,7 +257,7 @@ TEST(AliSystemData, AFactoryBlockNeedsItsLoginSettings) {
   for (const Case &c : cases) {
     SysDataPlan plan;
     std::string refusal;
-    EXPECT_EQ(planSystemData(*c.model, false, {}, c.login, plan, refusal), !*c.message) << c.message;
+    EXPECT_EQ(planSystemData(*c.model, false, {}, c.login, plan, langEnglish, refusal), !*c.message) << c.message;
     EXPECT_NE(refusal.find(c.message), std::string::npos) << refusal;
   }
 }

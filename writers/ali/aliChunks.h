@@ -11,6 +11,8 @@
 #include "writers/ali/aliModel.h"
 #include "writers/byteLayout.h"
 
+struct LangStruct;
+
 constexpr size_t ALI_CHUNK_HEADER = 128, ALI_TABLE_LEAD = 16;
 constexpr size_t LEAD_LENGTH_AT = 1, LEAD_NEXT_AT = 4;  // the BE24 fields of a table lead
 constexpr int ALI_FIXED_LINKS = 6;  // the first six chunks are stepped over unlooked
@@ -31,7 +33,8 @@ struct AliChunks {
 
 // The chunk walk with every position it reads checked against the backup. False with refusal
 // set when the backup is not an image this model can rebuild.
-bool locateAliChunks(const AliModel &model, ImageView image, AliChunks &chunks, std::string &refusal);
+bool locateAliChunks(const AliModel &model, ImageView image, AliChunks &chunks, const LangStruct &lang,
+                     std::string &refusal);
 
 // ddbLength: the new defaultdb chunk behind its offset 16, for the given type-01 records end
 // address, type-03 table size and favourite table.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/formatText.h"
+#include "core/lang.h"
 #include "core/settings.h"
 #include "writers/ali/aliFavourites.h"
 
@@ -271,28 +272,21 @@ bool fiveLowerLetters(const std::string &s) {
 }
 
 // A Settings.ini made before the keys came lacks them: say which one and where it goes.
-bool loginSet(const FtpLoginKeys &keys, const AliFtpLogin &login, std::string &refusal) {
-  const char *missing = login.user.empty() ? keys.userKey : login.password.empty() ? keys.passwordKey : nullptr;
-  if (!missing) return true;
-  refusal = formatText("The setting %s is missing from Settings.ini: the backup holds no settings of its own, and the "
-                       "receiver's factory settings written in their place need its FTP %s.",
-                       missing, missing == keys.userKey ? "user" : "password");
-  return false;
+bool loginSet(const FtpLoginKeys &keys, const AliFtpLogin &login, const LangStruct &lang, std::string &refusal) {
+  if (login.user.empty()) refusal = formatText(lang.aliUserMissing, keys.userKey);
+  else if (login.password.empty()) refusal = formatText(lang.aliPasswordMissing, keys.passwordKey);
+  return refusal.empty();
 }
 
-bool loginFits(const FtpLoginKeys &keys, const AliFtpLogin &login, std::string &refusal) {
-  if (!loginSet(keys, login, refusal)) return false;
+bool loginFits(const FtpLoginKeys &keys, const AliFtpLogin &login, const LangStruct &lang, std::string &refusal) {
+  if (!loginSet(keys, login, lang, refusal)) return false;
   const auto fits = [](const std::string &s) { return s.size() < LOGIN_FIELD && printable(s); };
   if (!fits(login.user)) {
-    refusal = formatText("The setting %s must hold the receiver's factory FTP user: 1 to 15 plain characters.",
-                      keys.userKey);
+    refusal = formatText(lang.aliUserForm, keys.userKey);
     return false;
   }
   if (keys.fiveLetterPassword ? !fiveLowerLetters(login.password) : !fits(login.password)) {
-    refusal = formatText(keys.fiveLetterPassword
-                          ? "The setting %s must hold the receiver's factory FTP password: five lower-case letters."
-                          : "The setting %s must hold the receiver's factory FTP password: 1 to 15 plain characters.",
-                      keys.passwordKey);
+    refusal = formatText(keys.fiveLetterPassword ? lang.aliPasswordLetters : lang.aliPasswordForm, keys.passwordKey);
     return false;
   }
   return true;
@@ -320,8 +314,8 @@ AliFtpLogin readAliFtpLogin(const DefaultSysBlock &block) {
 }
 
 bool defaultSysBlock(const DefaultSysBlock &block, bool forSector, const AliFtpLogin &login, SysBlock &out,
-                     std::string &refusal) {
-  if (block.login && !loginFits(*block.login, login, refusal)) return false;
+                     const LangStruct &lang, std::string &refusal) {
+  if (block.login && !loginFits(*block.login, login, lang, refusal)) return false;
   ByteImage b;
   for (const SysRow &row : block.rows) {
     switch (row.kind) {
@@ -339,7 +333,7 @@ bool defaultSysBlock(const DefaultSysBlock &block, bool forSector, const AliFtpL
   }
   std::span<const uint8_t> bytes;
   if (!b.finish(bytes)) {
-    refusal = "The factory system-data block could not be built.";
+    refusal = lang.aliSysBlockErr;
     return false;
   }
   out.found = true;

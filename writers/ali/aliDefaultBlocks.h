@@ -45,4 +45,4 @@ extern const DefaultSysBlock ALI_DEFAULT_BLOCK, DTT_DEFAULT_BLOCK, DTT8_DEFAULT_
 AliFtpLogin readAliFtpLogin(const DefaultSysBlock &block);
 // The block's bytes, as written into the type-03 table or (forSector) into the system-data sector.
 bool defaultSysBlock(const DefaultSysBlock &block, bool forSector, const AliFtpLogin &login, SysBlock &out,
-                     std::string &refusal);
+                     const LangStruct &lang, std::string &refusal);

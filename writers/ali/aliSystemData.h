@@ -41,7 +41,7 @@ struct SysDataPlan {
 };
 // False, with the refusal set, when a factory block is needed and its login settings do not fit it.
 bool planSystemData(const AliModel &model, bool bigImage, const SysDataCopies &copies, const AliFtpLogin &login,
-                    SysDataPlan &plan, std::string &refusal);
+                    SysDataPlan &plan, const LangStruct &lang, std::string &refusal);
 
 // The block with the new groups' names in its slots (favNames: favGroupCount names in order).
 void putSysBlock(ByteImage &out, const SysBlock &block, const std::vector<std::string> &favNames);

@@ -25,22 +25,21 @@ bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out) {
 
   // Everything is checked before a byte of the new image is written.
   AliChunks chunks{};
-  if (!locateAliChunks(model, image, chunks, refusal)) return out.refuse(refusal);
+  if (!locateAliChunks(model, image, chunks, list.lang(), refusal)) return out.refuse(refusal);
   const SysDataCopies copies = findSystemData(model, bigImage, image, chunks);
   AliDatabase db;
   if (!planAliDatabase(model, list, db, out)) return false;
   SysDataPlan sys;
-  if (!planSystemData(model, bigImage, copies, readAliFtpLogin(*layout.defaultBlock), sys, refusal))
+  if (!planSystemData(model, bigImage, copies, readAliFtpLogin(*layout.defaultBlock), sys, list.lang(), refusal))
     return out.refuse(refusal);
   const uint32_t ddbLength = defaultdbLength(db.ddbEnd, sys.tableSize, layout.favGroupMax);
   const int lastRecordSector = chunks.udbOldSectors - model.sectorsBehindRecords(bigImage);
   if (16 + ddbLength > chunks.ddbRoom || db.udbEnd.sector > lastRecordSector)
     return out.refuse(list.lang().imageFullErr);
   const AliFavourites fav = planFavourites(model, layout, list, db, out);
-  noteLeftOutTransponders(out, db.leftOutTps);
+  noteLeftOutTransponders(out, list, db.leftOutTps);
   if (db.leftOutFakes)
-    out.note(
-        formatText("%d fake channels were left out: their transponder is missing from the list.", db.leftOutFakes));
+    out.note(formatText(list.lang().leftOutFakes, db.leftOutFakes));
 
   ByteImage img = ByteImage::fixedCopy(backup);
   img.seek(chunks.ddbOffset);
@@ -70,6 +69,6 @@ bool buildAliImage(const AliModel &model, const ListView &list, FileSet &out) {
   putSysSector(img, sys, fav.names);
 
   if (img.failed() && img.fault() != ImageFault::NO_MEMORY)
-    return out.refuse(formatText("A value of the list does not fit its field of the image (at 0x%zX).", img.faultAt()));
+    return out.refuse(formatText(list.lang().aliFieldFit, img.faultAt()));
   return out.add(IMAGE_NAME, std::move(img), {.announce = true, .progress = ByteProgress::EVERY_100_BYTES_LESS_ONE});
 }

@@ -1,6 +1,5 @@
-#include <cinttypes>
-
 #include "core/formatText.h"
+#include "core/lang.h"
 #include "writers/ali/aliChunks.h"
 
 namespace {
@@ -8,12 +7,11 @@ namespace {
 bool isChunk(ImageView image, size_t at, const uint8_t (&id)[2]) { return image.matches(at, id, 2); }
 
 // One link of the chain: the low three bytes of the chunk's nextOffset. A link of 0 stays put.
-bool follow(ImageView image, size_t &p, int link, std::string &refusal) {
+bool follow(ImageView image, size_t &p, int link, const LangStruct &lang, std::string &refusal) {
   uint32_t next = 0;
   image.be24(p + 9, next);
   if (!image.has(p + next, ALI_CHUNK_HEADER)) {
-    refusal =
-        formatText("Unusable backup image: link %d of the chunk chain (at 0x%zX) leads outside the image.", link, p);
+    refusal = formatText(lang.aliChainOut, link, p);
     return false;
   }
   p += next;
@@ -22,59 +20,54 @@ bool follow(ImageView image, size_t &p, int link, std::string &refusal) {
 
 }  // namespace
 
-bool locateAliChunks(const AliModel &model, ImageView image, AliChunks &c, std::string &refusal) {
+bool locateAliChunks(const AliModel &model, ImageView image, AliChunks &c, const LangStruct &lang,
+                     std::string &refusal) {
   if (!image.has(0, ALI_CHUNK_HEADER)) {
-    refusal = "Unusable backup image: it is too short to hold a chunk.";
+    refusal = lang.aliTooShort;
     return false;
   }
   size_t p = 0;
   int link = 0;
   while (link < ALI_FIXED_LINKS)
-    if (!follow(image, p, ++link, refusal)) return false;
+    if (!follow(image, p, ++link, lang, refusal)) return false;
   for (int more = 0; more < model.extraLinks && !isChunk(image, p, DEFAULTDB_ID); more++)
-    if (!follow(image, p, ++link, refusal)) return false;
+    if (!follow(image, p, ++link, lang, refusal)) return false;
   if (!isChunk(image, p, DEFAULTDB_ID)) {
-    refusal = formatText("Unusable backup image: the chunk chain holds no defaultdb chunk (03 FC) where this format "
-                         "expects it (0x%zX).",
-                         p);
+    refusal = formatText(lang.aliNoDefaultdb, p);
     return false;
   }
   c.ddbOffset = p;
   image.be24(p + 9, c.ddbRoom);
   c.udbOffset = p + c.ddbRoom;
   if (!image.has(c.udbOffset, ALI_CHUNK_HEADER)) {
-    refusal = formatText("Unusable backup image: the userdb chunk (0x%zX) lies outside the image.", c.udbOffset);
+    refusal = formatText(lang.aliUserdbOut, c.udbOffset);
     return false;
   }
   if (!isChunk(image, c.udbOffset, USERDB_ID)) {
-    refusal = formatText("Unusable backup image: no userdb chunk (04 FB) follows the defaultdb chunk (0x%zX).",
-                         c.udbOffset);
+    refusal = formatText(lang.aliNoUserdb, c.udbOffset);
     return false;
   }
   image.be24(c.udbOffset + 5, c.udbOldLength);
   image.be24(c.udbOffset + 9, c.udbNext);
   c.udbOldSectors = int(c.udbOldLength >> 16);
   if (c.udbOldSectors > model.userdbSectors) {
-    refusal = formatText("Unusable backup image: its userdb chunk has %d sectors; this format holds at most %d.",
-                         c.udbOldSectors, model.userdbSectors);
+    refusal = formatText(lang.aliUserdbSectors, c.udbOldSectors, model.userdbSectors);
     return false;
   }
   // A length of another form would leave the new chunk ending elsewhere than the old one.
   if ((c.udbOldLength & 0xFFFF) != USERDB_LENGTH_REST) {
-    refusal = formatText(
-        "Unusable backup image: the userdb chunk length %06" PRIX32 " is not a whole number of sectors.",
-        c.udbOldLength);
+    refusal = formatText(lang.aliUserdbLength, unsigned(c.udbOldLength));
     return false;
   }
   const size_t span = ALI_CHUNK_HEADER + size_t(c.udbOldSectors) * ALI_SECTOR;
   if (!image.has(c.udbOffset, span)) {
-    refusal = "Unusable backup image: its userdb chunk runs past the end of the image.";
+    refusal = lang.aliUserdbPastEnd;
     return false;
   }
   // A following chunk keeps its place, so the link to it stays; one into the rebuilt chunk or out
   // of the image is not a chain this writer knows.
   if (c.udbNext != 0 && (c.udbNext < span || !image.has(c.udbOffset + c.udbNext, ALI_CHUNK_HEADER))) {
-    refusal = "Unusable backup image: the userdb chunk links into itself or outside the image.";
+    refusal = lang.aliUserdbLink;
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/formatText.h"
 #include "writers/azbox/azboxNodes.h"
 
 namespace {
@@ -26,10 +27,8 @@ bool dvbtChannelsFit(const ListView &list, Verdict &v) {
   for (const TransponderView *tp : bySatellite[size_t(zone->index - 1)]) {
     const T_dbTpItem &t = *tp->rec;
     if (t.chNum >= 0 && t.chNum <= MAX_DVBT_CHANNEL) continue;
-    char text[128];
-    snprintf(text, sizeof text, "The DVB-T channel %d of \"%.*s\" cannot be written in this format. (0 to %d)",
-             t.chNum, int(strnlen(t.tpName, sizeof t.tpName)), t.tpName, MAX_DVBT_CHANNEL);
-    return v.refuse(text);
+    return v.refuse(formatText(list.lang().dvbtChannelRange, t.chNum, int(strnlen(t.tpName, sizeof t.tpName)),
+                               t.tpName, MAX_DVBT_CHANNEL));
   }
   return true;
 }

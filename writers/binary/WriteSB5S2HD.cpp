@@ -281,7 +281,7 @@ bool buildList(const Model &m, const ListView &list, FileSet &out) {
   for (uint8_t byte : whole) total += byte;
   b.patch(sum, uint16_t(total));  // the sum modulo 65,536
   b.patch(dataLength, b.pos() - data);
-  noteLeftOutTransponders(out, at.withoutSatellite);
+  noteLeftOutTransponders(out, list, at.withoutSatellite);
   return out.add("list.bin", std::move(b), {.announce = true});
 }
 

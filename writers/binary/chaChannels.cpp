@@ -97,7 +97,7 @@ bool chaProviders(const ListView &list, const ChaPlaces &places, ChaProviders &p
     const int key = providerKey(list, *c.rec);
     int &number = known.at(keyOf(0, key));
     if (number == 0) {
-      if (!out.limit(long(providers.names.size()) + 1, MAX_PROVIDERS, TOO_MANY_BOUQUETS)) return false;
+      if (!out.limit(long(providers.names.size()) + 1, MAX_PROVIDERS, list.lang().tooManyBou)) return false;
       const T_bouItem *named = list.bouquet(key);
       const char *name = named ? named->bouName : "";
       providers.names.emplace_back(name, strnlen(name, sizeof(T_bouItem::bouName)));

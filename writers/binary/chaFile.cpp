@@ -98,6 +98,6 @@ bool buildChaFile(const ChaModel &model, const ListView &list, FileSet &out) {
   crcInit32();
   const std::span<const uint8_t> body = b.view(HEADER_SIZE, b.size());
   b.patch(bodyCrc, crcFast32(body.data(), int32_t(body.size())));
-  noteLeftOutTransponders(out, places.withoutSatellite);
+  noteLeftOutTransponders(out, list, places.withoutSatellite);
   return out.add(FILE_NAME, std::move(b), {.announce = true});
 }

@@ -150,7 +150,7 @@ bool putProviders(ByteImage &b, const ListView &list, Rows &rows, FileSet &out) 
     const T_bouItem *named = list.bouquet(id);
     names.push_back(named ? lineText(named->bouName) : std::string());
   }
-  if (!out.limit((long long)names.size(), MAX_PROVIDERS, TOO_MANY_BOUQUETS)) return false;
+  if (!out.limit((long long)names.size(), MAX_PROVIDERS, list.lang().tooManyBou)) return false;
   section(b, "[PROVIDER]");
   for (const std::string &name : names) {
     b.add(name);
@@ -251,7 +251,7 @@ bool buildHnfText(const ListView &list, FileSet &out, ByteImage &b) {
   putServices(b, list, rows);
   putMenu(b, list);
   if (b.size() <= HNF_TEXT_CAPACITY) {
-    noteLeftOutTransponders(out, rows.withoutSatellite);
+    noteLeftOutTransponders(out, list, rows.withoutSatellite);
     return true;
   }
   // Refused with the number of transponders this list has room for. A text too long without

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/codes.h"
+#include "core/formatText.h"
 #include "writers/leftOutTransponders.h"
 #include "core/dravikFunc.h"
 #include "writers/binary/ndfList.h"
@@ -88,7 +89,7 @@ void putTransponders(ByteImage &b, const NdfModel &m, const ListView &list, Plac
         at.tp[size_t(t.index)] = written++;
       }
   b.patch(count, written);
-  noteLeftOutTransponders(out, noSatellite);
+  noteLeftOutTransponders(out, list, noSatellite);
 }
 
 void putChannels(ByteImage &b, const NdfModel &m, const ListView &list, Places &at) {
@@ -138,7 +139,7 @@ void putFavourites(ByteImage &b, const NdfModel &m, const ListView &list, const 
     b.raw(GROUP_END);
   }
   if (stale)
-    out.note(std::to_string(stale) + " favourite entries were left out: their channel is not in the list.");
+    out.note(formatText(list.lang().leftOutFavEntries, stale));
 }
 
 }  // namespace

@@ -4,5 +4,3 @@
 #include "core/tables.h"
 
 constexpr int MAX_PROVIDERS = BOU_SLOTS - 1;
-// No slot of the language table names bouquets, so their refusal has a text of its own.
-constexpr const char TOO_MANY_BOUQUETS[] = "Too many bouquets for this format.";

@@ -46,9 +46,6 @@ constexpr uint8_t SECTION_FILL = 0xFF;
 constexpr int MAX_SATELLITES = 64, MAX_TRANSPONDERS = 2040, MAX_TV = 4199, MAX_RADIO = 719;
 constexpr int MAX_FAVOURITE_GROUPS = 16;
 
-constexpr char CIRCULAR_NOTE[] =
-    "Circular polarisation was written as linear: right as vertical (13 V), left as horizontal (18 V).";
-
 uint32_t sectionSize(size_t count, size_t recordSize) { return uint32_t(count * recordSize); }
 
 void putHeader(ByteImage &b, const PvrModel &model, const struct tm &t) {
@@ -174,7 +171,7 @@ bool buildPvrImage(const PvrModel &model, const ListView &list, FileSet &out) {
   b.fill(EMPTY_BLOCK_SIZE, 0x00);
   b.fillTo(PVR_IMAGE_SIZE, SECTION_FILL);
 
-  if (circular) out.note(CIRCULAR_NOTE);
-  noteLeftOutTransponders(out, noSatellite);
+  if (circular) out.note(list.lang().circularAsLinear);
+  noteLeftOutTransponders(out, list, noSatellite);
   return out.add(model.fileName, std::move(b), {.announce = true});
 }

@@ -261,7 +261,7 @@ bool buildUdb(const UdbModel &m, const ListView &list, FileSet &out) {
   putFavourites(b, list, at);
   putIndexLists(b, list, at, U16LE, m.channelRecords);
   b.raw(END_MARKER);
-  noteLeftOutTransponders(out, at.withoutSatellite);
+  noteLeftOutTransponders(out, list, at.withoutSatellite);
   return out.add("list.udb", std::move(b), {.announce = true});
 }
 

@@ -1,6 +1,7 @@
 // The files of an Enigma list folder, in the order the receiver transfer and the user see them
 // appear, with the progress point after each step.
 #include "core/codes.h"
+#include "core/formatText.h"
 #include "writers/text/enigmaFiles.h"
 
 namespace {
@@ -68,10 +69,7 @@ bool buildEnigmaFolder(const ListView &view, const EnigmaGeneration &gen, FileSe
   if (gen.warn10000 && (long long)r.tv + r.tvFake + r.radio > CHANNEL_WARNING)
     out.warn({view.lang().over10000Ch, MB_ICONWARNING, Notice::NO_STATUS, Notice::BEFORE_SUCCESS});
   if (n.leftOut) {
-    char line[160];
-    snprintf(line, sizeof line, "%d userbouquets were left out: a list folder holds the numbers 00 to %d of each kind.",
-             n.leftOut, USERBOUQUET_FILES - 1);
-    out.note(line);
+    out.note(formatText(view.lang().leftOutUserbouquets, n.leftOut, USERBOUQUET_FILES - 1));
   }
   return true;
 }
