@@ -8,9 +8,8 @@
 #   scripts/db.sh resume        start the server on the folder that "halt" kept, with a new
 #                               password for the account; a folder made from another schema, seed
 #                               or script, or one that does not start, is made anew with
-#                               db/seed.sql; prints the OV_DB_* lines on stdout, for a kept folder
-#                               as soon as they are sure, before the server is ready, and then
-#                               closes stdout
+#                               db/seed.sql; prints the OV_DB_* lines on stdout once the port is
+#                               bound, before the server is ready, and closes stdout
 #   scripts/db.sh load FILE...  empty the database and load the schema and the given data files
 #                               (SQL, or an executable that prints SQL, e.g. db/generate)
 #   scripts/db.sh env           print the OV_DB_* lines of the running server
