@@ -3,16 +3,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
-# The database server's start is what a warm start waits for: it begins first, once the server is
-# installed, and the rest runs beside it.
+# The database server's start begins first, once the server is installed, and the rest runs
+# beside it.
 command -v mariadbd > /dev/null || scripts/packages.sh
 
 # The demo database server with the seed data starts while the packages and the build are
 # checked; the settings point at it, and it stops when the program ends. Its folder is kept for
-# the next start; its password is made anew at each start.
+# the next start; its password is made anew at each start. With a kept folder its keys come before
+# it is ready, and the program starts without waiting for it: a download started at once waits
+# in the server's queue until the server takes it.
 export OV_DB_INSTANCE=demo
 trap 'wait; "$root"/scripts/db.sh halt' EXIT
-exec {db_out}< <(umask 077 && scripts/db.sh resume)
+exec {db_out}< <(umask 077 && exec scripts/db.sh resume)
 db_start=$!
 # The look at the packages yields the processors to the server's start as well.
 nice scripts/packages.sh
@@ -43,9 +45,9 @@ done
 chmod 600 run/Default.cfg run/Settings.ini
 # The database's keys replace their lines; keys the defaults gained after the user's Settings.ini
 # was made come in with their default values; every other line stays as it is. One pass, once
-# the server gave its keys.
+# the server gave its keys; it tells itself why it gave none.
 db_env="$(cat <&"$db_out")"
-wait "$db_start"
+[[ -n "$db_env" ]] || { wait "$db_start"; exit 1; }
 printf '%s\n' "$db_env" | scripts/mergeSettings.pl run/Settings.ini scripts/run-defaults/Settings.ini
 
 cd run

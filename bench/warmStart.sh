@@ -2,6 +2,8 @@
 # ./run.sh's warm start (nothing to build, the demo database made before) to its window, against
 # the demo database's own start, measured in the same runs: the two take turns (the database
 # alone, then the whole start), each pair's ratio taken, the medians printed with the load.
+# Beside it, when a query sent with the settings' keys at the window's map was answered: the
+# window may come before the database is ready, and a download started at once waits for it.
 #   bench/warmStart.sh [pairs]   (9 without)
 # The window shows on an X server of the bench's own, where a listener notes every top-level
 # window that maps: the program's first map is the window reached. The program is then ended by
@@ -73,8 +75,11 @@ database() {
   OV_DB_INSTANCE=demo scripts/db.sh halt
 }
 
-# The whole start to the window's map, into $took; then the program ended, and the database
-# with it.
+# The key $1 of run/Settings.ini.
+setting() { sed -n "s/^$1=//p" run/Settings.ini; }
+
+# The whole start to the window's map, into $took, and to the answer of a query sent then, into
+# $served; then the program ended, and the database with it.
 window() {
   local t0 before
   before="$(maps)"
@@ -83,22 +88,27 @@ window() {
   start=$!
   map_after "$before" "$start" || { cat "$work/run.log" >&2; return 1; }
   took="$(since "$t0")"
+  MYSQL_PWD="$(setting DB_PASSWORD)" mariadb --no-defaults -N -h "$(setting DB_HOST)" -P "$(setting DB_PORT)" \
+    -u "$(setting DB_USER)" -e 'SELECT 1' "$(setting DB_NAME)" > /dev/null
+  served="$(since "$t0")"
   kill "$(program_of "$start")"
   wait "$start" 2>/dev/null || true
   start=0
 }
 
 load_before="$(cut -d' ' -f1 /proc/loadavg)"
-db=() whole=() ratios=()
+db=() whole=() ratios=() answers=()
 for ((i = 0; i < pairs; i++)); do
   database
   db+=("$took")
   window
   whole+=("$took")
+  answers+=("$served")
   ratios+=("$(awk -v w="${whole[i]}" -v d="${db[i]}" 'BEGIN { printf "%.3f\n", w / d }')")
 done
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
 printf 'the demo database started alone:  %.2f s (median of %d)\n' "$(median "${db[@]}")" "$pairs"
 printf 'the warm ./run.sh to its window:  %.2f s (median of %d)\n' "$(median "${whole[@]}")" "$pairs"
 printf 'ratio: %.2f, the median of the pairs (goal at most %s)\n' "$(median "${ratios[@]}")" "$GOAL"
+printf 'a query sent at the window answered: %.2f s after the start (median of %d)\n' "$(median "${answers[@]}")" "$pairs"
 echo "load average: $load_before before, $(cut -d' ' -f1 /proc/loadavg) after"

@@ -8,7 +8,8 @@
 #   scripts/db.sh resume        start the server on the folder that "halt" kept, with a new
 #                               password for the account; a folder made from another schema, seed
 #                               or script, or one that does not start, is made anew with
-#                               db/seed.sql; prints the OV_DB_* lines on stdout
+#                               db/seed.sql; prints the OV_DB_* lines on stdout once the port is
+#                               bound, before the server is ready, and closes stdout
 #   scripts/db.sh load FILE...  empty the database and load the schema and the given data files
 #                               (SQL, or an executable that prints SQL, e.g. db/generate)
 #   scripts/db.sh env           print the OV_DB_* lines of the running server
@@ -18,10 +19,18 @@
 #
 # OV_DB_INSTANCE names the instance (default "test"), so the demo, the tests and the benchmark
 # can run side by side; the folder also depends on the work tree, so two checkouts never share one.
+#
+# The server's port and local socket are bound before it starts (scripts/holdSockets.pl, which
+# runs "start" and "resume" again as "held start" and "held resume" with the two open) and handed
+# to it: a client of the printed keys that comes before the server is ready waits for it instead
+# of being refused.
 set -euo pipefail
-repo="$(cd "$(dirname "$0")/.." && pwd)"
+# Few processes before the keys: a warm start of ./run.sh waits for them.
+here=.
+[[ "$0" == */* ]] && here="${0%/*}"
+repo="$(cd "$here/.." && pwd)"
 instance="${OV_DB_INSTANCE:-test}"
-tag="$(printf '%s' "$repo" | cksum | cut -d' ' -f1)"
+read -r tag _ < <(printf '%s' "$repo" | cksum)
 dir="${TMPDIR:-/tmp}/ov-db-${instance}-${tag}"
 db_name=ovdb
 db_user=ovlist
@@ -36,8 +45,10 @@ STOP_LIMIT_S=120
 log() { echo "db.sh: $*" >&2; }
 
 # The administrator is the system user that runs this script, authenticated by the socket.
-admin_user="$(id -un)"
-as_admin() { mariadb --no-defaults --socket="$dir/sock" -u "$admin_user" "$@"; }
+admin_user=root
+((EUID == 0)) || admin_user="$(id -un)"
+admin_socket="$dir/sock"
+as_admin() { mariadb --no-defaults --socket="$admin_socket" -u "$admin_user" "$@"; }
 
 # Only a server of this instance counts: a recycled pid of another process is left alone.
 running() {
@@ -60,66 +71,75 @@ stop_server() {
   rm -rf "$dir"
 }
 
-# A port below the range the system gives outgoing connections, so that only a listening socket
-# can hold it.
-random_port() {
-  local low _
-  read -r low _ < /proc/sys/net/ipv4/ip_local_port_range
-  echo $((10000 + SRANDOM % (low - 10000)))
-}
-
-# Starts the server on the data folder. Another server may hold the chosen port, or bind it
-# first: then the server ends without answering, and the next try takes another port.
+# Starts the server on the data folder, $1 telling how it listens:
+#   open     on the held port and socket (descriptors 3 and 4), running $dir/init.sql, when there
+#            is one, before it takes a client; should the hand-over fail, the server's own attempt
+#            at the same port fails too, as it is held;
+#   private  on a socket of its own and no port, while the folder is made: a client of the keys
+#            given out waits in the held port's queue and never meets it half made.
 start_server() {
-  local run_as=() pid attempt deadline
-  [[ "$(id -u)" == 0 ]] && run_as=(--user=root)
-  mkdir -p "$dir/tmp"
-  for attempt in $(seq 20); do
-    random_port > "$dir/port"
-    : > "$dir/error.log"
-    mariadbd --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" "${run_as[@]}" \
-      --socket="$dir/sock" --port="$(cat "$dir/port")" --bind-address=127.0.0.1 \
+  local run_as=() listen=() pid deadline
+  ((EUID == 0)) && run_as=(--user=root)
+  if [[ "$1" == open ]]; then
+    admin_socket="$dir/sock"
+    listen=(--socket="$admin_socket" --port="$(< "$dir/port")" --bind-address=127.0.0.1)
+    [[ -f "$dir/init.sql" ]] && listen+=(--init-file="$dir/init.sql")
+  else
+    admin_socket="$dir/private.sock"
+    listen=(--socket="$admin_socket" --skip-networking)
+  fi
+  [[ -d "$dir/tmp" ]] || mkdir "$dir/tmp"
+  : > "$dir/error.log"
+  (
+    if [[ "$1" == open ]]; then export LISTEN_FDS=2 LISTEN_PID="$BASHPID"; else exec 3<&- 4<&-; fi
+    exec mariadbd --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" "${run_as[@]}" "${listen[@]}" \
       --pid-file="$dir/pid" --log-error="$dir/error.log" --skip-name-resolve --skip-log-bin \
       --character-set-server=latin1 --collation-server=latin1_swedish_ci \
       --innodb-buffer-pool-size=128M --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 \
-      --innodb-temp-data-file-path=ibtmp1:1M:autoextend </dev/null >/dev/null 2>&1 &
-    pid=$!
-    echo "$pid" > "$dir/pid"
-    deadline=$((SECONDS + START_LIMIT_S))
-    # It answers on its socket once it listens on its port too.
-    until as_admin -e 'SELECT 1' >/dev/null 2>&1; do
-      if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" || true
-        grep -q "Bind on TCP/IP port" "$dir/error.log" && continue 2
-        return 1
-      fi
-      ((SECONDS < deadline)) || { halt_server; return 1; }
-      sleep 0.05
-    done
-    return 0
+      --innodb-temp-data-file-path=ibtmp1:1M:autoextend
+  ) </dev/null >/dev/null 2>&1 &
+  pid=$!
+  echo "$pid" > "$dir/pid"
+  deadline=$((SECONDS + START_LIMIT_S))
+  # The administrator's client waits in the socket's queue until the server takes it; this script
+  # holds the socket too, so a server that ended leaves the client to its own time limit.
+  until as_admin --connect-timeout=2 -e 'SELECT 1' >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || true
+      return 1
+    fi
+    ((SECONDS < deadline)) || { halt_server; return 1; }
+    sleep 0.05
   done
-  log "no free port after $attempt tries"
-  return 1
 }
 
 print_env() {
   echo "OV_DB_HOST=127.0.0.1"
-  echo "OV_DB_PORT=$(cat "$dir/port")"
+  echo "OV_DB_PORT=$(< "$dir/port")"
   echo "OV_DB_USER=$db_user"
-  echo "OV_DB_PASSWORD=$(cat "$dir/password")"
+  echo "OV_DB_PASSWORD=$(< "$dir/password")"
   echo "OV_DB_NAME=$db_name"
 }
 
-# The account's password, made anew: CREATE or ALTER the user. The password is ours alone from
-# the moment its file exists, and reaches the server on standard input (printf is built in): a
-# command line is open to every user through /proc.
+# The account's password, made anew: 160 bits of the system's random source, through SRANDOM; ours
+# alone from the moment its file exists.
 new_password() {
-  (umask 077 && head -c 18 /dev/urandom | base64 | tr -d '/+=' > "$dir/password")
-  printf "%s USER '%s'@'127.0.0.1' IDENTIFIED BY '%s';\n" "$1" "$db_user" "$(< "$dir/password")" | as_admin
+  (umask 077 && printf '%08x' "$SRANDOM" "$SRANDOM" "$SRANDOM" "$SRANDOM" "$SRANDOM" > "$dir/password")
+}
+
+# The statement that gives the account its password, "CREATE" or "ALTER": it reaches the server on
+# standard input or in a file of ours alone (printf is built in), never on a command line, which
+# is open to every user through /proc.
+account_sql() {
+  printf "%s USER '%s'@'127.0.0.1' IDENTIFIED BY '%s';\n" "$1" "$db_user" "$(< "$dir/password")"
 }
 
 # What a folder's data was made from: the schema, the data files and this script.
-made_from() { cat "$repo/db/schema.sql" "$@" "$repo/scripts/db.sh" | sha256sum | cut -d' ' -f1; }
+made_from() {
+  local sum _
+  read -r sum _ < <(cat "$repo/db/schema.sql" "$@" "$repo/scripts/db.sh" | sha256sum)
+  echo "$sum"
+}
 
 # Schema and data into a fresh database, then a copy that lacks the audio table (for the tests of
 # a failing query), and the account's rights on both.
@@ -151,35 +171,66 @@ load() {
   made_from "$@" > "$dir/made-from"
 }
 
-start() {
-  stop_server
-  mkdir -p "$dir/tmp"
+# Gives out the keys, and stdout with them: a reader that waits for its end goes on at once. Keys
+# once given stay those of the run, even when the folder is made anew after them.
+keys_given=0
+give_keys() {
+  print_env
+  exec >/dev/null
+  keys_given=1
+}
+
+# With the port and socket held: a new folder, the account, the schema and the data files.
+make_anew() {
   local install_as=(--auth-root-socket-user="$admin_user")
-  [[ "$(id -u)" == 0 ]] && install_as=(--user=root)
+  ((EUID == 0)) && install_as=(--user=root)
+  rm -rf "$dir/data" "$dir/made-from" "$dir/init.sql"
+  mkdir -p "$dir/tmp"
   mariadb-install-db --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" "${install_as[@]}" --skip-test-db \
     --auth-root-authentication-method=socket >"$dir/install.log" 2>&1 ||
     { cat "$dir/install.log" >&2; exit 1; }
-  start_server || { cat "$dir/error.log" >&2; log "server did not start"; exit 1; }
-  new_password CREATE
+  start_server private || { cat "$dir/error.log" >&2; log "server did not start"; exit 1; }
+  account_sql CREATE | as_admin
   (($#)) || set -- "$repo/db/seed.sql"
   load "$@"
-  print_env
+  halt_server
+  start_server open || { cat "$dir/error.log" >&2; log "server did not start"; exit 1; }
+  ((keys_given)) || give_keys
 }
 
-resume() {
-  halt_server
-  if [[ "$(cat "$dir/made-from" 2>/dev/null)" == "$(made_from "$repo/db/seed.sql")" ]] && start_server; then
-    new_password ALTER
-    print_env
-  else
-    [[ -d "$dir" ]] && log "the kept database is not the seed's, or did not start: making it anew"
-    start
+# With the port and socket held and the keys given: the kept folder, whose server gives the account
+# its new password before it takes a client.
+resume_kept() {
+  if [[ -f "$dir/made-from" && "$(< "$dir/made-from")" == "$(made_from "$repo/db/seed.sql")" ]]; then
+    (umask 077 && account_sql ALTER > "$dir/init.sql")
+    if start_server open; then
+      rm -f "$dir/init.sql"
+      return
+    fi
+    rm -f "$dir/init.sql"
+    log "the kept database did not start: making it anew"
+  elif [[ -d "$dir/data" ]]; then
+    log "the kept database is not the seed's: making it anew"
   fi
+  make_anew
+}
+
+# Runs this script again as "held COMMAND [ARG...]", with the server's port and socket bound.
+hold() {
+  [[ -d "$dir" ]] || mkdir "$dir"
+  exec "$repo/scripts/holdSockets.pl" "$dir" "$repo/scripts/db.sh" held "$@"
 }
 
 case "${1:-}" in
-  start) shift; start "$@" ;;
-  resume) resume ;;
+  start) shift; stop_server; hold start "$@" ;;
+  resume) halt_server; hold resume ;;
+  held)
+    new_password
+    case "${2:-}" in
+      start) shift 2; make_anew "$@" ;;
+      resume) give_keys; resume_kept ;;
+    esac
+    ;;
   load)
     shift
     running || { log "no server running for instance $instance"; exit 1; }

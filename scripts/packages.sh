@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# A look that found them all stands until the package database or the list changes after it.
+found=build/.packages-found
+[[ "$found" -nt /var/lib/dpkg/status && "$found" -nt scripts/packages.txt ]] && exit 0
+
 mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' scripts/packages.txt)
 # One query for all of them, and no process a package: the check runs at every start.
 declare -A installed=()
@@ -19,3 +23,5 @@ if ((${#missing[@]})); then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+mkdir -p build
+touch "$found"

@@ -49,7 +49,7 @@ void writeScript(const fs::path &file, const std::string &text) {
   fs::permissions(file, fs::perms::owner_all);
 }
 
-// The tree: run.sh itself, the defaults, the database script, a copy of its data, the built program.
+// The tree: run.sh itself, the defaults, the database scripts, a copy of its data, the built program.
 struct TreeCopy {
   fs::path root;
   fs::path log;
@@ -61,6 +61,7 @@ struct TreeCopy {
     fs::copy_file(src / "run.sh", root / "run.sh");
     fs::create_directories(root / "scripts");
     fs::create_symlink(src / "scripts/db.sh", root / "scripts/db.sh");
+    fs::create_symlink(src / "scripts/holdSockets.pl", root / "scripts/holdSockets.pl");
     fs::create_symlink(src / "scripts/mergeSettings.pl", root / "scripts/mergeSettings.pl");
     fs::create_symlink(src / "scripts/run-defaults", root / "scripts/run-defaults");
     for (const char *step : {"packages.sh", "build.sh"}) writeScript(root / "scripts" / step, "#!/bin/sh\nexit 0\n");
