@@ -15,11 +15,21 @@ namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Waking a thread costs its waker a good deal more than queueing a call: on a machine that packs
+// threads onto few processors the woken thread takes the waker's processor at once. A posted call
+// therefore wakes its thread only when no posted call did within this time, and a thread so woken
+// looks at its queue again when the time is up, by itself: what was posted meanwhile runs within
+// the time, and a job that hands over its status every few microseconds wakes the window's thread
+// once a frame.
+constexpr Clock::duration POSTED_CALLS_LOOK = std::chrono::milliseconds(16);
+
 struct ThreadQueue;
 
 struct SentCall {
   std::function<LRESULT()> call;
-  std::shared_ptr<ThreadQueue> sender;
+  std::shared_ptr<ThreadQueue> sender;  // null for a posted call, which nobody waits for
   LRESULT result = 0;
   bool done = false;
 };
@@ -31,6 +41,7 @@ struct ThreadQueue {
   std::deque<std::shared_ptr<SentCall>> sent;
   bool quit = false;
   int quitCode = 0;
+  Clock::time_point postWoken{};  // when a posted call last woke the thread
 };
 
 // The queues live as long as the process: windows may still be destroyed by static destructors.
@@ -50,6 +61,7 @@ std::shared_ptr<ThreadQueue> queueOf(DWORD thread) {
 }
 
 void finish(const std::shared_ptr<SentCall> &call, LRESULT result) {
+  if (!call->sender) return;
   {
     std::lock_guard<std::mutex> lock(doneMutex);
     call->result = result;
@@ -82,6 +94,34 @@ BOOL post(DWORD thread, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   q->wake.notify_all();
   host().wake();
   return TRUE;
+}
+
+// Queues a call for the thread behind those queued before it and wakes whoever waits on it; a
+// posted call only when the thread does not look again soon by itself.
+void queueCall(DWORD thread, std::shared_ptr<SentCall> call) {
+  std::shared_ptr<ThreadQueue> target = queueOf(thread);
+  bool wake = true;
+  {
+    std::lock_guard<std::mutex> lock(target->mutex);
+    if (!call->sender) {
+      const Clock::time_point now = Clock::now();
+      wake = now - target->postWoken >= POSTED_CALLS_LOOK;
+      if (wake) target->postWoken = now;
+    }
+    target->sent.push_back(std::move(call));
+  }
+  if (!wake) return;
+  target->wake.notify_all();
+  host().wake();
+}
+
+// The longest the thread may wait, at most `ms`: until it looks at the calls posted to it without
+// a wake-up. With q.mutex held.
+int waitLimit(const ThreadQueue &q, int ms) {
+  const Clock::duration left = q.postWoken + POSTED_CALLS_LOOK - Clock::now();
+  if (left <= Clock::duration::zero()) return ms;
+  const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return leftMs < ms ? int(leftMs) : ms;
 }
 
 }  // namespace
@@ -128,13 +168,7 @@ LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call) {
   auto sent = std::make_shared<SentCall>();
   sent->call = std::move(call);
   sent->sender = own;
-  std::shared_ptr<ThreadQueue> target = queueOf(thread);
-  {
-    std::lock_guard<std::mutex> lock(target->mutex);
-    target->sent.push_back(sent);
-  }
-  target->wake.notify_all();
-  host().wake();
+  queueCall(thread, sent);
   for (;;) {
     serveSentCalls();
     std::unique_lock<std::mutex> lock(own->mutex);
@@ -143,7 +177,7 @@ LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call) {
       std::lock_guard<std::mutex> doneLock(doneMutex);
       if (sent->done) return sent->result;
     }
-    own->wake.wait_for(lock, std::chrono::milliseconds(20));
+    own->wake.wait_for(lock, std::chrono::milliseconds(waitLimit(*own, 20)));
   }
 }
 
@@ -153,6 +187,21 @@ LRESULT runOnOwner(HWND hwnd, std::function<LRESULT()> call) {
   return runOnThread(w->thread, std::move(call));
 }
 
+void postCall(DWORD thread, std::function<void()> call) {
+  if (thread == currentThread()) return call();
+  auto posted = std::make_shared<SentCall>();
+  posted->call = [call = std::move(call)] {
+    call();
+    return LRESULT(0);
+  };
+  queueCall(thread, std::move(posted));
+}
+
+void postToOwner(HWND hwnd, std::function<void()> call) {
+  std::shared_ptr<Window> w = findWindow(hwnd);
+  if (w) postCall(w->thread, std::move(call));
+}
+
 bool ownsWindow(HWND hwnd) {
   std::shared_ptr<Window> w = findWindow(hwnd);
   return w && w->thread == currentThread();
@@ -160,6 +209,10 @@ bool ownsWindow(HWND hwnd) {
 
 void waitForWork(int ms) {
   std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    ms = waitLimit(*q, ms);
+  }
   if (host().waitEvents(ms)) return;
   std::unique_lock<std::mutex> lock(q->mutex);
   if (!q->posted.empty() || !q->sent.empty() || q->quit) return;

@@ -58,6 +58,28 @@ TEST_F(CrossThreadTest, SendWaitsUntilTheUiThreadServesIt) {
   EXPECT_EQ(order, std::vector<int>{1});
 }
 
+// A job hands its status over without waiting; the window applies what it was handed in order,
+// and all of it before anything the job sends later (a box, the job's end).
+TEST_F(CrossThreadTest, PostedCallsRunInOrderBeforeTheSendersLaterSend) {
+  std::atomic<bool> posted{false};
+  std::atomic<LRESULT> lastResult{0};
+  HWND window = main;
+  std::thread worker([&] {
+    for (int i = 1; i <= 5; i++) platform::postToOwner(window, [=] { SendMessageA(window, WM_PROBE, (WPARAM)i, 0); });
+    posted = true;
+    lastResult = SendMessageA(window, WM_PROBE, 6, 0);
+  });
+  // Nobody serves this thread's queue yet: the posts must have returned all the same.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!posted && std::chrono::steady_clock::now() < limit) platform::waitForWork(20);
+  EXPECT_TRUE(posted) << "a post waited for the UI thread";
+  EXPECT_TRUE(order.empty()) << "a posted call ran on the worker's thread";
+  ui.pumpUntil([&] { return lastResult.load() != 0; }, 5000, "the send after the posts");
+  worker.join();
+  EXPECT_TRUE(servedOnUiThread);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(CrossThreadTest, GetMessageServesSendsAndEndsOnQuit) {
   std::thread worker([&] {
     SendMessageA(main, WM_PROBE, 5, 0);
