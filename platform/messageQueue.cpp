@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/host.h"
 #include "platform/model.h"
@@ -17,13 +18,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Waking a thread costs its waker a good deal more than queueing a call: on a machine that packs
+// Waking a thread costs its waker about as much as a round trip to it: on a machine that packs
 // threads onto few processors the woken thread takes the waker's processor at once. A posted call
-// therefore wakes its thread only when no posted call did within this time, and a thread so woken
-// looks at its queue again when the time is up, by itself: what was posted meanwhile runs within
-// the time, and a job that hands over its status every few microseconds wakes the window's thread
-// once a frame.
-constexpr Clock::duration POSTED_CALLS_LOOK = std::chrono::milliseconds(16);
+// therefore leaves its thread asleep: the thread finds it at its next look, which a call sent to it
+// brings at once and its wait for work within 50 ms (GetMessage) anyway. Only a call posted once
+// others have waited this long unseen wakes it: a job that hands over its status every few
+// microseconds wakes the window's thread once a frame at most.
+constexpr Clock::duration POSTED_CALLS_UNSEEN = std::chrono::milliseconds(16);
 
 struct ThreadQueue;
 
@@ -41,7 +42,8 @@ struct ThreadQueue {
   std::deque<std::shared_ptr<SentCall>> sent;
   bool quit = false;
   int quitCode = 0;
-  Clock::time_point postWoken{};  // when a posted call last woke the thread
+  // Since when posted calls wait unseen, the thread neither woken for them nor looking since.
+  std::optional<Clock::time_point> unseenSince;
 };
 
 // The queues live as long as the process: windows may still be destroyed by static destructors.
@@ -97,7 +99,7 @@ BOOL post(DWORD thread, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Queues a call for the thread behind those queued before it and wakes whoever waits on it; a
-// posted call only when the thread does not look again soon by itself.
+// posted call only when posted calls have waited unseen too long.
 void queueCall(DWORD thread, std::shared_ptr<SentCall> call) {
   std::shared_ptr<ThreadQueue> target = queueOf(thread);
   bool wake = true;
@@ -105,23 +107,14 @@ void queueCall(DWORD thread, std::shared_ptr<SentCall> call) {
     std::lock_guard<std::mutex> lock(target->mutex);
     if (!call->sender) {
       const Clock::time_point now = Clock::now();
-      wake = now - target->postWoken >= POSTED_CALLS_LOOK;
-      if (wake) target->postWoken = now;
+      wake = target->unseenSince && now - *target->unseenSince >= POSTED_CALLS_UNSEEN;
+      if (wake || !target->unseenSince) target->unseenSince = now;
     }
     target->sent.push_back(std::move(call));
   }
   if (!wake) return;
   target->wake.notify_all();
   host().wake();
-}
-
-// The longest the thread may wait, at most `ms`: until it looks at the calls posted to it without
-// a wake-up. With q.mutex held.
-int waitLimit(const ThreadQueue &q, int ms) {
-  const Clock::duration left = q.postWoken + POSTED_CALLS_LOOK - Clock::now();
-  if (left <= Clock::duration::zero()) return ms;
-  const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-  return leftMs < ms ? int(leftMs) : ms;
 }
 
 }  // namespace
@@ -147,6 +140,7 @@ bool serveSentCalls() {
     std::shared_ptr<SentCall> call;
     {
       std::lock_guard<std::mutex> lock(q->mutex);
+      q->unseenSince.reset();
       if (q->sent.empty()) return any;
       call = q->sent.front();
       q->sent.pop_front();
@@ -177,7 +171,7 @@ LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call) {
       std::lock_guard<std::mutex> doneLock(doneMutex);
       if (sent->done) return sent->result;
     }
-    own->wake.wait_for(lock, std::chrono::milliseconds(waitLimit(*own, 20)));
+    own->wake.wait_for(lock, std::chrono::milliseconds(20));
   }
 }
 
@@ -209,10 +203,6 @@ bool ownsWindow(HWND hwnd) {
 
 void waitForWork(int ms) {
   std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
-  {
-    std::lock_guard<std::mutex> lock(q->mutex);
-    ms = waitLimit(*q, ms);
-  }
   if (host().waitEvents(ms)) return;
   std::unique_lock<std::mutex> lock(q->mutex);
   if (!q->posted.empty() || !q->sent.empty() || q->quit) return;

@@ -22,7 +22,9 @@ LRESULT runOnOwner(HWND hwnd, std::function<LRESULT()> call);
 
 // Queues `call` for `thread` and returns without waiting for it; on the current thread it runs at
 // once. It runs after the calls this thread queued or sent there before and before those it
-// queues or sends later, so a runOnThread that returns has seen it run.
+// queues or sends later, so a runOnThread that returns has seen it run. It does not wake the
+// thread (see messageQueue.cpp): the thread runs it when it next serves its calls, at the latest
+// when its wait for work ends.
 void postCall(DWORD thread, std::function<void()> call);
 
 // The same for the thread that owns `hwnd`; nothing when the window does not exist.
