@@ -1,6 +1,7 @@
 // Calls carried to the thread that owns a window: SendMessage from another thread, the dialogs
-// and window changes asked for on job threads, and the calls a job hands over without waiting. The owner serves them inside GetMessage,
-// PeekMessage, modal loops and its own cross-thread calls; each sender's calls run in order.
+// and window changes asked for on job threads, and the calls a job hands over without waiting.
+// The owner serves them inside GetMessage, PeekMessage, modal loops and its own cross-thread
+// calls; each sender's calls run in order.
 #pragma once
 #include <functional>
 #include <string>

@@ -35,10 +35,10 @@ Place placeOf(const WriterRun &run, const std::string &name) {
   return {path, path};
 }
 
-// The status words and the bar's points between the files. Each change wakes the window's thread,
-// which for the hundreds of small files of a list folder costs more than writing them, and one
-// replaced within a frame is never seen: the two go out only a frame after they last did, and
-// their last values always do.
+// The status words and the bar's points between the files. Each change is a call the window's
+// thread runs and a control it redraws, for the hundreds of small files of a list folder many
+// times a frame, and one replaced within a frame is never seen: the two go out only a frame after
+// they last did, and their last values always do.
 class FilesShown {
 public:
   explicit FilesShown(WriterRun &run) : run_(run) {}
