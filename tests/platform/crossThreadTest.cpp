@@ -2,6 +2,7 @@
 // shows a modal box or is itself sending.
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "fixture.h"
@@ -78,6 +79,26 @@ TEST_F(CrossThreadTest, PostedCallsRunInOrderBeforeTheSendersLaterSend) {
   worker.join();
   EXPECT_TRUE(servedOnUiThread);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// A posted call does not wake the thread it goes to: a message loop waiting with nothing else to
+// do runs it all the same (here it ends the loop), as a long job's status must show.
+TEST_F(CrossThreadTest, AWaitingMessageLoopRunsAPostedCallUnwoken) {
+  const DWORD loopThread = GetCurrentThreadId();
+  std::promise<void> ran;
+  std::future<void> seen = ran.get_future();
+  std::thread worker([&] {
+    platform::postToOwner(main, [&] {
+      ran.set_value();
+      PostQuitMessage(7);
+    });
+    // Should the call not run, the loop is ended another way and the test fails.
+    if (seen.wait_for(std::chrono::seconds(5)) != std::future_status::ready) PostThreadMessageA(loopThread, WM_QUIT, 99, 0);
+  });
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0)) DispatchMessageA(&msg);
+  worker.join();
+  EXPECT_EQ(msg.wParam, 7u) << "the posted call did not run while the loop waited";
 }
 
 TEST_F(CrossThreadTest, GetMessageServesSendsAndEndsOnQuit) {
