@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/host.h"
 #include "platform/model.h"
@@ -15,11 +16,21 @@ namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Waking a thread costs its waker about as much as a round trip to it: on a machine that packs
+// threads onto few processors the woken thread takes the waker's processor at once. A posted call
+// therefore leaves its thread asleep: the thread finds it at its next look, which a call sent to it
+// brings at once and its wait for work within 50 ms (GetMessage) anyway. Only a call posted once
+// others have waited this long unseen wakes it: a job that hands over its status every few
+// microseconds wakes the window's thread once a frame at most.
+constexpr Clock::duration POSTED_CALLS_UNSEEN = std::chrono::milliseconds(16);
+
 struct ThreadQueue;
 
 struct SentCall {
   std::function<LRESULT()> call;
-  std::shared_ptr<ThreadQueue> sender;
+  std::shared_ptr<ThreadQueue> sender;  // null for a posted call, which nobody waits for
   LRESULT result = 0;
   bool done = false;
 };
@@ -31,6 +42,8 @@ struct ThreadQueue {
   std::deque<std::shared_ptr<SentCall>> sent;
   bool quit = false;
   int quitCode = 0;
+  // Since when posted calls wait unseen, the thread neither woken for them nor looking since.
+  std::optional<Clock::time_point> unseenSince;
 };
 
 // The queues live as long as the process: windows may still be destroyed by static destructors.
@@ -50,6 +63,7 @@ std::shared_ptr<ThreadQueue> queueOf(DWORD thread) {
 }
 
 void finish(const std::shared_ptr<SentCall> &call, LRESULT result) {
+  if (!call->sender) return;
   {
     std::lock_guard<std::mutex> lock(doneMutex);
     call->result = result;
@@ -84,6 +98,25 @@ BOOL post(DWORD thread, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
+// Queues a call for the thread behind those queued before it and wakes whoever waits on it; a
+// posted call only when posted calls have waited unseen too long.
+void queueCall(DWORD thread, std::shared_ptr<SentCall> call) {
+  std::shared_ptr<ThreadQueue> target = queueOf(thread);
+  bool wake = true;
+  {
+    std::lock_guard<std::mutex> lock(target->mutex);
+    if (!call->sender) {
+      const Clock::time_point now = Clock::now();
+      wake = target->unseenSince && now - *target->unseenSince >= POSTED_CALLS_UNSEEN;
+      if (wake || !target->unseenSince) target->unseenSince = now;
+    }
+    target->sent.push_back(std::move(call));
+  }
+  if (!wake) return;
+  target->wake.notify_all();
+  host().wake();
+}
+
 }  // namespace
 
 namespace {
@@ -107,6 +140,7 @@ bool serveSentCalls() {
     std::shared_ptr<SentCall> call;
     {
       std::lock_guard<std::mutex> lock(q->mutex);
+      q->unseenSince.reset();
       if (q->sent.empty()) return any;
       call = q->sent.front();
       q->sent.pop_front();
@@ -128,13 +162,7 @@ LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call) {
   auto sent = std::make_shared<SentCall>();
   sent->call = std::move(call);
   sent->sender = own;
-  std::shared_ptr<ThreadQueue> target = queueOf(thread);
-  {
-    std::lock_guard<std::mutex> lock(target->mutex);
-    target->sent.push_back(sent);
-  }
-  target->wake.notify_all();
-  host().wake();
+  queueCall(thread, sent);
   for (;;) {
     serveSentCalls();
     std::unique_lock<std::mutex> lock(own->mutex);
@@ -151,6 +179,21 @@ LRESULT runOnOwner(HWND hwnd, std::function<LRESULT()> call) {
   std::shared_ptr<Window> w = findWindow(hwnd);
   if (!w) return 0;
   return runOnThread(w->thread, std::move(call));
+}
+
+void postCall(DWORD thread, std::function<void()> call) {
+  if (thread == currentThread()) return call();
+  auto posted = std::make_shared<SentCall>();
+  posted->call = [call = std::move(call)] {
+    call();
+    return LRESULT(0);
+  };
+  queueCall(thread, std::move(posted));
+}
+
+void postToOwner(HWND hwnd, std::function<void()> call) {
+  std::shared_ptr<Window> w = findWindow(hwnd);
+  if (w) postCall(w->thread, std::move(call));
 }
 
 bool ownsWindow(HWND hwnd) {

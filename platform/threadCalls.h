@@ -1,6 +1,7 @@
-// Calls carried to the thread that owns a window: SendMessage from another thread, and the
-// dialogs and window changes asked for on job threads. The owner serves them inside GetMessage,
-// PeekMessage, modal loops and its own cross-thread calls; each sender's calls run in order.
+// Calls carried to the thread that owns a window: SendMessage from another thread, the dialogs
+// and window changes asked for on job threads, and the calls a job hands over without waiting.
+// The owner serves them inside GetMessage, PeekMessage, modal loops and its own cross-thread
+// calls; each sender's calls run in order.
 #pragma once
 #include <functional>
 #include <string>
@@ -19,6 +20,16 @@ LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call);
 
 // Runs `call` on the thread that owns `hwnd`; 0 when the window does not exist.
 LRESULT runOnOwner(HWND hwnd, std::function<LRESULT()> call);
+
+// Queues `call` for `thread` and returns without waiting for it; on the current thread it runs at
+// once. It runs after the calls this thread queued or sent there before and before those it
+// queues or sends later, so a runOnThread that returns has seen it run. It does not wake the
+// thread (see messageQueue.cpp): the thread runs it when it next serves its calls, at the latest
+// when its wait for work ends.
+void postCall(DWORD thread, std::function<void()> call);
+
+// The same for the thread that owns `hwnd`; nothing when the window does not exist.
+void postToOwner(HWND hwnd, std::function<void()> call);
 
 // Whether the current thread owns `hwnd` (false for a handle that names no window).
 bool ownsWindow(HWND hwnd);

@@ -1,11 +1,17 @@
 // The generate bar while one file is written: each byte adds 100 / length (or 100 / (length - 1),
 // or a share / length) to a running sum, whose integer part is posted after every 100 bytes or
 // before every byte, as the file's form says. A share goes on from where the files before it left
-// the sum. The sum is a double: a float drifts past 100 long before the end of an 8 MiB image.
+// the sum. The sum is a double: a float drifts past 100 long before the end of an 8 MiB image. It
+// is the sum a byte-by-byte loop makes, rounding and all, but made without one: a loop's millions
+// of dependent additions took longer than writing the image.
 #pragma once
 #include <cstddef>
 
 #include "writers/fileSet.h"
+
+// SUM with STEP added TIMES times, each addition rounded as `sum += step` rounds it: the same
+// double a loop gives. SUM and STEP not negative.
+double addedRepeatedly(double sum, double step, size_t times);
 
 class ByteProgressCounter {
 public:

@@ -13,8 +13,11 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0644;
 constexpr mode_t NEW_FOLDER_MODE = 0777;  // as the user's umask allows
-// Bytes written between two looks at the progress bar, when the file moves it.
-constexpr size_t PIECE = 4096;
+// Bytes written between two looks at the progress bar, when the file moves it. The bar shows a
+// point a frame at most: at the page cache's speed a piece takes a small part of a frame, on a disk
+// of 16 MB/s about one. Each piece is a call of its own, which smaller pieces paid more for than
+// for their bytes.
+constexpr size_t PIECE = 256 * 1024;
 // One frame of the display: a status or bar replaced sooner is never drawn.
 constexpr std::chrono::milliseconds FRAME(16);
 
@@ -32,10 +35,10 @@ Place placeOf(const WriterRun &run, const std::string &name) {
   return {path, path};
 }
 
-// The status words and the bar's points between the files. Each change is a round trip to the
-// window's thread, which for the hundreds of small files of a list folder costs more than writing
-// them, and one replaced within a frame is never seen: the two go out only a frame after they last
-// did, and their last values always do.
+// The status words and the bar's points between the files. Each change is a call the window's
+// thread runs and a control it redraws, for the hundreds of small files of a list folder many
+// times a frame, and one replaced within a frame is never seen: the two go out only a frame after
+// they last did, and their last values always do.
 class FilesShown {
 public:
   explicit FilesShown(WriterRun &run) : run_(run) {}

@@ -9,6 +9,7 @@
 #include "core/lang.h"
 #include "core/shownPath.h"
 #include "core/widget.h"
+#include "platform/threadCalls.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ WriterRun::~WriterRun() {
     std::filesystem::remove_all(workFolder, ignored);
   }
   if (!restored) restore();
+  // The job ends once the window shows all it was handed.
+  platform::runOnOwner(p.Widget->hMainWnd, [] { return LRESULT(0); });
 }
 
 bool WriterRun::refuse(const char *text) {
@@ -74,15 +77,22 @@ bool WriterRun::failImage(const FileSet::Item &file) {
   return false;
 }
 
+// The status and the bar are handed to the window's thread without waiting for it: a round trip
+// to it costs more than writing a small file. It applies them in order, before any box or dialog
+// the job asks for later, and the job ends only once they stand.
 void WriterRun::status(const char *word, const std::string &detail) {
-  SendMessage(p.Widget->hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(word));
-  SendMessage(p.Widget->hStatusBar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(detail.c_str()));
+  const HWND bar = p.Widget->hStatusBar;
+  platform::postToOwner(bar, [bar, word = std::string(word), detail] {
+    SendMessage(bar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(word.c_str()));
+    SendMessage(bar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(detail.c_str()));
+  });
 }
 
 void WriterRun::progress(int percent) {
   if (percent == shownProgress) return;
   shownProgress = percent;
-  SendMessage(p.Widget->hProgGen, PBM_SETPOS, WPARAM(percent), 0);
+  const HWND bar = p.Widget->hProgGen;
+  platform::postToOwner(bar, [bar, percent] { SendMessage(bar, PBM_SETPOS, WPARAM(percent), 0); });
 }
 
 void WriterRun::grey() { ghostWidget4Job(p.Widget, p.catParam->count, p.favParam->count); }

@@ -10,7 +10,8 @@
 class WriterRun : public WriterSteps {
 public:
   WriterRun(const WriterForm &form, void *fnData);
-  // Restores the inputs unless the job did already: every exit does.
+  // Restores the inputs unless the job did already: every exit does. Returns once the window
+  // shows every status and bar point the job handed it.
   ~WriterRun();
   WriterRun(const WriterRun &) = delete;
   WriterRun &operator=(const WriterRun &) = delete;
@@ -29,8 +30,9 @@ public:
   // appError for a layout the list broke, and an error box naming the file and what failed.
   // false.
   bool failImage(const FileSet::Item &file);
+  // The status bar's two parts, handed to the window without waiting (see writerRun.cpp).
   void status(const char *word, const std::string &detail);
-  // The generate bar, moved only when the percentage changes.
+  // The generate bar, moved only when the percentage changes; handed over the same way.
   void progress(int percent);
   void grey();
   void restore();

@@ -35,10 +35,10 @@ struct BenchRegistration {
 // Fills the list tables with the full list.
 void fillBenchList();
 
-// Times the form's prepare step and the list view, its build and the files written plainly into
-// a new folder of the scratch folder: "build and write", whose goal every format shares; and the
-// same files written by the job's own steps, against writing them plainly. input: what the
-// form's Open dialog would read.
+// Times the form's prepare step and the list view, its build and the files created plainly in a
+// folder of the scratch folder (a folder writer's with their folder): "build and write", whose
+// goal every format shares; and the same files written by the job's own steps, against creating
+// them plainly. input: what the form's Open dialog would read.
 void benchBuild(BenchContext &ctx, const char *name, int format, const std::vector<unsigned char> &input = {});
 
 // What "Generate File" is answered with: the folder dialog with a scratch folder, the Save and
@@ -57,6 +57,8 @@ void benchJob(BenchContext &ctx, const char *name, int format, const JobAnswers 
 // Creating the files plainly: a new folder, and in it each file (and sub-folder) of files
 // created and written in one call. False when one could not be.
 bool writePlainly(const std::string &folder, const FileSet &files);
+// The same into a folder that is there already.
+bool createFiles(const std::string &folder, const FileSet &files);
 
 // Runs work on a thread of its own while this thread, the window's, serves its messages, as a
 // job runs: what the work sends the window waits for this thread. work's result.

@@ -137,24 +137,23 @@ void printFigures() {
   printf("build and write: the list view, the build and the files created plainly (\"files\"), each the median\n"
          "of its own; its goal: <= %.0f ms for every format.\n"
          "as the job: the same files written by the job's own steps (temporary folder or names, status and bar,\n"
-         "renames) on a job thread; ratio: to creating them plainly in the same round, the median of the rounds'\n"
-         "ratios, goal <= %.2f.\n"
+         "renames) on a job thread; ratio: to creating them plainly on that thread in the same round, the median\n"
+         "of the rounds' ratios, goal <= %.2f.\n"
          "job first: the whole job (\"Generate File\", dialogs answered at once) first in a fresh process;\n"
          "job warm: the same in the process of the rounds, where it ran before.\n",
          BUILD_AND_WRITE_GOAL_MS, AS_THE_JOB_GOAL_RATIO);
 }
 
-// The runner's own steps from the built files to the list in its place, into the new folder
-// DIR: a folder writer's temporary folder beside the list folder, every file with its status and
-// bar, the rename; a file writer's file under a temporary name renamed over its target; the
-// fixed files the same in the working folder.
+// The runner's own steps from the built files to the list in its place, into DIR: a folder
+// writer's temporary folder beside the list folder DIR, every file with its status and bar, the
+// rename; a file writer's file under a temporary name renamed over its target; the fixed files the
+// same in the working folder. The last two make no folder: DIR is there already.
 bool writeAsTheJob(WriterRun &run, const std::string &dir, const FileSet &files) {
   const WriterForm &form = run.form;
   if (std::holds_alternative<Folder>(form.destination)) {
     run.folder = dir;
     return makeWorkFolder(run) && writeFileSet(run, files) && completeListFolder(run);
   }
-  if (mkdir(dir.c_str(), 0755) != 0) return false;
   if (std::holds_alternative<SaveFile>(form.destination)) {
     for (const FileSet::Item &item : files.items())
       if (item.kind == FileSet::Item::FILE) run.path = dir + "/" + item.name;
@@ -167,29 +166,34 @@ bool writeAsTheJob(WriterRun &run, const std::string &dir, const FileSet &files)
   return written;
 }
 
-// The files of one build written both ways, each into a new folder of the round; the two take
-// turns at going first. The job writes on its own thread, whose status and bar wait for the
-// window's; the time counts from there, as that thread runs long before the job writes, and
-// leaves out the job's own start and end (the inputs greyed and restored).
+// The files of one build written both ways on a job thread, each into a folder of its own in the
+// round; the two take turns at going first. The thread first creates them plainly once more,
+// untimed: a fresh thread's first writes are slower whichever way they go, and the job's own
+// thread has long been running when it writes. A folder writer's job makes its folder, and so does
+// creating its files plainly: each way's time holds it. The other writers' jobs make none: their
+// folders are made before the clocks start. The job's status and bar go to the window's thread,
+// which serves them meanwhile; the times leave out the job's own start and end (the inputs greyed
+// and restored).
 bool writeBothWays(BenchContext &ctx, const char *name, const WriterForm &form, const FileSet &files, Figures &f) {
+  const bool folderWriter = std::holds_alternative<Folder>(form.destination);
+  const std::string jobDir = ctx.dir + "/" + name + " as the job", plainDir = ctx.dir + "/" + name;
+  if (!folderWriter && (mkdir(jobDir.c_str(), 0755) != 0 || mkdir(plainDir.c_str(), 0755) != 0)) return false;
   double job = 0, plain = 0;
-  bool ok = true;
   WriterRun run(form, &ctx.p);
-  const auto asTheJob = [&] {
-    const auto t0 = Clock::now();
-    const bool written = writeAsTheJob(run, ctx.dir + "/" + name + " as the job", files);
-    job = ms(Clock::now() - t0);
-    return written;
-  };
-  for (int turn = 0; turn < 2; turn++) {
-    if ((turn + ctx.round) % 2 == 0) {
-      ok = ok && onJobThread(asTheJob);
-      continue;
+  const bool ok = onJobThread([&] {
+    bool written = writePlainly(ctx.dir + "/" + name + " warm-up", files);
+    for (int turn = 0; turn < 2; turn++) {
+      const auto t0 = Clock::now();
+      if ((turn + ctx.round) % 2 == 0) {
+        written = written && writeAsTheJob(run, jobDir, files);
+        job = ms(Clock::now() - t0);
+      } else {
+        written = written && (folderWriter ? writePlainly(plainDir, files) : createFiles(plainDir, files));
+        plain = ms(Clock::now() - t0);
+      }
     }
-    const auto t0 = Clock::now();
-    ok = ok && writePlainly(ctx.dir + "/" + name, files);
-    plain = ms(Clock::now() - t0);
-  }
+    return written;
+  });
   if (!ok) return false;
   f.write.push_back(plain);
   f.asTheJob.push_back(job);
@@ -218,7 +222,10 @@ BenchRegistration::BenchRegistration(const char *name, std::function<void(BenchC
 }
 
 bool writePlainly(const std::string &folder, const FileSet &files) {
-  if (mkdir(folder.c_str(), 0755) != 0) return false;
+  return mkdir(folder.c_str(), 0755) == 0 && createFiles(folder, files);
+}
+
+bool createFiles(const std::string &folder, const FileSet &files) {
   for (const FileSet::Item &item : files.items()) {
     const std::string path = folder + "/" + item.name;
     if (item.kind == FileSet::Item::FOLDER && mkdir(path.c_str(), 0755) != 0) return false;

@@ -2,6 +2,7 @@
 // shows a modal box or is itself sending.
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "fixture.h"
@@ -56,6 +57,48 @@ TEST_F(CrossThreadTest, SendWaitsUntilTheUiThreadServesIt) {
   ui.pumpUntil([&] { return returned.load(); }, 5000, "the send to return");
   worker.join();
   EXPECT_EQ(order, std::vector<int>{1});
+}
+
+// A job hands its status over without waiting; the window applies what it was handed in order,
+// and all of it before anything the job sends later (a box, the job's end).
+TEST_F(CrossThreadTest, PostedCallsRunInOrderBeforeTheSendersLaterSend) {
+  std::atomic<bool> posted{false};
+  std::atomic<LRESULT> lastResult{0};
+  HWND window = main;
+  std::thread worker([&] {
+    for (int i = 1; i <= 5; i++) platform::postToOwner(window, [=] { SendMessageA(window, WM_PROBE, (WPARAM)i, 0); });
+    posted = true;
+    lastResult = SendMessageA(window, WM_PROBE, 6, 0);
+  });
+  // Nobody serves this thread's queue yet: the posts must have returned all the same.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!posted && std::chrono::steady_clock::now() < limit) platform::waitForWork(20);
+  EXPECT_TRUE(posted) << "a post waited for the UI thread";
+  EXPECT_TRUE(order.empty()) << "a posted call ran on the worker's thread";
+  ui.pumpUntil([&] { return lastResult.load() != 0; }, 5000, "the send after the posts");
+  worker.join();
+  EXPECT_TRUE(servedOnUiThread);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// A posted call does not wake the thread it goes to: a message loop waiting with nothing else to
+// do runs it all the same (here it ends the loop), as a long job's status must show.
+TEST_F(CrossThreadTest, AWaitingMessageLoopRunsAPostedCallUnwoken) {
+  const DWORD loopThread = GetCurrentThreadId();
+  std::promise<void> ran;
+  std::future<void> seen = ran.get_future();
+  std::thread worker([&] {
+    platform::postToOwner(main, [&] {
+      ran.set_value();
+      PostQuitMessage(7);
+    });
+    // Should the call not run, the loop is ended another way and the test fails.
+    if (seen.wait_for(std::chrono::seconds(5)) != std::future_status::ready) PostThreadMessageA(loopThread, WM_QUIT, 99, 0);
+  });
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0)) DispatchMessageA(&msg);
+  worker.join();
+  EXPECT_EQ(msg.wParam, 7u) << "the posted call did not run while the loop waited";
 }
 
 TEST_F(CrossThreadTest, GetMessageServesSendsAndEndsOnQuit) {

@@ -2,6 +2,8 @@
 // parsed; the zone; what cannot be written counted.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/codes.h"
 #include "core/langTexts.h"
 #include "tests/writers/sampleList.h"
@@ -226,6 +228,43 @@ TEST(ByteProgress, FollowsTheBytesAsTheFrameCounts) {
   // An 8 MiB image: the bar is not full before its last bytes.
   constexpr size_t IMAGE = 8u << 20;
   EXPECT_EQ(ByteProgressCounter(ByteProgress::EVERY_100_BYTES, IMAGE).at(IMAGE - IMAGE / 100 - 100), 98);
+}
+
+// The sum of a byte-by-byte loop, made without the loop, is the loop's to the last bit: over the
+// bar's steps (whole images, shares on top of the files before) and steps that stop at the
+// rounding's corners (halfway between two units from an even or an odd sum, too small to count,
+// crossing powers of two).
+TEST(ByteProgress, RepeatedAdditionIsTheLoopsSum) {
+  const auto loop = [](double sum, double step, size_t times) {
+    for (size_t i = 0; i < times; i++) sum += step;
+    return sum;
+  };
+  struct Case {
+    double start, step;
+    size_t times;
+  };
+  const double big = std::ldexp(1.0, 52);  // from here on the unit is 1
+  std::vector<Case> cases = {
+      {0, 100.0 / (8u << 20), 8u << 20},
+      {0, 100.0 / ((8u << 20) + 17), (8u << 20) + 17},
+      {0, 100.0 / 1999, 1999},
+      {0, 0.1, 1000},
+      {40, 16.0 / 1024, 1024},
+      {big, 0.5, 1001},
+      {big + 1, 0.5, 1001},
+      {big, 1.5, 1001},
+      {big + 1, 2.5, 1001},
+      {big * 2 - 100, 1.0, 300},
+      {1.0, 1e-17, 1000},
+      {0.75, 0.3, 100},
+      {56, 0, 10},
+  };
+  for (size_t length : {1u, 2u, 3u, 7u, 100u, 101u, 4095u, 65537u, 1000003u})
+    for (const auto &[start, share] : std::vector<std::pair<double, int>>{{0, 100}, {20, 20}, {60, 16}, {99.5, 3}})
+      cases.push_back({start, double(share) / double(length), length});
+  for (const Case &c : cases)
+    EXPECT_EQ(addedRepeatedly(c.start, c.step, c.times), loop(c.start, c.step, c.times))
+        << c.start << " + " << c.step << " x " << c.times;
 }
 
 // A file's share of the bar on top of what the files before it carried, posted after every 100

@@ -642,6 +642,75 @@ TEST_F(RunWriter, WhatWasHeldBackShowsBeforeAFileThatMovesTheBar) {
                                                      shownPath(folder + "/b.txt"), "The file was written correctly."}));
 }
 
+// The job hands its status and bar to the window without waiting for it: what it handed over last
+// stands when its closing box shows, and when it has ended.
+TEST_F(RunWriter, TheWindowShowsWhatTheJobHandedOverAtItsBoxAndItsEnd) {
+  struct Shown {
+    std::string word, detail;
+    int bar;
+  };
+  struct Row {
+    const char *what;
+    std::function<void(WriterJobWindow &)> setup;
+    const char *box;
+    std::function<Shown(WriterJobWindow &)> atBox;
+    Shown atEnd;
+    bool fullDisk = false;
+  };
+  const Shown written{"Message", "The file was written correctly.", 100};
+  const Row rows[] = {
+      {"a file writer's one file",
+       [](WriterJobWindow &w) {
+         fake = fileForm();
+         w.ui.answerFileDialog(w.tmp + "/list.bin");
+       },
+       "written correctly", [](WriterJobWindow &w) { return Shown{"Written", shownPath(w.tmp + "/list.bin"), 100}; },
+       written},
+      {"a folder writer's files", [](WriterJobWindow &w) { w.ui.answerFolderDialog(w.tmp); }, "written correctly",
+       [this](WriterJobWindow &) { return Shown{"Written", shownPath(listFolder() + "/b.txt"), 100}; }, written},
+      // Not one piece of the file goes out: the bar stays where the job set it before the build.
+      {"a file cut short at its start, as on a full disk",
+       [](WriterJobWindow &w) {
+         fake = fileForm();
+         fakeBuild = [](const ListView &, FileSet &out) {
+           ByteImage b;
+           b.fill(20000, 'n');
+           return out.add("list.bin", std::move(b));
+         };
+         w.ui.answerFileDialog(w.tmp + "/list.bin");
+       },
+       "File too large", [](WriterJobWindow &) { return Shown{ERROR_WORD, FILE_ERROR, 0}; },
+       {ERROR_WORD, FILE_ERROR, 0}, true},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(w.tmp);
+    fs::create_directory(w.tmp);
+    SetUp();
+    row.setup(w);
+    std::optional<Shown> atBox;
+    w.ui.answerMessageBox(row.box, [&](const platform::MessageBoxRequest &) {
+      atBox = Shown{w.status(0), w.status(1), w.progress()};
+      return IDOK;
+    });
+    {
+      std::optional<FileSizeLimit> fullDisk;
+      if (row.fullDisk) fullDisk.emplace(1000);
+      w.run(WriteFake);
+    }
+    ASSERT_TRUE(atBox.has_value());
+    const Shown expected = row.atBox(w);
+    EXPECT_EQ(atBox->word, expected.word);
+    EXPECT_EQ(atBox->detail, expected.detail);
+    EXPECT_EQ(atBox->bar, expected.bar);
+    const Shown atEnd{w.status(0), w.status(1), w.progress()};
+    EXPECT_EQ(atEnd.word, row.atEnd.word);
+    EXPECT_EQ(atEnd.detail, row.atEnd.detail);
+    EXPECT_EQ(atEnd.bar, row.atEnd.bar);
+    platform::headless().clear();
+  }
+}
+
 // A sub-folder made between the files; one made twice is the file error.
 TEST_F(RunWriter, SubFolderOfTheListFolder) {
   fakeBuild = [](const ListView &, FileSet &out) {
