@@ -13,10 +13,11 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0644;
 constexpr mode_t NEW_FOLDER_MODE = 0777;  // as the user's umask allows
-// Bytes written between two looks at the progress bar, when the file moves it. The bar shows a
-// point a frame at most: at the page cache's speed a piece takes a small part of a frame, on a disk
-// of 16 MB/s about one. Each piece is a call of its own, which smaller pieces paid more for than
-// for their bytes.
+// Bytes written in one call, and between two looks at the progress bar when the file moves it. The
+// bar shows a point a frame at most: at the page cache's speed a piece takes a small part of a
+// frame, on a disk of 16 MB/s about one. Each piece is a call of its own, which smaller pieces paid
+// more for than for their bytes; one call of several MiB into a new file is several times slower
+// than the same bytes in these pieces.
 constexpr size_t PIECE = 256 * 1024;
 // One frame of the display: a status or bar replaced sooner is never drawn.
 constexpr std::chrono::milliseconds FRAME(16);
@@ -101,10 +102,8 @@ bool writeFile(WriterRun &run, FilesShown &shown, const FileSet::Item &file) {
   const std::string_view bytes = file.bytes.str();
   // The temporary folder is new and the run's own: its files need no temporary names of their own.
   const bool inFolder = std::holds_alternative<Folder>(run.form.destination);
-  // A file that does not move the bar goes out in one write.
-  const size_t piece = progress == ByteProgress::NONE ? 0 : PIECE;
-  const bool ok = inFolder ? writeNewFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, piece, written)
-                           : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, piece, written);
+  const bool ok = inFolder ? writeNewFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written)
+                           : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written);
   if (!ok) return run.failWrite(place.shown, errno);
   if (file.options.progress == ByteProgress::SHARE_EVERY_100_BYTES) run.barCarried = counter.carried();
   shown.status(run.texts.written, shownPath(place.shown));

@@ -225,6 +225,8 @@ bool writePlainly(const std::string &folder, const FileSet &files) {
   return mkdir(folder.c_str(), 0755) == 0 && createFiles(folder, files);
 }
 
+constexpr size_t PLAIN_PIECE = 256 * 1024;
+
 bool createFiles(const std::string &folder, const FileSet &files) {
   for (const FileSet::Item &item : files.items()) {
     const std::string path = folder + "/" + item.name;
@@ -232,8 +234,14 @@ bool createFiles(const std::string &folder, const FileSet &files) {
     if (item.kind != FileSet::Item::FILE) continue;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
+    // In the pieces the job writes too: one call of several MiB into a new file is several times
+    // slower here, and would flatter the job.
     const std::string_view bytes = item.bytes.str();
-    const bool whole = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    bool whole = true;
+    for (size_t at = 0; whole && at < bytes.size(); at += PLAIN_PIECE) {
+      const size_t n = std::min(PLAIN_PIECE, bytes.size() - at);
+      whole = write(fd, bytes.data() + at, n) == ssize_t(n);
+    }
     if (close(fd) != 0 || !whole) return false;
   }
   return true;
