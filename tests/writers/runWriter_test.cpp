@@ -81,6 +81,12 @@ protected:
     w.greyedAtBox.clear();
   }
   void answerBox(const std::string &match) { w.answerBox(match); }
+  // A row of a table starts on an empty folder and the fixture's list and forms.
+  void freshRow() {
+    fs::remove_all(w.tmp);
+    fs::create_directory(w.tmp);
+    SetUp();
+  }
   void setStatus(const char *word) { SendMessage(Widget.hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>(word)); }
   // The list folder the job made, "" when none.
   std::string listFolder() {
@@ -129,9 +135,7 @@ TEST_F(RunWriter, EveryLimitPassesItsMaximumAndRefusesOneMore) {
   for (const Row &row : rows) {
     for (int n : {4, 5}) {
       SCOPED_TRACE(testing::Message() << "count " << row.count << " of " << n);
-      fs::remove_all(w.tmp);
-      fs::create_directory(w.tmp);
-      SetUp();
+      freshRow();
       fake.limits = {{row.count, 4}};
       row.set(n);
       if (n == 4) {
@@ -189,9 +193,7 @@ TEST_F(RunWriter, DvbtRules) {
     for (const Row &row : rows) {
       SCOPED_TRACE(testing::Message() << "rule " << row.rule << " list " << row.list << " zones " << row.zones
                                       << (when == DTT_WHILE_BUILDING ? " while building" : ""));
-      fs::remove_all(w.tmp);
-      fs::create_directory(w.tmp);
-      SetUp();
+      freshRow();
       fake.dtt = row.rule;
       fake.dttWhen = when;
       cfgParam.list = row.list;
@@ -278,9 +280,7 @@ TEST_F(RunWriter, WritesThatFailAreNamedWithTheirReason) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
-    fs::remove_all(w.tmp);
-    fs::create_directory(w.tmp);
-    SetUp();
+    freshRow();
     row.setup(w);
     const std::set<std::string> before = namesIn(w.tmp);
     if (row.reason) answerBox(row.reason);
@@ -404,9 +404,7 @@ TEST_F(RunWriter, BuildRefusals) {
     for (const Row &row : rows) {
       if (row.writers == (fileWriter ? Row::FOLDER_WRITER : Row::FILE_WRITER)) continue;
       SCOPED_TRACE(testing::Message() << row.what << (fileWriter ? " (file writer)" : ""));
-      fs::remove_all(w.tmp);
-      fs::create_directory(w.tmp);
-      SetUp();
+      freshRow();
       if (fileWriter) fake = fileForm();
       fakeBuild = row.build;
       if (!fileWriter) w.ui.answerFolderDialog(w.tmp);
@@ -684,9 +682,7 @@ TEST_F(RunWriter, TheWindowShowsWhatTheJobHandedOverAtItsBoxAndItsEnd) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
-    fs::remove_all(w.tmp);
-    fs::create_directory(w.tmp);
-    SetUp();
+    freshRow();
     row.setup(w);
     std::optional<Shown> atBox;
     w.ui.answerMessageBox(row.box, [&](const platform::MessageBoxRequest &) {
