@@ -90,10 +90,18 @@ class UpdOVCTest : public GroupListTest {
   }
 
   // The user configuration file as the configuration reader takes it back.
-  void readSavedCfg(T_cfgStruct &cfg, T_idxSat &sat, T_idxDTT &dtt, T_idxFav &favE, T_idxBou &bouE) const {
+  // The user configuration as the update saved it.
+  struct SavedCfg {
+    T_cfgStruct cfg{};
+    T_idxSat sat{};
+    T_idxDTT dtt{};
+    T_idxFav favE{};
+    T_idxBou bouE{};
+  };
+  void readSavedCfg(SavedCfg &saved) const {
     FILE *f = std::fopen(cfgPath, "rb");
     ASSERT_NE(f, nullptr);
-    readUserCfg(f, &cfg, &sat, &dtt, &favE, &bouE);
+    readUserCfg(f, &saved.cfg, &saved.sat, &saved.dtt, &saved.favE, &saved.bouE);
     std::fclose(f);
   }
 
@@ -145,14 +153,10 @@ TEST_F(UpdOVCTest, AddsWhatTheServerOffersAndWritesTheFile) {
   EXPECT_EQ(natParam.item[0].natId, 1);
 
   // The user configuration was saved with the new satellites and zones.
-  T_cfgStruct cfg{};
-  T_idxSat sat{};
-  T_idxDTT dtt{};
-  T_idxFav favE{};
-  T_idxBou bouE{};
-  readSavedCfg(cfg, sat, dtt, favE, bouE);
-  EXPECT_EQ(sat.count, 7);
-  EXPECT_EQ(dtt.count, 5);
+  SavedCfg saved;
+  readSavedCfg(saved);
+  EXPECT_EQ(saved.sat.count, 7);
+  EXPECT_EQ(saved.dtt.count, 5);
 
   T_idxCat fileCat{};
   T_idxFav fileFav{};
@@ -188,28 +192,24 @@ TEST_F(UpdOVCTest, HostileNamesOnTheServerKeepTheSavedConfigurationWhole) {
   ASSERT_GT(satParam.count, 4);
   ASSERT_GT(dttParam.count, 3);
 
-  T_cfgStruct cfg{};
-  T_idxSat sat{};
-  T_idxDTT dtt{};
-  T_idxFav favE{};
-  T_idxBou bouE{};
-  readSavedCfg(cfg, sat, dtt, favE, bouE);
-  ASSERT_EQ(sat.count, satParam.count);
-  for (int i = 1; i <= sat.count; ++i) {
-    EXPECT_EQ(sat.item[i].satId, satParam.item[i].satId) << i;
-    EXPECT_EQ(sat.item[i].type, satParam.item[i].type) << i;
-    EXPECT_STREQ(sat.item[i].name, satParam.item[i].name) << i;
+  SavedCfg saved;
+  readSavedCfg(saved);
+  ASSERT_EQ(saved.sat.count, satParam.count);
+  for (int i = 1; i <= saved.sat.count; ++i) {
+    EXPECT_EQ(saved.sat.item[i].satId, satParam.item[i].satId) << i;
+    EXPECT_EQ(saved.sat.item[i].type, satParam.item[i].type) << i;
+    EXPECT_STREQ(saved.sat.item[i].name, satParam.item[i].name) << i;
   }
   EXPECT_EQ(satIds(), (std::vector<int>{130, 28, 30, 70, 160, 187, 188, 192, 200}));
-  ASSERT_EQ(dtt.count, dttParam.count);
-  for (int i = 1; i <= dtt.count; ++i) {
-    EXPECT_EQ(dtt.item[i].satId, dttParam.item[i].satId) << i;
-    EXPECT_STREQ(dtt.item[i].satName, dttParam.item[i].satName) << i;
+  ASSERT_EQ(saved.dtt.count, dttParam.count);
+  for (int i = 1; i <= saved.dtt.count; ++i) {
+    EXPECT_EQ(saved.dtt.item[i].satId, dttParam.item[i].satId) << i;
+    EXPECT_STREQ(saved.dtt.item[i].satName, dttParam.item[i].satName) << i;
   }
-  EXPECT_EQ(favE.count, favEParam.count);
-  ASSERT_EQ(bouE.count, 1);
-  EXPECT_EQ(bouE.item[1].bouId, 5);
-  EXPECT_STREQ(bouE.item[1].natName, "Italia");
+  EXPECT_EQ(saved.favE.count, favEParam.count);
+  ASSERT_EQ(saved.bouE.count, 1);
+  EXPECT_EQ(saved.bouE.item[1].bouId, 5);
+  EXPECT_STREQ(saved.bouE.item[1].natName, "Italia");
 }
 
 TEST_F(UpdOVCTest, RunThatAddsNothingKeepsTheUserTablesAndStillWritesTheFile) {
