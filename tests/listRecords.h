@@ -119,6 +119,18 @@ inline void countChannels() {
   }
 }
 
+// Every list satellite selected, as the download leaves the selection.
+inline void selectEveryListSatellite() {
+  satParam.count = 0;
+  for (int k = 1; k <= satDB.count; k++) {
+    T_satItem &s = satParam.item[++satParam.count];
+    s = T_satItem{};
+    s.type = satDB.item[k].type;
+    s.satId = satDB.item[k].satId;
+    s.enable = 1;
+  }
+}
+
 inline T_FnPARAM globalParams() {
   T_FnPARAM p{};
   p.cfgParam = &cfgParam;

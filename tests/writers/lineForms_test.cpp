@@ -16,6 +16,7 @@
 #include "core/workFolder.h"
 #include "platform/headlessHost.h"
 #include "tests/core/lzhufDecoder.h"
+#include "tests/listRecords.h"
 #include "tests/readFile.h"
 #include "tests/writers/aliImageGen.h"
 #include "tests/writers/aliSample.h"
@@ -352,14 +353,7 @@ void fillTwinList(bool hostile) {
   for (int k = 1; k <= favDB.count; k++) twinText(favDB.item[k].favName, hostile);
   for (int k = 1; k <= bouIParam.count; k++) twinText(bouIParam.item[k].bouName, hostile);
   // Every list satellite selected: the formats that write the user's satellites write them all.
-  satParam.count = 0;
-  for (int k = 1; k <= satDB.count; k++) {
-    T_satItem &s = satParam.item[++satParam.count];
-    s = T_satItem{};
-    s.type = satDB.item[k].type;
-    s.satId = satDB.item[k].satId;
-    s.enable = 1;
-  }
+  listRecords::selectEveryListSatellite();
   cfgParam.list = LIST_BOU_AS_CH;
   cfgParam.e1Type = cfgParam.e2Type = CONTENT_FAV_BOU;
 }
