@@ -53,8 +53,6 @@ constexpr int PRESETS = sizeof presets / sizeof presets[0];
 // The widths the fields take from their edits, terminator included: all that an edit holds.
 constexpr int IP_TEXT = CFG_IP_CHARS + 1, LOGIN_TEXT = CFG_LOGIN_CHARS + 1, PATH_TEXT = CFG_PATH_CHARS + 1;
 
-const char LONG_SETTING_CAPTION[] = "Application Warning";
-
 const char FOLDER_TARGET_TITLE[] = "Kelvaro TEAM\n\nChoose Target Folder:";
 const char FOLDER_SOURCE_TITLE[] = "Kelvaro TEAM\n\nChoose Source Folder:";
 
@@ -93,7 +91,7 @@ void CppWnd::presetChosen() {
     // A password too long for the field is refused whole: a cut one would only fail the login.
     const char *key = presets[k].passwordKey;
     if (settingTooLong(key, LOGIN_TEXT - 1)) {
-      MessageBox(hMainWnd, formatText(MsgLang.longSetting, key, LOGIN_TEXT - 1).c_str(), LONG_SETTING_CAPTION,
+      MessageBox(hMainWnd, formatText(MsgLang.longSetting, key, LOGIN_TEXT - 1).c_str(), MsgLang.warnTitle,
                  MB_OK | MB_ICONWARNING);
     } else {
       SetWindowText(pwd.hwnd, setting(key).c_str());

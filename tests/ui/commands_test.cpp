@@ -162,6 +162,9 @@ TEST(Commands, PresetsFillTheLoginFromTheSettings) {
     EXPECT_EQ(w.text(w.app.pwd), "test-neutrino");
     EXPECT_STREQ(cfgParam.pwd, "test-neutrino");
     w.ui.expectAllAnswersUsed();
+    // The box speaks the window's language, its caption too.
+    ASSERT_FALSE(w.ui.messageBoxes().empty());
+    EXPECT_EQ(w.ui.messageBoxes().back().caption, MsgLang.warnTitle);
     setenv("OV_RECEIVER_PASSWORD_AZBOX", std::string(31, 'a').c_str(), 1);
     ASSERT_TRUE(w.ui.choose(w.app.preset.hwnd, 1));
     EXPECT_EQ(w.text(w.app.pwd), std::string(31, 'a'));
@@ -205,11 +208,18 @@ TEST(Commands, ReceiverFieldsTakeWhatTheirKeysHold) {
         {"PWD", &CppWnd::pwd, cfgParam.pwd, std::string(31, 'p'), 'p'},
         {"PATH", &CppWnd::path, cfgParam.path, "/" + std::string(129, 'f') + "/", 'f'},
     };
-    for (const Field &f : fields) {
-      SCOPED_TRACE(f.key);
-      w.typeInto(w.app.*f.edit, f.longest + f.more);
-      EXPECT_EQ(w.text(w.app.*f.edit), f.longest);
-      EXPECT_EQ(std::string(f.stored), f.longest);
+    // Typed or pasted, the text stops at the edit's limit, without a box.
+    for (bool pasted : {true, false}) {
+      for (const Field &f : fields) {
+        SCOPED_TRACE(std::string(f.key) + (pasted ? " pasted" : " typed"));
+        if (pasted) {
+          w.pasteInto(w.app.*f.edit, f.longest + f.more + f.more);
+        } else {
+          w.typeInto(w.app.*f.edit, f.longest + f.more);
+        }
+        EXPECT_EQ(w.text(w.app.*f.edit), f.longest);
+        EXPECT_EQ(std::string(f.stored), f.longest);
+      }
     }
     std::string saved = w.dir.path() + "/LongFields.cfg";
     w.ui.answerFileDialog(saved);
@@ -416,6 +426,11 @@ TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
         EXPECT_TRUE(w.ui.menuChecked(w.main, LANG_MENU_FIRST + lang - 1));
         EXPECT_EQ(w.text(w.app.satGroup), MsgLang.satellitesCap);
         EXPECT_EQ(w.text(w.app.curSatGroup), chosen ? std::string(satParam.item[1].name) : MsgLang.noSatSelGrp);
+        // The menus and most control captions are fixed texts in every language.
+        std::vector<platform::MenuItem> bar = platform::menuItems(GetMenu(w.main));
+        ASSERT_EQ(bar.size(), 4u);
+        EXPECT_EQ(bar[1].text, "Language");
+        EXPECT_EQ(w.text(w.app.download), "Download Data");
         EXPECT_TRUE(Widget.cfgModified);
         EXPECT_TRUE(w.listValid());
       }
