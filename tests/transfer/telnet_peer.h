@@ -45,11 +45,13 @@ private:
 };
 
 // What the peer's shell prints: its prompt (none when empty), and after each command's echo, the
-// command's output and the exit status that `echo "... $?"` in the command line shows.
+// command's output, the exit status that `echo "... $?"` in the command line shows, and what the
+// command line prints after that echo (a `tail` of a log).
 struct TelnetShell {
   std::string prompt = "# ";
   std::string output;
   int status = 0;
+  std::string afterStatus;
 };
 
 class TelnetPeer {
@@ -232,7 +234,7 @@ private:
             pause(paceMs);
             send("Finished.\r\n");
           }
-          send(shell.output + statusEchoes(text));
+          send(shell.output + statusEchoes(text) + shell.afterStatus);
           pause(30);
           send(shell.prompt);
         }
