@@ -61,6 +61,7 @@ public:
     LongGreeting,
     GreetingWithPrompt, // greeting and login prompt in one chunk
     Silent,             // accepts and never says a word
+    PromptThenSilent,   // "login: " without a greeting, then not a word more
     SplitEcho,          // echoes each command in two chunks, cut in the middle of the password
     RefusesLogin,       // answers the password, and every line after it, as a refused login
     AsksLoginAgain,     // the same with a new login prompt alone
@@ -186,7 +187,8 @@ private:
 
   void serveSession() {
     if (mode == Mode::HangsUpAtOnce) return;
-    if (mode == Mode::Silent) {
+    if (mode == Mode::Silent || mode == Mode::PromptThenSilent) {
+      if (mode == Mode::PromptThenSilent) send("login: ");
       while (receive(50)) {}
       return;
     }
