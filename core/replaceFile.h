@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <functional>
 
+// The mode of the files made for the user (the lists, the copies fetched from a receiver) before
+// the umask: readable by others, as the user's other files are.
+constexpr mode_t USER_FILE_MODE = 0644;
+
 // Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets
 // NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed, the result is
 // false and errno tells why. The data reach the disk before the rename.

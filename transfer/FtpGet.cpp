@@ -3,6 +3,7 @@
 #include "core/ftpPageFolder.h"
 #include "core/lang.h"
 #include "core/loggedText.h"
+#include "core/replaceFile.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
@@ -10,9 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,13 +47,38 @@ std::string logError(const LoggedText &text) {
 
 std::string lastSystemError() { return std::generic_category().message(errno); }
 
+// Names tried for the hidden file beside a copy; jobs at once and leftovers take the first ones.
+constexpr int TEMP_TRIES = 1000;
+
+// The hidden file beside the copy NAME in FOLDER, with the mode the writers give their files: a
+// new copy's as open() makes it, so that the user's umask applies; a copy that replaces an older
+// one keeps that one's mode. -1 with errno when none could be made.
+int createBeside(const std::string &folder, const std::string &name, std::string &temp) {
+  struct stat old;
+  const bool replaces = stat((folder + name).c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  for (int n = 1; n <= TEMP_TRIES; ++n) {
+    temp = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(n);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, USER_FILE_MODE);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd >= 0 && replaces && fchmod(fd, old.st_mode & 07777) != 0) {
+      const int why = errno;
+      close(fd);
+      unlink(temp.c_str());
+      errno = why;
+      return -1;
+    }
+    return fd;
+  }
+  return -1;
+}
+
 // The local copy is replaced only by a complete download: the bytes go to a hidden file of their
 // own beside it, which takes the copy's name once the server has confirmed the transfer. False
 // with why.
 bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string &name, std::string &why) {
   const std::string folder = frame.job._strLocaldir;
-  std::string temp = folder + "." + name + ".XXXXXX";
-  int fd = mkstemp(temp.data());
+  std::string temp;
+  const int fd = createBeside(folder, name, temp);
   if (fd < 0) {
     why = logError(loggedText(frame.lang, &LangStruct::cannotCreateIn, folder.c_str(), lastSystemError().c_str()));
     return false;
