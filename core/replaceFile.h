@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <functional>
 
-// The mode of the files made for the user (the lists, the copies fetched from a receiver) before
-// the umask: readable by others, as the user's other files are.
+// The mode of a new file made for the user (a list, a copy fetched from a receiver): readable by
+// others, as the user's other files are.
 constexpr mode_t USER_FILE_MODE = 0644;
 
 // Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets

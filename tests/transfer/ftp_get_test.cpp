@@ -225,7 +225,8 @@ TEST_F(FtpGetTest, FetchedCopiesTakeTheModeOfTheWritersFiles) {
     mode_t umask;
     mode_t oldCopy; // of lamedb, 0 for none
     mode_t lamedb;
-  } cases[] = {{022, 0, 0644}, {027, 0, 0640}, {077, 0, 0600}, {002, 0, 0644}, {022, 0660, 0660}, {077, 0604, 0604}};
+  } cases[] = {{022, 0, 0644}, {027, 0, 0640}, {077, 0, 0600}, {002, 0, 0644}, {022, 0660, 0660}, {077, 0604, 0604},
+               {022, 0444, 0444}};
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << ", old copy " << c.oldCopy);
     fs::remove_all(backup);
