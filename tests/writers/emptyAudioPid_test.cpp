@@ -28,7 +28,7 @@ size_t occurrences(const std::string &text, const std::string &piece) {
   return n;
 }
 
-TEST(EmptyAudioPid, EachFamilyLeavesThePidOutOrWritesZero) {
+TEST(EmptyAudioPid, EachFamilyLeavesThePidOutEmptyOrZero) {
   struct Family {
     int format;
     const char *file;
