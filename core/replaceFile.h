@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <functional>
 
+// The mode of a new file made for the user (a list, a copy fetched from a receiver): readable by
+// others, as the user's other files are.
+constexpr mode_t USER_FILE_MODE = 0644;
+
 // Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets
 // NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed, the result is
 // false and errno tells why. The data reach the disk before the rename.

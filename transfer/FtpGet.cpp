@@ -3,6 +3,7 @@
 #include "core/ftpPageFolder.h"
 #include "core/lang.h"
 #include "core/loggedText.h"
+#include "core/replaceFile.h"
 #include "transfer/FtpJobFrame.h"
 #include "transfer/FtpLog.h"
 #include "transfer/ReceiverFolders.h"
@@ -10,9 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,13 +47,34 @@ std::string logError(const LoggedText &text) {
 
 std::string lastSystemError() { return std::generic_category().message(errno); }
 
+// Names tried for the hidden file beside a copy; jobs at once and leftovers take the first ones.
+constexpr int TEMP_TRIES = 1000;
+
+// A hidden file of its own beside the copy NAME in FOLDER, made as open() makes the writers' list
+// files, so that the user's umask applies; -1 with errno when none could be made.
+int createBeside(const std::string &folder, const std::string &name, std::string &temp) {
+  for (int n = 1; n <= TEMP_TRIES; ++n) {
+    temp = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(n);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, USER_FILE_MODE);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// A copy that replaces an older one keeps that one's mode, as a list file the writers replace
+// does; given once the bytes are in, since a read-only mode would keep them out. False with errno.
+bool keepOldMode(const std::string &temp, const std::string &path) {
+  struct stat old;
+  return stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || chmod(temp.c_str(), old.st_mode & 07777) == 0;
+}
+
 // The local copy is replaced only by a complete download: the bytes go to a hidden file of their
 // own beside it, which takes the copy's name once the server has confirmed the transfer. False
 // with why.
 bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string &name, std::string &why) {
   const std::string folder = frame.job._strLocaldir;
-  std::string temp = folder + "." + name + ".XXXXXX";
-  int fd = mkstemp(temp.data());
+  std::string temp;
+  const int fd = createBeside(folder, name, temp);
   if (fd < 0) {
     why = logError(loggedText(frame.lang, &LangStruct::cannotCreateIn, folder.c_str(), lastSystemError().c_str()));
     return false;
@@ -58,7 +82,7 @@ bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string 
   close(fd);
   bool ok = frame.client.DownloadFile(remote, temp, image, false);
   if (!ok) why = frame.observer.lastReason();
-  if (ok && std::rename(temp.c_str(), (folder + name).c_str()) != 0) {
+  if (ok && (!keepOldMode(temp, folder + name) || std::rename(temp.c_str(), (folder + name).c_str()) != 0)) {
     why = logError(loggedText(frame.lang, &LangStruct::cannotReplace, (folder + name).c_str(), lastSystemError().c_str()));
     ok = false;
   }

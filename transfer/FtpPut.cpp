@@ -121,11 +121,12 @@ bool reloadReceiver(FtpJobFrame &frame, const T_ReceiverFolder *folder, const st
   return execTelnetCmd(frame.job, reload.closingText, telnetLimits().reloadMs, &why, frame.lang) == 0;
 }
 
-// A receiver folder that is not managed gets no file, and the job says so; the restart question
-// stays, for whoever put a list there by other means. Nothing is completed, so it ends as not done.
+// A receiver folder that is not managed gets no file, and the job says so after the login, so
+// that a wrong password or an unreachable receiver is told first; the restart question stays,
+// for whoever put a list there by other means. Nothing is completed, so it ends as not done.
 DWORD sendNothing(FtpJobFrame &frame, const T_UploadPlan &plan) {
-  frame.startLog();
   logNotSent(plan);
+  frame.client.Logout();
   const std::string folder = shownPath(frame.job._strPathname);
   DisplayString("\r\n", ("Path not managed: " + folder + "; no file sent").c_str(), "", 0);
   frame.status(frame.lang.msgTitle, (std::string(frame.lang.pathNotManaged) + " " + frame.lang.nothingSent).c_str());
@@ -162,8 +163,8 @@ DWORD FtpPut(LPVOID param) {
     logNotSent(plan);
     return frame.fail(failure, why);
   }
-  if (!folder) return sendNothing(frame, plan);
   if (!frame.login()) return frame.fail("Connection error; terminating");
+  if (!folder) return sendNothing(frame, plan);
   logNotSent(plan);
   std::vector<std::string> remotePaths;
   for (const T_Upload &file : plan.files) remotePaths.push_back(file.remote);

@@ -49,7 +49,8 @@ LoggedText opkgFailure(const std::string &answers, const LangStruct &lang) {
   std::vector<std::string> errors;
   bool listing = false;
   for (const std::string &line : linesOf(withoutControlSequences(answers))) {
-    if (statusOf(line, status)) continue;
+    // The shell reports before tail shows the package's log, which may hold such a line of its own.
+    if (status.empty() && statusOf(line, status)) continue;
     listing = line.find(ERRORS_HEADING) != std::string::npos || (listing && line.rfind(ERROR_ITEM, 0) == 0);
     if (listing || line.find(NOT_INSTALLED) != std::string::npos) errors.push_back(line);
   }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr mode_t NEW_FILE_MODE = 0644;
 constexpr mode_t NEW_FOLDER_MODE = 0777;  // as the user's umask allows
 // Bytes written in one call, and between two looks at the progress bar when the file moves it. The
 // bar shows a point a frame at most: at the page cache's speed a piece takes a small part of a
@@ -102,8 +101,8 @@ bool writeFile(WriterRun &run, FilesShown &shown, const FileSet::Item &file) {
   const std::string_view bytes = file.bytes.str();
   // The temporary folder is new and the run's own: its files need no temporary names of their own.
   const bool inFolder = std::holds_alternative<Folder>(run.form.destination);
-  const bool ok = inFolder ? writeNewFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written)
-                           : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), NEW_FILE_MODE, PIECE, written);
+  const bool ok = inFolder ? writeNewFile(place.actual.c_str(), bytes.data(), bytes.size(), USER_FILE_MODE, PIECE, written)
+                           : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), USER_FILE_MODE, PIECE, written);
   if (!ok) return run.failWrite(place.shown, errno);
   if (file.options.progress == ByteProgress::SHARE_EVERY_100_BYTES) run.barCarried = counter.carried();
   shown.status(run.texts.written, shownPath(place.shown));

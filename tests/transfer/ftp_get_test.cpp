@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -197,6 +199,51 @@ TEST_F(FtpGetTest, PathLikeEntriesWriteOnlyTheBackupFoldersOwnFile) {
     }
   }
   EXPECT_EQ(retrs, 1u) << "the receiver's own lamedb, once however many entries name it";
+}
+
+// The process's file mask for as long as it lives.
+class ScopedUmask {
+public:
+  explicit ScopedUmask(mode_t mask) : saved(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(saved); }
+
+private:
+  mode_t saved;
+};
+
+mode_t modeOf(const std::string &path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A fetched copy gets the mode the writers give their files: a new one what the user's umask
+// leaves of 0644, as open() makes a list file; one that replaces an older copy keeps that copy's.
+TEST_F(FtpGetTest, FetchedCopiesTakeTheModeOfTheWritersFiles) {
+  startReceiver();
+  std::strcpy(ui.cfg.path, "/etc/enigma2/");
+  const struct {
+    mode_t umask;
+    mode_t oldCopy; // of lamedb, 0 for none
+    mode_t lamedb;
+  } cases[] = {{022, 0, 0644}, {027, 0, 0640}, {077, 0, 0600}, {002, 0, 0644}, {022, 0660, 0660}, {077, 0604, 0604},
+               {022, 0444, 0444}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << ", old copy " << c.oldCopy);
+    fs::remove_all(backup);
+    fs::create_directory(backup);
+    if (c.oldCopy) {
+      writeBackup({{"lamedb", "old lamedb"}});
+      ::chmod((backup + "/lamedb").c_str(), c.oldCopy);
+    }
+    ui.driver.answerMessageBox("File transfer completed.", IDOK);
+    {
+      ScopedUmask mask(c.umask);
+      EXPECT_EQ(ui.run(FtpGet), 0u) << ui.log();
+    }
+    EXPECT_EQ(backupFiles()["lamedb"], contentOf("/etc/enigma2/lamedb"));
+    EXPECT_EQ(modeOf(backup + "/lamedb"), c.lamedb) << std::oct << modeOf(backup + "/lamedb");
+    EXPECT_EQ(modeOf(backup + "/bouquets.tv"), 0644 & ~c.umask) << "a new copy";
+  }
 }
 
 TEST_F(FtpGetTest, ServerGoneMidDownloadKeepsTheOldCopiesAndFails) {

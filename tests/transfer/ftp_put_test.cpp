@@ -159,9 +159,9 @@ TEST_F(FtpPutTest, RebootIsAskedAfterTheUploadAndNoSendsNothing) {
   expectButtonBackAndArrow();
 }
 
-// A receiver folder that is not managed gets no file, and nothing says "completed": the job
-// says that nothing was sent and why, connects to no FTP server, and asks the restart question
-// alone, whose Yes sends "reboot".
+// A receiver folder that is not managed gets no file, and nothing says "completed": the job logs
+// in, stores nothing, says that nothing was sent and why, and asks the restart question alone,
+// whose Yes sends "reboot".
 TEST_F(FtpPutTest, UnmanagedReceiverFolderSendsNothingAndOffersAReboot) {
   RogueFtpServer receiver(RogueFtpServer::Mode::Normal);
   ::setenv("OV_FTP_PORT", std::to_string(receiver.port).c_str(), 1);
@@ -183,13 +183,15 @@ TEST_F(FtpPutTest, UnmanagedReceiverFolderSendsNothingAndOffersAReboot) {
   EXPECT_NE(log.find("\r\n\r\n Path not managed: " + shownPath("/tmp/") + "; no file sent "), std::string::npos) << log;
   EXPECT_EQ(log.find("ompleted"), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n  Not sent: lamedb"), std::string::npos) << log;
-  EXPECT_EQ(receiver.sessions(), 0) << "no FTP session";
+  EXPECT_LT(log.find("\r\n<==  PASS ******** \r\n==>  230 "), log.find("Path not managed")) << "the login first\n" << log;
+  EXPECT_EQ(receiver.sessions(), 1) << "the login's session";
   EXPECT_TRUE(receiver.allFiles().empty());
   EXPECT_EQ(peer->commands(), (std::vector<std::string>{"reboot", "exit"}));
   expectButtonBackAndArrow();
 }
 
 TEST_F(FtpPutTest, UnmanagedReceiverFolderWhoseRebootFailsSaysThatNothingWasSent) {
+  startServer();
   ScopedEnv closedPort("OV_TELNET_PORT", "1");
   writeListFolder();
   std::strcpy(ui.cfg.path, "/tmp/");
@@ -204,6 +206,27 @@ TEST_F(FtpPutTest, UnmanagedReceiverFolderWhoseRebootFailsSaysThatNothingWasSent
   EXPECT_EQ(boxes[2].caption, " Error");
   EXPECT_EQ(boxes[2].type, MB_OK | MB_ICONERROR);
   EXPECT_EQ(ui.status(1), "No file was sent.");
+  expectButtonBackAndArrow();
+}
+
+// A refused login ends the job on the login's failure, with the server's reason, whatever the
+// receiver folder: no box about the folder, no restart question.
+TEST_F(FtpPutTest, UnmanagedReceiverFolderWithAWrongPasswordEndsOnTheLogin) {
+  startServer();
+  startPeer(TelnetPeer::Mode::ShortGreeting);
+  writeListFolder();
+  std::strcpy(ui.cfg.path, "/tmp/");
+  std::strcpy(ui.cfg.pwd, "wrong");
+  ui.driver.answerMessageBox("File transfer failed.", IDOK);
+
+  EXPECT_EQ(ui.run(FtpPut), 1u);
+  expectFailure("Connection error; terminating", "530 Authentication failed.");
+  EXPECT_EQ(ui.driver.messageBoxes().size(), 1u);
+  const std::string log = ui.log();
+  EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n==>  530 "), std::string::npos) << log;
+  EXPECT_EQ(log.find("Path not managed"), std::string::npos) << log;
+  EXPECT_EQ(receiverFiles(), (std::map<std::string, std::string>{}));
+  EXPECT_FALSE(peer->connected()) << "no reboot after a failed login";
   expectButtonBackAndArrow();
 }
 

@@ -245,14 +245,18 @@ TEST_P(InstPluginAnswer, JudgesTheInstallationByTheReceiversAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Opkg, InstPluginAnswer,
     ::testing::Values(
-        OpkgRun{"Installed", {"root@vuplus:~# ", opkgInstalled, 0}, ""},
-        OpkgRun{"Failed", {"root@vuplus:~# ", opkgErrors, 255},
+        OpkgRun{"Installed", {"root@vuplus:~# ", opkgInstalled, 0, ""}, ""},
+        OpkgRun{"Failed", {"root@vuplus:~# ", opkgErrors, 255, ""},
                 "The receiver did not install the plug-in (opkg exit status 255):\r\n" + opkgErrorLines},
-        OpkgRun{"ErrorsWithStatusZero", {"root@vuplus:~# ", opkgErrors, 0},
+        OpkgRun{"ErrorsWithStatusZero", {"root@vuplus:~# ", opkgErrors, 0, ""},
                 "The receiver did not install the plug-in (opkg exit status 0):\r\n" + opkgErrorLines},
-        OpkgRun{"StatusAlone", {"root@vuplus:~# ", "", 1}, "The receiver did not install the plug-in (opkg exit status 1)"},
+        OpkgRun{"StatusAlone", {"root@vuplus:~# ", "", 1, ""}, "The receiver did not install the plug-in (opkg exit status 1)"},
+        // The package's log, shown by tail after the shell's status, holds a status line of its own.
+        OpkgRun{"FailedWithAStatusZeroInTheLog", {"root@vuplus:~# ", "", 1, "opkg exit status: 0\r\n"},
+                "The receiver did not install the plug-in (opkg exit status 1)"},
+        OpkgRun{"InstalledWithAStatus255InTheLog", {"root@vuplus:~# ", "", 0, opkgInstalled + "opkg exit status: 255\r\n"}, ""},
         // No prompt recognised: the answer that comes after "exit" is judged too.
-        OpkgRun{"FailedWithoutPrompt", {"", opkgErrors, 255},
+        OpkgRun{"FailedWithoutPrompt", {"", opkgErrors, 255, ""},
                 "The receiver did not install the plug-in (opkg exit status 255):\r\n" + opkgErrorLines}),
     [](const ::testing::TestParamInfo<OpkgRun> &info) { return std::string(info.param.name); });
 

@@ -39,6 +39,10 @@ TEST(OpkgAnswer, FailureIsTheStatusOrTheErrorLines) {
       {"no status, errors", echo + errors + prompt, "The receiver did not report how the installation ended:\r\n" + errorLines},
       {"the echo alone", echo, "The receiver did not report how the installation ended"},
       {"a status line that is not all digits", echo + "opkg exit status: 0x\r\n", "The receiver did not report how the installation ended"},
+      // tail shows the package's log after the shell's status: a status line there is the package's.
+      {"failed, the log's tail holds a status 0", echo + "opkg exit status: 1\r\n" + "opkg exit status: 0\r\n" + prompt,
+       "The receiver did not install the plug-in (opkg exit status 1)"},
+      {"installed, the log's tail holds a status 255", echo + "opkg exit status: 0\r\n" + installed + "opkg exit status: 255\r\n" + prompt, ""},
   };
   for (const Case &c : cases) EXPECT_EQ(opkgFailure(c.answers).logged, c.failure) << c.name;
 }

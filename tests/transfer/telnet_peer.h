@@ -45,11 +45,13 @@ private:
 };
 
 // What the peer's shell prints: its prompt (none when empty), and after each command's echo, the
-// command's output and the exit status that `echo "... $?"` in the command line shows.
+// command's output, the exit status that `echo "... $?"` in the command line shows, and what the
+// command line prints after that echo (a `tail` of a log).
 struct TelnetShell {
   std::string prompt = "# ";
   std::string output;
   int status = 0;
+  std::string afterStatus;
 };
 
 class TelnetPeer {
@@ -59,6 +61,7 @@ public:
     LongGreeting,
     GreetingWithPrompt, // greeting and login prompt in one chunk
     Silent,             // accepts and never says a word
+    PromptThenSilent,   // "login: " without a greeting, then not a word more
     SplitEcho,          // echoes each command in two chunks, cut in the middle of the password
     RefusesLogin,       // answers the password, and every line after it, as a refused login
     AsksLoginAgain,     // the same with a new login prompt alone
@@ -184,7 +187,8 @@ private:
 
   void serveSession() {
     if (mode == Mode::HangsUpAtOnce) return;
-    if (mode == Mode::Silent) {
+    if (mode == Mode::Silent || mode == Mode::PromptThenSilent) {
+      if (mode == Mode::PromptThenSilent) send("login: ");
       while (receive(50)) {}
       return;
     }
@@ -232,7 +236,7 @@ private:
             pause(paceMs);
             send("Finished.\r\n");
           }
-          send(shell.output + statusEchoes(text));
+          send(shell.output + statusEchoes(text) + shell.afterStatus);
           pause(30);
           send(shell.prompt);
         }

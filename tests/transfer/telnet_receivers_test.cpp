@@ -74,7 +74,7 @@ TEST_P(TelnetReceivers, GetTheirLinesAndTheUserIsToldWhatHappened) {
 
 // Enigma2 and its reload, on shells whose prompts are these.
 Receiver prompted(const char *name, const std::string &prompt) {
-  return {name, TelnetPeer::Mode::ShortGreeting, {prompt, "", 0}, "/etc/enigma2/", e2Commands, {}, ""};
+  return {name, TelnetPeer::Mode::ShortGreeting, {prompt, "", 0, ""}, "/etc/enigma2/", e2Commands, {}, ""};
 }
 
 // A login that goes no further: no command is sent.
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         prompted("ColourResetAfterTheBlank", "\x1B[01;32mroot@vuplus:~# \x1B[00m"),
         prompted("AfterATitle", "\x1B]0;root@vuplus: ~\x07root@vuplus:~# "),
         prompted("AfterBracketedPaste", "\x1B[?2004hroot@vuplus:~# "),
-        Receiver{"OutputAndNoPrompt", TelnetPeer::Mode::ShortGreeting, {"", "Reloading.\r\n", 0}, "/etc/enigma2/",
+        Receiver{"OutputAndNoPrompt", TelnetPeer::Mode::ShortGreeting, {"", "Reloading.\r\n", 0, ""}, "/etc/enigma2/",
                  e2Commands, {}, noPrompt},
         refused("LoginIncorrect", TelnetPeer::Mode::RefusesLogin, "\"Login incorrect\""),
         refused("AsksForTheLoginAgain", TelnetPeer::Mode::AsksLoginAgain, "it asks for the login again"),

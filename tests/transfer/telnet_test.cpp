@@ -192,6 +192,15 @@ TEST_F(TelnetTest, SilentReceiverEndsTheSessionWithAnError) {
   EXPECT_EQ(peer.commands(), std::vector<std::string>{}) << "nothing typed into a silent session";
 }
 
+// A first chunk that is no known greeting may have held the login prompt: the user follows one
+// silence of the read limit. That silence is the only one the login allows.
+TEST_F(TelnetTest, AFirstChunkThatIsNoGreetingAllowsOneSilenceOnly) {
+  TelnetPeer peer(TelnetPeer::Mode::PromptThenSilent);
+  EXPECT_EQ(session(peer, {"reboot", "exit"}), 1);
+  expectFailure("The receiver does not answer (no reply within 1 s)");
+  EXPECT_EQ(peer.lines(), std::vector<std::string>{"root"}) << "the user, and no password without its prompt";
+}
+
 // The forms real shells print, read as a terminal shows them: colours, titles and mode switches
 // are no text.
 TEST(TelnetPrompt, IsTheEndOfTheLastLine) {

@@ -220,6 +220,32 @@ TEST(DvbViewerFiles, ChannelsDatFieldByField) {
   }
 }
 
+// Control bytes leave a name before it is cut to its 25 bytes, as they leave "channels.csv":
+// both files name the channel alike.
+TEST(DvbViewerFiles, ChannelsDatNamesWithoutControlBytes) {
+  fillSparkDvbSample();
+  for (int k = 1; k <= satDB.count; k++)
+    if (std::string(satDB.item[k].name) == "Hot Bird") listRecords::put(satDB.item[k].name, "\rEutelsat Hot Bird 13C East\x01");
+  listRecords::put(chDB.item[1].grpName, "Sport e Calcio\x7FSerie A 2024");
+  listRecords::put(chDB.item[1].chName, "\tRai\r\n 1");
+  const FileSet files = buildFiles(FMT_DVBVIEWER);
+  const std::string text = fileText(files, "channels.dat");
+  const std::span<const uint8_t> dat(reinterpret_cast<const uint8_t *>(text.data()), text.size());
+  ASSERT_GE(dat.size(), HEADER + RECORD);
+  const struct {
+    size_t offset;
+    std::string name;
+  } fields[] = {{52, "Eutelsat Hot Bird 13C Eas"}, {78, "Rai 1"}, {104, "Sport e CalcioSerie A 202"}};
+  for (const auto &f : fields) {
+    EXPECT_EQ(readField(dat, HEADER + f.offset, 1, LE), f.name.size()) << f.name;
+    EXPECT_EQ(readText(dat, HEADER + f.offset + 1, 25), f.name);
+  }
+  const std::vector<std::vector<std::string>> rows = csvRows(fileText(files, "channels.csv"), "Rai 1");
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0][1], "Eutelsat Hot Bird 13C East");
+  EXPECT_EQ(rows[0][2], "Sport e CalcioSerie A 2024");
+}
+
 TEST(DvbViewerFiles, FavouriteIds) {
   fillSparkDvbSample();
   // An entry whose channel left the list gives no line and uses no entry number.

@@ -1,6 +1,7 @@
 // A track whose PID the server did not give (an empty or NULL apid) stays with its channel. Each
 // text family writes it as the same list with a PID would be written, with that PID's item left
-// out where the file gives the PID's digits, and 0 where it gives a number.
+// out where the file gives the PID's digits as an item of their own, the attribute empty where
+// every service element has it, and 0 where the file gives a number.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,7 @@ size_t occurrences(const std::string &text, const std::string &piece) {
   return n;
 }
 
-TEST(EmptyAudioPid, EachFamilyLeavesThePidOutOrWritesZero) {
+TEST(EmptyAudioPid, EachFamilyLeavesThePidOutEmptyOrZero) {
   struct Family {
     int format;
     const char *file;
@@ -37,7 +38,8 @@ TEST(EmptyAudioPid, EachFamilyLeavesThePidOutOrWritesZero) {
       // The PID's digits: the item goes.
       {FMT_ENIGMA2, "lamedb", "c:010ABC,", ""},
       {FMT_ENIGMA1, "services", "c:010ABC,", ""},
-      {FMT_NEUTRINO_API3, "services.xml", " a=\"0ABC\"", ""},
+      // An attribute of every service element: it stays, empty.
+      {FMT_NEUTRINO_API3, "services.xml", " a=\"0ABC\"", " a=\"\""},
       // A number: 0.
       {FMT_DVBVIEWER, "channels.csv", "\t2748\t", "\t0\t"},
       {FMT_SPARK, "tv_prog.xml", "\"2748\"", "\"0\""},

@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "tests/writers/aliSample.h"
 #include "tests/writers/goldenFiles.h"
 #include "tests/writers/listFile.h"
+#include "tests/writers/readField.h"
 #include "tests/writers/sampleList.h"
 #include "tests/writers/writerJobFixture.h"
 #include "writers/lineText.h"
@@ -375,6 +377,40 @@ std::vector<std::string_view> splitLines(std::string_view text) {
   return lines;
 }
 
+// The names of each DVBViewer service as "channels.dat" holds them (by each name field's length
+// byte, the language in its three bytes) and as "channels.csv" does, cut to the 25 bytes of the
+// binary file: one multiset each, since the two files order their services differently.
+using DvbViewerNames = std::multiset<std::vector<std::string>>;
+
+DvbViewerNames datNames(std::string_view dat) {
+  constexpr size_t HEADER = 7, RECORD = 132, LANGUAGE = 33;
+  constexpr size_t NAME_FIELDS[] = {52, 104, 78};  // satellite, category, track: the csv's first columns
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t *>(dat.data()), dat.size());
+  DvbViewerNames names;
+  for (size_t r = HEADER; r + RECORD <= dat.size(); r += RECORD) {
+    std::vector<std::string> record;
+    for (size_t field : NAME_FIELDS) {
+      const std::vector<uint8_t> text = bytesAt(bytes, r + field + 1, readField(bytes, r + field, 1, LE));
+      record.emplace_back(text.begin(), text.end());
+    }
+    record.push_back(readText(bytes, r + LANGUAGE, 3));
+    names.insert(record);
+  }
+  return names;
+}
+
+DvbViewerNames csvNames(const std::string &csv) {
+  constexpr size_t NAME = 25, LANGUAGE_COLUMN = 24;
+  const std::vector<std::string> lines = linesOf(csv, "\r\n", "channels.csv");
+  DvbViewerNames names;
+  for (size_t k = 1; k < lines.size(); k++) {
+    const std::vector<std::string> f = tabFields(lines[k]);
+    if (f.size() <= LANGUAGE_COLUMN) continue;
+    names.insert({f[0].substr(0, NAME), f[1].substr(0, NAME), f[2].substr(0, NAME), f[LANGUAGE_COLUMN].substr(0, 3)});
+  }
+  return names;
+}
+
 // Every registered writer, through its form, on the list with hostile texts and on its clean
 // twin: each text file the same line for line (so the same keys and records); each binary file,
 // which keeps a name's bytes, the same size but for whole twins; the same files and messages.
@@ -395,6 +431,11 @@ TEST_F(LineForms, EveryFormatWritesHostileTextsAsItsCleanTwin) {
     EXPECT_EQ(refusals(hostile), refusals(clean));
     EXPECT_EQ(notices(hostile), notices(clean));
     EXPECT_EQ(hostile.notes(), clean.notes());
+    if (writer.format == FMT_DVBVIEWER) {
+      const DvbViewerNames names = datNames(hostile.file("channels.dat")->bytes.str());
+      EXPECT_FALSE(names.empty());
+      EXPECT_EQ(names, csvNames(std::string(hostile.file("channels.csv")->bytes.str())));
+    }
     for (const FileSet::Item *file : clean.files()) {
       const std::string_view want = file->bytes.str(), got = hostile.file(file->name)->bytes.str();
       if (!isText(want)) {

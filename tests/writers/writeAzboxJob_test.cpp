@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -88,6 +89,33 @@ TEST_P(WriteAzboxFolder, WritesTheFolderAndHandsItToTheFtpPage) {
     const std::vector<std::string> listed = w.handedOverFiles();
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), names);
   }
+}
+
+// The list folder's name as every folder writer takes it: a rerun within the same second replaces
+// its folder whole; an hour later, on the clock that went back, that folder stays with the user's
+// file in it and the list goes to the free name beside it.
+TEST_P(WriteAzboxFolder, ReplacesOnlyItsOwnFolderOfAMomentAgo) {
+  const Generation &g = GetParam();
+  HeldClock clock;
+  const std::string leaf = std::string(g.prefix) + "_2031-10-26_02-30-15", folder = w.tmp + "/" + leaf;
+  const auto runAt = [&](time_t at, const std::string &box) {
+    HeldClock::at = at;
+    w.ui.answerFolderDialog(w.tmp);
+    w.ui.answerMessageBox(box, IDOK);
+    EXPECT_EQ(run(g.format), 0u);
+  };
+  runAt(HeldClock::autumnNight(), "written correctly");
+  std::ofstream(folder + "/notes.txt") << "mine";
+  runAt(HeldClock::autumnNight(), "written correctly");
+  EXPECT_EQ(made(), std::vector<std::string>{leaf});
+  EXPECT_FALSE(fs::exists(folder + "/notes.txt")) << "the folder of a moment ago is replaced whole";
+
+  std::ofstream(folder + "/notes.txt") << "mine";
+  runAt(HeldClock::autumnNight() + 3600, w.lang.folderBeside);
+  EXPECT_EQ(readFile(folder + "/notes.txt"), "mine");
+  EXPECT_EQ(w.handedOver(), folder + "_2");
+  EXPECT_TRUE(fs::exists(folder + "_2/" + "all_channel.dat"));
+  EXPECT_EQ(made().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, WriteAzboxFolder,

@@ -86,8 +86,7 @@ void addService(ByteImage &out, std::string &line, const T_dbChItem &ch) {
   attr(line, "n", ch.chName);
   attr(line, "t", zapitServiceType(ch));
   if (!radio) attr(line, "v", ch.vpid);
-  // A track whose PID the server did not give has no PID to name.
-  if (const char *apid = firstApid(ch); *apid) attr(line, "a", apid);
+  attr(line, "a", firstApid(ch));
   attr(line, "p", ch.pcrPid);
   if (!radio && strcmp(ch.txtPid, "0000") != 0) attr(line, "tx", ch.txtPid);
   attr(line, "s", ch.scrambled);

@@ -1,18 +1,19 @@
 // "channels.dat": the binary channel list, a 7-byte header and one 132-byte record per audio track,
-// channels in list order. Numbers little-endian.
+// channels in list order. Numbers little-endian. Its texts go without their control bytes, as in
+// "channels.csv", so that both files name a service alike.
 #include <algorithm>
-#include <cstring>
 
 #include "core/codes.h"
 #include "writers/codeTables.h"
 #include "writers/byteLayout.h"
+#include "writers/lineText.h"
 #include "writers/text/dvbViewerFiles.h"
 
 namespace {
 
 constexpr uint8_t HEADER[] = {4, 'B', '2', 'C', '2', 1, 8};
 
-// A name field: the length of the text (25 at most), then its first 25 bytes, zero-filled.
+// A name field: the length of the cleaned text (25 at most), then its first 25 bytes, zero-filled.
 constexpr size_t NAME = 25;
 
 constexpr Field SERVICE[] = {
@@ -57,11 +58,6 @@ constexpr int VERTICAL = 1;
 
 uint8_t nameLength(std::string_view text) { return uint8_t(std::min(text.size(), NAME)); }
 
-template <size_t N>
-std::string_view field(const char (&text)[N]) {
-  return {text, strnlen(text, N)};
-}
-
 void addServices(ByteImage &out, const ChannelView &ch) {
   const T_dbChItem &c = *ch.rec;
   const T_dbTpItem &tp = *ch.tp->rec;
@@ -81,10 +77,10 @@ void addServices(ByteImage &out, const ChannelView &ch) {
     frequency = tp.frequency;
     polarity = tp.polarity == POL_V ? VERTICAL : 0;
   }
-  const std::string_view satName = field(ch.sat->rec->name), category = field(c.grpName);
+  const std::string satName = lineText(ch.sat->rec->name), category = lineText(c.grpName);
   for (int k = 1; k <= c.audioCount && k < AUDIO_SLOTS; k++) {
     const T_dbAudio &a = c.audio[k];
-    const std::string name = trackName(c, k), language = lowerCase(a.langName);
+    const std::string name = lineText(trackName(c, k)), language = lineText(lowerCase(a.langName));
     putRecord<SERVICE>(out, tuner, serviceFlags(c, k), frequency, symbolRate, lo, ch.pmtPid, modulationCode(ch),
                        audioType(c, a), fec, polarity, position, tone, diseqc, std::string_view(language).substr(0, 3),
                        ch.apid(k), ch.vpid, ch.tp->tsid, ch.txtPid, ch.tp->onid, ch.sid, ch.pcrPid,

@@ -1,7 +1,8 @@
 // The files of a DVBViewer folder and what they share: each audio track of a channel is one
 // service, with values derived from the channel, its transponder and its list satellite. A
 // channel of any DVB-T record is a DVB-T channel (lists of types 1 and 2 hold one record per group
-// of the zone). Texts are written as stored, in the list's code page, except in the XML file.
+// of the zone). Texts are written in the list's code page, escaped in the XML file and without
+// their control bytes in every other file.
 #pragma once
 #include <string>
 
