@@ -43,7 +43,7 @@ struct BoxWatch::State {
       XEvent e;
       XNextEvent(display, &e);
       if (e.type != MapNotify || e.xmap.override_redirect) continue;
-      Mapped m{std::chrono::steady_clock::now(), "", false};
+      Mapped m{std::chrono::steady_clock::now(), "", false, e.xmap.window};
       Window owner = 0;
       m.box = XGetTransientForHint(display, e.xmap.window, &owner) != 0;
       char *name = nullptr;

@@ -13,6 +13,7 @@ struct Mapped {
   std::chrono::steady_clock::time_point when;
   std::string title;
   bool box;
+  unsigned long window;  // its X window
 };
 
 class BoxWatch {

@@ -16,7 +16,6 @@ namespace bench {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr int DOWNLOAD_PAGE = 3;
 // A user's look at the window before the next click; it also lets what the program does after
 // its start or after a job settle.
 constexpr auto GLANCE = std::chrono::milliseconds(500);

@@ -11,6 +11,9 @@
 
 namespace bench {
 
+// The download-and-generate page, which the window shows.
+constexpr int DOWNLOAD_PAGE = 3;
+
 class AnsweringHost : public platform::fltk::FltkHost {
  public:
   // The chosen folder is OUT, and a file is saved in it under the name the dialog offered.
