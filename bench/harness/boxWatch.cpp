@@ -10,26 +10,13 @@
 #include <vector>
 
 #include "bench/harness/process.h"
+#include "tests/fltk/xSession.h"
 
 namespace bench {
 
 namespace {
 // Only a hang takes this long.
 constexpr auto WAIT_LIMIT = std::chrono::minutes(2);
-
-void pressReturn(Display *d, Window window) {
-  XEvent e{};
-  e.xkey.type = KeyPress;
-  e.xkey.display = d;
-  e.xkey.window = window;
-  e.xkey.root = DefaultRootWindow(d);
-  e.xkey.keycode = XKeysymToKeycode(d, XK_Return);
-  e.xkey.same_screen = True;
-  XSendEvent(d, window, True, KeyPressMask, &e);
-  e.xkey.type = KeyRelease;
-  XSendEvent(d, window, True, KeyReleaseMask, &e);
-  XFlush(d);
-}
 }  // namespace
 
 struct BoxWatch::State {
@@ -39,6 +26,7 @@ struct BoxWatch::State {
   std::vector<Mapped> mapped;
 
   void watch() {
+    xsession::RemoteUser keys(DisplayString(display));
     for (;;) {
       XEvent e;
       XNextEvent(display, &e);
@@ -55,7 +43,7 @@ struct BoxWatch::State {
         changed.notify_all();
       }
       // Noted first: the job may end as soon as the box is answered.
-      if (m.box) pressReturn(display, e.xmap.window);
+      if (m.box) keys.pressKey(e.xmap.window, XK_Return);
     }
   }
 };
