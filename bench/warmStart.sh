@@ -95,9 +95,11 @@ setting() { sed -n "s/^$1=//p" run/Settings.ini; }
 window() {
   local t0 before box
   before="$(maps)"
+  # The last pair's log goes first: its "ready" is not this user's.
+  rm -f "$work/user.log"
   "$user_program" --user "$work/place" > "$work/user.log" &
   user=$!
-  until grep -q '^ready' "$work/user.log"; do
+  until grep -qs '^ready' "$work/user.log"; do
     kill -0 "$user" 2>/dev/null || return 1
     sleep 0.005
   done
