@@ -3,19 +3,24 @@
 # the demo database's own start, measured in the same runs: the two take turns (the database
 # alone, then the whole start), each pair's ratio taken, the medians printed with the load.
 # Beside it, when a query sent with the settings' keys at the window's map was answered: the
-# window may come before the database is ready, and a download started at once waits for it.
+# window may come before the database is ready, and a download started at once waits for it. And
+# when the first download ended, which a user started as soon as the window mapped (the download
+# page's tab clicked at once, "Download Data" as soon as the page showed): its closing box's map.
 #   bench/warmStart.sh [pairs]   (9 without)
 # The window shows on an X server of the bench's own, where a listener notes every top-level
-# window that maps: the program's first map is the window reached. The program is then ended by
-# its process id, and run.sh halts the database as it does when the program ends.
+# window that maps: the program's first map is the window reached. The user is
+# build/bench/bench_warmStartUser, which learns where to click from the program's window made once
+# before the runs. The program is then ended by its process id, and run.sh halts the database as
+# it does when the program ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs="${1:-9}"
 GOAL=1.3
 work="$(mktemp -d)"
-xvfb=0 listener=0 start=0
+xvfb=0 listener=0 start=0 user=0
 cleanup() {
   if ((start)); then kill "$start" 2>/dev/null || true; wait "$start" 2>/dev/null || true; fi
+  if ((user)); then kill "$user" 2>/dev/null || true; fi
   if ((listener)); then kill "$listener" 2>/dev/null || true; fi
   if ((xvfb)); then kill "$xvfb" 2>/dev/null || true; fi
   OV_DB_INSTANCE=demo scripts/db.sh halt || true
@@ -65,6 +70,12 @@ done
 
 # One start first, untimed: builds what is missing and makes the database's folder.
 OV_HEADLESS=1 ./run.sh < /dev/null > "$work/first.log" 2>&1 || { cat "$work/first.log"; exit 1; }
+# The user, and where it clicks: the program's window made of copies of the user's files.
+scripts/build.sh bench_warmStartUser > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+user_program="$PWD/build/bench/bench_warmStartUser"
+mkdir "$work/where"
+cp run/Default.cfg run/OVconfig.ovc run/Settings.ini run/Ostravell.icl "$work/where/"
+(cd "$work/where" && "$user_program" --where "$work/place")
 
 # The database alone, as run.sh starts it, into $took; halted, untimed, after.
 database() {
@@ -78,11 +89,20 @@ database() {
 # The key $1 of run/Settings.ini.
 setting() { sed -n "s/^$1=//p" run/Settings.ini; }
 
-# The whole start to the window's map, into $took, and to the answer of a query sent then, into
-# $served; then the program ended, and the database with it.
+# The whole start to the window's map, into $took, to the answer of a query sent then, into
+# $served, and to the closing box of the user's download, into $downloaded; then the program
+# ended, and the database with it.
 window() {
-  local t0 before
+  local t0 before box
   before="$(maps)"
+  # The last pair's log goes first: its "ready" is not this user's.
+  rm -f "$work/user.log"
+  "$user_program" --user "$work/place" > "$work/user.log" &
+  user=$!
+  until grep -qs '^ready' "$work/user.log"; do
+    kill -0 "$user" 2>/dev/null || return 1
+    sleep 0.005
+  done
   t0="$(now)"
   ./run.sh > "$work/run.log" 2>&1 &
   start=$!
@@ -91,19 +111,25 @@ window() {
   MYSQL_PWD="$(setting DB_PASSWORD)" mariadb --no-defaults -N -h "$(setting DB_HOST)" -P "$(setting DB_PORT)" \
     -u "$(setting DB_USER)" -e 'SELECT 1' "$(setting DB_NAME)" > /dev/null
   served="$(since "$t0")"
+  wait "$user" || { cat "$work/run.log" >&2; return 1; }
+  user=0
+  read -r _ box < <(tail -n 1 "$work/user.log")
+  downloaded="$(awk -v t0="$t0" -v t1="$box" 'BEGIN { printf "%.3f\n", t1 - t0 }')"
   kill "$(program_of "$start")"
   wait "$start" 2>/dev/null || true
   start=0
 }
 
 load_before="$(cut -d' ' -f1 /proc/loadavg)"
-db=() whole=() ratios=() answers=()
+db=() whole=() ratios=() answers=() downloads=() download_ratios=()
 for ((i = 0; i < pairs; i++)); do
   database
   db+=("$took")
   window
   whole+=("$took")
   answers+=("$served")
+  downloads+=("$downloaded")
+  download_ratios+=("$(awk -v w="$downloaded" -v d="${db[i]}" 'BEGIN { printf "%.3f\n", w / d }')")
   ratios+=("$(awk -v w="${whole[i]}" -v d="${db[i]}" 'BEGIN { printf "%.3f\n", w / d }')")
 done
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
@@ -111,4 +137,6 @@ printf 'the demo database started alone:  %.2f s (median of %d)\n' "$(median "${
 printf 'the warm ./run.sh to its window:  %.2f s (median of %d)\n' "$(median "${whole[@]}")" "$pairs"
 printf 'ratio: %.2f, the median of the pairs (goal at most %s)\n' "$(median "${ratios[@]}")" "$GOAL"
 printf 'a query sent at the window answered: %.2f s after the start (median of %d)\n' "$(median "${answers[@]}")" "$pairs"
+printf 'a download started as the window mapped, its closing box: %.2f s after the start (median of %d), %.2f times the database'"'"'s own start\n' \
+  "$(median "${downloads[@]}")" "$pairs" "$(median "${download_ratios[@]}")"
 echo "load average: $load_before before, $(cut -d' ' -f1 /proc/loadavg) after"

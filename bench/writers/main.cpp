@@ -18,6 +18,7 @@
 #include <set>
 #include <thread>
 
+#include "bench/harness/process.h"
 #include "bench/writers/benchWriters.h"
 #include "core/keepFreedMemory.h"
 #include "core/langTexts.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::median;
 
 constexpr int ROUNDS = 9;
 // Every format builds and writes its largest list within this.
@@ -67,13 +69,6 @@ T &entry(std::vector<std::pair<std::string, T>> &all, const std::string &name) {
 }
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 std::string loadAverage() {
   std::ifstream f("/proc/loadavg");

@@ -1,0 +1,272 @@
+#include "bench/harness/harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "bench/harness/boxWatch.h"
+#include "bench/harness/process.h"
+#include "bench/harness/programWindow.h"
+#include "bench/harness/server.h"
+#include "core/codes.h"
+#include "core/keepFreedMemory.h"
+#include "core/listTables.h"
+#include "core/widgetTable.h"
+#include "tests/fltk/xSession.h"
+#include "writers/writerTable.h"
+
+namespace bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char *PROGRAM_RUN = "--program-run";
+constexpr int DEFAULT_RUNS = 9;
+// The program against the client on the largest data set: at most this ratio of their times.
+constexpr double DOWNLOAD_GOAL = 0.9;
+const char *const DEFAULT_FORMATS[] = {"Enigma2", "NDF HD"};
+const char *const LIST_NAMES[] = {"bouquets as channels", "bouquets as satellites", "favourites as satellites"};
+
+struct DataSet {
+  const char *name;
+  const char *file;  // under the source root
+  bool largest;
+};
+const DataSet DATA_SETS[] = {{"the largest list", "db/generate", true}, {"the seed", "db/seed.sql", false}};
+
+// The generated set has 12 satellites (ids 10..120), categories 0..10 and groups 1..10; eleven
+// satellites fill the channel table almost to its capacity without cutting it.
+constexpr int BENCH_SATS = 11, SAT_ID_STEP = 10, CATEGORIES = 11, GROUPS = 10;
+
+// The user's files that select, of the generated set, every satellite but the last with all its
+// channels, every category and favourite group; the database keys come from the environment.
+void writeGeneratedConfiguration(const fs::path &dir) {
+  std::ofstream cfg(dir / "Default.cfg");
+  cfg << "LANG=2\nLIST=0\nFILE=04\nCHFAKE=1\nLOGFILE=0\nLAT=45.5\nLONG=09.2\nLONGWE=1\nE1TYPE=0\nE2TYPE=0\n"
+         "MAXBOU=0\nMAXCTV=0\nMAXCRA=0\nGHD=1\nG3D=1\nGRAD=1\nTPOF=1\nTPS2=1\nGPC=1\n"
+         "IP=127.0.0.1\nUSR=root\nPWD=x\nPATH=/etc/enigma2/\nPVER=1.0\n\n<SATS>\n";
+  for (int i = 1; i <= BENCH_SATS; ++i)
+    cfg << "[SAT]\nTYPE=0\nSATID=" << i * SAT_ID_STEP << "\nNAME=Satellite " << i * SAT_ID_STEP
+        << "\nENABLE=1\nLNB=1\nFRQLO=3\nFRQHI=6\nFRQUN=0\nPOWER=3\n22KHZ=0\n12V=0\nSWMODE=0\nSW10=0\nSW11=0\n"
+           "SWCOMB=0\nDISEQC=0\nPOSID=0\nSKEW=0\nTPFEED=1\nTPS2=1\nPC=1\nRCFG=111\nTCFG=11111\nCATCFG="
+        << std::string(CATEGORIES, '1') << "\n[/SAT]\n";
+  cfg << "</SATS>\n";
+  std::ofstream ovc(dir / "OVconfig.ovc");
+  ovc << "[CAT]\n";
+  for (int c = 0; c < CATEGORIES; ++c) ovc << c << "#Category " << c << "#\n";
+  ovc << "[/CAT]\n[FAV]\n";
+  for (int g = 1; g <= GROUPS; ++g) ovc << g << "#Group " << g << "#\n";
+  ovc << "[/FAV]\n[BOU]\n[/BOU]\n[NAT]\n[/NAT]\n";
+  std::ofstream(dir / "Settings.ini") << "FTP_PORT=21\n";
+  fs::copy_file(sourceRoot() + "/scripts/run-defaults/Ostravell.icl", dir / "Ostravell.icl");
+}
+
+// The lines KEY=... of the configuration FILE set to VALUE.
+void setKey(const fs::path &file, const std::string &key, const std::string &value) {
+  std::ifstream in(file);
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);)
+    out << (line.rfind(key + "=", 0) == 0 ? key + "=" + value : line) << "\n";
+  in.close();
+  std::ofstream(file) << out.str();
+}
+
+// What one run of the program measured.
+struct ProgramRun {
+  double seconds;
+  int channels;  // what the download got, the same in every run of a folder
+};
+
+// The benchmark's own places: a folder under TMPDIR, the X server and the database server.
+class Session {
+ public:
+  Session() {
+    std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/ov-bench-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw Failure("no folder under TMPDIR");
+    root = pattern;
+    if (!x.running()) throw Failure("no Xvfb could be started");
+    setenv("DISPLAY", x.name().c_str(), 1);
+  }
+  ~Session() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  // The server on DATA.
+  void load(const DataSet &data) {
+    const std::string file = sourceRoot() + "/" + data.file;
+    if (serverStarted) server.load(file);
+    else server.start(file);
+    serverStarted = true;
+    // The client takes the password from the environment, not from its command line, which every
+    // process can read.
+    setenv("MYSQL_PWD", std::getenv("OV_DB_PASSWORD"), 1);
+  }
+
+  // A working folder of the program with the user's files of DATA (the demo's own for the seed),
+  // the list type LIST and the format FORMAT chosen.
+  fs::path workFolder(const DataSet &data, int list, int format) {
+    const fs::path dir = root / ("run" + std::to_string(++folders));
+    fs::create_directory(dir);
+    if (data.largest) writeGeneratedConfiguration(dir);
+    else
+      for (const auto &f : fs::directory_iterator(sourceRoot() + "/scripts/run-defaults"))
+        fs::copy_file(f.path(), dir / f.path().filename());
+    char file[8];
+    std::snprintf(file, sizeof file, "%02d", format);
+    setKey(dir / "Default.cfg", "LIST", std::to_string(list));
+    setKey(dir / "Default.cfg", "FILE", file);
+    return dir;
+  }
+
+  Server server;
+
+ private:
+  fs::path root;
+  xsession::PrivateX x;
+  bool serverStarted = false;
+  int folders = 0;
+};
+
+// The program in a process of its own in WORK: "Download Data", then "Generate File" too when
+// GENERATE; the seconds of the last click to its closing box.
+ProgramRun runProgram(const fs::path &work, bool generate) {
+  const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, work, generate ? "generate" : "download"});
+  ProgramRun run{-1, 0};
+  std::istringstream(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1)) >> run.seconds >> run.channels;
+  if (run.seconds <= 0) throw Failure("the program timed no job");
+  return run;
+}
+
+// The mariadb client, a process of its own, on the statements of FILE, every row fetched.
+double runClient(const fs::path &file) {
+  return runProcess({"mariadb", "--no-defaults", "--compress", "--batch", "--default-character-set=latin1",
+                     "-h", std::getenv("OV_DB_HOST"), "-P", std::getenv("OV_DB_PORT"), "-u",
+                     std::getenv("OV_DB_USER"), std::getenv("OV_DB_NAME")},
+                    file, true)
+      .seconds;
+}
+
+// In the process started for one run: the program's window in WORK, the download, and the
+// generation when asked; prints the seconds of the last click to its box and the channels.
+int programRunMain(const std::string &work, bool generate) {
+  fs::current_path(work);
+  std::string out = (fs::path(work) / "out-XXXXXX").string();
+  if (!mkdtemp(out.data())) throw Failure("no folder for the files");
+  ProgramWindow window(out);
+  BoxWatch boxes;
+  window.glance();
+  double seconds = window.clickToClosingBox(Widget.hDownload, boxes);
+  if (generate) {
+    window.glance();
+    seconds = window.clickToClosingBox(Widget.hGenerate, boxes);
+    if (fs::is_empty(out)) throw Failure("the job wrote nothing");
+  }
+  std::printf("%.6f %d\n", seconds, chDB.count);
+  std::fflush(stdout);
+  // The window and its threads end with the process, as the measure is taken.
+  std::_Exit(0);
+}
+
+int pairsArg(int argc, char **argv) { return argc > 1 ? std::max(1, std::atoi(argv[1])) : DEFAULT_RUNS; }
+
+// The common frame: the memory set up as the program's main() sets it up, the run of one
+// program process when asked, else BENCH; a failure ends it with its reason.
+int benchMain(int argc, char **argv, const std::function<void()> &bench) {
+  keepFreedMemory();
+  try {
+    if (argc == 4 && std::strcmp(argv[1], PROGRAM_RUN) == 0)
+      return programRunMain(argv[2], std::strcmp(argv[3], "generate") == 0);
+    bench();
+    return 0;
+  } catch (const Failure &f) {
+    std::fprintf(stderr, "%s\n", f.what());
+    return 1;
+  }
+}
+
+void printLoad(double before) { std::printf("  load average: %.1f before, %.1f after\n", before, loadAverage()); }
+
+}  // namespace
+
+int downloadBench(int argc, char **argv, const std::vector<int> &lists) {
+  return benchMain(argc, argv, [&] {
+    const int pairs = pairsArg(argc, argv);
+    Session session;
+    std::printf("%d pairs: the program, a fresh process with its window on Xvfb, from the click on \"Download "
+                "Data\" to its closing box; then the mariadb client, a process, on the statements the program "
+                "sent (latin1, compressed, every row fetched)\n",
+                pairs);
+    for (const DataSet &data : DATA_SETS) {
+      session.load(data);
+      for (int list : lists) {
+        const fs::path work = session.workFolder(data, list, FMT_ENIGMA2);
+        const double loadBefore = loadAverage();
+        // A run first, untimed, that logs the statements for the client; it also warms the
+        // server's caches and the X server's fonts.
+        session.server.logStatements();
+        const int channels = runProgram(work, false).channels;
+        const int statements = session.server.writeLoggedStatements(work / "statements.sql");
+        std::vector<double> program, client, ratios;
+        for (int i = 0; i < pairs; ++i) {
+          const ProgramRun run = runProgram(work, false);
+          if (run.channels != channels) throw Failure("a run got another list");
+          program.push_back(run.seconds);
+          client.push_back(runClient(work / "statements.sql"));
+          ratios.push_back(program.back() / client.back());
+        }
+        std::printf("%s (%s), %s: %d channels, %d statements\n", data.name, data.file, LIST_NAMES[list], channels,
+                    statements);
+        std::printf("  the program, click to closing box: %.3f s (median of %d)\n", median(program), pairs);
+        std::printf("  the client, a process each:        %.3f s (median of %d)\n", median(client), pairs);
+        const double ratio = median(ratios);
+        if (data.largest)
+          std::printf("  ratio program / client: %.2f, the median of the pairs (goal at most %.1f: %s)\n", ratio,
+                      DOWNLOAD_GOAL, ratio <= DOWNLOAD_GOAL ? "met" : "NOT MET");
+        else std::printf("  ratio program / client: %.2f, the median of the pairs\n", ratio);
+        printLoad(loadBefore);
+      }
+    }
+  });
+}
+
+int generateBench(int argc, char **argv) {
+  return benchMain(argc, argv, [&] {
+    const int runs = pairsArg(argc, argv);
+    std::vector<std::string> named(argv + std::min(argc, 2), argv + argc);
+    if (named.empty()) named.assign(std::begin(DEFAULT_FORMATS), std::end(DEFAULT_FORMATS));
+    std::vector<const WriterEntry *> formats;
+    for (const std::string &name : named) {
+      const WriterEntry *found = nullptr;
+      for (const WriterEntry &w : registeredWriters())
+        if (name == w.facts.caption) found = &w;
+      if (!found) throw Failure("no format " + name);
+      formats.push_back(found);
+    }
+    Session session;
+    std::printf("%d runs: the program, a fresh process with its window on Xvfb, downloads, then from the click on "
+                "\"Generate File\" to its closing box, the dialogs answered at once\n",
+                runs);
+    for (const DataSet &data : DATA_SETS) {
+      session.load(data);
+      for (const WriterEntry *format : formats) {
+        const fs::path work = session.workFolder(data, LIST_BOU_AS_CH, format->format);
+        const double loadBefore = loadAverage();
+        const int channels = runProgram(work, true).channels;  // untimed, as the download's first run
+        std::vector<double> seconds;
+        for (int i = 0; i < runs; ++i) seconds.push_back(runProgram(work, true).seconds);
+        std::printf("%s (%s), %d channels, %s: %.3f s (median of %d)\n", data.name, data.file, channels,
+                    format->facts.caption, median(seconds), runs);
+        printLoad(loadBefore);
+      }
+    }
+  });
+}
+
+}  // namespace bench

@@ -1,0 +1,67 @@
+#include "bench/harness/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+extern char **environ;
+
+namespace bench {
+
+Finished runProcess(const std::vector<std::string> &args, const std::string &input, bool discard) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) throw Failure("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (discard) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  else posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  if (!input.empty()) posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+  std::vector<char *> argv;
+  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  Finished done{"", 0};
+  char buf[4096];
+  ssize_t n;
+  while (spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0) done.out.append(buf, size_t(n));
+  close(out[0]);
+  int status = -1;
+  if (spawned == 0) waitpid(pid, &status, 0);
+  done.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure("failed: " + args.front());
+  return done;
+}
+
+std::string sh(const std::string &command) { return runProcess({"/bin/sh", "-c", command}).out; }
+
+double loadAverage() {
+  double load = -1;
+  if (FILE *f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+    std::fclose(f);
+  }
+  return load;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string sourceRoot() {
+  std::string f = __FILE__;
+  return f.substr(0, f.rfind("/bench/"));
+}
+
+}  // namespace bench

@@ -1,0 +1,35 @@
+// Processes of the benchmarks: every run the figures compare is a whole process of its own.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// What ends a benchmark: the reason is printed, and what the run started is stopped.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Finished {
+  std::string out;  // its standard output
+  double seconds;   // from its start to its end
+};
+
+// Runs ARGS (the program looked up on PATH) with standard input from the file INPUT ("" for
+// none) and waits for its end; its output is kept, or thrown away unread when DISCARD. Fails when
+// it did not end with status 0.
+Finished runProcess(const std::vector<std::string> &args, const std::string &input = "", bool discard = false);
+
+// The output of a shell command line; fails as runProcess does.
+std::string sh(const std::string &command);
+
+// The machine's load over the last minute, as the figures are read against it.
+double loadAverage();
+
+double median(std::vector<double> values);
+
+// The root of the source tree.
+std::string sourceRoot();
+
+}  // namespace bench
