@@ -31,15 +31,21 @@ bool writePieces(int fd, const char *data, size_t len, size_t piece, const std::
   return true;
 }
 
-// MODE null: the file keeps the permissions it had, a new one gets NEWFILEMODE.
+// Random names tried beside a file before giving up: one taken is a rare leftover.
+constexpr int NAME_TRIES = 100;
+
+// MODE null: the file keeps the permissions it had, a new one gets NEWFILEMODE as open() gives
+// it, the user's umask applied.
 bool replace(const char *path, mode_t newFileMode, const mode_t *mode, bool sync,
              const std::function<bool(int fd)> &fill) {
-  std::string tmp = std::string(path) + ".XXXXXX";
-  int fd = mkstemp(tmp.data());
-  if (fd < 0) return false;
   struct stat old;
-  const mode_t chosen = mode ? *mode : stat(path, &old) == 0 ? old.st_mode & 07777 : newFileMode;
-  bool ok = fchmod(fd, chosen) == 0 && fill(fd) && (!sync || fsync(fd) == 0);
+  const bool keep = mode == nullptr && stat(path, &old) == 0;
+  const bool given = mode != nullptr || keep;
+  std::string tmp;
+  // A mode to keep or force is given once the file is ours alone.
+  int fd = createBeside(std::string(path) + ".", given ? 0600 : newFileMode, tmp);
+  if (fd < 0) return false;
+  bool ok = (!given || fchmod(fd, mode ? *mode : old.st_mode & 07777) == 0) && fill(fd) && (!sync || fsync(fd) == 0);
   int why = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
@@ -57,6 +63,18 @@ bool replace(const char *path, mode_t newFileMode, const mode_t *mode, bool sync
 }
 
 }  // namespace
+
+int createBeside(const std::string &prefix, mode_t mode, std::string &name) {
+  for (int n = 0; n < NAME_TRIES; ++n) {
+    // Unguessable, as mkstemp's: in a folder others may write, nobody takes the names ahead.
+    char suffix[17];
+    snprintf(suffix, sizeof suffix, "%08x%08x", arc4random(), arc4random());
+    name = prefix + suffix;
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
 
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode) {
   return replace(path, newFileMode, nullptr, true, [&](int fd) { return writeAll(fd, data, len); });

@@ -6,13 +6,18 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 // The mode of a new file made for the user (a list, a copy fetched from a receiver): readable by
 // others, as the user's other files are.
 constexpr mode_t USER_FILE_MODE = 0644;
 
+// Creates a new file of its own named PREFIX and a random suffix, as open() creates one with
+// MODE, so that the user's umask applies; its descriptor and NAME, or -1 with errno.
+int createBeside(const std::string &prefix, mode_t mode, std::string &name);
+
 // Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets
-// NEWFILEMODE. On failure PATH stays as it was, the temporary file is removed, the result is
+// NEWFILEMODE as open() gives it. On failure PATH stays as it was, the temporary file is removed, the result is
 // false and errno tells why. The data reach the disk before the rename.
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode);
 

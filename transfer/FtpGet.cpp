@@ -47,20 +47,6 @@ std::string logError(const LoggedText &text) {
 
 std::string lastSystemError() { return std::generic_category().message(errno); }
 
-// Names tried for the hidden file beside a copy; jobs at once and leftovers take the first ones.
-constexpr int TEMP_TRIES = 1000;
-
-// A hidden file of its own beside the copy NAME in FOLDER, made as open() makes the writers' list
-// files, so that the user's umask applies; -1 with errno when none could be made.
-int createBeside(const std::string &folder, const std::string &name, std::string &temp) {
-  for (int n = 1; n <= TEMP_TRIES; ++n) {
-    temp = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(n);
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, USER_FILE_MODE);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 // A copy that replaces an older one keeps that one's mode, as a list file the writers replace
 // does; given once the bytes are in, since a read-only mode would keep them out. False with errno.
 bool keepOldMode(const std::string &temp, const std::string &path) {
@@ -74,7 +60,7 @@ bool keepOldMode(const std::string &temp, const std::string &path) {
 bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string &name, std::string &why) {
   const std::string folder = frame.job._strLocaldir;
   std::string temp;
-  const int fd = createBeside(folder, name, temp);
+  const int fd = createBeside(folder + "." + name + ".", USER_FILE_MODE, temp);
   if (fd < 0) {
     why = logError(loggedText(frame.lang, &LangStruct::cannotCreateIn, folder.c_str(), lastSystemError().c_str()));
     return false;

@@ -2,6 +2,7 @@
 // thread, the driver answering the dialogs. Every row checks the result, the status bar and that
 // the inputs are usable again; the boxes note whether the inputs were greyed while they showed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -763,6 +764,41 @@ TEST_F(RunWriter, FileWriterBuildsThenAsksWhereAndReports) {
   EXPECT_EQ(d[0].flags, 0x806u);
   EXPECT_EQ(w.progress(), 100);
   EXPECT_TRUE(w.inputsRestored());
+}
+
+// A new list file gets what the user's umask leaves of 0644, whether a folder writer or a file
+// writer makes it; a file writer's list that replaces an older one keeps that one's mode.
+TEST_F(RunWriter, NewListFilesFollowTheUmaskAndAReplacedOneKeepsItsMode) {
+  const struct {
+    mode_t umask;
+    mode_t old;  // of the file writer's list, 0 for none
+    mode_t file;
+  } rows[] = {{022, 0, 0644}, {027, 0, 0640}, {077, 0, 0600}, {027, 0604, 0604}, {022, 0600, 0600}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(testing::Message() << "umask " << std::oct << r.umask << ", old " << r.old);
+    freshRow();
+    const mode_t saved = umask(r.umask);
+    w.ui.answerFolderDialog(w.tmp);
+    answerBox("written correctly");
+    EXPECT_EQ(w.run(WriteFake), 0u);
+    fake = fileForm();
+    const std::string list = w.tmp + "/list.bin";
+    if (r.old) {
+      std::ofstream(list) << "old";
+      chmod(list.c_str(), r.old);
+    }
+    w.ui.answerFileDialog(list);
+    if (r.old) w.ui.answerMessageBox("already exists", IDYES);
+    answerBox("written correctly");
+    EXPECT_EQ(w.run(WriteFake), 0u);
+    umask(saved);
+    struct stat folderFile{}, file{};
+    ASSERT_EQ(stat((listFolder() + "/a.txt").c_str(), &folderFile), 0);
+    ASSERT_EQ(stat(list.c_str(), &file), 0);
+    EXPECT_EQ(folderFile.st_mode & 07777, 0644 & ~r.umask);
+    EXPECT_EQ(file.st_mode & 07777, r.file);
+    EXPECT_EQ(readFile(list), "LIST");
+  }
 }
 
 // The fixed files go to the working folder as it was at start, wherever the current folder has
