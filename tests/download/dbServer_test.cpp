@@ -14,6 +14,7 @@
 #include "dbFixture.h"
 #include "download/dbServer.h"
 #include "platform/headlessHost.h"
+#include "tests/scopedEnv.h"
 #include "trickleProxy.h"
 
 namespace {
@@ -42,26 +43,6 @@ class LoopbackPort {
 
  private:
   int fd = -1;
-};
-
-// Sets an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char *name, const std::string &value) : name(name) {
-    const char *old = std::getenv(name);
-    had = old != nullptr;
-    if (had) before = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (had) setenv(name, before.c_str(), 1);
-    else unsetenv(name);
-  }
-
- private:
-  const char *name;
-  bool had = false;
-  std::string before;
 };
 
 }  // namespace
