@@ -123,7 +123,7 @@ const LangStruct langCatalan = {
                   "Voleu sortir sense desar?",
     .dbNoAnswer = "Cap resposta del servidor dins de DB_CONNECT_TIMEOUT",
     .dbRefused = "Connexi\xF3 rebutjada: cap servidor de base de dades escolta en aquesta adre\xE7" "a i port, o no s'hi pot arribar.",
-    .dbTooSlow = "El servidor envia massa a poc a poc: la desc\xE0rrega ha acabat despr\xE9s de DB_DOWNLOAD_TIMEOUT segons m\xE9s 1 s per KiB rebut.",
+    .dbTooSlow = "El servidor envia massa a poc a poc: la desc\xE0rrega ha acabat despr\xE9s de DB_DOWNLOAD_TIMEOUT segons m\xE9s 1 s per KiB rebut, com a m\xE0xim 10 vegades DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Ja hi havia una carpeta amb el mateix nom i es queda tal com era. La llista s'ha escrit a:",
     .remoteUnchanged = "No s'ha substitu\xEFt res al receptor: conserva els seus fitxers anteriors.",
     .remoteNewFiles = "Nous al receptor:",
@@ -267,4 +267,7 @@ const LangStruct langCatalan = {
     .telnetNotQuiet = "El receptor no ha quedat en silenci en %d s despr\xE9s d'una ordre",
     .opkgNoStatus = "El receptor no ha indicat com ha acabat la instal\xB7laci\xF3",
     .opkgNotInstalled = "El receptor no ha instal\xB7lat el plug-in (estat de sortida d'opkg %s)",
+    .dbSlowAnswer = "El servidor ha respost massa a poc a poc: la connexi\xF3 no estava a punt a temps (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
+    .dbClosed = "El servidor ha tancat la connexi\xF3.",
+    .dbTooMuch = "El servidor ha enviat m\xE9s del que pot contenir una llista.",
 };

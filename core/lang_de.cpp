@@ -123,7 +123,7 @@ const LangStruct langGerman = {
                   "Ohne Speichern beenden?",
     .dbNoAnswer = "Keine Antwort des Servers innerhalb von DB_CONNECT_TIMEOUT",
     .dbRefused = "Verbindung abgelehnt: An dieser Adresse und diesem Port antwortet kein Datenbankserver, oder er ist nicht erreichbar.",
-    .dbTooSlow = "Der Server sendet zu langsam: Der Download wurde nach DB_DOWNLOAD_TIMEOUT Sekunden plus 1 s je empfangenem KiB beendet.",
+    .dbTooSlow = "Der Server sendet zu langsam: Der Download wurde nach DB_DOWNLOAD_TIMEOUT Sekunden plus 1 s je empfangenem KiB beendet, sp\xE4testens nach dem Zehnfachen von DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Ein Ordner gleichen Namens war schon vorhanden und bleibt unver\xE4ndert. Die Liste wurde geschrieben in:",
     .remoteUnchanged = "Auf dem Receiver wurde nichts ersetzt: er beh\xE4lt seine alten Dateien.",
     .remoteNewFiles = "Neu auf dem Receiver:",
@@ -275,4 +275,7 @@ const LangStruct langGerman = {
     .telnetNotQuiet = "Der Receiver wurde innerhalb von %d s nach einem Befehl nicht still",
     .opkgNoStatus = "Der Receiver hat nicht gemeldet, wie die Installation endete",
     .opkgNotInstalled = "Der Receiver hat das Plug-in nicht installiert (Exit-Status von opkg %s)",
+    .dbSlowAnswer = "Der Server hat zu langsam geantwortet: Die Verbindung war nicht rechtzeitig bereit (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
+    .dbClosed = "Der Server hat die Verbindung geschlossen.",
+    .dbTooMuch = "Der Server hat mehr gesendet, als eine Liste fassen kann.",
 };

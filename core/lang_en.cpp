@@ -117,7 +117,7 @@ const LangStruct langEnglish = {
                   "Exit without saving?",
     .dbNoAnswer = "No answer from the server within DB_CONNECT_TIMEOUT",
     .dbRefused = "The connection was refused: no database server listens at that address and port, or it cannot be reached.",
-    .dbTooSlow = "The server sends too slowly: the download ended after DB_DOWNLOAD_TIMEOUT seconds plus 1 s per KiB received.",
+    .dbTooSlow = "The server sends too slowly: the download ended after DB_DOWNLOAD_TIMEOUT seconds plus 1 s per KiB received, at most 10 times DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "A folder of the same name was there already and stays as it was. The list was written to:",
     .remoteUnchanged = "Nothing was replaced on the receiver: it keeps its old files.",
     .remoteNewFiles = "New on the receiver:",
@@ -250,4 +250,7 @@ const LangStruct langEnglish = {
     .telnetNotQuiet = "The receiver did not fall quiet within %d s of a command",
     .opkgNoStatus = "The receiver did not report how the installation ended",
     .opkgNotInstalled = "The receiver did not install the plug-in (opkg exit status %s)",
+    .dbSlowAnswer = "The server answered too slowly: the connection was not ready in time (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
+    .dbClosed = "The server closed the connection.",
+    .dbTooMuch = "The server sent more than a list can hold.",
 };

@@ -122,7 +122,7 @@ const LangStruct langSpanish = {
                   "\xBFSalir sin guardar?",
     .dbNoAnswer = "Sin respuesta del servidor dentro de DB_CONNECT_TIMEOUT",
     .dbRefused = "Conexi\xF3n rechazada: ning\xFAn servidor de base de datos escucha en esa direcci\xF3n y puerto, o no se puede alcanzar.",
-    .dbTooSlow = "El servidor env\xED" "a demasiado despacio: la descarga termin\xF3 tras DB_DOWNLOAD_TIMEOUT segundos m\xE1s 1 s por KiB recibido.",
+    .dbTooSlow = "El servidor env\xED" "a demasiado despacio: la descarga termin\xF3 tras DB_DOWNLOAD_TIMEOUT segundos m\xE1s 1 s por KiB recibido, como mucho 10 veces DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Ya exist\xED" "a una carpeta con el mismo nombre y se queda como estaba. La lista se ha escrito en:",
     .remoteUnchanged = "No se ha sustituido nada en el receptor: conserva sus archivos anteriores.",
     .remoteNewFiles = "Nuevos en el receptor:",
@@ -265,4 +265,7 @@ const LangStruct langSpanish = {
     .telnetNotQuiet = "El receptor no qued\xF3 en silencio en %d s tras una orden",
     .opkgNoStatus = "El receptor no inform\xF3 de c\xF3mo termin\xF3 la instalaci\xF3n",
     .opkgNotInstalled = "El receptor no instal\xF3 el plug-in (estado de salida de opkg %s)",
+    .dbSlowAnswer = "El servidor respondi\xF3 demasiado despacio: la conexi\xF3n no estuvo lista a tiempo (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
+    .dbClosed = "El servidor cerr\xF3 la conexi\xF3n.",
+    .dbTooMuch = "El servidor envi\xF3 m\xE1s de lo que cabe en una lista.",
 };

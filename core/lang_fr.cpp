@@ -126,7 +126,7 @@ const LangStruct langFrench = {
                   "Quitter sans enregistrer ?",
     .dbNoAnswer = "Aucune r\xE9ponse du serveur dans le d\xE9lai DB_CONNECT_TIMEOUT",
     .dbRefused = "Connexion refus\xE9" "e : aucun serveur de base de donn\xE9" "es n'\xE9" "coute \xE0 cette adresse et ce port, ou il est injoignable.",
-    .dbTooSlow = "Le serveur envoie trop lentement : le t\xE9l\xE9" "chargement a \xE9t\xE9 arr\xEAt\xE9 apr\xE8s DB_DOWNLOAD_TIMEOUT secondes plus 1 s par Kio re\xE7u.",
+    .dbTooSlow = "Le serveur envoie trop lentement : le t\xE9l\xE9" "chargement a \xE9t\xE9 arr\xEAt\xE9 apr\xE8s DB_DOWNLOAD_TIMEOUT secondes plus 1 s par Kio re\xE7u, au plus 10 fois DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Un dossier du m\xEAme nom existait d\xE9j\xE0 et reste tel quel. La liste a \xE9t\xE9 \xE9" "crite dans :",
     .remoteUnchanged = "Rien n'a \xE9t\xE9 remplac\xE9 sur le r\xE9" "cepteur : il garde ses anciens fichiers.",
     .remoteNewFiles = "Nouveaux sur le r\xE9" "cepteur :",
@@ -279,4 +279,7 @@ const LangStruct langFrench = {
     .telnetNotQuiet = "Le r\xE9" "cepteur ne s'est pas tu dans les %d s suivant une commande",
     .opkgNoStatus = "Le r\xE9" "cepteur n'a pas indiqu\xE9 comment l'installation s'est termin\xE9" "e",
     .opkgNotInstalled = "Le r\xE9" "cepteur n'a pas install\xE9 le plug-in (code de sortie d'opkg %s)",
+    .dbSlowAnswer = "Le serveur a r\xE9pondu trop lentement : la connexion n'\xE9tait pas pr\xEAte \xE0 temps (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
+    .dbClosed = "Le serveur a ferm\xE9 la connexion.",
+    .dbTooMuch = "Le serveur a envoy\xE9 plus qu'une liste ne peut contenir.",
 };

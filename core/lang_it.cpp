@@ -120,7 +120,7 @@ const LangStruct langItalian = {
                   "Uscire senza salvare?",
     .dbNoAnswer = "Nessuna risposta dal server entro DB_CONNECT_TIMEOUT",
     .dbRefused = "Connessione rifiutata: nessun server di database risponde a quell'indirizzo e porta, oppure non \xE8 raggiungibile.",
-    .dbTooSlow = "Il server invia troppo lentamente: il download \xE8 terminato dopo DB_DOWNLOAD_TIMEOUT secondi pi\xF9 1 s per KiB ricevuto.",
+    .dbTooSlow = "Il server invia troppo lentamente: il download \xE8 terminato dopo DB_DOWNLOAD_TIMEOUT secondi pi\xF9 1 s per KiB ricevuto, al massimo 10 volte DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Una cartella con lo stesso nome esisteva gi\xE0 e resta com'era. La lista \xE8 stata scritta in:",
     .remoteUnchanged = "Nulla \xE8 stato sostituito sul ricevitore: conserva i suoi file precedenti.",
     .remoteNewFiles = "Nuovi sul ricevitore:",
@@ -264,4 +264,7 @@ const LangStruct langItalian = {
     .telnetNotQuiet = "Il ricevitore non ha smesso di inviare entro %d s da un comando",
     .opkgNoStatus = "Il ricevitore non ha comunicato come si \xE8 conclusa l'installazione",
     .opkgNotInstalled = "Il ricevitore non ha installato il plug-in (stato di uscita di opkg %s)",
+    .dbSlowAnswer = "Il server ha risposto troppo lentamente: la connessione non era pronta in tempo (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
+    .dbClosed = "Il server ha chiuso la connessione.",
+    .dbTooMuch = "Il server ha inviato pi\xF9 di quanto possa contenere una lista.",
 };

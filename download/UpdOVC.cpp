@@ -67,7 +67,7 @@ std::string cutNotice(unsigned cut, const LangStruct &lang) {
 bool listQuery(Update &u, const char *what, const char *sql, DbResult &r, bool &result) {
   jobStatusf(u.w(), 1, "%s -> %s", u.lang()->dbReading, what);
   if (!dbQuery(u.s, sql, nullptr, r)) return false;
-  result = r.res != nullptr;
+  result = r.resultSet;
   return true;
 }
 

@@ -3,13 +3,13 @@
 #pragma once
 #include <mysql.h>
 
-#include <chrono>
 #include <string>
 
 #include "core/lang.h"
+#include "download/downloadLimit.h"
 
-// The reason of CONN's failed connect, which took TOOK against a connect time-out of TIMEOUT
-// seconds: no answer within the time-out, a connection refused, or else the connector's own
-// text (such as the server's "Access denied for user ...").
-std::string connectFailure(const LangStruct &lang, MYSQL *conn, std::chrono::steady_clock::duration took,
-                           unsigned timeout);
+// The reason of CONN's failed connect, made under LIMIT with a connect time-out of TIMEOUT
+// seconds: no answer when a wait ran out before any byte came, an answer too slow when one ran
+// out after, a connection refused, one the server closed, or else the connector's own text (such
+// as the server's "Access denied for user ...").
+std::string connectFailure(const LangStruct &lang, MYSQL *conn, const DownloadLimit &limit, unsigned timeout);

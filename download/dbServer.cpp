@@ -1,6 +1,8 @@
 #include "download/dbServer.h"
 
-#include <chrono>
+#include <errmsg.h>
+#include <sys/socket.h>
+
 #include <climits>
 #include <cstring>
 
@@ -26,6 +28,46 @@ void failStatus(DbSession &s, const char *prefix, const char *error) {
   else jobStatus(s.p->Widget, 1, error);
 }
 
+enum class Fetch { WHOLE, PAST_BOUND, NO_MEMORY, FAILED };
+
+// The result of the statement just sent, row by row into OUT. A result past the bound is left
+// unread: the connection is shut, or releasing it would read the rest, however long.
+Fetch fetchWhole(DbSession &s, DbResult &out) {
+  MYSQL_RES *res = mysql_use_result(s.conn);
+  if (!res) return mysql_field_count(s.conn) == 0 ? Fetch::WHOLE : Fetch::FAILED;
+  out.resultSet = true;
+  const unsigned columns = mysql_num_fields(res);
+  Fetch end = Fetch::WHOLE;
+  while (MYSQL_ROW row = mysql_fetch_row(res)) {
+    const HeldRows::Added added = out.held.add(row, mysql_fetch_lengths(res), columns);
+    if (added == HeldRows::ADDED) continue;
+    end = added == HeldRows::PAST_BOUND ? Fetch::PAST_BOUND : Fetch::NO_MEMORY;
+    shutdown(mysql_get_socket(s.conn), SHUT_RDWR);
+    break;
+  }
+  if (end == Fetch::WHOLE && mysql_errno(s.conn) != 0) end = Fetch::FAILED;
+  mysql_free_result(res);
+  out.rows = out.held.count();
+  return end;
+}
+
+// The connector drops a connection that the server keeps open, without a time-out, only for a
+// row past ROW_BYTES_MAX.
+bool rowPastBound(DbSession &s) {
+  const unsigned err = mysql_errno(s.conn);
+  return (err == CR_SERVER_LOST || err == CR_SERVER_GONE_ERROR) && !s.limit->passed() && !s.limit->ranOut() &&
+         !s.limit->closedByServer();
+}
+
+// Why the statement failed.
+const char *queryFailure(DbSession &s, Fetch end) {
+  const LangStruct &lang = *s.p->MsgLang;
+  if (end == Fetch::NO_MEMORY) return lang.memAllocErr;
+  if (end == Fetch::PAST_BOUND || rowPastBound(s)) return lang.dbTooMuch;
+  if (s.limit->passed()) return lang.dbTooSlow;
+  return mysql_error(s.conn);
+}
+
 std::string quoted(MYSQL *conn, const char *text) {
   size_t len = std::strlen(text);
   std::string out(2 * len + 3, '\0');
@@ -39,16 +81,10 @@ std::string quoted(MYSQL *conn, const char *text) {
 }  // namespace
 
 void DbSession::close() {
-  limit.reset();
   if (conn) mysql_close(conn);
   conn = nullptr;
+  limit.reset();
 }
-
-DbResult::~DbResult() {
-  if (res) mysql_free_result(res);
-}
-
-MYSQL_ROW DbResult::next() { return res ? mysql_fetch_row(res) : nullptr; }
 
 bool dbConnect(DbSession &s) {
   const T_cfgStruct *cfg = s.p->cfgParam;
@@ -65,12 +101,11 @@ bool dbConnect(DbSession &s) {
   mysql_options(s.conn, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
   mysql_options(s.conn, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
   mysql_options(s.conn, MYSQL_OPT_WRITE_TIMEOUT, &readTimeout);
-  const auto start = std::chrono::steady_clock::now();
-  if (mysql_real_connect(s.conn, cfg->mySqlIP, cfg->mySqlUsr, cfg->mySqlPwd, cfg->mySqlDB, port, nullptr, 0)) {
-    s.limit.emplace(mysql_get_socket(s.conn), timeSetting(TimeKey::DB_DOWNLOAD));
+  mysql_options(s.conn, MYSQL_OPT_MAX_ALLOWED_PACKET, &ROW_BYTES_MAX);
+  s.limit.emplace(s.conn, timeSetting(TimeKey::DB_DOWNLOAD));
+  if (mysql_real_connect(s.conn, cfg->mySqlIP, cfg->mySqlUsr, cfg->mySqlPwd, cfg->mySqlDB, port, nullptr, 0))
     return true;
-  }
-  const std::string why = connectFailure(*s.p->MsgLang, s.conn, std::chrono::steady_clock::now() - start, connectTimeout);
+  const std::string why = connectFailure(*s.p->MsgLang, s.conn, *s.limit, connectTimeout);
   s.close();
   failStatus(s, nullptr, DB_CONNECT_FAILED);
   jobBox(s.p->Widget, (std::string(DB_CONNECT_FAILED) + "\r\n" + why).c_str(), s.p->MsgLang->errTitle, MB_ICONERROR);
@@ -83,13 +118,10 @@ std::string dbQuotedAppKey(DbSession &s) {
 }
 
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out) {
-  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0 ||
-      (!(out.res = mysql_store_result(s.conn)) && mysql_field_count(s.conn) != 0)) {
-    failStatus(s, prefix, s.limit && s.limit->passed() ? s.p->MsgLang->dbTooSlow : mysql_error(s.conn));
-    return false;
-  }
-  out.rows = out.res ? mysql_num_rows(out.res) : 0;
-  return true;
+  const Fetch end = mysql_real_query(s.conn, sql.data(), sql.size()) == 0 ? fetchWhole(s, out) : Fetch::FAILED;
+  if (end == Fetch::WHOLE) return true;
+  failStatus(s, prefix, queryFailure(s, end));
+  return false;
 }
 
 bool dbMessageRow(DbSession &s) {
@@ -121,8 +153,7 @@ void dbUsageCounter(DbSession &s) {
   std::string key = dbQuotedAppKey(s);
   DbResult r;
   std::string sql = "SELECT max(counter) + 1 FROM DravikToolsCounter WHERE application = " + key;
-  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0) return;
-  r.res = mysql_store_result(s.conn);
+  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0 || fetchWhole(s, r) != Fetch::WHOLE) return;
   MYSQL_ROW row = r.next();
   if (!row || !row[0]) return;
   sql = "UPDATE DravikToolsCounter SET counter = " + std::to_string(fieldInt(row, 0)) +

@@ -1,5 +1,5 @@
 // One job's session with the database server: connection, message row and version gate, queries
-// with whole stored results, field reading, escaping, the usage counter and the common failure
+// with whole held results, field reading, escaping, the usage counter and the common failure
 // exit. Shared by the three download jobs and the application configuration update.
 #pragma once
 #include <mysql.h>
@@ -11,6 +11,7 @@
 
 #include "core/fnParam.h"
 #include "download/downloadLimit.h"
+#include "download/heldRows.h"
 
 constexpr int SERVER_MSG_SIZE = 350;
 // The status bar's text for every connection failure, whatever the cause; a box gives the cause.
@@ -25,33 +26,30 @@ struct DbSession {
 
   T_FnPARAM *p;
   MYSQL *conn = nullptr;
-  std::optional<DownloadLimit> limit;  // from the connection on
+  std::optional<DownloadLimit> limit;  // from the start of the connection on
   char serverMsg[SERVER_MSG_SIZE] = "";
 };
 
-// A stored result; released when it goes out of scope. A statement without a result set gives
-// zero rows.
+// A result held whole, within the bound of HeldRows. A statement without a result set gives zero
+// rows.
 struct DbResult {
-  DbResult() = default;
-  ~DbResult();
-  DbResult(const DbResult &) = delete;
-  DbResult &operator=(const DbResult &) = delete;
-  MYSQL_ROW next();
+  MYSQL_ROW next() { return held.next(); }
 
-  MYSQL_RES *res = nullptr;
+  HeldRows held;
   uint64_t rows = 0;
+  bool resultSet = false;  // the statement gave one
 };
 
-// Connects with compression and the time-outs (a silent server ends the job) and puts the session
-// under its overall limit (a trickling one ends it too). On failure shows the fixed connection
+// Puts the session under its overall limit (a trickling server ends the job) and connects with
+// compression and the time-outs (a silent one ends it too). On failure shows the fixed connection
 // text in the status bar and a box with it and the cause.
 bool dbConnect(DbSession &s);
 // Reads the message row of this application key into serverMsg, showForum and pVer. Without a
 // row it shows the old-version box and cancels.
 bool dbMessageRow(DbSession &s);
-// Sends SQL and stores its whole result. On failure shows the error title and the client's
-// error text, or the overall limit's when it ended the connection, behind PREFIX (a format with
-// one %s, or null for the bare text).
+// Sends SQL and holds its whole result. On failure shows the error title and the client's error
+// text, or the overall limit's when it ended the connection, or the bound's when the result
+// passed it, behind PREFIX (a format with one %s, or null for the bare text).
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out);
 // Adds one to the usage counter of this application key; failures are ignored.
 void dbUsageCounter(DbSession &s);

@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/lang.h"
 #include "dbFixture.h"
 #include "download/dbServer.h"
 #include "platform/headlessHost.h"
+#include "tests/platform/loopback_listener.h"
+#include "tests/scopedEnv.h"
 #include "trickleProxy.h"
 
 namespace {
@@ -44,25 +47,35 @@ class LoopbackPort {
   int fd = -1;
 };
 
-// Sets an environment variable for one test.
-class ScopedEnv {
+// A server that takes one connection, sends BYTES (nothing, or the start of a greeting), then
+// closes it or falls silent.
+class GreetingPeer {
  public:
-  ScopedEnv(const char *name, const std::string &value) : name(name) {
-    const char *old = std::getenv(name);
-    had = old != nullptr;
-    if (had) before = old;
-    setenv(name, value.c_str(), 1);
+  enum Then { CLOSE, SILENCE };
+  GreetingPeer(std::string bytes, Then then)
+      : listener(listenOnLoopback(port)), thread([this, bytes, then] {
+          client = accept(listener, nullptr, nullptr);
+          if (client < 0) return;
+          send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+          if (then == CLOSE) ::close(client);
+        }) {}
+  ~GreetingPeer() {
+    shutdown(listener, SHUT_RDWR);
+    thread.join();
+    ::close(listener);
+    if (client >= 0) ::close(client);
   }
-  ~ScopedEnv() {
-    if (had) setenv(name, before.c_str(), 1);
-    else unsetenv(name);
-  }
+  int port = 0;
 
  private:
-  const char *name;
-  bool had = false;
-  std::string before;
+  int listener;
+  int client = -1;
+  std::thread thread;
 };
+
+// What a MariaDB server's greeting starts with: its length, the sequence number, the protocol
+// version and the start of the server's version.
+const std::string GREETING_START("\x5b\x00\x00\x00\x0a" "5.5.5-10.11", 16);
 
 }  // namespace
 
@@ -88,9 +101,14 @@ class DbFailureTest : public DbTest {
 
 // The status bar keeps one fixed text for every failed connection; a box behind it gives the
 // cause: the connector's own words where they say it (the server's refusal of the login or of the
-// database), ours where they do not (a refused connection, a server that never answers).
+// database), ours where they do not (a refused connection, a server that never answers, one that
+// answers too slowly, by a silence or a trickle, and one that closes the connection). The overall
+// limit counts from the connection's start, so a trickled greeting ends soon after its base.
 TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) {
   LoopbackPort closed(false), silent(true);
+  GreetingPeer closesAtOnce("", GreetingPeer::CLOSE), closesInGreeting(GREETING_START, GreetingPeer::CLOSE),
+      silentInGreeting(GREETING_START, GreetingPeer::SILENCE);
+  TrickleProxy trickle(std::atoi(std::getenv("OV_DB_PORT")), 1, std::chrono::milliseconds(200));  // 5 bytes/s
   const std::string noAnswer = std::string(MsgLang.dbNoAnswer) + " (1 s).";
   struct {
     const char *name;
@@ -103,8 +121,17 @@ TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) 
       {"unknown database", std::getenv("OV_DB_PORT"), cfgParam.mySqlPwd, "no_such_db", "to database 'no_such_db'",
        false},
       {"a server that never answers", std::to_string(silent.port), cfgParam.mySqlPwd, cfgParam.mySqlDB, noAnswer, true},
+      {"a greeting that stops", std::to_string(silentInGreeting.port), cfgParam.mySqlPwd, cfgParam.mySqlDB,
+       MsgLang.dbSlowAnswer, true},
+      {"a greeting that trickles", std::to_string(trickle.port()), cfgParam.mySqlPwd, cfgParam.mySqlDB,
+       MsgLang.dbSlowAnswer, true},
+      {"a server that closes at once", std::to_string(closesAtOnce.port), cfgParam.mySqlPwd, cfgParam.mySqlDB,
+       MsgLang.dbClosed, true},
+      {"a server that closes in its greeting", std::to_string(closesInGreeting.port), cfgParam.mySqlPwd,
+       cfgParam.mySqlDB, MsgLang.dbClosed, true},
   };
   ScopedEnv connectTimeout("OV_DB_CONNECT_TIMEOUT", "1");
+  ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", "1");
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     ScopedEnv port("OV_DB_PORT", c.port);
@@ -127,10 +154,11 @@ TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) 
   }
 }
 
-// A link that passes a byte now and then keeps every read alive, which the read time-out alone
-// never ends: the download's overall limit does, soon after its base, and says so.
+// A link that passes a few bytes now and then keeps every read alive, which the read time-out
+// alone never ends: the download's overall limit does, soon after its base, and says so. (It is
+// fast enough for the connection to be made within the base; a slower one ends the connection.)
 TEST_F(DbFailureTest, ATricklingLinkEndsTheDownloadAtItsOverallLimit) {
-  TrickleProxy link(std::atoi(std::getenv("OV_DB_PORT")), 8, std::chrono::milliseconds(125));  // 64 bytes/s
+  TrickleProxy link(std::atoi(std::getenv("OV_DB_PORT")), 64, std::chrono::milliseconds(125));  // 512 bytes/s
   ScopedEnv port("OV_DB_PORT", std::to_string(link.port()));
   ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", "1");
   const auto start = std::chrono::steady_clock::now();

@@ -1,7 +1,8 @@
 // A link to the test database server on loopback that passes what the client sends at once and
 // what the server sends slowly: PIECE bytes, then a pause of PAUSE, and so on. A slow modem at
 // some rates, a hostile link at others. It ends every connection after LIFETIME, so that a client
-// that would wait for ever fails instead.
+// that would wait for ever fails instead. With PLAIN, the server's greeting reaches the client
+// without its offer of compression, so the two speak the plain protocol.
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -12,7 +13,7 @@
 class TrickleProxy {
 public:
   TrickleProxy(int serverPort, size_t piece, std::chrono::milliseconds pause,
-               std::chrono::seconds lifetime = std::chrono::seconds(60));
+               std::chrono::seconds lifetime = std::chrono::seconds(60), bool plain = false);
   ~TrickleProxy();
   TrickleProxy(const TrickleProxy &) = delete;
   TrickleProxy &operator=(const TrickleProxy &) = delete;
@@ -24,11 +25,13 @@ public:
 private:
   void accept();
   void relay(int client);
+  bool pass(int client, const char *data, size_t n);
 
   const int serverPort_;
   const size_t piece_;
   const std::chrono::milliseconds pause_;
   const std::chrono::steady_clock::time_point end_;
+  const bool plain_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
