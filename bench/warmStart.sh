@@ -70,9 +70,9 @@ OV_HEADLESS=1 ./run.sh < /dev/null > "$work/first.log" 2>&1 || { cat "$work/firs
 database() {
   local t0
   t0="$(now)"
-  OV_DB_INSTANCE=demo scripts/db.sh resume > /dev/null
+  OV_DB_INSTANCE=demo scripts/db.sh use "$$" > /dev/null
   took="$(since "$t0")"
-  OV_DB_INSTANCE=demo scripts/db.sh halt
+  OV_DB_INSTANCE=demo scripts/db.sh leave "$$"
 }
 
 # The key $1 of run/Settings.ini.
