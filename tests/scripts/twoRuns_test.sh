@@ -36,11 +36,11 @@ cp "$repo/db/schema.sql" "$repo/db/seed.sql" "$copy/db/"
 ln -s "$program" "$copy/build/ui/ostravell"
 touch "$copy/build/.run-built"
 
-# A run's standard input is a FIFO the test holds open; no other run gets it.
+# A run's standard input is a FIFO the test holds open; no other run gets it, nor the setup's lock.
 start() {
   mkfifo "$work/in-$1"
   (
-    for fd in "${input[@]}"; do exec {fd}>&-; done
+    for fd in "${input[@]}" ${setup:-}; do exec {fd}>&-; done
     OV_HEADLESS=1 exec "$copy/run.sh" < "$work/in-$1" > "$work/log-$1" 2>&1
   ) &
   pid[$1]=$!
@@ -84,27 +84,48 @@ server() { OV_DB_INSTANCE=demo "$copy/scripts/db.sh" env; }
 halted() { [[ -z "$(server)" ]]; }
 link() {
   printf 'FTP_PORT=2121\r' > "$work/shared/Settings.ini"
-  chmod 644 "$work/shared/Settings.ini"
+  cp "$repo/scripts/run-defaults/Default.cfg" "$work/shared/"
+  chmod 644 "$work/shared/Settings.ini" "$work/shared/Default.cfg"
   ln -s ../../shared/Settings.ini "$copy/run/Settings.ini"
+  ln -s "$work/shared/Default.cfg" "$copy/run/Default.cfg"
 }
 linked() {
   [[ "$(readlink "$copy/run/Settings.ini")" == ../../shared/Settings.ini ]] &&
-    [[ "$(stat -c %a "$work/shared/Settings.ini")" == 644 ]] &&
+    [[ "$(stat -c %a "$work/shared/Settings.ini" "$work/shared/Default.cfg")" == $'644\n644' ]] &&
     [[ "$(head -c 14 "$work/shared/Settings.ini")" == $'FTP_PORT=2121\r' && -n "$(key DB_PORT)" ]]
+}
+# The setup's lock held by the test, as by another start: a start waits for it before it writes
+# anything in the working folder.
+hold() {
+  exec {setup}>> "$copy/build/.run-setup"
+  flock "$setup"
+}
+waits() {
+  until [[ -n "$(ps -o comm= --ppid "${pid[$1]}" | grep -x flock)" ]]; do
+    kill -0 "${pid[$1]}" 2> /dev/null || { echo "the run ended: $(cat "$work/log-$1")"; return 1; }
+    ! grep -q 'runs without a display' "$work/log-$1" || { echo "the program started without waiting"; return 1; }
+    sleep 0.02
+  done
+  [[ ! -e "$copy/run/Settings.ini" ]] || { echo "Settings.ini was written before the lock was taken"; return 1; }
+}
+release() {
+  exec {setup}>&-
+  unset setup
 }
 
 cases=(
   'a start beside a running one, the first ends first|start A|up A|start B|up B|works A|works B|end A|works B|end B|halted'
   'two starts at once, the second ends first|start A|start B|up A|up B|works A|works B|end B|works A|end A|halted'
   'a killed run counts no more|start A|up A|works A|killed A|start B|up B|works B|end B|halted'
-  'a linked Settings.ini|link|start A|up A|works A|end A|halted|linked'
+  'a linked Settings.ini and Default.cfg|link|start A|up A|works A|end A|halted|linked'
+  'a start while another sets up|hold|start A|waits A|release|up A|works A|end A|halted'
 )
 
 failed=0
 for entry in "${cases[@]}"; do
   IFS='|' read -r -a steps <<< "$entry"
   name="${steps[0]}"
-  rm -f "$copy/run/Settings.ini"
+  rm -f "$copy/run/Settings.ini" "$copy/run/Default.cfg"
   for step in "${steps[@]:1}"; do
     if ! $step > "$work/step" 2>&1; then
       echo "$name: \"$step\" failed: $(cat "$work/step")"
