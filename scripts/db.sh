@@ -64,7 +64,7 @@ running() {
 # which "use" holds until its server is ready or failed; the server itself never holds it.
 users="$dir/users"
 take_lock() {
-  mkdir -p "$dir"
+  [[ -d "$dir" ]] || mkdir -p "$dir"
   exec 9>> "$dir/lock"
   flock 9
 }
