@@ -3,6 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
+# Two starts at once in one checkout install, build and write the working folder's files one
+# after the other; the lock goes with the setup, and neither the database server nor the program
+# holds it.
+mkdir -p build
+exec {setup}>> build/.run-setup
+flock "$setup"
 # The database server's start begins first, once the server is installed, and the rest runs
 # beside it.
 command -v mariadbd > /dev/null || scripts/packages.sh
@@ -11,10 +17,11 @@ command -v mariadbd > /dev/null || scripts/packages.sh
 # checked; the settings point at it, and it stops when the program ends. Its folder is kept for
 # the next start; its password is made anew at each start. With a kept folder its keys come before
 # it is ready, and the program starts without waiting for it: a download started at once waits
-# in the server's queue until the server takes it.
+# in the server's queue until the server takes it. A start beside a running one shares its server
+# and keys, and the last run to end halts it.
 export OV_DB_INSTANCE=demo
-trap 'wait; "$root"/scripts/db.sh halt' EXIT
-exec {db_out}< <(umask 077 && exec scripts/db.sh resume)
+trap 'wait; "$root"/scripts/db.sh leave "$$"' EXIT
+exec {db_out}< <(umask 077 && exec scripts/db.sh use "$$" {setup}>&-)
 db_start=$!
 # The look at the packages yields the processors to the server's start as well.
 nice scripts/packages.sh
@@ -22,7 +29,6 @@ nice scripts/packages.sh
 # busy machine, and takes the processors from the server's start: it runs only when a file or
 # folder of the tree changed since the start of the last build that ended well, or the program
 # is not there.
-mkdir -p build
 built=build/.run-built
 if [[ ! -e "$built" || ! -x build/ui/ostravell ]] ||
    [[ -n "$(find . \( -path './build*' -o -path ./run -o -path ./.git \) -prune -o -newer "$built" -print -quit)" ]]; then
@@ -39,16 +45,20 @@ umask 077
 mkdir -p run
 for f in scripts/run-defaults/*; do
   [[ -e "$f" ]] || continue
-  [[ -e "run/${f##*/}" ]] || cp "$f" run/
+  [[ -e "run/${f##*/}" || -L "run/${f##*/}" ]] || cp "$f" run/
 done
-# Copied by an older version of this script, with the mode of the defaults.
-chmod 600 run/Default.cfg run/Settings.ini
+# Copied by an older version of this script, with the mode of the defaults. A link's file is the
+# user's, often outside the working folder, and keeps its mode.
+for f in run/Default.cfg run/Settings.ini; do
+  [[ -L "$f" ]] || chmod 600 "$f"
+done
 # The database's keys replace their lines; keys the defaults gained after the user's Settings.ini
 # was made come in with their default values; every other line stays as it is. One pass, once
 # the server gave its keys; it tells itself why it gave none.
 db_env="$(cat <&"$db_out")"
 [[ -n "$db_env" ]] || { wait "$db_start"; exit 1; }
 printf '%s\n' "$db_env" | scripts/mergeSettings.pl run/Settings.ini scripts/run-defaults/Settings.ini
+exec {setup}>&-
 
 cd run
 umask "$user_umask"

@@ -81,9 +81,9 @@ cp run/Default.cfg run/OVconfig.ovc run/Settings.ini run/Ostravell.icl "$work/wh
 database() {
   local t0
   t0="$(now)"
-  OV_DB_INSTANCE=demo scripts/db.sh resume > /dev/null
+  OV_DB_INSTANCE=demo scripts/db.sh use "$$" > /dev/null
   took="$(since "$t0")"
-  OV_DB_INSTANCE=demo scripts/db.sh halt
+  OV_DB_INSTANCE=demo scripts/db.sh leave "$$"
 }
 
 # The key $1 of run/Settings.ini.

@@ -25,8 +25,9 @@ std::string trimmed(const std::string &s) {
   return s.substr(b, e - b + 1);
 }
 
-// Reads one line of at most MAX_LINE characters; false at the end of the file. An overlong line
-// is consumed and reported through TOOLONG.
+// Reads one line of at most MAX_LINE characters; false at the end of the file. A line ends in
+// CR LF, LF or a lone CR, as editors of every system save it. An overlong line is consumed and
+// reported through TOOLONG.
 bool readLine(FILE *f, std::string &line, bool &tooLong) {
   line.clear();
   tooLong = false;
@@ -35,6 +36,10 @@ bool readLine(FILE *f, std::string &line, bool &tooLong) {
   while ((c = std::fgetc(f)) != EOF) {
     any = true;
     if (c == '\n') break;
+    if (c == '\r') {
+      if ((c = std::fgetc(f)) != '\n' && c != EOF) std::ungetc(c, f);
+      break;
+    }
     if (line.size() < MAX_LINE) line.push_back(static_cast<char>(c));
     else tooLong = true;
   }

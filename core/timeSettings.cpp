@@ -11,7 +11,7 @@ const std::vector<TimeSetting> TIME_SETTINGS = {
     {TimeKey::DB_READ, "DB_READ_TIMEOUT", 10, 1, 600},
     {TimeKey::DB_DOWNLOAD, "DB_DOWNLOAD_TIMEOUT", 60, 1, 3600},
     {TimeKey::TELNET, "TELNET_TIMEOUT", 3, 1, 120},
-    {TimeKey::FTP_FILE, "FTP_FILE_TIMEOUT", 60, 1, 3600},
+    {TimeKey::FTP_FILE, "FTP_FILE_TIMEOUT", 60, 1, 600},  // a file's download ends at 10 minutes
 };
 
 namespace {

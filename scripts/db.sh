@@ -15,6 +15,10 @@
 #   scripts/db.sh env           print the OV_DB_* lines of the running server
 #   scripts/db.sh admin         run the SQL on stdin as the server's administrator (batch output)
 #   scripts/db.sh halt          stop the server and keep its folder
+#   scripts/db.sh use PID       for process PID (a ./run.sh): when another live process uses the
+#                               running server, print its keys as they are; else as "resume";
+#                               two at once take turns
+#   scripts/db.sh leave PID     PID no longer uses the server; the last live user out halts it
 #   scripts/db.sh stop          stop the server and remove its folder
 #
 # OV_DB_INSTANCE names the instance (default "test"), so the demo, the tests and the benchmark
@@ -55,6 +59,37 @@ running() {
   [[ -f "$dir/pid" ]] && tr '\0' ' ' < "/proc/$(cat "$dir/pid")/cmdline" 2>/dev/null | grep -q -- "--datadir=$dir/data"
 }
 
+# The processes that use the server, one "PID START-TIME" line each: a process killed without
+# leaving, or a recycled id, is no user. Read and written under the instance's lock, descriptor 9,
+# which "use" holds until its server is ready or failed; the server itself never holds it.
+users="$dir/users"
+take_lock() {
+  [[ -d "$dir" ]] || mkdir -p "$dir"
+  exec 9>> "$dir/lock"
+  flock 9
+}
+
+# "PID START-TIME" of a live process, or nothing.
+process_of() {
+  local pid="$1" stat
+  { read -r stat < "/proc/$pid/stat"; } 2> /dev/null || return 0
+  # Fields from the third on, after the name in parentheses; the start time is the 22nd.
+  set -- ${stat##*) }
+  echo "$pid ${20}"
+}
+
+# The users that are still alive, but for the process $1.
+other_users() {
+  local pid start
+  [[ -f "$users" ]] || return 0
+  while read -r pid start; do
+    [[ "$pid" != "$1" && "$(process_of "$pid")" == "$pid $start" ]] && echo "$pid $start"
+  done < "$users"
+  return 0
+}
+
+write_users() { printf '%s\n' "$@" | { grep -v '^$' || true; } > "$users"; }
+
 # A clean shutdown, so that a kept folder starts again without a recovery.
 halt_server() {
   running || return 0
@@ -91,6 +126,7 @@ start_server() {
   [[ -d "$dir/tmp" ]] || mkdir "$dir/tmp"
   : > "$dir/error.log"
   (
+    exec 9>&-
     if [[ "$1" == open ]]; then export LISTEN_FDS=2 LISTEN_PID="$BASHPID"; else exec 3<&- 4<&-; fi
     exec mariadbd --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" "${run_as[@]}" "${listen[@]}" \
       --pid-file="$dir/pid" --log-error="$dir/error.log" --skip-name-resolve --skip-log-bin \
@@ -242,7 +278,21 @@ case "${1:-}" in
     running || { log "no server running for instance $instance"; exit 1; }
     as_admin --batch "$db_name"
     ;;
+  use)
+    take_lock
+    others="$(other_users "$2")"
+    write_users "$others" "$(process_of "$2")"
+    if [[ -n "$others" ]] && running; then print_env; exit; fi
+    halt_server
+    hold resume
+    ;;
+  leave)
+    take_lock
+    others="$(other_users "$2")"
+    write_users "$others"
+    [[ -n "$others" ]] || halt_server
+    ;;
   halt) halt_server ;;
   stop) stop_server ;;
-  *) echo "usage: $0 start [FILE...]|resume|load FILE...|env|admin|halt|stop" >&2; exit 2 ;;
+  *) echo "usage: $0 start [FILE...]|resume|load FILE...|env|admin|halt|stop|use PID|leave PID" >&2; exit 2 ;;
 esac

@@ -56,6 +56,33 @@ TEST_F(SettingsTest, ReadsKeyValueLinesAndTheEnvironmentOverrides) {
   EXPECT_FALSE(settingTooLong("DB_HOST", 15));
 }
 
+// A file saved on any system: every line end the editors write, alone or mixed, ends a line, and
+// a line too long to read ends where its own line end does.
+TEST_F(SettingsTest, EveryLineEndFormEndsALine) {
+  ClearedEnv more{"OV_RECEIVER_PASSWORD_ENIGMA", "OV_ALI_FTP_PASSWORD"};
+  struct Case {
+    const char *name, *ends[4];
+  } cases[] = {
+      {"LF", {"\n", "\n", "\n", "\n"}},
+      {"CR LF", {"\r\n", "\r\n", "\r\n", "\r\n"}},
+      {"CR alone", {"\r", "\r", "\r", "\r"}},
+      {"mixed", {"\r", "\r\n", "\n", "\r"}},
+      {"CR before CR LF", {"\r\r\n", "\r", "\r\r\n", "\n\r"}},
+      {"no end after the last line", {"\r", "\r\n", "\n", ""}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeAll("Settings.ini", std::string("DB_HOST=10.0.0.5") + c.ends[0] + "FORUM_URL1=" + std::string(2000, 'x') +
+                                 c.ends[1] + "RECEIVER_PASSWORD_ENIGMA=my-box-pw" + c.ends[2] +
+                                 "ALI_FTP_PASSWORD=12345678" + c.ends[3]);
+    EXPECT_EQ(setting("DB_HOST"), "10.0.0.5");
+    EXPECT_TRUE(settingTooLong("FORUM_URL1", 149));
+    EXPECT_FALSE(settingTooLong("DB_HOST", 8));
+    EXPECT_EQ(setting("RECEIVER_PASSWORD_ENIGMA"), "my-box-pw");
+    EXPECT_EQ(setting("ALI_FTP_PASSWORD"), "12345678");
+  }
+}
+
 TEST_F(SettingsTest, WithoutAFileEverySettingFallsBack) {
   EXPECT_EQ(setting("DB_HOST"), "");
   EXPECT_EQ(settingInt("TELNET_PORT", 23), 23);

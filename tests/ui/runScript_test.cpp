@@ -254,19 +254,23 @@ TEST(RunScript, KeepsTheDatabaseFolderWithANewPasswordUntilItsDataChange) {
 }
 
 // A Settings.ini made before later keys came keeps every line of its own and gains the new keys
-// with their default values, still readable by its owner only.
+// with their default values, still readable by its owner only. The new lines go before a last
+// line without its end, which would otherwise run into them.
 TEST(RunScript, AnOlderSettingsFileGainsTheNewKeysAndKeepsItsOwn) {
   TreeCopy tree;
   fs::create_directories(tree.root / "run");
   const fs::path settings = tree.root / "run/Settings.ini";
   // The user's own values, one with a NUL byte; an emptied key; a last line without its line end.
   const std::string own = std::string("RECEIVER_PASSWORD_ENIGMA=mine\nFORUM_URL1=a") + '\0' +
-                          "b\nALI_FTP_PASSWORD=\nFTP_PORT=2121";
-  std::ofstream(settings) << own;
+                          "b\nALI_FTP_PASSWORD=\n";
+  const std::string unended = "FTP_PORT=2121";
+  std::ofstream(settings) << own + unended;
   RunScript run(tree);
   EXPECT_EQ(run.end(), 0) << readFile(tree.root / "run.out");
   const std::string text = readFile(settings);
-  EXPECT_EQ(text.rfind(own + "\n", 0), 0u) << "the user's lines stay as they were, first";
+  EXPECT_EQ(text.rfind(own, 0), 0u) << "the user's lines stay as they were, first";
+  EXPECT_EQ(text.substr(text.size() - unended.size() - 1), "\n" + unended)
+      << "the last line without its end stays the last, as it was";
   EXPECT_EQ(valueOf(text, "RECEIVER_PASSWORD_ENIGMA"), "mine");
   EXPECT_EQ(valueOf(text, "FTP_PORT"), "2121");
   EXPECT_EQ(text.find("ALI_FTP_PASSWORD="), text.rfind("ALI_FTP_PASSWORD=")) << "an emptied key stays empty";
