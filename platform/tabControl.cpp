@@ -11,9 +11,7 @@ struct Tab {
   std::string text;
   int image = -1;
   LPARAM param = 0;
-  bool operator==(const Tab &other) const {
-    return text == other.text && image == other.image && param == other.param;
-  }
+  bool operator==(const Tab &) const = default;
 };
 
 struct TabData : ControlData {
