@@ -191,6 +191,12 @@ extern T_Report Report;
 // Only advice; the table works the same where the system does not follow it.
 void adviseHugePages(void *table, size_t size);
 
+// Has the system give the download's tables their pages now, zeroed and writable, so that the
+// first download does not wait for tens of megabytes of them page by page; a later one finds
+// them so anyway. The system does it without touching the tables' bytes, so a download that runs
+// meanwhile keeps what it writes. Takes milliseconds: for a thread of its own at the start.
+void readyListTables();
+
 // The dummy TV channel that separates bouquets; filled as the download and the tree editor make it.
 void makeFakeChannel(T_dbChItem &ch, int satId, int stpId, int bouId, const char *bouName, int natId);
 // The fake channel's one placeholder audio track and no CA system.

@@ -46,17 +46,16 @@ void uncheckGroup(HWND hwnd) {
 void clicked(HWND hwnd, Window &w, ButtonData &data) {
   switch (typeOf(w)) {
     case BS_AUTOCHECKBOX:
-      data.check = data.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+      changeTo(hwnd, data.check, data.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
       break;
     case BS_AUTO3STATE:
-      data.check = (data.check + 1) % 3;
+      changeTo(hwnd, data.check, (data.check + 1) % 3);
       break;
     case BS_AUTORADIOBUTTON:
-      data.check = BST_CHECKED;
+      changeTo(hwnd, data.check, BST_CHECKED);
       uncheckGroup(hwnd);
       break;
   }
-  changed(hwnd);
   notifyParentCommand(hwnd, BN_CLICKED);
 }
 
@@ -72,8 +71,7 @@ LRESULT buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case BM_GETCHECK:
       return data->check;
     case BM_SETCHECK:
-      data->check = (int)wParam;
-      changed(hwnd);
+      changeTo(hwnd, data->check, (int)wParam);
       return 0;
     case BM_GETSTATE:
       return data->check | (data->pushed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
@@ -81,8 +79,7 @@ LRESULT buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       data->pushed = wParam != 0;
       return 0;
     case BM_SETSTYLE:
-      w->style = (w->style & ~0xFFFFu) | (DWORD)(wParam & 0xFFFF);
-      changed(hwnd);
+      changeTo(hwnd, w->style, (w->style & ~0xFFFFu) | (DWORD)(wParam & 0xFFFF));
       return 0;
     case BM_CLICK:
       if (!acceptsInput(hwnd)) return 0;

@@ -27,8 +27,9 @@ LRESULT comboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto *d = dynamic_cast<ComboData *>(w->data.get());
   if (!d) return DefWindowProcA(hwnd, msg, wParam, lParam);
   LRESULT result;
-  if (answerListMessage(d->list, comboMessages, msg, wParam, lParam, (w->style & CBS_SORT) != 0, &result)) {
-    changed(hwnd);
+  bool altered;
+  if (answerListMessage(d->list, comboMessages, msg, wParam, lParam, (w->style & CBS_SORT) != 0, &result, &altered)) {
+    if (altered) changed(hwnd);
     return result;
   }
   switch (msg) {
@@ -40,8 +41,7 @@ LRESULT comboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       return CB_ERR;
     case CB_SHOWDROPDOWN:
-      d->dropped = wParam != 0;
-      changed(hwnd);
+      changeTo(hwnd, d->dropped, wParam != 0);
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return d->dropped;
@@ -60,8 +60,7 @@ LRESULT comboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!findWindow(hwnd) || !d->list.valid((int)wParam)) return FALSE;
       d->dropped = true;
       notifyParentCommand(hwnd, CBN_DROPDOWN);
-      d->list.selected = (int)wParam;
-      changed(hwnd);
+      changeTo(hwnd, d->list.selected, (int)wParam);
       notifyParentCommand(hwnd, CBN_SELCHANGE);
       notifyParentCommand(hwnd, CBN_SELENDOK);
       d->dropped = false;

@@ -30,16 +30,14 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case WM_SETTEXT:
-      w->text = lParam ? (const char *)lParam : "";
-      changed(hwnd);
+      changeTo(hwnd, w->text, lParam ? (const char *)lParam : "");
       return TRUE;
     case WM_GETTEXT:
       return copyText(w->text, (char *)lParam, (size_t)wParam);
     case WM_GETTEXTLENGTH:
       return (LRESULT)w->text.size();
     case WM_SETFONT:
-      w->font = (HFONT)wParam;
-      changed(hwnd);
+      changeTo(hwnd, w->font, (HFONT)wParam);
       return 0;
     case WM_GETFONT:
       return (LRESULT)w->font;

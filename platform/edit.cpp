@@ -179,13 +179,17 @@ LRESULT editProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto *d = dynamic_cast<EditData *>(w->data.get());
   if (!d) return DefWindowProcA(hwnd, msg, wParam, lParam);
   switch (msg) {
-    case WM_SETTEXT:
-      w->text = lParam ? (const char *)lParam : "";
+    case WM_SETTEXT: {
+      // The same text again, with nothing selected or scrolled, leaves the edit as it is.
+      const char *text = lParam ? (const char *)lParam : "";
+      if (w->text == text && d->selStart == 0 && d->selEnd == 0 && !d->modified && d->firstLine == 0) return TRUE;
+      w->text = text;
       d->selStart = d->selEnd = 0;
       d->modified = false;
       d->firstLine = 0;
       changed(hwnd);
       return TRUE;
+    }
     case WM_CHAR:
       typeChar(hwnd, *w, *d, (char)wParam);
       return 0;
@@ -231,23 +235,14 @@ LRESULT editProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case EM_REPLACESEL:
-      replaceSelection(*w, *d, lParam ? (const char *)lParam : "");
-      changed(hwnd);
+      if (replaceSelection(*w, *d, lParam ? (const char *)lParam : "")) changed(hwnd);
       return 0;
     case EM_SETREADONLY:
-      if (wParam)
-        w->style |= ES_READONLY;
-      else
-        w->style &= ~ES_READONLY;
-      changed(hwnd);
+      changeTo(hwnd, w->style, wParam ? w->style | ES_READONLY : w->style & ~ES_READONLY);
       return TRUE;
     case EM_SETPASSWORDCHAR:
       d->passwordChar = (char)wParam;
-      if (wParam)
-        w->style |= ES_PASSWORD;
-      else
-        w->style &= ~ES_PASSWORD;
-      changed(hwnd);
+      changeTo(hwnd, w->style, wParam ? w->style | ES_PASSWORD : w->style & ~ES_PASSWORD);
       return 0;
     case EM_GETPASSWORDCHAR:
       return (w->style & ES_PASSWORD) ? (unsigned char)d->passwordChar : 0;

@@ -72,4 +72,14 @@ void setHost(Host *newHost);
 // Tells the host that `hwnd` changed (null: a menu).
 void changed(HWND hwnd);
 
+// Sets a field of `hwnd`'s state and tells the host, only when the value is a new one: what sets
+// a control to what it holds, or only reads it, gives the display nothing to do. Whether it was new.
+template <class T, class V>
+bool changeTo(HWND hwnd, T &field, const V &value) {
+  if (field == value) return false;
+  field = value;
+  changed(hwnd);
+  return true;
+}
+
 }  // namespace platform

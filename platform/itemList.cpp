@@ -52,17 +52,22 @@ int ItemList::find(int start, const std::string &text, bool exact) const {
 }
 
 bool answerListMessage(ItemList &list, const ListMessages &m, UINT msg, WPARAM wParam, LPARAM lParam,
-                       bool sorted, LRESULT *result) {
+                       bool sorted, LRESULT *result, bool *altered) {
   const char *text = (const char *)lParam;
   int index = (int)wParam;
   LRESULT r;
+  bool change = false;
   if (msg == m.addString) {
     r = list.add(text ? text : "", sorted);
+    change = true;
   } else if (msg == m.insertString) {
     r = list.insert(index, text ? text : "");
+    change = r != -1;
   } else if (msg == m.deleteString) {
     r = list.remove(index);
+    change = r != -1;
   } else if (msg == m.resetContent) {
+    change = !list.items.empty() || list.selected != -1;
     list.items.clear();
     list.selected = -1;
     r = 0;
@@ -71,8 +76,9 @@ bool answerListMessage(ItemList &list, const ListMessages &m, UINT msg, WPARAM w
   } else if (msg == m.getCurSel) {
     r = list.selected;
   } else if (msg == m.setCurSel) {
-    list.selected = list.valid(index) ? index : -1;
     r = list.valid(index) ? index : -1;
+    change = list.selected != r;
+    list.selected = (int)r;
   } else if (msg == m.getText) {
     if (!list.valid(index) || !lParam) {
       r = -1;
@@ -87,17 +93,20 @@ bool answerListMessage(ItemList &list, const ListMessages &m, UINT msg, WPARAM w
     r = list.find(index, text ? text : "", msg == m.findStringExact);
   } else if (msg == m.selectString) {
     int found = list.find(index, text ? text : "", false);
+    change = found >= 0 && found != list.selected;
     if (found >= 0) list.selected = found;
     r = found;
   } else if (msg == m.getItemData) {
     r = list.valid(index) ? list.items[index].data : -1;
   } else if (msg == m.setItemData) {
+    change = list.valid(index) && list.items[index].data != lParam;
     if (list.valid(index)) list.items[index].data = lParam;
     r = list.valid(index) ? 0 : -1;
   } else {
     return false;
   }
   *result = r;
+  *altered = change;
   return true;
 }
 

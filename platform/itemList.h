@@ -33,8 +33,9 @@ struct ListMessages {
       getText, getTextLen, findString, findStringExact, selectString, getItemData, setItemData;
 };
 
-// The list messages both controls answer alike; false when `msg` is not one of them.
+// The list messages both controls answer alike; false when `msg` is not one of them. `*altered`
+// tells whether the message changed the list or its selection.
 bool answerListMessage(ItemList &list, const ListMessages &m, UINT msg, WPARAM wParam, LPARAM lParam,
-                       bool sorted, LRESULT *result);
+                       bool sorted, LRESULT *result, bool *altered);
 
 }  // namespace platform

@@ -28,9 +28,10 @@ LRESULT listBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto *d = dynamic_cast<ListData *>(w->data.get());
   if (!d) return DefWindowProcA(hwnd, msg, wParam, lParam);
   LRESULT result;
+  bool altered;
   bool sorted = (w->style & LBS_SORT) != 0;
-  if (answerListMessage(d->list, listMessages, msg, wParam, lParam, sorted, &result)) {
-    changed(hwnd);
+  if (answerListMessage(d->list, listMessages, msg, wParam, lParam, sorted, &result, &altered)) {
+    if (altered) changed(hwnd);
     return result;
   }
   bool notify = (w->style & LBS_NOTIFY) != 0;
@@ -53,8 +54,7 @@ LRESULT listBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case OV_LB_DBLCLK:
       SetFocus(hwnd);
       if (!findWindow(hwnd) || !d->list.valid((int)wParam)) return FALSE;
-      d->list.selected = (int)wParam;
-      changed(hwnd);
+      changeTo(hwnd, d->list.selected, (int)wParam);
       if (notify) notifyParentCommand(hwnd, LBN_SELCHANGE);
       if (notify && msg == OV_LB_DBLCLK && findWindow(hwnd)) notifyParentCommand(hwnd, LBN_DBLCLK);
       return TRUE;

@@ -103,8 +103,7 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
   MenuItem *entry = locate(menu, item, check);
   if (!entry) return (DWORD)-1;
   DWORD old = entry->flags & MF_CHECKED;
-  entry->flags = (entry->flags & ~MF_CHECKED) | (check & MF_CHECKED);
-  changed(nullptr);
+  changeTo(nullptr, entry->flags, (entry->flags & ~MF_CHECKED) | (check & MF_CHECKED));
   return old;
 }
 
@@ -113,8 +112,7 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
   MenuItem *entry = locate(menu, item, enable);
   if (!entry) return -1;
   BOOL old = (BOOL)(entry->flags & (MF_GRAYED | MF_DISABLED));
-  entry->flags = (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
-  changed(nullptr);
+  changeTo(nullptr, entry->flags, (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED)));
   return old;
 }
 

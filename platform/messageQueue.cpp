@@ -42,6 +42,7 @@ struct ThreadQueue {
   std::deque<std::shared_ptr<SentCall>> sent;
   bool quit = false;
   int quitCode = 0;
+  bool woken = false;  // by wakeThread, for waitForSentCall
   // Since when posted calls wait unseen, the thread neither woken for them nor looking since.
   std::optional<Clock::time_point> unseenSince;
 };
@@ -209,6 +210,22 @@ void waitForWork(int ms) {
   q->wake.wait_for(lock, std::chrono::milliseconds(ms));
 }
 
+void waitForSentCall(int ms) {
+  std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  std::unique_lock<std::mutex> lock(q->mutex);
+  q->wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return q->woken || !q->sent.empty(); });
+  q->woken = false;
+}
+
+void wakeThread(DWORD thread) {
+  std::shared_ptr<ThreadQueue> q = queueOf(thread);
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    q->woken = true;
+  }
+  q->wake.notify_all();
+}
+
 void clearQueues() {
   std::vector<std::shared_ptr<SentCall>> pending;
   {
@@ -217,6 +234,7 @@ void clearQueues() {
       std::lock_guard<std::mutex> qlock(entry.second->mutex);
       entry.second->posted.clear();
       entry.second->quit = false;
+      entry.second->woken = false;
       for (auto &call : entry.second->sent) pending.push_back(call);
       entry.second->sent.clear();
     }

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -24,11 +25,17 @@ struct ThreadObject {
   std::condition_variable ended;
   bool done = false;
   DWORD exitCode = STILL_ACTIVE;
+  std::vector<DWORD> waiters;  // threads in MsgWaitForMultipleObjects on this one, woken at its end
 };
 
 HandleTable<ThreadObject> &threads() {
   static auto *table = new HandleTable<ThreadObject>;
   return *table;
+}
+
+std::shared_ptr<ThreadObject> threadOf(HANDLE handle) {
+  std::lock_guard<std::recursive_mutex> lock(modelLock());
+  return threads().get((uintptr_t)handle);
 }
 
 std::mutex exitMutex;
@@ -88,10 +95,15 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROUTINE start,
     } catch (const ExitProcessCalled &exit) {
       code = exit.code;
     }
-    std::lock_guard<std::mutex> lock(object->mutex);
-    object->exitCode = code;
-    object->done = true;
-    object->ended.notify_all();
+    std::vector<DWORD> waiters;
+    {
+      std::lock_guard<std::mutex> lock(object->mutex);
+      object->exitCode = code;
+      object->done = true;
+      object->ended.notify_all();
+      waiters = object->waiters;
+    }
+    for (DWORD waiter : waiters) wakeThread(waiter);
   }).detach();
   if (threadId) *threadId = id;
   std::lock_guard<std::recursive_mutex> lock(modelLock());
@@ -99,11 +111,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROUTINE start,
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
-  std::shared_ptr<ThreadObject> t;
-  {
-    std::lock_guard<std::recursive_mutex> lock(modelLock());
-    t = threads().get((uintptr_t)handle);
-  }
+  std::shared_ptr<ThreadObject> t = threadOf(handle);
   if (!t) return WAIT_FAILED;
   std::unique_lock<std::mutex> lock(t->mutex);
   if (milliseconds == INFINITE) {
@@ -115,12 +123,56 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
              : WAIT_TIMEOUT;
 }
 
-BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode) {
-  std::shared_ptr<ThreadObject> t;
-  {
-    std::lock_guard<std::recursive_mutex> lock(modelLock());
-    t = threads().get((uintptr_t)thread);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *handles, BOOL waitAll, DWORD milliseconds,
+                                DWORD wakeMask) {
+  if (waitAll || (count > 0 && !handles)) return WAIT_FAILED;
+  std::vector<std::shared_ptr<ThreadObject>> objects;
+  for (DWORD i = 0; i < count; i++) {
+    objects.push_back(threadOf(handles[i]));
+    if (!objects.back()) return WAIT_FAILED;
   }
+  // Registered before the first look, so that a thread that ends after a look wakes the wait.
+  const DWORD self = currentThread();
+  for (auto &t : objects) {
+    std::lock_guard<std::mutex> lock(t->mutex);
+    t->waiters.push_back(self);
+  }
+  auto firstEnded = [&]() -> int {
+    for (size_t i = 0; i < objects.size(); i++) {
+      std::lock_guard<std::mutex> lock(objects[i]->mutex);
+      if (objects[i]->done) return (int)i;
+    }
+    return -1;
+  };
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  DWORD result = WAIT_TIMEOUT;
+  for (;;) {
+    if (int first = firstEnded(); first >= 0) {
+      result = WAIT_OBJECT_0 + (DWORD)first;
+      break;
+    }
+    if ((wakeMask & QS_SENDMESSAGE) && sentCallsWaiting()) {
+      result = WAIT_OBJECT_0 + count;
+      break;
+    }
+    if (milliseconds == INFINITE) {
+      waitForSentCall(INT32_MAX);
+      continue;
+    }
+    const Clock::duration left = deadline - Clock::now();
+    if (left <= Clock::duration::zero()) break;
+    waitForSentCall((int)std::chrono::ceil<std::chrono::milliseconds>(left).count());
+  }
+  for (auto &t : objects) {
+    std::lock_guard<std::mutex> lock(t->mutex);
+    t->waiters.erase(std::find(t->waiters.begin(), t->waiters.end(), self));
+  }
+  return result;
+}
+
+BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode) {
+  std::shared_ptr<ThreadObject> t = threadOf(thread);
   if (!t || !exitCode) return FALSE;
   std::lock_guard<std::mutex> lock(t->mutex);
   *exitCode = t->exitCode;

@@ -30,9 +30,7 @@ LRESULT statusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       int count = (int)wParam;
       if (count < 1 || count > MAX_PARTS || !lParam) return FALSE;
       const int *edges = (const int *)lParam;
-      d->edges.assign(edges, edges + count);
-      d->texts.resize(count);
-      changed(hwnd);
+      if (changeTo(hwnd, d->edges, std::vector<int>(edges, edges + count))) d->texts.resize(count);
       return TRUE;
     }
     case SB_GETPARTS: {
@@ -43,8 +41,7 @@ LRESULT statusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case SB_SETTEXTA:
       if (part >= (int)d->texts.size()) return FALSE;
-      d->texts[part] = lParam ? (const char *)lParam : "";
-      changed(hwnd);
+      changeTo(hwnd, d->texts[part], lParam ? (const char *)lParam : "");
       return TRUE;
     case SB_GETTEXTA:
       if (part >= (int)d->texts.size()) return 0;
@@ -56,8 +53,7 @@ LRESULT statusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case SB_GETTEXTLENGTHA:
       return part < (int)d->texts.size() ? MAKELRESULT(d->texts[part].size(), 0) : 0;
     case WM_SETTEXT:
-      d->texts[0] = lParam ? (const char *)lParam : "";
-      changed(hwnd);
+      changeTo(hwnd, d->texts[0], lParam ? (const char *)lParam : "");
       return TRUE;
     case WM_GETTEXT:
       return copyText(d->texts[0], (char *)lParam, (size_t)wParam);

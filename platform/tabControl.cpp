@@ -11,6 +11,7 @@ struct Tab {
   std::string text;
   int image = -1;
   LPARAM param = 0;
+  bool operator==(const Tab &) const = default;
 };
 
 struct TabData : ControlData {
@@ -18,10 +19,11 @@ struct TabData : ControlData {
   int selected = -1;
 };
 
-void apply(Tab &tab, const TCITEMA &item) {
+Tab applied(Tab tab, const TCITEMA &item) {
   if ((item.mask & TCIF_TEXT) && item.pszText) tab.text = item.pszText;
   if (item.mask & TCIF_IMAGE) tab.image = item.iImage;
   if (item.mask & TCIF_PARAM) tab.param = item.lParam;
+  return tab;
 }
 
 }  // namespace
@@ -40,9 +42,7 @@ LRESULT tabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TCM_INSERTITEMA: {
       if (!lParam || index < 0) return -1;
       if (index > (int)d->tabs.size()) index = (int)d->tabs.size();
-      Tab tab;
-      apply(tab, *(const TCITEMA *)lParam);
-      d->tabs.insert(d->tabs.begin() + index, tab);
+      d->tabs.insert(d->tabs.begin() + index, applied(Tab{}, *(const TCITEMA *)lParam));
       if (d->selected >= index) d->selected++;
       if (d->selected < 0) d->selected = 0;
       changed(hwnd);
@@ -50,8 +50,7 @@ LRESULT tabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case TCM_SETITEMA:
       if (!valid || !lParam) return FALSE;
-      apply(d->tabs[index], *(const TCITEMA *)lParam);
-      changed(hwnd);
+      changeTo(hwnd, d->tabs[index], applied(d->tabs[index], *(const TCITEMA *)lParam));
       return TRUE;
     case TCM_GETITEMA: {
       if (!valid || !lParam) return FALSE;
@@ -70,6 +69,7 @@ LRESULT tabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       changed(hwnd);
       return TRUE;
     case TCM_DELETEALLITEMS:
+      if (d->tabs.empty()) return TRUE;
       d->tabs.clear();
       d->selected = -1;
       changed(hwnd);
@@ -79,8 +79,7 @@ LRESULT tabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TCM_SETCURSEL: {
       int old = d->selected;
       if (!valid) return -1;
-      d->selected = index;
-      changed(hwnd);
+      changeTo(hwnd, d->selected, index);
       return old;
     }
     case OV_TC_CHOOSE: {
@@ -88,8 +87,7 @@ LRESULT tabControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!findWindow(hwnd) || !valid) return FALSE;
       NMHDR header{};
       if (notifyParent(hwnd, &header, TCN_SELCHANGING)) return FALSE;
-      d->selected = index;
-      changed(hwnd);
+      changeTo(hwnd, d->selected, index);
       notifyParent(hwnd, &header, TCN_SELCHANGE);
       return TRUE;
     }

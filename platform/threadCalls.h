@@ -42,4 +42,10 @@ bool sentCallsWaiting();
 // Waits at most `ms` for a posted message or a queued call for the current thread.
 void waitForWork(int ms);
 
+// Waits at most `ms` for a call of another thread, unserved, or for a wakeThread; a wake given
+// before the wait began ends it at once.
+void waitForSentCall(int ms);
+// Ends the thread's waitForSentCall, or the next one.
+void wakeThread(DWORD thread);
+
 }  // namespace platform

@@ -60,14 +60,13 @@ LRESULT toolTipsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         for (auto it = d->tools.begin(); it != d->tools.end(); ++it)
           if (it->owner == info->hwnd && it->id == info->uId) {
             d->tools.erase(it);
+            changed(hwnd);
             break;
           }
-      changed(hwnd);
       return 0;
     case TTM_UPDATETIPTEXTA:
       if (info)
-        if (ToolTip *t = findTool(*d, *info)) t->text = toolText(*info);
-      changed(hwnd);
+        if (ToolTip *t = findTool(*d, *info)) changeTo(hwnd, t->text, toolText(*info));
       return 0;
     case TTM_GETTEXTA:
       if (info && info->lpszText) {

@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/controls.h"
@@ -74,9 +75,10 @@ bool expand(HWND tree, HTREEITEM h, UINT code, bool notify, UINT action) {
   bool open = code == TVE_TOGGLE ? !(i->state & TVIS_EXPANDED) : code == TVE_EXPAND;
   if (code != TVE_EXPAND && code != TVE_COLLAPSE && code != TVE_TOGGLE) return false;
   if (notify && notifyTree(tree, TVN_ITEMEXPANDINGA, open ? TVE_EXPAND : TVE_COLLAPSE, nullptr, h)) return false;
+  const bool wasOpen = (i->state & TVIS_EXPANDED) != 0;
   setStateBit(h, TVIS_EXPANDED, open);
   if (!open && d->caret && d->caret != h && within(d->caret, h)) selectCaret(tree, *d, h, TVC_UNKNOWN);
-  changed(tree);
+  if (open != wasOpen) changed(tree);
   if (notify) notifyTree(tree, TVN_ITEMEXPANDEDA, open ? TVE_EXPAND : TVE_COLLAPSE, nullptr, h);
   return true;
 }
@@ -88,9 +90,13 @@ void ensureVisible(HWND tree, TreeData &d, HTREEITEM h) {
   RECT client;
   GetClientRect(tree, &client);
   int shown = std::max(1, (int)client.bottom / rowHeightOf(d));
-  if (row < d.top) d.top = row;
-  if (row >= d.top + shown) d.top = row - shown + 1;
-  changed(tree);
+  if (row < d.top) changeTo(tree, d.top, row);
+  if (row >= d.top + shown) changeTo(tree, d.top, row - shown + 1);
+}
+
+// What an item shows and holds, for telling whether a change changed it.
+auto shownOf(const TreeItem &item) {
+  return std::tie(item.text, item.image, item.selectedImage, item.param, item.state, item.childrenFlag);
 }
 
 void applyItem(TreeItem &item, const TVITEMA &in) {
@@ -258,8 +264,8 @@ void click(HWND tree, TreeData &d, HTREEITEM h) {
 
 // Sets one of the colours of the tree and answers the one it replaces.
 LRESULT setColour(HWND tree, COLORREF &colour, LPARAM lParam) {
-  COLORREF old = std::exchange(colour, (COLORREF)lParam);
-  changed(tree);
+  COLORREF old = colour;
+  changeTo(tree, colour, (COLORREF)lParam);
   return (LRESULT)(int32_t)old;
 }
 
@@ -301,16 +307,14 @@ LRESULT treeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TVM_GETINDENT:
       return d->indent;
     case TVM_SETINDENT:
-      d->indent = std::max(1, (int)wParam);
-      changed(hwnd);
+      changeTo(hwnd, d->indent, std::max(1, (int)wParam));
       return 0;
     case TVM_GETIMAGELIST:
       return (LRESULT)(wParam == TVSIL_STATE ? d->stateImages : d->normalImages);
     case TVM_SETIMAGELIST: {
       HIMAGELIST &slot = wParam == TVSIL_STATE ? d->stateImages : d->normalImages;
       HIMAGELIST old = slot;
-      slot = (HIMAGELIST)lParam;
-      changed(hwnd);
+      changeTo(hwnd, slot, (HIMAGELIST)lParam);
       return (LRESULT)old;
     }
     case TVM_GETNEXTITEM:
@@ -321,6 +325,7 @@ LRESULT treeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
           return selectCaret(hwnd, *d, h, TVC_UNKNOWN);
         case TVGN_DROPHILITE:
           if (h && !itemOf(hwnd, h)) return FALSE;
+          if (h == d->drop) return TRUE;
           setStateBit(d->drop, TVIS_DROPHILITED, false);
           d->drop = h;
           setStateBit(h, TVIS_DROPHILITED, true);
@@ -330,8 +335,7 @@ LRESULT treeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
           std::vector<HTREEITEM> rows = visibleRows(*d);
           auto at = std::find(rows.begin(), rows.end(), h);
           if (at == rows.end()) return FALSE;
-          d->top = (int)(at - rows.begin());
-          changed(hwnd);
+          changeTo(hwnd, d->top, (int)(at - rows.begin()));
           return TRUE;
         }
       }
@@ -342,8 +346,9 @@ LRESULT treeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       const auto *in = (const TVITEMA *)lParam;
       std::shared_ptr<TreeItem> item = in ? itemOf(hwnd, in->hItem) : nullptr;
       if (!item) return FALSE;
+      const TreeItem before = *item;
       applyItem(*item, *in);
-      changed(hwnd);
+      if (shownOf(before) != shownOf(*item)) changed(hwnd);
       return TRUE;
     }
     case TVM_GETVISIBLECOUNT: {
@@ -365,8 +370,7 @@ LRESULT treeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case TVM_SETITEMHEIGHT: {
       int old = rowHeightOf(*d);
-      d->rowHeight = (int)wParam == -1 ? 0 : std::max(1, (int)wParam);
-      changed(hwnd);
+      changeTo(hwnd, d->rowHeight, (int)wParam == -1 ? 0 : std::max(1, (int)wParam));
       return old;
     }
     case TVM_GETITEMHEIGHT:

@@ -286,6 +286,9 @@ constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 constexpr UINT PM_NOYIELD = 0x0002;
 
+// MsgWaitForMultipleObjects: the input that ends the wait.
+constexpr DWORD QS_SENDMESSAGE = 0x0040;
+
 // ---------------------------------------------------------------------------------------------
 // Window styles, class styles, show commands, window longs
 // ---------------------------------------------------------------------------------------------
@@ -1138,6 +1141,11 @@ constexpr DWORD ERROR_FILE_EXISTS = 80;
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes, size_t stackSize, LPTHREAD_START_ROUTINE start,
                     LPVOID parameter, DWORD flags, LPDWORD threadId);
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+// Waits for the first of the threads to end (WAIT_OBJECT_0 + its index) or, with QS_SENDMESSAGE in
+// the mask, for a call of another thread to this one (WAIT_OBJECT_0 + count), which PeekMessage
+// then serves; WAIT_TIMEOUT after `milliseconds`. Waiting for all of them (waitAll) is not offered.
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *handles, BOOL waitAll, DWORD milliseconds,
+                                DWORD wakeMask);
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 BOOL CloseHandle(HANDLE handle);
 DWORD GetCurrentThreadId();

@@ -87,7 +87,7 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
     case GWL_USERDATA: w->userData = value; break;
     default: return 0;
   }
-  changed(hwnd);
+  if (GetWindowLongPtrA(hwnd, index) != old) changed(hwnd);
   return old;
 }
 
@@ -125,7 +125,7 @@ ULONG_PTR SetClassLongPtrA(HWND hwnd, int index, LONG_PTR value) {
       default: return 0;
     }
   }
-  changed(hwnd);
+  if (GetClassLongPtrA(hwnd, index) != old) changed(hwnd);
   return old;
 }
 
@@ -140,8 +140,7 @@ HMENU GetMenu(HWND hwnd) {
 BOOL SetMenu(HWND hwnd, HMENU menu) {
   std::shared_ptr<Window> w = findWindow(hwnd);
   if (!w || w->parent) return FALSE;
-  w->menu = menu;
-  changed(hwnd);
+  changeTo(hwnd, w->menu, menu);
   return TRUE;
 }
 

@@ -101,12 +101,13 @@ BOOL IsWindowVisible(HWND hwnd) {
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   ON_OWNER(hwnd, MoveWindow(hwnd, x, y, width, height, repaint));
   std::shared_ptr<Window> w = findWindow(hwnd);
+  const bool moved = w->x != x || w->y != y || w->width != width || w->height != height;
   w->x = x;
   w->y = y;
   w->width = width;
   w->height = height;
   callWindowProc(hwnd, WM_SIZE, 0, MAKELPARAM(width, height));
-  changed(hwnd);
+  if (moved) changed(hwnd);
   return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/cfgFile.h"
 #include "core/lang.h"
+#include "core/listTables.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "core/workFolder.h"
@@ -73,6 +74,17 @@ void fixPaths() {
 
 void failBox(const char *text) { MessageBox(nullptr, text, ERROR_CAPTION, MB_OK | MB_ICONERROR); }
 
+DWORD WINAPI readyTables(LPVOID) {
+  readyListTables();
+  return 0;
+}
+
+// The download's tables get their pages while the user looks at the window, off its thread, so
+// that the first download does not wait for them. Nobody waits for this thread.
+void readyTablesMeanwhile() {
+  if (HANDLE thread = CreateThread(nullptr, 0, readyTables, nullptr, 0, nullptr)) CloseHandle(thread);
+}
+
 }  // namespace
 
 HWND CppWnd::Create(HWND) {
@@ -129,6 +141,7 @@ HWND CppWnd::Create(HWND) {
 
   ShowWindow(hMainWnd, SW_SHOW);
   UpdateWindow(hMainWnd);
+  readyTablesMeanwhile();
   return hMainWnd;
 }
 

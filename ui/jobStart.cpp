@@ -35,6 +35,20 @@ DWORD WINAPI countedListJob(LPVOID param) {
   return code;
 }
 
+// The bounded wait of the start. The job's calls to the window are served meanwhile: its first
+// status, its greying and its dialogs come at once, not after the wait.
+void waitForJobStart(HANDLE thread) {
+  const DWORD started = GetTickCount();
+  for (;;) {
+    const DWORD waited = GetTickCount() - started;
+    if (waited >= JOB_START_WAIT_MS) return;
+    if (MsgWaitForMultipleObjects(1, &thread, FALSE, JOB_START_WAIT_MS - waited, QS_SENDMESSAGE) != WAIT_OBJECT_0 + 1)
+      return;
+    MSG msg;
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+  }
+}
+
 }  // namespace
 
 void fillFnParam(T_FnPARAM *p, bool withCfgFile, bool withLists, bool withServerTables) {
@@ -87,7 +101,7 @@ void startJob(LPTHREAD_START_ROUTINE proc, JobKind kind, bool withCfgFile, HWND 
     HeapFree(heap, 0, block);
     ExitProcess(EXIT_NO_THREAD);
   }
-  WaitForSingleObject(hThread, JOB_START_WAIT_MS);
+  waitForJobStart(hThread);
   CloseHandle(hThread);
 }
 

@@ -156,25 +156,27 @@ void FltkHost::modalStep() {
   Fl::wait(MODAL_WAIT_SECONDS);
 }
 
-int FltkHost::messageBox(const MessageBoxRequest &request) {
+template <class F>
+auto FltkHost::inDialog(F show) -> decltype(show()) {
   return onUiThread([&] {
     sync();
-    return showMessageBox(request, [this] { modalStep(); });
+    auto answer = show();
+    // The dialog had the keyboard on screen; the model's focus takes it back at the next pass.
+    mirror->markDirty(GetFocus());
+    return answer;
   });
+}
+
+int FltkHost::messageBox(const MessageBoxRequest &request) {
+  return inDialog([&] { return showMessageBox(request, [this] { modalStep(); }); });
 }
 
 PathAnswer FltkHost::fileDialog(const FileDialogRequest &request) {
-  return onUiThread([&] {
-    sync();
-    return showFileDialog(request);
-  });
+  return inDialog([&] { return showFileDialog(request); });
 }
 
 PathAnswer FltkHost::folderDialog(const FolderDialogRequest &request) {
-  return onUiThread([&] {
-    sync();
-    return showFolderDialog(request);
-  });
+  return inDialog([&] { return showFolderDialog(request); });
 }
 
 // Only web addresses are opened, by the desktop's own opener, without a shell between.

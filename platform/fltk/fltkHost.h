@@ -42,6 +42,9 @@ class FltkHost : public Host {
   // Runs `call` on the user-interface thread.
   template <class F>
   auto onUiThread(F call) -> decltype(call());
+  // Shows a dialog on the user-interface thread with the widgets up to date.
+  template <class F>
+  auto inDialog(F show) -> decltype(show());
   // One turn of a modal loop: calls sent from other threads, posted messages, the screen.
   void modalStep();
 

@@ -362,8 +362,13 @@ void Mirror::sync() {
   if (windowsCameOrWent) rebuild(fresh);
   auto due = [&](HWND h) { return fresh.count(h) || changed.count(h); };
 
-  // A menu bar keeps its items while one of its menus is open: the change waits for a later pass.
-  if (changed.count(nullptr) && popupDepth > 0) markDirty(nullptr);
+  // A menu bar keeps its items while one of its menus is open, and a combo box while a pop-up is
+  // (its own list may be the one): the change waits for a later pass.
+  if (popupDepth > 0)
+    for (HWND h : changed) {
+      std::shared_ptr<Window> w = findWindow(h);
+      if (!h || (w && isClass(*w, WC_COMBOBOX))) markDirty(h);
+    }
   // Windows first, so that their controls are placed in a window of the right size; a window
   // whose size, visibility or background changed takes all its controls along. A changed menu
   // concerns every window.

@@ -14,6 +14,19 @@ constexpr int SETTLE_TURNS = 5;
 constexpr int TURN_MS = 10;
 }  // namespace
 
+void CountingHost::modelChanged(HWND hwnd) {
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    counts[hwnd]++;
+  }
+  FltkHost::modelChanged(hwnd);
+}
+
+std::map<HWND, int> CountingHost::changes() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  return counts;
+}
+
 xsession::PrivateX *DisplayTest::server = nullptr;
 
 void DisplayTest::SetUpTestSuite() { server = new xsession::PrivateX; }
@@ -52,6 +65,12 @@ void DisplayTest::settle() {
   host.sync();
   Fl::flush();
   XSync(fl_display, False);
+}
+
+void DisplayTest::idleTurn() {
+  ui.pump();
+  host.waitEvents(TURN_MS);
+  host.sync();
 }
 
 void DisplayTest::showMainWindow(HWND &main, Fl_Window *&window) {

@@ -3,11 +3,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <map>
+#include <mutex>
 
 #include "platform/fltk/fltkHost.h"
 #include "platform/testing/driver.h"
 #include "xSession.h"
+
+// The display host, counting the model's change notifications per window (null: a menu).
+class CountingHost : public platform::fltk::FltkHost {
+ public:
+  void modelChanged(HWND hwnd) override;
+  std::map<HWND, int> changes() const;
+
+ private:
+  mutable std::mutex mutex;
+  std::map<HWND, int> counts;
+};
 
 class DisplayTest : public ::testing::Test {
  protected:
@@ -20,6 +34,8 @@ class DisplayTest : public ::testing::Test {
   bool loopUntil(const std::function<bool()> &done);
   // Lets what was changed reach the screen.
   void settle();
+  // One turn of the loop with no input, ending with a pass of the display.
+  void idleTurn();
   // Creates the program's main window as the entry point does and waits until it is shown; use
   // under ASSERT_NO_FATAL_FAILURE.
   void showMainWindow(HWND &main, Fl_Window *&window);
@@ -28,5 +44,5 @@ class DisplayTest : public ::testing::Test {
   xsession::PrivateX &x = *server;
   xsession::WorkFolder work;
   uitest::Driver ui;
-  platform::fltk::FltkHost host;
+  CountingHost host;
 };

@@ -140,6 +140,37 @@ TEST_F(CrossThreadTest, ServedWhileAModalMessageBoxIsUp) {
   EXPECT_EQ(order, std::vector<int>{9});
 }
 
+// The wait of a thread that owns windows on another thread: it ends for a call sent to it, which
+// PeekMessage serves, and for the other thread's end; a wait without QS_SENDMESSAGE lets the
+// call wait.
+TEST_F(CrossThreadTest, MsgWaitEndsForASentCallOrTheThreadsEnd) {
+  struct Probe {
+    HWND window;
+    std::atomic<bool> replied{false};
+  } probe{main};
+  HANDLE thread = CreateThread(nullptr, 0, [](LPVOID p) -> DWORD {
+    auto *probe = static_cast<Probe *>(p);
+    probe->replied = SendMessageA(probe->window, WM_PROBE, 4, 0) == 40;
+    return 0;
+  }, &probe, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!platform::sentCallsWaiting() && std::chrono::steady_clock::now() < limit) platform::waitForWork(20);
+  ASSERT_TRUE(platform::sentCallsWaiting()) << "the call never reached this thread";
+  EXPECT_EQ(MsgWaitForMultipleObjects(1, &thread, FALSE, 0, 0), WAIT_TIMEOUT);
+  EXPECT_TRUE(order.empty());
+
+  EXPECT_EQ(MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE), WAIT_OBJECT_0 + 1);
+  MSG msg;
+  PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+  EXPECT_EQ(order, std::vector<int>{4});
+  EXPECT_EQ(MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE), WAIT_OBJECT_0);
+  EXPECT_TRUE(probe.replied);
+  // An ended thread ends every later wait at once.
+  EXPECT_EQ(MsgWaitForMultipleObjects(1, &thread, FALSE, 0, QS_SENDMESSAGE), WAIT_OBJECT_0);
+  CloseHandle(thread);
+}
+
 HWND mainForWorker = nullptr;
 
 // The worker window's procedure: while answering the UI thread, it sends to the UI thread.

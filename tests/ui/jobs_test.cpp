@@ -88,7 +88,51 @@ fs::path prepareUpload(MainWindow &w, const std::string &user, const std::string
   return folder;
 }
 
+// A job that calls the window once, and what the window saw of the start at that call.
+constexpr UINT WM_JOB_PROBE = WM_APP + 1;
+std::atomic<bool> startWaits{false};
+std::atomic<int> sentWhileStartWaits{-1}, servedWhileStartWaits{-1};  // -1: not yet
+HWND probedWindow = nullptr;
+
+LRESULT CALLBACK probedWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_JOB_PROBE) return DefWindowProc(hwnd, msg, wParam, lParam);
+  servedWhileStartWaits = startWaits.load();
+  return 1;
+}
+
+DWORD WINAPI probingJob(LPVOID) {
+  sentWhileStartWaits = startWaits.load();
+  SendMessage(probedWindow, WM_JOB_PROBE, 0, 0);
+  return 0;
+}
+
 }  // namespace
+
+// The start's bounded wait does not hold up the job: the job's first call to the window (its
+// status, its greying, its dialog) is answered while the start still waits, not after it.
+TEST(Jobs, AJobsFirstCallToTheWindowIsServedWhileTheStartWaits) {
+  inFreshProcess([] {
+    uitest::Driver ui;
+    WNDCLASSEX wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = probedWindowProc;
+    wc.lpszClassName = "JobProbe";
+    ASSERT_NE(RegisterClassEx(&wc), 0);
+    probedWindow = CreateWindowEx(0, "JobProbe", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(probedWindow, nullptr);
+    // A machine too busy to run the job before the wait is over tells nothing; the next start does.
+    for (int start = 0; start < 20 && sentWhileStartWaits != 1; start++) {
+      sentWhileStartWaits = servedWhileStartWaits = -1;
+      startWaits = true;
+      startJob(probingJob, JOB_LIST, false, nullptr);
+      startWaits = false;
+      ASSERT_TRUE(ui.pumpUntil([] { return servedWhileStartWaits != -1 && !listJobRunning(); }, 20000, "the job's end"));
+    }
+    ASSERT_EQ(sentWhileStartWaits, 1) << "no job called the window while its start waited";
+    EXPECT_EQ(servedWhileStartWaits, 1) << "the job's call waited for the start's end";
+  });
+}
 
 TEST(Jobs, DownloadWithoutASelectedSatelliteOnlyWarns) {
   inFreshProcess([] {

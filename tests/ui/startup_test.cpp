@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/listTables.h"
 #include "core/shownPath.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
@@ -18,6 +19,7 @@
 #include "ui/formatTable.h"
 #include "ui/uiGlobals.h"
 #include "platform/testing/driver.h"
+#include "tests/pagesInMemory.h"
 #include "tests/readFile.h"
 #include "mainWindowFixture.h"
 #include "uiTestSupport.h"
@@ -105,6 +107,17 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
 
     EXPECT_FALSE(Widget.cfgModified);
     EXPECT_EQ(currTab, 0);
+  });
+}
+
+// The first download does not wait for the pages of its tables: while the window waits for the
+// user, they come into memory without a download.
+TEST(StartUp, TheDownloadsTablesComeIntoMemoryBeforeTheFirstDownload) {
+  if (!systemReadiesPages()) GTEST_SKIP() << "the system cannot make pages ready ahead";
+  inMainWindow([](MainWindow &w) {
+    EXPECT_TRUE(w.ui.pumpUntil([] { return pagesInMemory(&chDB, sizeof chDB) && pagesInMemory(&chFavDB, sizeof chFavDB); },
+                               20000, "the tables' pages"));
+    EXPECT_EQ(chDB.count, 0) << "no download ran";
   });
 }
 

@@ -28,14 +28,28 @@ std::map<std::string, std::string> filesOf(const fs::path &folder) {
   return files;
 }
 
+// The job's first line in the FTP log, the job surely running then: whether its button was greyed.
+HWND heldButton = nullptr;
+WNDPROC logProc = nullptr;
+int greyedAtFirstLogLine = -1;  // -1: no line yet
+
+LRESULT CALLBACK firstLogLineProbe(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETTEXT && greyedAtFirstLogLine == -1) greyedAtFirstLogLine = !IsWindowEnabled(heldButton);
+  return CallWindowProc(logProc, hwnd, msg, wParam, lParam);
+}
+
 // Presses the button of a job that ends with an information box, and waits for both.
 void runToItsBox(MainWindow &w, const CppCntrl &button) {
   size_t boxesBefore = w.ui.messageBoxes().size();
   w.ui.answerMessageBox("File transfer completed.", IDOK);
+  heldButton = button.hwnd;
+  greyedAtFirstLogLine = -1;
+  logProc = (WNDPROC)SetWindowLongPtr(w.app.ftpLog.hwnd, GWLP_WNDPROC, (LONG_PTR)firstLogLineProbe);
   ASSERT_TRUE(w.click(button)) << w.ui.dump();
-  EXPECT_FALSE(w.enabled(button)) << "greyed while the job runs";
   ASSERT_TRUE(w.ui.pumpUntil([&] { return w.enabled(button) && w.ui.messageBoxes().size() > boxesBefore; }, JOB_WAIT_MS,
                              "the job's end"));
+  SetWindowLongPtr(w.app.ftpLog.hwnd, GWLP_WNDPROC, (LONG_PTR)logProc);
+  EXPECT_EQ(greyedAtFirstLogLine, 1) << "greyed while the job runs";
   EXPECT_EQ(w.ui.messageBoxes().back().type, (UINT)(MB_OK | MB_ICONINFORMATION)) << w.text(w.app.ftpLog);
 }
 

@@ -1,0 +1,72 @@
+// The window at rest does no work: once the display shows the model, turns of the loop without
+// input change nothing in the model, so the display has nothing to bring up to date; what it put
+// off while a pop-up was open it still brings, without the passes that used to come anyway.
+#include <FL/Fl_Choice.H>
+
+#include <sstream>
+
+#include "core/widgetTable.h"
+#include "displayTest.h"
+#include "platform/fltk/widgets.h"
+#include "platform/platform.h"
+#include "ui/uiGlobals.h"
+
+namespace {
+
+constexpr int PAGE_COUNT = 6;
+constexpr int IDLE_TURNS = 20;
+
+// What changed between two counts, by window class, as a readable line.
+std::string changedSince(const std::map<HWND, int> &before, const std::map<HWND, int> &after) {
+  std::ostringstream out;
+  for (const auto &[hwnd, count] : after) {
+    auto was = before.find(hwnd);
+    int more = count - (was == before.end() ? 0 : was->second);
+    if (more == 0) continue;
+    char cls[64] = "menu";
+    if (hwnd) GetClassNameA(hwnd, cls, sizeof cls);
+    out << cls << " " << GetDlgCtrlID(hwnd) << ": " << more << "; ";
+  }
+  return out.str();
+}
+
+// Every page is shown once, so that the display has read every control; then the loop turns
+// without input, each turn with a pass of the display that reads what it shows.
+TEST_F(DisplayTest, TheWindowAtRestChangesNothing) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  for (int page = PAGE_COUNT - 1; page >= 0; page--) {
+    ui.chooseTab(Widget.hTabCtrl, page);
+    settle();
+  }
+  // The first pass after the last input may still bring what that input changed.
+  idleTurn();
+  const std::map<HWND, int> before = host.changes();
+  for (int turn = 0; turn < IDLE_TURNS; turn++) idleTurn();
+  EXPECT_EQ(changedSince(before, host.changes()), "");
+}
+
+// A combo box keeps its items while a pop-up is open; what changed meanwhile (a configuration
+// opened from a menu refills the lists) shows once the pop-up is closed, with no further change.
+TEST_F(DisplayTest, AComboBoxChangedWhileAPopUpIsOpenShowsTheChangeAfterIt) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  HWND combo = CreateWindowExA(0, WC_COMBOBOX, "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 40, 120, 100, main,
+                               nullptr, nullptr, nullptr);
+  SendMessageA(combo, CB_ADDSTRING, 0, (LPARAM) "before");
+  settle();
+  auto *shown = dynamic_cast<Fl_Choice *>(host.widgetOf(combo));
+  ASSERT_NE(shown, nullptr);
+
+  platform::fltk::popupDepth++;
+  SendMessageA(combo, CB_ADDSTRING, 0, (LPARAM) "during");
+  host.sync();
+  platform::fltk::popupDepth--;
+  for (int turn = 0; turn < IDLE_TURNS; turn++) idleTurn();
+  ASSERT_EQ(shown->size(), 3) << "the item added during the pop-up is not shown";  // with the menu's end mark
+  EXPECT_STREQ(shown->text(1), "during");
+}
+
+}  // namespace
