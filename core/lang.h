@@ -208,7 +208,10 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(telnetAsksPassword, 200) \
   SLOT(telnetNotQuiet, 200) \
   SLOT(opkgNoStatus, 200) \
-  SLOT(opkgNotInstalled, 200)
+  SLOT(opkgNotInstalled, 200) \
+  SLOT(forumUnset, 200) \
+  SLOT(forumNotWeb, 200) \
+  SLOT(noWebOpener, 200)
 
 struct LangStruct {
 #define LANG_SLOT_FIELD(name, width) char name[width];

@@ -267,4 +267,8 @@ const LangStruct langCatalan = {
     .telnetNotQuiet = "El receptor no ha quedat en silenci en %d s despr\xE9s d'una ordre",
     .opkgNoStatus = "El receptor no ha indicat com ha acabat la instal\xB7laci\xF3",
     .opkgNotInstalled = "El receptor no ha instal\xB7lat el plug-in (estat de sortida d'opkg %s)",
+    .forumUnset = "L'adre\xE7" "a web del f\xF2rum no est\xE0 definida (%s a Settings.ini).",
+    .forumNotWeb = "L'adre\xE7" "a del f\xF2rum %s no \xE9s una adre\xE7" "a web: %s a Settings.ini n'admet una que "
+                   "comenci per http:// o https://.",
+    .noWebOpener = "%s no s'ha obert: no s'ha trobat cap programa que obri adreces web (xdg-open).",
 };

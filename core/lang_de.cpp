@@ -275,4 +275,9 @@ const LangStruct langGerman = {
     .telnetNotQuiet = "Der Receiver wurde innerhalb von %d s nach einem Befehl nicht still",
     .opkgNoStatus = "Der Receiver hat nicht gemeldet, wie die Installation endete",
     .opkgNotInstalled = "Der Receiver hat das Plug-in nicht installiert (Exit-Status von opkg %s)",
+    .forumUnset = "Die Webadresse des Forums ist nicht gesetzt (%s in Settings.ini).",
+    .forumNotWeb = "Die Adresse des Forums %s ist keine Webadresse: %s in Settings.ini nimmt eine, die mit "
+                   "http:// oder https:// beginnt.",
+    .noWebOpener = "%s wurde nicht ge\xF6" "ffnet: Es wurde kein Programm gefunden, das Webadressen \xF6" "ffnet "
+                   "(xdg-open).",
 };

@@ -250,4 +250,8 @@ const LangStruct langEnglish = {
     .telnetNotQuiet = "The receiver did not fall quiet within %d s of a command",
     .opkgNoStatus = "The receiver did not report how the installation ended",
     .opkgNotInstalled = "The receiver did not install the plug-in (opkg exit status %s)",
+    .forumUnset = "The forum's web address is not set (%s in Settings.ini).",
+    .forumNotWeb = "The forum's address %s is not a web address: %s in Settings.ini takes one that begins "
+                   "with http:// or https://.",
+    .noWebOpener = "%s was not opened: no program that opens web addresses was found (xdg-open).",
 };

@@ -265,4 +265,8 @@ const LangStruct langSpanish = {
     .telnetNotQuiet = "El receptor no qued\xF3 en silencio en %d s tras una orden",
     .opkgNoStatus = "El receptor no inform\xF3 de c\xF3mo termin\xF3 la instalaci\xF3n",
     .opkgNotInstalled = "El receptor no instal\xF3 el plug-in (estado de salida de opkg %s)",
+    .forumUnset = "La direcci\xF3n web del foro no est\xE1 definida (%s en Settings.ini).",
+    .forumNotWeb = "La direcci\xF3n del foro %s no es una direcci\xF3n web: %s en Settings.ini admite una que "
+                   "empiece por http:// o https://.",
+    .noWebOpener = "%s no se abri\xF3: no se encontr\xF3 ning\xFAn programa que abra direcciones web (xdg-open).",
 };

@@ -279,4 +279,9 @@ const LangStruct langFrench = {
     .telnetNotQuiet = "Le r\xE9" "cepteur ne s'est pas tu dans les %d s suivant une commande",
     .opkgNoStatus = "Le r\xE9" "cepteur n'a pas indiqu\xE9 comment l'installation s'est termin\xE9" "e",
     .opkgNotInstalled = "Le r\xE9" "cepteur n'a pas install\xE9 le plug-in (code de sortie d'opkg %s)",
+    .forumUnset = "L'adresse web du forum n'est pas d\xE9" "finie (%s dans Settings.ini).",
+    .forumNotWeb = "L'adresse du forum %s n'est pas une adresse web : %s dans Settings.ini en attend une qui "
+                   "commence par http:// ou https://.",
+    .noWebOpener = "%s n'a pas \xE9t\xE9 ouvert : aucun programme qui ouvre les adresses web n'a \xE9t\xE9 trouv\xE9 "
+                   "(xdg-open).",
 };

@@ -264,4 +264,9 @@ const LangStruct langItalian = {
     .telnetNotQuiet = "Il ricevitore non ha smesso di inviare entro %d s da un comando",
     .opkgNoStatus = "Il ricevitore non ha comunicato come si \xE8 conclusa l'installazione",
     .opkgNotInstalled = "Il ricevitore non ha installato il plug-in (stato di uscita di opkg %s)",
+    .forumUnset = "L'indirizzo web del forum non \xE8 impostato (%s in Settings.ini).",
+    .forumNotWeb = "L'indirizzo del forum %s non \xE8 un indirizzo web: %s in Settings.ini ne richiede uno "
+                   "che inizi con http:// o https://.",
+    .noWebOpener = "%s non \xE8 stato aperto: non \xE8 stato trovato alcun programma che apra gli indirizzi web "
+                   "(xdg-open).",
 };

@@ -24,7 +24,7 @@ class FltkHost : public Host {
   int messageBox(const MessageBoxRequest &request) override;
   PathAnswer fileDialog(const FileDialogRequest &request) override;
   PathAnswer folderDialog(const FolderDialogRequest &request) override;
-  void shellOpen(const ShellRequest &request) override;
+  int shellOpen(const ShellRequest &request) override;
   bool waitEvents(int ms) override;
   void wake() override;
   void modelChanged(HWND hwnd) override;
