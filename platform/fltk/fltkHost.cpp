@@ -146,6 +146,13 @@ void FltkHost::frameDue(void *self) {
 
 Fl_Widget *FltkHost::widgetOf(HWND hwnd) const { return mirror ? mirror->widgetOf(hwnd) : nullptr; }
 
+Fl_Window *FltkHost::dialogOwner(HWND owner) const {
+  if (Fl_Widget *widget = owner ? widgetOf(owner) : nullptr) return widget->top_window();
+  for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w))
+    if (dynamic_cast<MainWindow *>(w)) return w;
+  return nullptr;
+}
+
 void FltkHost::modalStep() {
   serveSentCalls();
   // A modal loop on Windows hands the thread's posted messages on; the quit message ends the
@@ -161,21 +168,21 @@ void FltkHost::modalStep() {
 int FltkHost::messageBox(const MessageBoxRequest &request) {
   return onUiThread([&] {
     sync();
-    return showMessageBox(request, [this] { modalStep(); });
+    return showMessageBox(request, dialogOwner(request.owner), [this] { modalStep(); });
   });
 }
 
 PathAnswer FltkHost::fileDialog(const FileDialogRequest &request) {
   return onUiThread([&] {
     sync();
-    return showFileDialog(request);
+    return showFileDialog(request, dialogOwner(request.owner));
   });
 }
 
 PathAnswer FltkHost::folderDialog(const FolderDialogRequest &request) {
   return onUiThread([&] {
     sync();
-    return showFolderDialog(request);
+    return showFolderDialog(request, dialogOwner(request.owner));
   });
 }
 

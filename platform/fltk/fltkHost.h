@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
 
 #include "platform/host.h"
 
@@ -42,6 +43,9 @@ class FltkHost : public Host {
   // Runs `call` on the user-interface thread.
   template <class F>
   auto onUiThread(F call) -> decltype(call());
+  // The window a dialog belongs to: its owner's, or the program's main window for a dialog
+  // without an owner, as every dialog of the program belongs to it; null before it is shown.
+  Fl_Window *dialogOwner(HWND owner) const;
   // One turn of a modal loop: calls sent from other threads, posted messages, the screen.
   void modalStep();
 
