@@ -15,12 +15,6 @@
 
 namespace {
 
-constexpr unsigned long MOTIF_ALL = 1, MOTIF_MINIMISE = 8, MOTIF_MAXIMISE = 16;
-
-bool allows(unsigned long functions, unsigned long function) {
-  return (functions & MOTIF_ALL) ? !(functions & function) : (functions & function) != 0;
-}
-
 // What the user finds of a dialog titled `title`: its marks, and whether it took the keyboard and
 // the Escape typed there.
 struct Seen {
@@ -76,9 +70,8 @@ TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.type, std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
     EXPECT_EQ(seen.transient, std::vector<unsigned long>{fl_xid(window)});
-    ASSERT_GE(seen.motif.size(), 2u);
-    EXPECT_FALSE(allows(seen.motif[1], MOTIF_MINIMISE));
-    EXPECT_FALSE(allows(seen.motif[1], MOTIF_MAXIMISE));
+    EXPECT_FALSE(xsession::motifAllows(seen.motif, xsession::MOTIF_MINIMISE));
+    EXPECT_FALSE(xsession::motifAllows(seen.motif, xsession::MOTIF_MAXIMISE));
     EXPECT_TRUE(seen.focused) << "the dialog did not get the keyboard";
     EXPECT_TRUE(seen.typed) << "the dialog took no typed key";
     ASSERT_TRUE(loopUntil([&] { return IsWindowEnabled(main); }));

@@ -18,15 +18,6 @@
 
 namespace {
 
-// _MOTIF_WM_HINTS: the fields, then the functions the window allows; with "all" set, the bits
-// named are the ones it does not allow.
-constexpr unsigned long MOTIF_FUNCTIONS_GIVEN = 1;
-constexpr unsigned long MOTIF_ALL = 1, MOTIF_MOVE = 4, MOTIF_MINIMISE = 8, MOTIF_MAXIMISE = 16, MOTIF_CLOSE = 32;
-
-bool allows(unsigned long functions, unsigned long function) {
-  return (functions & MOTIF_ALL) ? !(functions & function) : (functions & function) != 0;
-}
-
 TEST_F(DisplayTest, MessageBoxAnswersItsLettersReturnAndEscape) {
   const struct {
     UINT type;
@@ -103,12 +94,10 @@ TEST_F(DisplayTest, MessageBoxIsADialogOfTheMainWindow) {
     EXPECT_EQ(type, std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
     EXPECT_EQ(transient, std::vector<unsigned long>{fl_xid(window)});
     EXPECT_EQ(state, std::vector<std::string>{"_NET_WM_STATE_MODAL"});
-    ASSERT_GE(motif.size(), 2u);
-    EXPECT_TRUE(motif[0] & MOTIF_FUNCTIONS_GIVEN);
-    EXPECT_FALSE(allows(motif[1], MOTIF_MINIMISE));
-    EXPECT_FALSE(allows(motif[1], MOTIF_MAXIMISE));
-    EXPECT_TRUE(allows(motif[1], MOTIF_MOVE));
-    EXPECT_TRUE(allows(motif[1], MOTIF_CLOSE));
+    EXPECT_FALSE(xsession::motifAllows(motif, xsession::MOTIF_MINIMISE));
+    EXPECT_FALSE(xsession::motifAllows(motif, xsession::MOTIF_MAXIMISE));
+    EXPECT_TRUE(xsession::motifAllows(motif, xsession::MOTIF_MOVE));
+    EXPECT_TRUE(xsession::motifAllows(motif, xsession::MOTIF_CLOSE));
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));

@@ -186,6 +186,12 @@ Window shownWindowTitled(Display *d, const std::string &title) {
 
 }  // namespace
 
+bool motifAllows(const std::vector<unsigned long> &hints, unsigned long function) {
+  constexpr unsigned long FUNCTIONS_GIVEN = 1, ALL = 1;
+  if (hints.size() < 2 || !(hints[0] & FUNCTIONS_GIVEN)) return true;
+  return (hints[1] & ALL) ? !(hints[1] & function) : (hints[1] & function) != 0;
+}
+
 bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym,
                       unsigned modifiers) {
   RemoteUser user(display);

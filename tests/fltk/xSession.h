@@ -56,6 +56,10 @@ bool pressKeyInWindow(const std::string &display, const std::string &title, unsi
                       unsigned modifiers = 0);
 // The X server's "no window has the keyboard: it goes where the pointer is".
 const unsigned long POINTER_ROOT = 1;
+// Functions of _MOTIF_WM_HINTS, and whether hints (the property's items) allow one: without the
+// functions field every function is allowed; with "all" set, those named are the ones not.
+constexpr unsigned long MOTIF_MOVE = 4, MOTIF_MINIMISE = 8, MOTIF_MAXIMISE = 16, MOTIF_CLOSE = 32;
+bool motifAllows(const std::vector<unsigned long> &hints, unsigned long function);
 
 // The user at the display of another process (the program run as it is installed), on a
 // connection of the test's own. The pointer stays in a corner of the screen, away from the
