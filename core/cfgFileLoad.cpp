@@ -38,7 +38,7 @@ struct ServerSetting {
 constexpr ServerSetting SERVER_SETTINGS[] = {
     SERVER_SETTING("DB_HOST", mySqlIP),      SERVER_SETTING("DB_USER", mySqlUsr),
     SERVER_SETTING("DB_PASSWORD", mySqlPwd), SERVER_SETTING("DB_NAME", mySqlDB),
-    SERVER_SETTING("FORUM_URL1", forumUrl1), SERVER_SETTING("FORUM_URL2", forumUrl2),
+    SERVER_SETTING(FORUM_URL1_KEY, forumUrl1), SERVER_SETTING(FORUM_URL2_KEY, forumUrl2),
 };
 
 std::string openErrorText(const char *path) { return std::string(OPEN_ERR_TEXT) + fileAndFolder(path); }

@@ -211,7 +211,10 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(opkgNotInstalled, 200) \
   SLOT(dbSlowAnswer, 200) \
   SLOT(dbClosed, 200) \
-  SLOT(dbTooMuch, 200)
+  SLOT(dbTooMuch, 200) \
+  SLOT(forumUnset, 200) \
+  SLOT(forumNotWeb, 200) \
+  SLOT(noWebOpener, 200)
 
 struct LangStruct {
 #define LANG_SLOT_FIELD(name, width) char name[width];

@@ -270,4 +270,8 @@ const LangStruct langCatalan = {
     .dbSlowAnswer = "El servidor ha respost massa a poc a poc: la connexi\xF3 no estava a punt a temps (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "El servidor ha tancat la connexi\xF3.",
     .dbTooMuch = "El servidor ha enviat m\xE9s del que pot contenir una llista.",
+    .forumUnset = "L'adre\xE7" "a web del f\xF2rum no est\xE0 definida (%s a Settings.ini).",
+    .forumNotWeb = "L'adre\xE7" "a del f\xF2rum %s no \xE9s una adre\xE7" "a web: %s a Settings.ini n'admet una que "
+                   "comenci per http:// o https://.",
+    .noWebOpener = "%s no s'ha obert: no s'ha trobat cap programa que obri adreces web (xdg-open).",
 };

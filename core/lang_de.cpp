@@ -278,4 +278,9 @@ const LangStruct langGerman = {
     .dbSlowAnswer = "Der Server hat zu langsam geantwortet: Die Verbindung war nicht rechtzeitig bereit (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "Der Server hat die Verbindung geschlossen.",
     .dbTooMuch = "Der Server hat mehr gesendet, als eine Liste fassen kann.",
+    .forumUnset = "Die Webadresse des Forums ist nicht gesetzt (%s in Settings.ini).",
+    .forumNotWeb = "Die Adresse des Forums %s ist keine Webadresse: %s in Settings.ini nimmt eine, die mit "
+                   "http:// oder https:// beginnt.",
+    .noWebOpener = "%s wurde nicht ge\xF6" "ffnet: Es wurde kein Programm gefunden, das Webadressen \xF6" "ffnet "
+                   "(xdg-open).",
 };

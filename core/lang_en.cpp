@@ -253,4 +253,8 @@ const LangStruct langEnglish = {
     .dbSlowAnswer = "The server answered too slowly: the connection was not ready in time (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "The server closed the connection.",
     .dbTooMuch = "The server sent more than a list can hold.",
+    .forumUnset = "The forum's web address is not set (%s in Settings.ini).",
+    .forumNotWeb = "The forum's address %s is not a web address: %s in Settings.ini takes one that begins "
+                   "with http:// or https://.",
+    .noWebOpener = "%s was not opened: no program that opens web addresses was found (xdg-open).",
 };

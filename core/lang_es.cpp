@@ -268,4 +268,8 @@ const LangStruct langSpanish = {
     .dbSlowAnswer = "El servidor respondi\xF3 demasiado despacio: la conexi\xF3n no estuvo lista a tiempo (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "El servidor cerr\xF3 la conexi\xF3n.",
     .dbTooMuch = "El servidor envi\xF3 m\xE1s de lo que cabe en una lista.",
+    .forumUnset = "La direcci\xF3n web del foro no est\xE1 definida (%s en Settings.ini).",
+    .forumNotWeb = "La direcci\xF3n del foro %s no es una direcci\xF3n web: %s en Settings.ini admite una que "
+                   "empiece por http:// o https://.",
+    .noWebOpener = "%s no se abri\xF3: no se encontr\xF3 ning\xFAn programa que abra direcciones web (xdg-open).",
 };

@@ -282,4 +282,9 @@ const LangStruct langFrench = {
     .dbSlowAnswer = "Le serveur a r\xE9pondu trop lentement : la connexion n'\xE9tait pas pr\xEAte \xE0 temps (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "Le serveur a ferm\xE9 la connexion.",
     .dbTooMuch = "Le serveur a envoy\xE9 plus qu'une liste ne peut contenir.",
+    .forumUnset = "L'adresse web du forum n'est pas d\xE9" "finie (%s dans Settings.ini).",
+    .forumNotWeb = "L'adresse du forum %s n'est pas une adresse web : %s dans Settings.ini en attend une qui "
+                   "commence par http:// ou https://.",
+    .noWebOpener = "%s n'a pas \xE9t\xE9 ouvert : aucun programme qui ouvre les adresses web n'a \xE9t\xE9 trouv\xE9 "
+                   "(xdg-open).",
 };

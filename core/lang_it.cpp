@@ -267,4 +267,9 @@ const LangStruct langItalian = {
     .dbSlowAnswer = "Il server ha risposto troppo lentamente: la connessione non era pronta in tempo (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "Il server ha chiuso la connessione.",
     .dbTooMuch = "Il server ha inviato pi\xF9 di quanto possa contenere una lista.",
+    .forumUnset = "L'indirizzo web del forum non \xE8 impostato (%s in Settings.ini).",
+    .forumNotWeb = "L'indirizzo del forum %s non \xE8 un indirizzo web: %s in Settings.ini ne richiede uno "
+                   "che inizi con http:// o https://.",
+    .noWebOpener = "%s non \xE8 stato aperto: non \xE8 stato trovato alcun programma che apra gli indirizzi web "
+                   "(xdg-open).",
 };

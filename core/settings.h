@@ -4,6 +4,10 @@
 #pragma once
 #include <string>
 
+// The keys of the two web addresses.
+constexpr const char *FORUM_URL1_KEY = "FORUM_URL1";
+constexpr const char *FORUM_URL2_KEY = "FORUM_URL2";
+
 // The value of KEY, or FALLBACK when neither the environment nor the file holds it.
 std::string setting(const char *key, const char *fallback = "");
 int settingInt(const char *key, int fallback);

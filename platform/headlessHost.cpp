@@ -85,6 +85,11 @@ void HeadlessHost::cancelFolderDialog() {
   folderAnswers.push_back(DialogAnswer{DialogAnswer::Cancel, ""});
 }
 
+void HeadlessHost::failShellOpen(int error) {
+  std::lock_guard<std::mutex> lock(mutex);
+  shellError = error;
+}
+
 void HeadlessHost::setUnexpectedHandler(std::function<void(const std::string &)> handler) {
   std::lock_guard<std::mutex> lock(mutex);
   onUnexpected = std::move(handler);
@@ -128,6 +133,7 @@ void HeadlessHost::clear() {
   files.clear();
   folders.clear();
   shell.clear();
+  shellError = 0;
 }
 
 void HeadlessHost::unexpected(const std::string &what) {
@@ -182,9 +188,10 @@ PathAnswer HeadlessHost::folderDialog(const FolderDialogRequest &request) {
   return PathAnswer{answer->kind == DialogAnswer::Choose, answer->path};
 }
 
-void HeadlessHost::shellOpen(const ShellRequest &request) {
+int HeadlessHost::shellOpen(const ShellRequest &request) {
   std::lock_guard<std::mutex> lock(mutex);
   shell.push_back(request);
+  return shellError;
 }
 
 }  // namespace platform

@@ -24,6 +24,8 @@ class HeadlessHost : public Host {
   void answerFolderDialog(const std::string &path);
   void acceptPreselectedFolder();
   void cancelFolderDialog();
+  // The shell requests from now on fail with `error` (a ShellExecute code; 0: they open).
+  void failShellOpen(int error);
   void setUnexpectedHandler(std::function<void(const std::string &)> handler);
 
   std::vector<MessageBoxRequest> messageBoxes() const;
@@ -37,7 +39,7 @@ class HeadlessHost : public Host {
   int messageBox(const MessageBoxRequest &request) override;
   PathAnswer fileDialog(const FileDialogRequest &request) override;
   PathAnswer folderDialog(const FolderDialogRequest &request) override;
-  void shellOpen(const ShellRequest &request) override;
+  int shellOpen(const ShellRequest &request) override;
 
  private:
   struct BoxAnswer {
@@ -59,6 +61,7 @@ class HeadlessHost : public Host {
   std::vector<FileDialogRequest> files;
   std::vector<FolderDialogRequest> folders;
   std::vector<ShellRequest> shell;
+  int shellError = 0;
   std::function<void(const std::string &)> onUnexpected;
 };
 

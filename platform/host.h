@@ -54,7 +54,10 @@ class Host {
   virtual int messageBox(const MessageBoxRequest &request) = 0;
   virtual PathAnswer fileDialog(const FileDialogRequest &request) = 0;
   virtual PathAnswer folderDialog(const FolderDialogRequest &request) = 0;
-  virtual void shellOpen(const ShellRequest &request) = 0;
+  // 0 when a program took the request; otherwise why none did, as ShellExecute tells it:
+  // SE_ERR_NOASSOC when no program opens web addresses here, ERROR_FILE_NOT_FOUND when the file
+  // is none the host opens.
+  virtual int shellOpen(const ShellRequest &request) = 0;
   // The idle part of the message loop: wait at most `ms` for display events. True when the host
   // itself waited and wakes on wake(), so the loop need not wait on its queue as well.
   virtual bool waitEvents(int ms) { return false; }

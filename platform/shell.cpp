@@ -117,6 +117,7 @@ HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR operation, LPCSTR file, LPCSTR paramet
   request.parameters = parameters ? parameters : "";
   request.directory = directory ? directory : "";
   request.show = showCmd;
-  host().shellOpen(request);
-  return (HINSTANCE)(intptr_t)33;
+  int error = host().shellOpen(request);
+  // Windows tells success by any value above 32.
+  return (HINSTANCE)(intptr_t)(error ? error : 33);
 }

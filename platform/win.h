@@ -1134,6 +1134,8 @@ constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;
 constexpr DWORD ERROR_FILE_EXISTS = 80;
+// ShellExecute: no program is associated with what was to be opened.
+constexpr int SE_ERR_NOASSOC = 31;
 
 // ---------------------------------------------------------------------------------------------
 // Functions: process, threads, heap, files

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/cfgFile.h"
+#include "core/formatText.h"
 #include "core/lang.h"
+#include "core/settings.h"
 #include "core/shownPath.h"
 #include "core/tables.h"
 #include "core/widget.h"
@@ -55,6 +57,20 @@ void reloadCfg() {
           &favParam, &favEParam, &natParam);
   // The reloaded table may hold other records, or fewer: no record is current any more.
   currSatBtn = 0;
+}
+
+// The forum's page; when none opens, a box tells why.
+void openForum(HWND owner) {
+  const char *url = cfgParam.forumUrl1;
+  std::string why;
+  if (!url[0]) {
+    why = formatText(MsgLang.forumUnset, FORUM_URL1_KEY);
+  } else {
+    intptr_t result = (intptr_t)ShellExecute(owner, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+    if (result == ERROR_FILE_NOT_FOUND) why = formatText(MsgLang.forumNotWeb, url, FORUM_URL1_KEY);
+    else if (result <= 32) why = formatText(MsgLang.noWebOpener, url);
+  }
+  if (!why.empty()) MessageBox(owner, why.c_str(), MsgLang.warnTitle, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -118,7 +134,7 @@ LRESULT CppWnd::menuCommand(int id) {
       return 0;
     }
     case ID_FORUM:
-      ShellExecute(hMainWnd, "open", cfgParam.forumUrl1, nullptr, nullptr, SW_SHOWNORMAL);
+      openForum(hMainWnd);
       return 0;
   }
   if (id >= LANG_MENU_FIRST && id < LANG_MENU_FIRST + LANG_COUNT) {

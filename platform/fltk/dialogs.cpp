@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/fltk/dialogWindow.h"
 #include "platform/fltk/text.h"
 #include "platform/fltk/widgets.h"
 
@@ -25,6 +26,25 @@ constexpr int BUTTON_WIDTH = 80, BUTTON_HEIGHT = 25;
 constexpr UINT DEFAULT_BUTTON_MASK = 0x00000F00;
 constexpr int TEXT_SIZE = 13;
 constexpr int WRAP_SLACK = 8;  // the label box wraps a little sooner than fl_measure
+
+// A box's button answers to its underlined letter, plain or with Alt, as on Windows; the default
+// button to Enter as well.
+class BoxButton : public Fl_Button {
+ public:
+  BoxButton(int x, int y, int w, int h, const char *label, bool isDefault)
+      : Fl_Button(x, y, w, h, label), isDefault(isDefault) {}
+  int handle(int event) override {
+    if (event == FL_SHORTCUT && (test_shortcut() || (isDefault && isEnter(Fl::event_key())))) {
+      do_callback();
+      return 1;
+    }
+    return Fl_Button::handle(event);
+  }
+
+ private:
+  static bool isEnter(int key) { return key == FL_Enter || key == FL_KP_Enter; }
+  bool isDefault;
+};
 
 struct Choice {
   const char *caption;
@@ -131,7 +151,7 @@ std::string fileFilter(const std::string &windowsFilter) {
   return out;
 }
 
-int showMessageBox(const MessageBoxRequest &request, const std::function<void()> &step) {
+int showMessageBox(const MessageBoxRequest &request, Fl_Window *owner, const std::function<void()> &step) {
   std::string text = labelText(request.text);
   std::vector<Choice> choices = buttonsOf(request.type);
   fl_font(ARIAL, TEXT_SIZE);
@@ -175,27 +195,24 @@ int showMessageBox(const MessageBoxRequest &request, const std::function<void()>
   int left = width - MARGIN - (int)choices.size() * (BUTTON_WIDTH + MARGIN) + MARGIN;
   for (size_t i = 0; i < choices.size(); i++) {
     results.emplace_back(&answer, choices[i].id);
-    auto *button = new Fl_Button(left + (int)i * (BUTTON_WIDTH + MARGIN), height - MARGIN - BUTTON_HEIGHT,
-                                 BUTTON_WIDTH, BUTTON_HEIGHT, choices[i].caption);
+    auto *button = new BoxButton(left + (int)i * (BUTTON_WIDTH + MARGIN), height - MARGIN - BUTTON_HEIGHT,
+                                 BUTTON_WIDTH, BUTTON_HEIGHT, choices[i].caption, (int)i == defaultIndex);
     button->callback([](Fl_Widget *, void *data) {
       auto *result = (std::pair<int *, int> *)data;
       *result->first = result->second;
     }, &results.back());
-    if ((int)i == defaultIndex) {
-      button->shortcut(FL_Enter);
-      button->take_focus();
-    }
+    if ((int)i == defaultIndex) button->take_focus();
   }
   window.end();
   window.set_modal();
   window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
-  window.show();
-  while (answer == 0) step();
+  showDialog(window, owner);
+  for (DialogKeeper keeper; answer == 0; step()) keeper.turn(window);
   window.hide();
   return answer;
 }
 
-PathAnswer showFileDialog(const FileDialogRequest &request) {
+PathAnswer showFileDialog(const FileDialogRequest &request, Fl_Window *owner) {
   Fl_Native_File_Chooser chooser;
   chooser.type(request.save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
   std::string title = toUtf8(request.title), filter = fileFilter(request.filter);
@@ -208,11 +225,12 @@ PathAnswer showFileDialog(const FileDialogRequest &request) {
   chooser.directory(directory.c_str());
   if (!name.empty()) chooser.preset_file(name.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
+  ChooserWatch watch(owner);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
   return PathAnswer{true, chooser.filename()};
 }
 
-PathAnswer showFolderDialog(const FolderDialogRequest &request) {
+PathAnswer showFolderDialog(const FolderDialogRequest &request, Fl_Window *owner) {
   Fl_Native_File_Chooser chooser;
   chooser.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
   // Windows shows this text inside the dialog; here it is the title, on one line.
@@ -221,6 +239,7 @@ PathAnswer showFolderDialog(const FolderDialogRequest &request) {
   chooser.title(title.c_str());
   chooser.directory(directory.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
+  ChooserWatch watch(owner);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
   // FLTK's chooser ends a folder with '/'; a folder dialog on Windows names it without.
   std::string folder = chooser.filename();

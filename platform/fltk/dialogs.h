@@ -1,15 +1,18 @@
 // Message boxes and the open, save and folder dialogs as FLTK windows, modal, on the
-// user-interface thread. `step` runs the loop once while a dialog is up.
+// user-interface thread, dialogs of `owner` (null: of no window). `step` runs the loop once while
+// a box is up.
 #pragma once
+#include <FL/Fl_Window.H>
+
 #include <functional>
 
 #include "platform/host.h"
 
 namespace platform::fltk {
 
-int showMessageBox(const MessageBoxRequest &request, const std::function<void()> &step);
-PathAnswer showFileDialog(const FileDialogRequest &request);
-PathAnswer showFolderDialog(const FolderDialogRequest &request);
+int showMessageBox(const MessageBoxRequest &request, Fl_Window *owner, const std::function<void()> &step);
+PathAnswer showFileDialog(const FileDialogRequest &request, Fl_Window *owner);
+PathAnswer showFolderDialog(const FolderDialogRequest &request, Fl_Window *owner);
 // The open and save dialogs' filter: Windows' pairs "Text|*.txt;*.csv" in FLTK's form.
 std::string fileFilter(const std::string &windowsFilter);
 

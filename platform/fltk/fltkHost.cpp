@@ -30,6 +30,8 @@ constexpr double MODAL_WAIT_SECONDS = 0.05;
 // costs the screen no more than sixty passes.
 constexpr double FRAME_SECONDS = 1.0 / 60;
 const Fl_Color TOOLTIP_COLOUR = fl_rgb_color(255, 255, 225);
+// The desktop's opener of web addresses; the language table names it where it is missing.
+constexpr const char *WEB_OPENER = "xdg-open";
 
 bool isWebAddress(const std::string &file) {
   return file.rfind("http://", 0) == 0 || file.rfind("https://", 0) == 0;
@@ -144,6 +146,13 @@ void FltkHost::frameDue(void *self) {
 
 Fl_Widget *FltkHost::widgetOf(HWND hwnd) const { return mirror ? mirror->widgetOf(hwnd) : nullptr; }
 
+Fl_Window *FltkHost::dialogOwner(HWND owner) const {
+  if (Fl_Widget *widget = owner ? widgetOf(owner) : nullptr) return widget->top_window();
+  for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w))
+    if (dynamic_cast<MainWindow *>(w)) return w;
+  return nullptr;
+}
+
 void FltkHost::modalStep() {
   serveSentCalls();
   // A modal loop on Windows hands the thread's posted messages on; the quit message ends the
@@ -168,29 +177,31 @@ auto FltkHost::inDialog(F show) -> decltype(show()) {
 }
 
 int FltkHost::messageBox(const MessageBoxRequest &request) {
-  return inDialog([&] { return showMessageBox(request, [this] { modalStep(); }); });
+  return inDialog([&] { return showMessageBox(request, dialogOwner(request.owner), [this] { modalStep(); }); });
 }
 
 PathAnswer FltkHost::fileDialog(const FileDialogRequest &request) {
-  return inDialog([&] { return showFileDialog(request); });
+  return inDialog([&] { return showFileDialog(request, dialogOwner(request.owner)); });
 }
 
 PathAnswer FltkHost::folderDialog(const FolderDialogRequest &request) {
-  return inDialog([&] { return showFolderDialog(request); });
+  return inDialog([&] { return showFolderDialog(request, dialogOwner(request.owner)); });
 }
 
 // Only web addresses are opened, by the desktop's own opener, without a shell between.
-void FltkHost::shellOpen(const ShellRequest &request) {
-  if (!(request.operation.empty() || request.operation == "open") || !isWebAddress(request.file)) return;
-  if (!onPath("xdg-open")) return;
+int FltkHost::shellOpen(const ShellRequest &request) {
+  if (!(request.operation.empty() || request.operation == "open") || !isWebAddress(request.file))
+    return ERROR_FILE_NOT_FOUND;
+  if (!onPath(WEB_OPENER)) return SE_ERR_NOASSOC;
   std::string file = request.file;
-  char *args[] = {(char *)"xdg-open", file.data(), nullptr};
+  char *args[] = {(char *)WEB_OPENER, file.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, args, environ) != 0) return;
+  if (posix_spawnp(&pid, WEB_OPENER, nullptr, nullptr, args, environ) != 0) return SE_ERR_NOASSOC;
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+  return 0;
 }
 
 bool FltkHost::waitEvents(int ms) {

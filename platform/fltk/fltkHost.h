@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
 
 #include "platform/host.h"
 
@@ -24,7 +25,7 @@ class FltkHost : public Host {
   int messageBox(const MessageBoxRequest &request) override;
   PathAnswer fileDialog(const FileDialogRequest &request) override;
   PathAnswer folderDialog(const FolderDialogRequest &request) override;
-  void shellOpen(const ShellRequest &request) override;
+  int shellOpen(const ShellRequest &request) override;
   bool waitEvents(int ms) override;
   void wake() override;
   void modelChanged(HWND hwnd) override;
@@ -45,6 +46,9 @@ class FltkHost : public Host {
   // Shows a dialog on the user-interface thread with the widgets up to date.
   template <class F>
   auto inDialog(F show) -> decltype(show());
+  // The window a dialog belongs to: its owner's, or the program's main window for a dialog
+  // without an owner, as every dialog of the program belongs to it; null before it is shown.
+  Fl_Window *dialogOwner(HWND owner) const;
   // One turn of a modal loop: calls sent from other threads, posted messages, the screen.
   void modalStep();
 

@@ -272,6 +272,7 @@ std::vector<MessageBoxRequest> Driver::messageBoxes() const { return headless().
 std::vector<FileDialogRequest> Driver::fileDialogs() const { return headless().fileDialogs(); }
 std::vector<FolderDialogRequest> Driver::folderDialogs() const { return headless().folderDialogs(); }
 std::vector<ShellRequest> Driver::shellRequests() const { return headless().shellRequests(); }
+void Driver::failShellOpen(int error) { headless().failShellOpen(error); }
 
 void Driver::expectAllAnswersUsed() const {
   for (const std::string &line : headless().unusedAnswers()) ADD_FAILURE() << "unused " << line;

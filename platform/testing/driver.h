@@ -89,6 +89,8 @@ class Driver {
   std::vector<platform::FileDialogRequest> fileDialogs() const;
   std::vector<platform::FolderDialogRequest> folderDialogs() const;
   std::vector<platform::ShellRequest> shellRequests() const;
+  // The shell requests from now on fail with `error` (a ShellExecute code; 0: they open).
+  void failShellOpen(int error);
   // Fails the test for every scripted answer nobody asked for.
   void expectAllAnswersUsed() const;
 

@@ -28,7 +28,7 @@ class BoxRecorder : public platform::Host {
   }
   platform::PathAnswer fileDialog(const platform::FileDialogRequest &) override { return {}; }
   platform::PathAnswer folderDialog(const platform::FolderDialogRequest &) override { return {}; }
-  void shellOpen(const platform::ShellRequest &) override {}
+  int shellOpen(const platform::ShellRequest &) override { return 0; }
 };
 
 class CfgFileFailure : public ::testing::Test {

@@ -186,10 +186,17 @@ Window shownWindowTitled(Display *d, const std::string &title) {
 
 }  // namespace
 
-bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym) {
+bool motifAllows(const std::vector<unsigned long> &hints, unsigned long function) {
+  constexpr unsigned long FUNCTIONS_GIVEN = 1, ALL = 1;
+  if (hints.size() < 2 || !(hints[0] & FUNCTIONS_GIVEN)) return true;
+  return (hints[1] & ALL) ? !(hints[1] & function) : (hints[1] & function) != 0;
+}
+
+bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym,
+                      unsigned modifiers) {
   RemoteUser user(display);
   Window target = user.waitForWindow(title);
-  if (target) user.pressKey(target, keysym);
+  if (target) user.pressKey(target, keysym, modifiers);
   return target != 0;
 }
 
@@ -281,19 +288,74 @@ void RemoteUser::click(unsigned long window, int x, int y) {
   XSync(d, False);
 }
 
-void RemoteUser::pressKey(unsigned long window, unsigned long keysym) {
+namespace {
+
+// `destination` is a window, or InputFocus for where the keyboard's keys go.
+void sendKey(Display *d, Window window, Window destination, unsigned long keysym, unsigned modifiers) {
   GoneWindowsIgnored ignored;
   XEvent e{};
   e.xkey.type = KeyPress;
   e.xkey.display = d;
   e.xkey.window = window;
   e.xkey.root = DefaultRootWindow(d);
+  e.xkey.state = modifiers;
   e.xkey.keycode = XKeysymToKeycode(d, keysym);
   e.xkey.same_screen = True;
-  XSendEvent(d, window, True, KeyPressMask, &e);
+  XSendEvent(d, destination, True, KeyPressMask, &e);
   e.xkey.type = KeyRelease;
-  XSendEvent(d, window, True, KeyReleaseMask, &e);
+  XSendEvent(d, destination, True, KeyReleaseMask, &e);
   XSync(d, False);
+}
+
+}  // namespace
+
+void RemoteUser::pressKey(unsigned long window, unsigned long keysym, unsigned modifiers) {
+  sendKey(d, window, window, keysym, modifiers);
+}
+
+void RemoteUser::type(unsigned long keysym) {
+  Window target = focus();
+  if (target == PointerRoot) {
+    Window root = 0;
+    int rootX, rootY, x, y;
+    unsigned mask;
+    XQueryPointer(d, DefaultRootWindow(d), &root, &target, &rootX, &rootY, &x, &y, &mask);
+    if (!target) target = root;
+  }
+  sendKey(d, target, InputFocus, keysym, 0);
+}
+
+unsigned long RemoteUser::focus() {
+  Window focused = 0;
+  int revert = 0;
+  XGetInputFocus(d, &focused, &revert);
+  return focused;
+}
+
+bool RemoteUser::waitForFocus(unsigned long window) {
+  return d && waitFor([&] { return focus() == window; });
+}
+
+std::vector<unsigned long> RemoteUser::property(unsigned long window, const std::string &name) {
+  GoneWindowsIgnored ignored;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(d, window, XInternAtom(d, name.c_str(), False), 0, 64, False, AnyPropertyType, &type,
+                         &format, &count, &after, &data) == Success &&
+      data && format == 32)
+    for (unsigned long i = 0; i < count; i++) items.push_back(((unsigned long *)data)[i]);
+  if (data) XFree(data);
+  return items;
+}
+
+std::string RemoteUser::atomName(unsigned long atom) {
+  char *name = XGetAtomName(d, atom);
+  std::string text = name ? name : "";
+  if (name) XFree(name);
+  return text;
 }
 
 void RemoteUser::close(unsigned long window) {
@@ -307,6 +369,12 @@ void RemoteUser::close(unsigned long window) {
   e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(d, window, False, NoEventMask, &e);
+  XSync(d, False);
+}
+
+void RemoteUser::minimise(unsigned long window) {
+  GoneWindowsIgnored ignored;
+  XUnmapWindow(d, window);
   XSync(d, False);
 }
 

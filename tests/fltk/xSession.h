@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct _XDisplay;
 
@@ -48,9 +49,17 @@ void releaseAt(Fl_Window *window, int x, int y);
 // A key (an X keysym) pressed and released, with modifier bits (ControlMask, ...).
 void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers = 0);
 const unsigned CONTROL = 1 << 2;
+const unsigned ALT = 1 << 3;
 // From any thread, on a connection of its own: waits for a shown window titled `title` and
 // presses `keysym` in it; false when no such window came up.
-bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym);
+bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym,
+                      unsigned modifiers = 0);
+// The X server's "no window has the keyboard: it goes where the pointer is".
+const unsigned long POINTER_ROOT = 1;
+// Functions of _MOTIF_WM_HINTS, and whether hints (the property's items) allow one: without the
+// functions field every function is allowed; with "all" set, those named are the ones not.
+constexpr unsigned long MOTIF_MOVE = 4, MOTIF_MINIMISE = 8, MOTIF_MAXIMISE = 16, MOTIF_CLOSE = 32;
+bool motifAllows(const std::vector<unsigned long> &hints, unsigned long function);
 
 // The user at the display of another process (the program run as it is installed), on a
 // connection of the test's own. The pointer stays in a corner of the screen, away from the
@@ -75,9 +84,21 @@ class RemoteUser {
   bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
   // A press and release of the left button at a point of the window.
   void click(unsigned long window, int x, int y);
-  void pressKey(unsigned long window, unsigned long keysym);
+  void pressKey(unsigned long window, unsigned long keysym, unsigned modifiers = 0);
+  // A key typed at the keyboard: it reaches the window that has the keyboard (the X input focus),
+  // or, while none has it, the window under the pointer.
+  void type(unsigned long keysym);
+  // The window that has the keyboard, POINTER_ROOT while it follows the pointer.
+  unsigned long focus();
+  // Waits until `window` has the keyboard; false when it did not get it.
+  bool waitForFocus(unsigned long window);
+  // A property of the window made of 32-bit items (atoms, windows, numbers); empty without it.
+  std::vector<unsigned long> property(unsigned long window, const std::string &name);
+  std::string atomName(unsigned long atom);
   // The window manager's close box.
   void close(unsigned long window);
+  // What a window manager does when it minimises a window: it unmaps it.
+  void minimise(unsigned long window);
 
  private:
   std::string look(unsigned long window, int left, int top);

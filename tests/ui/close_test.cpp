@@ -84,10 +84,13 @@ TEST(Close, ConfirmedCloseOpensThePageTheLastDownloadAskedFor) {
   for (const Case &c : cases) {
     inMainWindow([&c](MainWindow &w) {
       prepareForum(c.showForum);
+      // The page on the way out is opened without a word, even when no program opens it.
+      w.ui.failShellOpen(SE_ERR_NOASSOC);
       Widget.cfgModified = true;
       w.ui.answerMessageBox("Exit without saving?", IDYES);
       ASSERT_TRUE(w.ui.close(w.main));
       EXPECT_FALSE(IsWindow(w.main));
+      EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
       auto shell = w.ui.shellRequests();
       if (c.page == nullptr) {
         EXPECT_TRUE(shell.empty()) << "showForum " << c.showForum;

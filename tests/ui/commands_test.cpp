@@ -515,6 +515,43 @@ TEST(Commands, DisclaimerAndForum) {
   });
 }
 
+// "Kelvaro Forum" says why no page opened: the address not set, not a web address, or no program
+// here that opens web addresses. A page that opens needs no word.
+TEST(Commands, ForumTellsWhyNoPageOpened) {
+  const struct {
+    const char *url;
+    int shellError;    // what the shell answers
+    const char *told;  // null: no box
+  } cases[] = {
+      {"", 0, "The forum's web address is not set (FORUM_URL1 in Settings.ini)."},
+      {"forum.example/one", ERROR_FILE_NOT_FOUND,
+       "The forum's address forum.example/one is not a web address: FORUM_URL1 in Settings.ini takes one that "
+       "begins with http:// or https://."},
+      {"https://forum.example/one", SE_ERR_NOASSOC,
+       "https://forum.example/one was not opened: no program that opens web addresses was found (xdg-open)."},
+      {"https://forum.example/one", 0, nullptr},
+  };
+  for (const auto &c : cases) {
+    inMainWindow([&c](MainWindow &w) {
+      SCOPED_TRACE(c.url);
+      strcpy(cfgParam.forumUrl1, c.url);
+      w.ui.failShellOpen(c.shellError);
+      if (c.told) w.ui.answerMessageBox(c.told, IDOK);
+      ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_FORUM));
+      auto boxes = w.ui.messageBoxes();
+      ASSERT_EQ(boxes.size(), c.told ? 1u : 0u);
+      if (c.told) {
+        EXPECT_EQ(boxes[0].text, c.told);
+        EXPECT_EQ(boxes[0].caption, MsgLang.warnTitle);
+        EXPECT_EQ(boxes[0].owner, w.main);
+        EXPECT_EQ(boxes[0].type, (UINT)(MB_OK | MB_ICONWARNING));
+      }
+      // An empty address is not handed to the shell at all.
+      EXPECT_EQ(w.ui.shellRequests().size(), c.url[0] ? 1u : 0u);
+    });
+  }
+}
+
 TEST(Commands, SaveCfgStoresTheEditStillBeingTyped) {
   inMainWindow([](MainWindow &w) {
     w.page(PAGE_GENERAL);

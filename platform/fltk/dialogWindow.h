@@ -1,0 +1,42 @@
+// Dialog windows as a window manager takes a Windows message box: transient for the window they
+// belong to (raised and kept with it), of the dialog type, modal, with no minimise or maximise,
+// and with the keyboard where no window manager hands it out. A window manager that minimises a
+// dialog all the same (openbox offers it for every dialog, and takes the main window with it)
+// gets it back at once: nothing else would bring the program back.
+#pragma once
+#include <FL/Fl_Window.H>
+
+namespace platform::fltk {
+
+// Shows our own `dialog` as a dialog of `owner` (null: of none), marked before it is mapped.
+void showDialog(Fl_Window &dialog, Fl_Window *owner);
+
+// Keeps a shown dialog in reach, at every turn of its loop: once it is on the screen it takes the
+// keyboard when that follows the pointer (no window manager gives it out), which goes back to the
+// pointer when the dialog goes; minimised, it is mapped again.
+class DialogKeeper {
+ public:
+  void turn(Fl_Window &dialog);
+
+ private:
+  bool mapped = false;
+};
+
+// While FLTK's own file or folder chooser runs: marks its window once FLTK has shown it, as far
+// as a window manager still reads the marks of a mapped window, and keeps it in reach as above. The desktop's chooser (GTK), where FLTK uses it, runs a loop of its own that calls
+// nothing of ours; its window keeps GTK's marks: a dialog, transient for the main window.
+class ChooserWatch {
+ public:
+  explicit ChooserWatch(Fl_Window *owner);
+  ~ChooserWatch();
+  ChooserWatch(const ChooserWatch &) = delete;
+  ChooserWatch &operator=(const ChooserWatch &) = delete;
+
+ private:
+  static void check(void *self);
+  Fl_Window *owner;
+  Fl_Window *marked = nullptr;
+  DialogKeeper keeper;
+};
+
+}  // namespace platform::fltk
