@@ -52,12 +52,14 @@ struct Result {
 // In a process of its own: `runs` dialogs closed with Return, after one untimed.
 Result timeCloses(const std::string &display, bool desktopAllowed, int runs) {
   setenv("DISPLAY", display.c_str(), 1);
+  char pattern[] = "/tmp/ov-bench-save-XXXXXX";
+  const fs::path dir = mkdtemp(pattern);
+  // GTK's chooser notes each file chosen among the user's recent ones: the bench's go to its folder.
+  setenv("XDG_DATA_HOME", dir.c_str(), 1);
   platform::fltk::FltkHost host;
   if (!host.open()) std::_Exit(1);
   platform::setHost(&host);
   Fl::option(Fl::OPTION_FNFC_USES_GTK, desktopAllowed);
-  char pattern[] = "/tmp/ov-bench-save-XXXXXX";
-  const fs::path dir = mkdtemp(pattern);
   Result result{false, {}};
   for (int run = 0; run <= runs; ++run) {
     std::atomic<Clock::rep> pressed{0};
