@@ -7,23 +7,17 @@
 
 namespace {
 
-// The settings of the connector's own time-outs while it connects, the first one named when two
-// give the same time.
-constexpr TimeKey CONNECTOR_WAITS[] = {TimeKey::DB_CONNECT, TimeKey::DB_READ};
-
 const char *settingKey(TimeKey id) {
   for (const TimeSetting &t : TIME_SETTINGS)
     if (t.id == id) return t.key;
   return "";
 }
 
-// The setting whose time ended the wait, and its seconds.
+// The setting whose time ended the wait, and its seconds: the limit's base, or else the
+// connector's connect time-out, which it waits for the connection and the greeting with.
 std::string endedWait(const LangStruct &lang, const DownloadLimit &limit) {
   if (limit.passed()) return formatText(lang.dbNoAnswer, settingKey(TimeKey::DB_DOWNLOAD), limit.baseSeconds());
-  for (TimeKey id : CONNECTOR_WAITS)
-    if (timeSetting(id) * 1000 == limit.ranOutAfterMs())
-      return formatText(lang.dbNoAnswer, settingKey(id), timeSetting(id));
-  return formatText(lang.dbNoAnswer, settingKey(CONNECTOR_WAITS[0]), limit.ranOutAfterMs() / 1000);
+  return formatText(lang.dbNoAnswer, settingKey(TimeKey::DB_CONNECT), timeSetting(TimeKey::DB_CONNECT));
 }
 
 }  // namespace

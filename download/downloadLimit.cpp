@@ -107,7 +107,6 @@ int DownloadLimit::wait(int socket, bool readable, int timeoutMs) {
     const Clock::time_point now = Clock::now();
     if (now >= giveUp) {
       ranOut_ = true;
-      ranOutAfterMs_ = timeoutMs;
       return 0;
     }
     if (now >= end()) {

@@ -27,8 +27,6 @@ public:
   bool passed() const { return passed_; }
   // A time-out of the connector's own ended a wait.
   bool ranOut() const { return ranOut_; }
-  // The time-out of that wait, in ms.
-  int ranOutAfterMs() const { return ranOutAfterMs_; }
   // The limit's base.
   int baseSeconds() const { return baseSeconds_; }
   // The bytes that came from the server; 0 when the socket is no TCP one.
@@ -51,5 +49,4 @@ private:
   int socket_ = -1;
   bool passed_ = false;
   bool ranOut_ = false;
-  int ranOutAfterMs_ = 0;
 };

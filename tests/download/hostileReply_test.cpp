@@ -92,25 +92,35 @@ class HostileReplyTest : public DbTest {
 };
 
 // Definitions without end, as fast as the link takes them, plain or compressed (where a byte on
-// the wire is some thousand in memory): the connector would keep every one. With a base of 1 s a
-// fast server is still no slow one.
+// the wire is some thousand in memory), and 4,000,000 of them followed by the end of the header
+// and no rows: the connector would keep every one. With a base of 1 s a fast server is still no
+// slow one, and a header without rows no message row missing.
 TEST_F(HostileReplyTest, ColumnDefinitionsWithoutEndEndInBoundedMemory) {
   ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", "1");
   ScopedEnv read("OV_DB_READ_TIMEOUT", "1");
-  for (const Protocol &protocol : PROTOCOLS) {
-    SCOPED_TRACE(protocol.name);
-    const std::string definition = peerPacket::definition("column");
-    ProtocolPeer peer(protocol.compressed, messageRow([&](ProtocolPeer::Reply &r) {
-                        r.packet(peerPacket::columnCount(3));
-                        for (long long sent = 0; sent < FLOOD_BYTES && r.packet(definition); sent += definition.size()) {
-                        }
-                      }));
-    resetPeak();
-    const long long before = statusBytes("VmRSS:");
-    EXPECT_EQ(runAgainst(peer), 1);
-    EXPECT_LT(statusBytes("VmHWM:") - before, PEAK_GROWTH_MAX);
-    expectFailedWith(MsgLang.dbTooMuch);
-  }
+  const std::string definition = peerPacket::definition("column");
+  const struct {
+    const char *name;
+    long long definitions;
+    bool ended;
+  } floods[] = {{"without end", FLOOD_BYTES / static_cast<long long>(definition.size()), false},
+                {"4,000,000 and the end", 4000000, true}};
+  for (const Protocol &protocol : PROTOCOLS)
+    for (const auto &flood : floods) {
+      SCOPED_TRACE(std::string(protocol.name) + ", " + flood.name);
+      ProtocolPeer peer(protocol.compressed, messageRow([&](ProtocolPeer::Reply &r) {
+                          r.packet(peerPacket::columnCount(3));
+                          for (long long sent = 0; sent < flood.definitions && r.packet(definition); sent++) {
+                          }
+                          if (flood.ended && r.packet(peerPacket::endOfRows())) r.packet(peerPacket::endOfRows());
+                        }));
+      resetPeak();
+      const long long before = statusBytes("VmRSS:");
+      EXPECT_EQ(runAgainst(peer), 1);
+      EXPECT_LT(statusBytes("VmHWM:") - before, PEAK_GROWTH_MAX);
+      expectFailedWith(MsgLang.dbTooMuch);
+      EXPECT_TRUE(boxes().empty());
+    }
 }
 
 // After a whole header and 50 rows, a packet of length 0, or 64 bytes of 0xFF, and then the peer
