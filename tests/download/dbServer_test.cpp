@@ -122,7 +122,8 @@ TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) 
        "Access denied for user '" + std::string(cfgParam.mySqlUsr) + "'", false},
       {"unknown database", std::getenv("OV_DB_PORT"), cfgParam.mySqlPwd, "no_such_db", "to database 'no_such_db'",
        false},
-      {"a server that never answers", std::to_string(silent.port), cfgParam.mySqlPwd, cfgParam.mySqlDB, noAnswer, false},
+      {"a server that never answers", std::to_string(silent.port), cfgParam.mySqlPwd, cfgParam.mySqlDB, noAnswer,
+       false},
       {"a greeting that stops", std::to_string(silentInGreeting.port), cfgParam.mySqlPwd, cfgParam.mySqlDB,
        MsgLang.dbSlowAnswer, true},
       {"a greeting that trickles", std::to_string(trickle.port()), cfgParam.mySqlPwd, cfgParam.mySqlDB,
@@ -179,7 +180,8 @@ TEST_F(DbFailureTest, NoAnswerNamesTheWaitThatEndedIt) {
     EXPECT_EQ(runJob(), 1);
     expectFailedWith(DB_CONNECT_FAILED);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, std::string(DB_CONNECT_FAILED) + "\r\n" + formatText(MsgLang.dbNoAnswer, c.setting, c.seconds));
+    EXPECT_EQ(boxes()[0].text,
+              std::string(DB_CONNECT_FAILED) + "\r\n" + formatText(MsgLang.dbNoAnswer, c.setting, c.seconds));
   }
 }
 

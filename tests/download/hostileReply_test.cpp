@@ -2,7 +2,6 @@
 // ends the download through the failure exit and is told as it is, within bounded memory. Only a
 // reply past the bound is told as more than a list can hold; a broken one gets the client's text,
 // or ours where the client gives none. The bounds are those the README states, to the byte.
-#include <errmsg.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -124,7 +123,8 @@ TEST_F(HostileReplyTest, ColumnDefinitionsWithoutEndEndInBoundedMemory) {
 }
 
 // After a whole header and 50 rows, a packet of length 0, or 64 bytes of 0xFF, and then the peer
-// keeps the connection open: a broken reply, no row past the bound.
+// keeps the connection open: a broken reply, no row past the bound. A row of 4 MiB the client
+// refuses itself, as a lost connection, before it could be seen.
 TEST_F(HostileReplyTest, ABrokenReplyIsToldWithTheClientsText) {
   ScopedEnv read("OV_DB_READ_TIMEOUT", "1");
   const struct {
@@ -133,6 +133,8 @@ TEST_F(HostileReplyTest, ABrokenReplyIsToldWithTheClientsText) {
   } cases[] = {
       {"a packet of length 0", [](ProtocolPeer::Reply &r) { r.packet(""); }},
       {"64 bytes of 0xFF", [](ProtocolPeer::Reply &r) { r.raw(std::string(64, '\xFF')); }},
+      {"a row of 4 MiB",
+       [](ProtocolPeer::Reply &r) { r.packet(peerPacket::row({std::string(PACKET_BYTES_MAX, 'x')})); }},
   };
   for (const Protocol &protocol : PROTOCOLS)
     for (const auto &c : cases) {
@@ -177,7 +179,8 @@ TEST_F(HostileReplyTest, TheBoundsHoldToTheByteOverBothProtocols) {
     std::function<void(ProtocolPeer::Reply &)> rows;
     uint64_t held;  // the rows held, or 0 for a result refused
   } cases[] = {
-      {"a row of ROW_BYTES_MAX", [](ProtocolPeer::Reply &r) { r.packet(peerPacket::row({std::string(ROW_BYTES_MAX, 'r')})); }, 1},
+      {"a row of ROW_BYTES_MAX",
+       [](ProtocolPeer::Reply &r) { r.packet(peerPacket::row({std::string(ROW_BYTES_MAX, 'r')})); }, 1},
       {"a row of ROW_BYTES_MAX + 1",
        [](ProtocolPeer::Reply &r) { r.packet(peerPacket::row({std::string(ROW_BYTES_MAX + 1, 'r')})); }, 0},
       {"a row of ROW_BYTES_MAX in two values",
