@@ -212,6 +212,7 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(dbSlowAnswer, 200) \
   SLOT(dbClosed, 200) \
   SLOT(dbTooMuch, 200) \
+  SLOT(dbNoReason, 200) \
   SLOT(forumUnset, 200) \
   SLOT(forumNotWeb, 200) \
   SLOT(noWebOpener, 200)

@@ -121,7 +121,7 @@ const LangStruct langCatalan = {
     .exportTxtOn = "Mode \"Export TXT\" activat.",
     .exitNoSave = "La configuraci\xF3 s'ha modificat.\r\n"
                   "Voleu sortir sense desar?",
-    .dbNoAnswer = "Cap resposta del servidor dins de DB_CONNECT_TIMEOUT",
+    .dbNoAnswer = "Cap resposta del servidor dins de %s (%d s).",
     .dbRefused = "Connexi\xF3 rebutjada: cap servidor de base de dades escolta en aquesta adre\xE7" "a i port, o no s'hi pot arribar.",
     .dbTooSlow = "El servidor envia massa a poc a poc: la desc\xE0rrega ha acabat despr\xE9s de DB_DOWNLOAD_TIMEOUT segons m\xE9s 1 s per KiB rebut, com a m\xE0xim 10 vegades DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Ja hi havia una carpeta amb el mateix nom i es queda tal com era. La llista s'ha escrit a:",
@@ -270,6 +270,7 @@ const LangStruct langCatalan = {
     .dbSlowAnswer = "El servidor ha respost massa a poc a poc: la connexi\xF3 no estava a punt a temps (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "El servidor ha tancat la connexi\xF3.",
     .dbTooMuch = "El servidor ha enviat m\xE9s del que pot contenir una llista.",
+    .dbNoReason = "No s'ha pogut llegir la resposta del servidor, i el client de la base de dades no n'ha donat el motiu.",
     .forumUnset = "L'adre\xE7" "a web del f\xF2rum no est\xE0 definida (%s a Settings.ini).",
     .forumNotWeb = "L'adre\xE7" "a del f\xF2rum %s no \xE9s una adre\xE7" "a web: %s a Settings.ini n'admet una que "
                    "comenci per http:// o https://.",

@@ -121,7 +121,7 @@ const LangStruct langGerman = {
     .exportTxtOn = "Modus \"Export TXT\" aktiviert.",
     .exitNoSave = "Die Konfiguration wurde ge\xE4ndert.\r\n"
                   "Ohne Speichern beenden?",
-    .dbNoAnswer = "Keine Antwort des Servers innerhalb von DB_CONNECT_TIMEOUT",
+    .dbNoAnswer = "Keine Antwort des Servers innerhalb von %s (%d s).",
     .dbRefused = "Verbindung abgelehnt: An dieser Adresse und diesem Port antwortet kein Datenbankserver, oder er ist nicht erreichbar.",
     .dbTooSlow = "Der Server sendet zu langsam: Der Download wurde nach DB_DOWNLOAD_TIMEOUT Sekunden plus 1 s je empfangenem KiB beendet, sp\xE4testens nach dem Zehnfachen von DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Ein Ordner gleichen Namens war schon vorhanden und bleibt unver\xE4ndert. Die Liste wurde geschrieben in:",
@@ -278,6 +278,7 @@ const LangStruct langGerman = {
     .dbSlowAnswer = "Der Server hat zu langsam geantwortet: Die Verbindung war nicht rechtzeitig bereit (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "Der Server hat die Verbindung geschlossen.",
     .dbTooMuch = "Der Server hat mehr gesendet, als eine Liste fassen kann.",
+    .dbNoReason = "Die Antwort des Servers lie\xDF sich nicht lesen, und der Datenbank-Client nannte keinen Grund.",
     .forumUnset = "Die Webadresse des Forums ist nicht gesetzt (%s in Settings.ini).",
     .forumNotWeb = "Die Adresse des Forums %s ist keine Webadresse: %s in Settings.ini nimmt eine, die mit "
                    "http:// oder https:// beginnt.",

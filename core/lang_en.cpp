@@ -115,7 +115,7 @@ const LangStruct langEnglish = {
     .exportTxtOn = "Mode \"Export TXT\" activated.",
     .exitNoSave = "The configuration has been changed.\r\n"
                   "Exit without saving?",
-    .dbNoAnswer = "No answer from the server within DB_CONNECT_TIMEOUT",
+    .dbNoAnswer = "No answer from the server within %s (%d s).",
     .dbRefused = "The connection was refused: no database server listens at that address and port, or it cannot be reached.",
     .dbTooSlow = "The server sends too slowly: the download ended after DB_DOWNLOAD_TIMEOUT seconds plus 1 s per KiB received, at most 10 times DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "A folder of the same name was there already and stays as it was. The list was written to:",
@@ -253,6 +253,7 @@ const LangStruct langEnglish = {
     .dbSlowAnswer = "The server answered too slowly: the connection was not ready in time (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "The server closed the connection.",
     .dbTooMuch = "The server sent more than a list can hold.",
+    .dbNoReason = "The server's reply could not be read, and the database client gave no reason.",
     .forumUnset = "The forum's web address is not set (%s in Settings.ini).",
     .forumNotWeb = "The forum's address %s is not a web address: %s in Settings.ini takes one that begins "
                    "with http:// or https://.",

@@ -120,7 +120,7 @@ const LangStruct langSpanish = {
     .exportTxtOn = "Modo \"Export TXT\" activado.",
     .exitNoSave = "La configuraci\xF3n se ha modificado.\r\n"
                   "\xBFSalir sin guardar?",
-    .dbNoAnswer = "Sin respuesta del servidor dentro de DB_CONNECT_TIMEOUT",
+    .dbNoAnswer = "Sin respuesta del servidor dentro de %s (%d s).",
     .dbRefused = "Conexi\xF3n rechazada: ning\xFAn servidor de base de datos escucha en esa direcci\xF3n y puerto, o no se puede alcanzar.",
     .dbTooSlow = "El servidor env\xED" "a demasiado despacio: la descarga termin\xF3 tras DB_DOWNLOAD_TIMEOUT segundos m\xE1s 1 s por KiB recibido, como mucho 10 veces DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Ya exist\xED" "a una carpeta con el mismo nombre y se queda como estaba. La lista se ha escrito en:",
@@ -268,6 +268,7 @@ const LangStruct langSpanish = {
     .dbSlowAnswer = "El servidor respondi\xF3 demasiado despacio: la conexi\xF3n no estuvo lista a tiempo (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "El servidor cerr\xF3 la conexi\xF3n.",
     .dbTooMuch = "El servidor envi\xF3 m\xE1s de lo que cabe en una lista.",
+    .dbNoReason = "No se pudo leer la respuesta del servidor, y el cliente de la base de datos no dio el motivo.",
     .forumUnset = "La direcci\xF3n web del foro no est\xE1 definida (%s en Settings.ini).",
     .forumNotWeb = "La direcci\xF3n del foro %s no es una direcci\xF3n web: %s en Settings.ini admite una que "
                    "empiece por http:// o https://.",

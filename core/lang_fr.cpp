@@ -124,7 +124,7 @@ const LangStruct langFrench = {
     .exportTxtOn = "Mode \"Export TXT\" activ\xE9.",
     .exitNoSave = "La configuration a \xE9t\xE9 modifi\xE9" "e.\r\n"
                   "Quitter sans enregistrer ?",
-    .dbNoAnswer = "Aucune r\xE9ponse du serveur dans le d\xE9lai DB_CONNECT_TIMEOUT",
+    .dbNoAnswer = "Aucune r\xE9ponse du serveur dans le d\xE9lai %s (%d s).",
     .dbRefused = "Connexion refus\xE9" "e : aucun serveur de base de donn\xE9" "es n'\xE9" "coute \xE0 cette adresse et ce port, ou il est injoignable.",
     .dbTooSlow = "Le serveur envoie trop lentement : le t\xE9l\xE9" "chargement a \xE9t\xE9 arr\xEAt\xE9 apr\xE8s DB_DOWNLOAD_TIMEOUT secondes plus 1 s par Kio re\xE7u, au plus 10 fois DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Un dossier du m\xEAme nom existait d\xE9j\xE0 et reste tel quel. La liste a \xE9t\xE9 \xE9" "crite dans :",
@@ -282,6 +282,7 @@ const LangStruct langFrench = {
     .dbSlowAnswer = "Le serveur a r\xE9pondu trop lentement : la connexion n'\xE9tait pas pr\xEAte \xE0 temps (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "Le serveur a ferm\xE9 la connexion.",
     .dbTooMuch = "Le serveur a envoy\xE9 plus qu'une liste ne peut contenir.",
+    .dbNoReason = "Impossible de lire la r\xE9ponse du serveur, et le client de la base de donn\xE9" "es n'en a pas donn\xE9 la raison.",
     .forumUnset = "L'adresse web du forum n'est pas d\xE9" "finie (%s dans Settings.ini).",
     .forumNotWeb = "L'adresse du forum %s n'est pas une adresse web : %s dans Settings.ini en attend une qui "
                    "commence par http:// ou https://.",

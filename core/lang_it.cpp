@@ -118,7 +118,7 @@ const LangStruct langItalian = {
     .exportTxtOn = "Modalit\xE0 \"Export TXT\" attivata.",
     .exitNoSave = "La configurazione \xE8 stata modificata.\r\n"
                   "Uscire senza salvare?",
-    .dbNoAnswer = "Nessuna risposta dal server entro DB_CONNECT_TIMEOUT",
+    .dbNoAnswer = "Nessuna risposta dal server entro %s (%d s).",
     .dbRefused = "Connessione rifiutata: nessun server di database risponde a quell'indirizzo e porta, oppure non \xE8 raggiungibile.",
     .dbTooSlow = "Il server invia troppo lentamente: il download \xE8 terminato dopo DB_DOWNLOAD_TIMEOUT secondi pi\xF9 1 s per KiB ricevuto, al massimo 10 volte DB_DOWNLOAD_TIMEOUT.",
     .folderBeside = "Una cartella con lo stesso nome esisteva gi\xE0 e resta com'era. La lista \xE8 stata scritta in:",
@@ -267,6 +267,7 @@ const LangStruct langItalian = {
     .dbSlowAnswer = "Il server ha risposto troppo lentamente: la connessione non era pronta in tempo (DB_CONNECT_TIMEOUT, DB_DOWNLOAD_TIMEOUT).",
     .dbClosed = "Il server ha chiuso la connessione.",
     .dbTooMuch = "Il server ha inviato pi\xF9 di quanto possa contenere una lista.",
+    .dbNoReason = "Impossibile leggere la risposta del server, e il client del database non ha indicato il motivo.",
     .forumUnset = "L'indirizzo web del forum non \xE8 impostato (%s in Settings.ini).",
     .forumNotWeb = "L'indirizzo del forum %s non \xE8 un indirizzo web: %s in Settings.ini ne richiede uno "
                    "che inizi con http:// o https://.",

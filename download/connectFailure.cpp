@@ -2,14 +2,32 @@
 
 #include <errmsg.h>
 
-std::string connectFailure(const LangStruct &lang, MYSQL *conn, const DownloadLimit &limit, unsigned timeout) {
+#include "core/formatText.h"
+#include "core/timeSettings.h"
+
+namespace {
+
+const char *settingKey(TimeKey id) {
+  for (const TimeSetting &t : TIME_SETTINGS)
+    if (t.id == id) return t.key;
+  return "";
+}
+
+// The setting whose time ended the wait, and its seconds: the limit's base, or else the
+// connector's connect time-out, which it waits for the connection and the greeting with.
+std::string endedWait(const LangStruct &lang, const DownloadLimit &limit) {
+  if (limit.passed()) return formatText(lang.dbNoAnswer, settingKey(TimeKey::DB_DOWNLOAD), limit.baseSeconds());
+  return formatText(lang.dbNoAnswer, settingKey(TimeKey::DB_CONNECT), timeSetting(TimeKey::DB_CONNECT));
+}
+
+}  // namespace
+
+std::string connectFailure(const LangStruct &lang, MYSQL *conn, const DownloadLimit &limit) {
   // The connector's text names a system error number at best when a wait ran out.
-  if (limit.ranOut() || limit.passed()) {
-    if (limit.received() > 0) return lang.dbSlowAnswer;
-    return std::string(lang.dbNoAnswer) + " (" + std::to_string(timeout) + " s).";
-  }
+  if (limit.ranOut() || limit.passed()) return limit.received() > 0 ? lang.dbSlowAnswer : endedWait(lang, limit);
   const unsigned err = mysql_errno(conn);
   if (err == CR_CONNECTION_ERROR || err == CR_CONN_HOST_ERROR) return lang.dbRefused;
   if ((err == CR_SERVER_LOST || err == CR_SERVER_GONE_ERROR) && limit.closedByServer()) return lang.dbClosed;
-  return mysql_error(conn);
+  const char *client = mysql_error(conn);
+  return *client ? client : lang.dbNoReason;
 }

@@ -1,6 +1,5 @@
 #include "download/dbServer.h"
 
-#include <errmsg.h>
 #include <sys/socket.h>
 
 #include <climits>
@@ -51,21 +50,22 @@ Fetch fetchWhole(DbSession &s, DbResult &out) {
   return end;
 }
 
-// The connector drops a connection that the server keeps open, without a time-out, only for a
-// row past ROW_BYTES_MAX.
-bool rowPastBound(DbSession &s) {
-  const unsigned err = mysql_errno(s.conn);
-  return (err == CR_SERVER_LOST || err == CR_SERVER_GONE_ERROR) && !s.limit->passed() && !s.limit->ranOut() &&
-         !s.limit->closedByServer();
-}
-
 // Why the statement failed.
 const char *queryFailure(DbSession &s, Fetch end) {
   const LangStruct &lang = *s.p->MsgLang;
   if (end == Fetch::NO_MEMORY) return lang.memAllocErr;
-  if (end == Fetch::PAST_BOUND || rowPastBound(s)) return lang.dbTooMuch;
+  if (end == Fetch::PAST_BOUND || s.bound->passed()) return lang.dbTooMuch;
   if (s.limit->passed()) return lang.dbTooSlow;
-  return mysql_error(s.conn);
+  const char *client = mysql_error(s.conn);
+  return *client ? client : lang.dbNoReason;
+}
+
+// Sends SQL and reads the header of its result, within the reply's bound.
+bool send(DbSession &s, const std::string &sql) {
+  s.bound->statement();
+  const bool sent = mysql_real_query(s.conn, sql.data(), sql.size()) == 0;
+  s.bound->rows();
+  return sent;
 }
 
 std::string quoted(MYSQL *conn, const char *text) {
@@ -83,6 +83,7 @@ std::string quoted(MYSQL *conn, const char *text) {
 void DbSession::close() {
   if (conn) mysql_close(conn);
   conn = nullptr;
+  bound.reset();
   limit.reset();
 }
 
@@ -101,11 +102,13 @@ bool dbConnect(DbSession &s) {
   mysql_options(s.conn, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
   mysql_options(s.conn, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
   mysql_options(s.conn, MYSQL_OPT_WRITE_TIMEOUT, &readTimeout);
-  mysql_options(s.conn, MYSQL_OPT_MAX_ALLOWED_PACKET, &ROW_BYTES_MAX);
+  mysql_options(s.conn, MYSQL_OPT_MAX_ALLOWED_PACKET, &PACKET_BYTES_MAX);
   s.limit.emplace(s.conn, timeSetting(TimeKey::DB_DOWNLOAD));
-  if (mysql_real_connect(s.conn, cfg->mySqlIP, cfg->mySqlUsr, cfg->mySqlPwd, cfg->mySqlDB, port, nullptr, 0))
+  if (mysql_real_connect(s.conn, cfg->mySqlIP, cfg->mySqlUsr, cfg->mySqlPwd, cfg->mySqlDB, port, nullptr, 0)) {
+    s.bound.emplace(s.conn);
     return true;
-  const std::string why = connectFailure(*s.p->MsgLang, s.conn, *s.limit, connectTimeout);
+  }
+  const std::string why = connectFailure(*s.p->MsgLang, s.conn, *s.limit);
   s.close();
   failStatus(s, nullptr, DB_CONNECT_FAILED);
   jobBox(s.p->Widget, (std::string(DB_CONNECT_FAILED) + "\r\n" + why).c_str(), s.p->MsgLang->errTitle, MB_ICONERROR);
@@ -118,7 +121,7 @@ std::string dbQuotedAppKey(DbSession &s) {
 }
 
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out) {
-  const Fetch end = mysql_real_query(s.conn, sql.data(), sql.size()) == 0 ? fetchWhole(s, out) : Fetch::FAILED;
+  const Fetch end = send(s, sql) ? fetchWhole(s, out) : Fetch::FAILED;
   if (end == Fetch::WHOLE) return true;
   failStatus(s, prefix, queryFailure(s, end));
   return false;
@@ -153,12 +156,12 @@ void dbUsageCounter(DbSession &s) {
   std::string key = dbQuotedAppKey(s);
   DbResult r;
   std::string sql = "SELECT max(counter) + 1 FROM DravikToolsCounter WHERE application = " + key;
-  if (mysql_real_query(s.conn, sql.data(), sql.size()) != 0 || fetchWhole(s, r) != Fetch::WHOLE) return;
+  if (!send(s, sql) || fetchWhole(s, r) != Fetch::WHOLE) return;
   MYSQL_ROW row = r.next();
   if (!row || !row[0]) return;
   sql = "UPDATE DravikToolsCounter SET counter = " + std::to_string(fieldInt(row, 0)) +
         " WHERE application = " + key;
-  mysql_real_query(s.conn, sql.data(), sql.size());
+  send(s, sql);
 }
 
 int dbFailExit(DbSession &s) {

@@ -12,6 +12,7 @@
 #include "core/fnParam.h"
 #include "download/downloadLimit.h"
 #include "download/heldRows.h"
+#include "download/replyBound.h"
 
 constexpr int SERVER_MSG_SIZE = 350;
 // The status bar's text for every connection failure, whatever the cause; a box gives the cause.
@@ -27,6 +28,7 @@ struct DbSession {
   T_FnPARAM *p;
   MYSQL *conn = nullptr;
   std::optional<DownloadLimit> limit;  // from the start of the connection on
+  std::optional<ReplyBound> bound;     // once connected
   char serverMsg[SERVER_MSG_SIZE] = "";
 };
 
@@ -48,8 +50,9 @@ bool dbConnect(DbSession &s);
 // row it shows the old-version box and cancels.
 bool dbMessageRow(DbSession &s);
 // Sends SQL and holds its whole result. On failure shows the error title and the client's error
-// text, or the overall limit's when it ended the connection, or the bound's when the result
-// passed it, behind PREFIX (a format with one %s, or null for the bare text).
+// text (our own where it gives none), or the overall limit's when it ended the connection, or
+// the bound's when the reply passed it, behind PREFIX (a format with one %s, or null for the bare
+// text).
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out);
 // Adds one to the usage counter of this application key; failures are ignored.
 void dbUsageCounter(DbSession &s);

@@ -27,6 +27,8 @@ public:
   bool passed() const { return passed_; }
   // A time-out of the connector's own ended a wait.
   bool ranOut() const { return ranOut_; }
+  // The limit's base.
+  int baseSeconds() const { return baseSeconds_; }
   // The bytes that came from the server; 0 when the socket is no TCP one.
   unsigned long long received() const;
   // The server closed or reset the connection.

@@ -7,7 +7,7 @@
 namespace {
 
 // Rows are held in blocks of this size, a wider row in a block of its own: no block is ever
-// copied to grow, so what is held is what the bound counts.
+// copied to grow.
 constexpr size_t BLOCK_BYTES = size_t(1) << 20;
 // Each value is held as its length, its bytes and a zero byte; a null value as this length alone.
 using Length = uint32_t;
@@ -21,17 +21,19 @@ HeldRows::Added HeldRows::add(MYSQL_ROW row, const unsigned long *lengths, unsig
     if (columns * sizeof(char *) > HELD_BYTES_MAX) return PAST_BOUND;
     columns_ = columns;
     row_.assign(columns, nullptr);
-    held_ = columns * sizeof(char *);
   }
-  size_t need = 0;
-  for (unsigned c = 0; c < columns; c++) need += sizeof(Length) + (row[c] ? lengths[c] + 1 : 0);
+  size_t values = 0, need = 0;
+  for (unsigned c = 0; c < columns; c++) {
+    values += row[c] ? lengths[c] : 0;
+    need += sizeof(Length) + (row[c] ? lengths[c] + 1 : 0);
+  }
+  if (values > ROW_BYTES_MAX || held_ + need > HELD_BYTES_MAX) return PAST_BOUND;
   if (blocks_.empty() || blocks_.back().size - blocks_.back().used < need) {
+    // The end of the block before, which this row does not fit, stays unwritten.
     const size_t size = std::max(BLOCK_BYTES, need);
-    if (held_ + size > HELD_BYTES_MAX) return PAST_BOUND;
     Block b{std::unique_ptr<char[]>(new (std::nothrow) char[size]), size, 0};
     if (!b.bytes) return NO_MEMORY;
     blocks_.push_back(std::move(b));
-    held_ += size;
   }
   Block &b = blocks_.back();
   for (unsigned c = 0; c < columns; c++) {
@@ -43,6 +45,7 @@ HeldRows::Added HeldRows::add(MYSQL_ROW row, const unsigned long *lengths, unsig
     b.used += lengths[c];
     b.bytes[b.used++] = '\0';
   }
+  held_ += need;
   rows_++;
   return ADDED;
 }

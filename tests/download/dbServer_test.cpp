@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "dbFixture.h"
 #include "download/dbServer.h"
@@ -109,7 +110,8 @@ TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) 
   GreetingPeer closesAtOnce("", GreetingPeer::CLOSE), closesInGreeting(GREETING_START, GreetingPeer::CLOSE),
       silentInGreeting(GREETING_START, GreetingPeer::SILENCE);
   TrickleProxy trickle(std::atoi(std::getenv("OV_DB_PORT")), 1, std::chrono::milliseconds(200));  // 5 bytes/s
-  const std::string noAnswer = std::string(MsgLang.dbNoAnswer) + " (1 s).";
+  // Both waits take 1 s here: which of them ends it, and so is named, is left to the clock.
+  const std::string noAnswer = "(1 s).";
   struct {
     const char *name;
     std::string port, password, database, cause;
@@ -120,7 +122,8 @@ TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) 
        "Access denied for user '" + std::string(cfgParam.mySqlUsr) + "'", false},
       {"unknown database", std::getenv("OV_DB_PORT"), cfgParam.mySqlPwd, "no_such_db", "to database 'no_such_db'",
        false},
-      {"a server that never answers", std::to_string(silent.port), cfgParam.mySqlPwd, cfgParam.mySqlDB, noAnswer, true},
+      {"a server that never answers", std::to_string(silent.port), cfgParam.mySqlPwd, cfgParam.mySqlDB, noAnswer,
+       false},
       {"a greeting that stops", std::to_string(silentInGreeting.port), cfgParam.mySqlPwd, cfgParam.mySqlDB,
        MsgLang.dbSlowAnswer, true},
       {"a greeting that trickles", std::to_string(trickle.port()), cfgParam.mySqlPwd, cfgParam.mySqlDB,
@@ -151,6 +154,34 @@ TEST_F(DbFailureTest, EveryConnectionFailureShowsTheFixedTextAndItsCauseInABox) 
     else EXPECT_NE(cause.find(c.cause), std::string::npos) << cause;
     EXPECT_EQ(boxes()[0].caption, MsgLang.errTitle);
     EXPECT_EQ(boxes()[0].type & MB_ICONMASK, MB_ICONERROR);
+  }
+}
+
+// A server that accepts and says nothing: the box names the setting whose time ended the wait,
+// with its value, whichever is the shortest.
+TEST_F(DbFailureTest, NoAnswerNamesTheWaitThatEndedIt) {
+  LoopbackPort silent(true);
+  ScopedEnv port("OV_DB_PORT", std::to_string(silent.port));
+  const struct {
+    const char *download, *connect, *read, *setting;
+    int seconds;
+  } cases[] = {
+      {"2", "5", "10", "DB_DOWNLOAD_TIMEOUT", 2},
+      {"1", "120", "10", "DB_DOWNLOAD_TIMEOUT", 1},
+      {"60", "1", "10", "DB_CONNECT_TIMEOUT", 1},
+      {"60", "2", "1", "DB_CONNECT_TIMEOUT", 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.download) + " " + c.connect + " " + c.read);
+    ScopedEnv download("OV_DB_DOWNLOAD_TIMEOUT", c.download), connect("OV_DB_CONNECT_TIMEOUT", c.connect),
+        read("OV_DB_READ_TIMEOUT", c.read);
+    platform::headless().clear();
+    platform::headless().answerMessageBox("", IDOK);
+    EXPECT_EQ(runJob(), 1);
+    expectFailedWith(DB_CONNECT_FAILED);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text,
+              std::string(DB_CONNECT_FAILED) + "\r\n" + formatText(MsgLang.dbNoAnswer, c.setting, c.seconds));
   }
 }
 

@@ -36,10 +36,10 @@ Row widestChannelRow() {
 TEST(HeldRows, GivesBackEveryRowAsItCame) {
   std::vector<Row> rows;
   // Null, empty and a zero byte inside a value; enough rows for several blocks, and rows wider
-  // than a block between them.
+  // than a block (within the bound of a row) between them.
   for (int i = 0; i < 40000; i++) {
     rows.push_back({std::to_string(i), std::nullopt, "", std::string("a\0b", 3), std::string(i % 100, 'x')});
-    if (i % 15000 == 7) rows.push_back({std::string(1500000, 'w'), std::nullopt, "", "wide", std::string(3, 'y')});
+    if (i % 15000 == 7) rows.push_back({std::string(1048560, 'w'), std::nullopt, "", "wide", std::string(3, 'y')});
   }
   HeldRows held;
   for (const Row &row : rows) ASSERT_EQ(add(held, row), HeldRows::ADDED);
