@@ -194,7 +194,6 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(telnetSilent, 200) \
   SLOT(telnetClosedLogin, 200) \
   SLOT(telnetClosedEarly, 200) \
-  SLOT(telnetNoClose, 200) \
   SLOT(telnetSendFailed, 200) \
   SLOT(pluginServerUnset, 200) \
   SLOT(pluginServerInvalid, 200) \

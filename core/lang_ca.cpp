@@ -250,7 +250,6 @@ const LangStruct langCatalan = {
     .telnetSilent = "El receptor no contesta (cap resposta en %d s)",
     .telnetClosedLogin = "El receptor ha tancat la connexi\xF3 telnet durant l'inici de sessi\xF3",
     .telnetClosedEarly = "El receptor ha tancat la connexi\xF3 telnet abans que s'envi\xE9s \"exit\"",
-    .telnetNoClose = "El receptor no ha tancat la sessi\xF3 telnet en %d s despr\xE9s de \"exit\"",
     .telnetSendFailed = "Error en enviar al receptor (%s)",
     .pluginServerUnset = "El servidor de paquets del plug-in no est\xE0 definit (%s a Settings.ini).",
     .pluginServerInvalid = "El servidor de paquets del plug-in %s no \xE9s v\xE0lid: nom\xE9s admet un esquema "

@@ -256,8 +256,6 @@ const LangStruct langGerman = {
     .telnetClosedLogin = "Der Receiver hat die Telnet-Verbindung w\xE4hrend der Anmeldung geschlossen",
     .telnetClosedEarly = "Der Receiver hat die Telnet-Verbindung geschlossen, bevor \"exit\" gesendet "
                          "wurde",
-    .telnetNoClose = "Der Receiver hat die Telnet-Sitzung nicht innerhalb von %d s nach \"exit\" "
-                     "geschlossen",
     .telnetSendFailed = "Senden an den Receiver fehlgeschlagen (%s)",
     .pluginServerUnset = "Der Paketserver des Plug-ins ist nicht gesetzt (%s in Settings.ini).",
     .pluginServerInvalid = "Der Paketserver des Plug-ins %s ist ung\xFCltig: er nimmt nur ein Schema und "

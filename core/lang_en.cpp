@@ -234,7 +234,6 @@ const LangStruct langEnglish = {
     .telnetSilent = "The receiver does not answer (no reply within %d s)",
     .telnetClosedLogin = "The receiver closed the telnet connection during the login",
     .telnetClosedEarly = "The receiver closed the telnet connection before \"exit\" was sent",
-    .telnetNoClose = "The receiver did not close the telnet session within %d s of \"exit\"",
     .telnetSendFailed = "Sending to the receiver failed (%s)",
     .pluginServerUnset = "The plug-in package server is not set (%s in Settings.ini).",
     .pluginServerInvalid = "The plug-in package server %s is not valid: it takes a scheme and a host "

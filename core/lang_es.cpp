@@ -247,7 +247,6 @@ const LangStruct langSpanish = {
     .telnetSilent = "El receptor no contesta (ninguna respuesta en %d s)",
     .telnetClosedLogin = "El receptor cerr\xF3 la conexi\xF3n telnet durante el inicio de sesi\xF3n",
     .telnetClosedEarly = "El receptor cerr\xF3 la conexi\xF3n telnet antes de que se enviara \"exit\"",
-    .telnetNoClose = "El receptor no cerr\xF3 la sesi\xF3n telnet en %d s tras \"exit\"",
     .telnetSendFailed = "Error al enviar al receptor (%s)",
     .pluginServerUnset = "El servidor de paquetes del plug-in no est\xE1 definido (%s en Settings.ini).",
     .pluginServerInvalid = "El servidor de paquetes del plug-in %s no es v\xE1lido: solo admite un "

@@ -260,8 +260,6 @@ const LangStruct langFrench = {
     .telnetSilent = "Le r\xE9" "cepteur ne r\xE9pond pas (aucune r\xE9ponse dans les %d s)",
     .telnetClosedLogin = "Le r\xE9" "cepteur a ferm\xE9 la connexion telnet pendant la connexion",
     .telnetClosedEarly = "Le r\xE9" "cepteur a ferm\xE9 la connexion telnet avant l'envoi de \"exit\"",
-    .telnetNoClose = "Le r\xE9" "cepteur n'a pas ferm\xE9 la session telnet dans les %d s suivant "
-                     "\"exit\"",
     .telnetSendFailed = "\xC9" "chec de l'envoi au r\xE9" "cepteur (%s)",
     .pluginServerUnset = "Le serveur de paquets du plug-in n'est pas d\xE9" "fini (%s dans Settings.ini).",
     .pluginServerInvalid = "Le serveur de paquets du plug-in %s n'est pas valide : il ne prend qu'un "

@@ -246,7 +246,6 @@ const LangStruct langItalian = {
     .telnetSilent = "Il ricevitore non risponde (nessuna risposta entro %d s)",
     .telnetClosedLogin = "Il ricevitore ha chiuso la connessione telnet durante l'accesso",
     .telnetClosedEarly = "Il ricevitore ha chiuso la connessione telnet prima dell'invio di \"exit\"",
-    .telnetNoClose = "Il ricevitore non ha chiuso la sessione telnet entro %d s da \"exit\"",
     .telnetSendFailed = "Invio al ricevitore non riuscito (%s)",
     .pluginServerUnset = "Il server dei pacchetti del plug-in non \xE8 impostato (%s in Settings.ini).",
     .pluginServerInvalid = "Il server dei pacchetti del plug-in %s non \xE8 valido: accetta solo uno "
