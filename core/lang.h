@@ -108,6 +108,8 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(remoteOldFiles, 100) \
   SLOT(nothingSent, 100) \
   SLOT(replacesInput, 200) \
+  SLOT(linkToNothing, 200) \
+  SLOT(linkNotReplaced, 200) \
   SLOT(leftOutChFav, 200) \
   SLOT(leftOutTps, 200) \
   SLOT(leftOutFakes, 200) \

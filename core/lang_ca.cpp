@@ -131,6 +131,8 @@ const LangStruct langCatalan = {
     .remoteOldFiles = "Encara antics al receptor:",
     .nothingSent = "No s'ha enviat cap fitxer.",
     .replacesInput = "El nou fitxer substituiria el fitxer del qual es crea; trieu un altre nom.",
+    .linkToNothing = "\xC9s un enlla\xE7 a %s, que no existeix.",
+    .linkNotReplaced = "\xC9s un enlla\xE7 a %s, que no s'ha pogut substituir a la seva carpeta %s: %s.",
     .leftOutChFav = "S'han om\xE8s %d canals i %d entrades de preferits: el seu transponedor o "
                     "sat\xE8l\xB7lit no \xE9s a la llista.",
     .leftOutTps = "S'han om\xE8s %d transponedors: el seu sat\xE8l\xB7lit no \xE9s a la llista.",

@@ -132,6 +132,8 @@ const LangStruct langGerman = {
     .nothingSent = "Es wurde keine Datei gesendet.",
     .replacesInput = "Die neue Datei w\xFCrde die Datei ersetzen, aus der sie erstellt wird; w\xE4hlen "
                      "Sie einen anderen Namen.",
+    .linkToNothing = "Es ist ein Link auf %s; dieses Ziel existiert nicht.",
+    .linkNotReplaced = "Es ist ein Link auf %s; dieses Ziel konnte in seinem Ordner %s nicht ersetzt werden: %s.",
     .leftOutChFav = "%d Kan\xE4le und %d Favoriteneintr\xE4ge wurden ausgelassen: ihr Transponder "
                     "oder Satellit fehlt in der Liste.",
     .leftOutTps = "%d Transponder wurden ausgelassen: ihr Satellit fehlt in der Liste.",

@@ -125,6 +125,8 @@ const LangStruct langEnglish = {
     .remoteOldFiles = "Still old on the receiver:",
     .nothingSent = "No file was sent.",
     .replacesInput = "The new file would replace the file it is made from; choose another name.",
+    .linkToNothing = "It is a link to %s, which does not exist.",
+    .linkNotReplaced = "It is a link to %s, which could not be replaced in its folder %s: %s.",
     .leftOutChFav = "%d channels and %d favourite entries were left out: their transponder or "
                     "satellite is missing from the list.",
     .leftOutTps = "%d transponders were left out: their satellite is missing from the list.",

@@ -131,6 +131,8 @@ const LangStruct langSpanish = {
     .nothingSent = "No se ha enviado ning\xFAn archivo.",
     .replacesInput = "El nuevo archivo sustituir\xED" "a al archivo del que se crea; elija otro "
                      "nombre.",
+    .linkToNothing = "Es un enlace a %s, que no existe.",
+    .linkNotReplaced = "Es un enlace a %s, que no se pudo sustituir en su carpeta %s: %s.",
     .leftOutChFav = "Se omitieron %d canales y %d entradas de favoritos: su transpondedor o "
                     "sat\xE9lite no est\xE1 en la lista.",
     .leftOutTps = "Se omitieron %d transpondedores: su sat\xE9lite no est\xE1 en la lista.",

@@ -135,6 +135,8 @@ const LangStruct langFrench = {
     .nothingSent = "Aucun fichier n'a \xE9t\xE9 envoy\xE9.",
     .replacesInput = "Le nouveau fichier remplacerait le fichier dont il est issu ; choisissez "
                      "un autre nom.",
+    .linkToNothing = "C'est un lien vers %s, qui n'existe pas.",
+    .linkNotReplaced = "C'est un lien vers %s, qui n'a pas pu \xEAtre remplac\xE9 dans son dossier %s : %s.",
     .leftOutChFav = "%d cha\xEEnes et %d entr\xE9" "es de favoris ont \xE9t\xE9 omises : leur transpondeur ou "
                     "leur satellite manque dans la liste.",
     .leftOutTps = "%d transpondeurs ont \xE9t\xE9 omis : leur satellite manque dans la liste.",

@@ -128,6 +128,8 @@ const LangStruct langItalian = {
     .remoteOldFiles = "Ancora vecchi sul ricevitore:",
     .nothingSent = "Nessun file \xE8 stato inviato.",
     .replacesInput = "Il nuovo file sostituirebbe il file da cui \xE8 ricavato; scegli un altro nome.",
+    .linkToNothing = "\xC8 un collegamento a %s, che non esiste.",
+    .linkNotReplaced = "\xC8 un collegamento a %s, che non \xE8 stato possibile sostituire nella sua cartella %s: %s.",
     .leftOutChFav = "%d canali e %d voci dei favoriti sono stati esclusi: il loro transponder o "
                     "satellite manca nella lista.",
     .leftOutTps = "%d transponder sono stati esclusi: il loro satellite manca nella lista.",
