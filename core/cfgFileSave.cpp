@@ -12,10 +12,6 @@ namespace {
 
 const char *const CFG_HEADER[] = {"# Kelvaro Team", "# Ostravell User Application Config",
                                   "# Non modificare questo file!"};
-// A new file is the user's alone: it holds the receiver's login. A file that holds the
-// receiver's password is made the user's alone whatever it was before.
-constexpr mode_t OWNER_ONLY_MODE = 0600;
-
 // Records 1..count of a base-1 table, never past CAPACITY.
 template <class Table, class Write>
 void eachRecord(const Table &t, int capacity, Write write) {
@@ -67,6 +63,8 @@ bool saveCfg(T_FnPARAM *p) {
   }
   size_t len = buildCfgText(buf.get(), p->cfgParam, p->satParam, p->dttParam, p->favEParam,
                             p->bouEParam);
+  // A new file is the user's alone: it holds the receiver's login. A file that holds the
+  // receiver's password is made the user's alone whatever it was before.
   bool holdsPassword = p->cfgParam->pwd[0] != '\0';
   bool written = holdsPassword ? replaceFileWithMode(p->cfgFile, buf.get(), len, OWNER_ONLY_MODE)
                                : replaceFile(p->cfgFile, buf.get(), len, OWNER_ONLY_MODE);

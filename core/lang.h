@@ -108,6 +108,8 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(remoteOldFiles, 100) \
   SLOT(nothingSent, 100) \
   SLOT(replacesInput, 200) \
+  SLOT(linkToNothing, 200) \
+  SLOT(linkNotReplaced, 200) \
   SLOT(leftOutChFav, 200) \
   SLOT(leftOutTps, 200) \
   SLOT(leftOutFakes, 200) \
@@ -194,7 +196,6 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(telnetSilent, 200) \
   SLOT(telnetClosedLogin, 200) \
   SLOT(telnetClosedEarly, 200) \
-  SLOT(telnetNoClose, 200) \
   SLOT(telnetSendFailed, 200) \
   SLOT(pluginServerUnset, 200) \
   SLOT(pluginServerInvalid, 200) \

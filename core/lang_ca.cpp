@@ -131,6 +131,8 @@ const LangStruct langCatalan = {
     .remoteOldFiles = "Encara antics al receptor:",
     .nothingSent = "No s'ha enviat cap fitxer.",
     .replacesInput = "El nou fitxer substituiria el fitxer del qual es crea; trieu un altre nom.",
+    .linkToNothing = "\xC9s un enlla\xE7 a %s, que no existeix.",
+    .linkNotReplaced = "\xC9s un enlla\xE7 a %s, que no s'ha pogut substituir a la seva carpeta %s: %s.",
     .leftOutChFav = "S'han om\xE8s %d canals i %d entrades de preferits: el seu transponedor o "
                     "sat\xE8l\xB7lit no \xE9s a la llista.",
     .leftOutTps = "S'han om\xE8s %d transponedors: el seu sat\xE8l\xB7lit no \xE9s a la llista.",
@@ -250,7 +252,6 @@ const LangStruct langCatalan = {
     .telnetSilent = "El receptor no contesta (cap resposta en %d s)",
     .telnetClosedLogin = "El receptor ha tancat la connexi\xF3 telnet durant l'inici de sessi\xF3",
     .telnetClosedEarly = "El receptor ha tancat la connexi\xF3 telnet abans que s'envi\xE9s \"exit\"",
-    .telnetNoClose = "El receptor no ha tancat la sessi\xF3 telnet en %d s despr\xE9s de \"exit\"",
     .telnetSendFailed = "Error en enviar al receptor (%s)",
     .pluginServerUnset = "El servidor de paquets del plug-in no est\xE0 definit (%s a Settings.ini).",
     .pluginServerInvalid = "El servidor de paquets del plug-in %s no \xE9s v\xE0lid: nom\xE9s admet un esquema "

@@ -132,6 +132,8 @@ const LangStruct langGerman = {
     .nothingSent = "Es wurde keine Datei gesendet.",
     .replacesInput = "Die neue Datei w\xFCrde die Datei ersetzen, aus der sie erstellt wird; w\xE4hlen "
                      "Sie einen anderen Namen.",
+    .linkToNothing = "Es ist ein Link auf %s; dieses Ziel existiert nicht.",
+    .linkNotReplaced = "Es ist ein Link auf %s; dieses Ziel konnte in seinem Ordner %s nicht ersetzt werden: %s.",
     .leftOutChFav = "%d Kan\xE4le und %d Favoriteneintr\xE4ge wurden ausgelassen: ihr Transponder "
                     "oder Satellit fehlt in der Liste.",
     .leftOutTps = "%d Transponder wurden ausgelassen: ihr Satellit fehlt in der Liste.",
@@ -256,8 +258,6 @@ const LangStruct langGerman = {
     .telnetClosedLogin = "Der Receiver hat die Telnet-Verbindung w\xE4hrend der Anmeldung geschlossen",
     .telnetClosedEarly = "Der Receiver hat die Telnet-Verbindung geschlossen, bevor \"exit\" gesendet "
                          "wurde",
-    .telnetNoClose = "Der Receiver hat die Telnet-Sitzung nicht innerhalb von %d s nach \"exit\" "
-                     "geschlossen",
     .telnetSendFailed = "Senden an den Receiver fehlgeschlagen (%s)",
     .pluginServerUnset = "Der Paketserver des Plug-ins ist nicht gesetzt (%s in Settings.ini).",
     .pluginServerInvalid = "Der Paketserver des Plug-ins %s ist ung\xFCltig: er nimmt nur ein Schema und "

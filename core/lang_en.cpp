@@ -125,6 +125,8 @@ const LangStruct langEnglish = {
     .remoteOldFiles = "Still old on the receiver:",
     .nothingSent = "No file was sent.",
     .replacesInput = "The new file would replace the file it is made from; choose another name.",
+    .linkToNothing = "It is a link to %s, which does not exist.",
+    .linkNotReplaced = "It is a link to %s, which could not be replaced in its folder %s: %s.",
     .leftOutChFav = "%d channels and %d favourite entries were left out: their transponder or "
                     "satellite is missing from the list.",
     .leftOutTps = "%d transponders were left out: their satellite is missing from the list.",
@@ -234,7 +236,6 @@ const LangStruct langEnglish = {
     .telnetSilent = "The receiver does not answer (no reply within %d s)",
     .telnetClosedLogin = "The receiver closed the telnet connection during the login",
     .telnetClosedEarly = "The receiver closed the telnet connection before \"exit\" was sent",
-    .telnetNoClose = "The receiver did not close the telnet session within %d s of \"exit\"",
     .telnetSendFailed = "Sending to the receiver failed (%s)",
     .pluginServerUnset = "The plug-in package server is not set (%s in Settings.ini).",
     .pluginServerInvalid = "The plug-in package server %s is not valid: it takes a scheme and a host "

@@ -131,6 +131,8 @@ const LangStruct langSpanish = {
     .nothingSent = "No se ha enviado ning\xFAn archivo.",
     .replacesInput = "El nuevo archivo sustituir\xED" "a al archivo del que se crea; elija otro "
                      "nombre.",
+    .linkToNothing = "Es un enlace a %s, que no existe.",
+    .linkNotReplaced = "Es un enlace a %s, que no se pudo sustituir en su carpeta %s: %s.",
     .leftOutChFav = "Se omitieron %d canales y %d entradas de favoritos: su transpondedor o "
                     "sat\xE9lite no est\xE1 en la lista.",
     .leftOutTps = "Se omitieron %d transpondedores: su sat\xE9lite no est\xE1 en la lista.",
@@ -247,7 +249,6 @@ const LangStruct langSpanish = {
     .telnetSilent = "El receptor no contesta (ninguna respuesta en %d s)",
     .telnetClosedLogin = "El receptor cerr\xF3 la conexi\xF3n telnet durante el inicio de sesi\xF3n",
     .telnetClosedEarly = "El receptor cerr\xF3 la conexi\xF3n telnet antes de que se enviara \"exit\"",
-    .telnetNoClose = "El receptor no cerr\xF3 la sesi\xF3n telnet en %d s tras \"exit\"",
     .telnetSendFailed = "Error al enviar al receptor (%s)",
     .pluginServerUnset = "El servidor de paquetes del plug-in no est\xE1 definido (%s en Settings.ini).",
     .pluginServerInvalid = "El servidor de paquetes del plug-in %s no es v\xE1lido: solo admite un "

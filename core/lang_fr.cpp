@@ -135,6 +135,8 @@ const LangStruct langFrench = {
     .nothingSent = "Aucun fichier n'a \xE9t\xE9 envoy\xE9.",
     .replacesInput = "Le nouveau fichier remplacerait le fichier dont il est issu ; choisissez "
                      "un autre nom.",
+    .linkToNothing = "C'est un lien vers %s, qui n'existe pas.",
+    .linkNotReplaced = "C'est un lien vers %s, qui n'a pas pu \xEAtre remplac\xE9 dans son dossier %s : %s.",
     .leftOutChFav = "%d cha\xEEnes et %d entr\xE9" "es de favoris ont \xE9t\xE9 omises : leur transpondeur ou "
                     "leur satellite manque dans la liste.",
     .leftOutTps = "%d transpondeurs ont \xE9t\xE9 omis : leur satellite manque dans la liste.",
@@ -260,8 +262,6 @@ const LangStruct langFrench = {
     .telnetSilent = "Le r\xE9" "cepteur ne r\xE9pond pas (aucune r\xE9ponse dans les %d s)",
     .telnetClosedLogin = "Le r\xE9" "cepteur a ferm\xE9 la connexion telnet pendant la connexion",
     .telnetClosedEarly = "Le r\xE9" "cepteur a ferm\xE9 la connexion telnet avant l'envoi de \"exit\"",
-    .telnetNoClose = "Le r\xE9" "cepteur n'a pas ferm\xE9 la session telnet dans les %d s suivant "
-                     "\"exit\"",
     .telnetSendFailed = "\xC9" "chec de l'envoi au r\xE9" "cepteur (%s)",
     .pluginServerUnset = "Le serveur de paquets du plug-in n'est pas d\xE9" "fini (%s dans Settings.ini).",
     .pluginServerInvalid = "Le serveur de paquets du plug-in %s n'est pas valide : il ne prend qu'un "

@@ -128,6 +128,8 @@ const LangStruct langItalian = {
     .remoteOldFiles = "Ancora vecchi sul ricevitore:",
     .nothingSent = "Nessun file \xE8 stato inviato.",
     .replacesInput = "Il nuovo file sostituirebbe il file da cui \xE8 ricavato; scegli un altro nome.",
+    .linkToNothing = "\xC8 un collegamento a %s, che non esiste.",
+    .linkNotReplaced = "\xC8 un collegamento a %s, che non \xE8 stato possibile sostituire nella sua cartella %s: %s.",
     .leftOutChFav = "%d canali e %d voci dei favoriti sono stati esclusi: il loro transponder o "
                     "satellite manca nella lista.",
     .leftOutTps = "%d transponder sono stati esclusi: il loro satellite manca nella lista.",
@@ -246,7 +248,6 @@ const LangStruct langItalian = {
     .telnetSilent = "Il ricevitore non risponde (nessuna risposta entro %d s)",
     .telnetClosedLogin = "Il ricevitore ha chiuso la connessione telnet durante l'accesso",
     .telnetClosedEarly = "Il ricevitore ha chiuso la connessione telnet prima dell'invio di \"exit\"",
-    .telnetNoClose = "Il ricevitore non ha chiuso la sessione telnet entro %d s da \"exit\"",
     .telnetSendFailed = "Invio al ricevitore non riuscito (%s)",
     .pluginServerUnset = "Il server dei pacchetti del plug-in non \xE8 impostato (%s in Settings.ini).",
     .pluginServerInvalid = "Il server dei pacchetti del plug-in %s non \xE8 valido: accetta solo uno "

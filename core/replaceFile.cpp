@@ -43,7 +43,7 @@ bool replace(const char *path, mode_t newFileMode, const mode_t *mode, bool sync
   const bool given = mode != nullptr || keep;
   std::string tmp;
   // A mode to keep or force is given once the file is ours alone.
-  int fd = createBeside(std::string(path) + ".", given ? 0600 : newFileMode, tmp);
+  int fd = createBeside(std::string(path) + ".", given ? OWNER_ONLY_MODE : newFileMode, tmp);
   if (fd < 0) return false;
   bool ok = (!given || fchmod(fd, mode ? *mode : old.st_mode & 07777) == 0) && fill(fd) && (!sync || fsync(fd) == 0);
   int why = errno;

@@ -11,6 +11,9 @@
 // The mode of a new file made for the user (a list, a copy fetched from a receiver): readable by
 // others, as the user's other files are.
 constexpr mode_t USER_FILE_MODE = 0644;
+// The user's alone: a file that holds the receiver's login, and a file beside one it replaces
+// while the new bytes go in, as the old file's mode may keep them from others.
+constexpr mode_t OWNER_ONLY_MODE = 0600;
 
 // Creates a new file of its own named PREFIX and a random suffix, as open() creates one with
 // MODE, so that the user's umask applies; its descriptor and NAME, or -1 with errno.

@@ -47,20 +47,26 @@ std::string logError(const LoggedText &text) {
 
 std::string lastSystemError() { return std::generic_category().message(errno); }
 
-// A copy that replaces an older one keeps that one's mode, as a list file the writers replace
-// does; given once the bytes are in, since a read-only mode would keep them out. False with errno.
-bool keepOldMode(const std::string &temp, const std::string &path) {
+// The mode of the local copy PATH, when it is a file: one that replaces it keeps it, as a list
+// file the writers replace does.
+bool oldCopyMode(const std::string &path, mode_t &mode) {
   struct stat old;
-  return stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || chmod(temp.c_str(), old.st_mode & 07777) == 0;
+  if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return false;
+  mode = old.st_mode & 07777;
+  return true;
 }
 
 // The local copy is replaced only by a complete download: the bytes go to a hidden file of their
-// own beside it, which takes the copy's name once the server has confirmed the transfer. False
-// with why.
+// own beside it, which takes the copy's name once the server has confirmed the transfer. Over an
+// older copy that file is the user's alone while the bytes come, and gets the copy's mode once
+// they are in, since a read-only mode would keep them out. False with why.
 bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string &name, std::string &why) {
   const std::string folder = frame.job._strLocaldir;
+  const std::string path = folder + name;
+  mode_t oldMode = 0;
+  const bool replacing = oldCopyMode(path, oldMode);
   std::string temp;
-  const int fd = createBeside(folder + "." + name + ".", USER_FILE_MODE, temp);
+  const int fd = createBeside(folder + "." + name + ".", replacing ? OWNER_ONLY_MODE : USER_FILE_MODE, temp);
   if (fd < 0) {
     why = logError(loggedText(frame.lang, &LangStruct::cannotCreateIn, folder.c_str(), lastSystemError().c_str()));
     return false;
@@ -68,8 +74,8 @@ bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string 
   close(fd);
   bool ok = frame.client.DownloadFile(remote, temp, image, false);
   if (!ok) why = frame.observer.lastReason();
-  if (ok && (!keepOldMode(temp, folder + name) || std::rename(temp.c_str(), (folder + name).c_str()) != 0)) {
-    why = logError(loggedText(frame.lang, &LangStruct::cannotReplace, (folder + name).c_str(), lastSystemError().c_str()));
+  if (ok && ((replacing && chmod(temp.c_str(), oldMode) != 0) || std::rename(temp.c_str(), path.c_str()) != 0)) {
+    why = logError(loggedText(frame.lang, &LangStruct::cannotReplace, path.c_str(), lastSystemError().c_str()));
     ok = false;
   }
   if (!ok) unlink(temp.c_str());

@@ -30,6 +30,9 @@ constexpr size_t KEPT_TEXT = 512;
 constexpr size_t KEPT_ANSWERS = 64 * 1024;
 // The last command of every list: its answer is the receiver closing the connection.
 constexpr const char *EXIT_COMMAND = "exit";
+// A shell that ignores "exit" has still run every command before it: after this long this side
+// closes the session, which then ends as if the receiver had closed it.
+constexpr int EXIT_CLOSE_MS = 5000;
 
 const std::string starLine(60, '*');
 const std::string beginText = std::string(24, ' ') + "Begin Telnet Session.";
@@ -104,16 +107,19 @@ public:
     return awaitShell();
   }
 
-  // One command, until it is done with; "exit" until the receiver closes the connection. After a
-  // restart command, the receiver hanging up or staying without a prompt is the end asked for.
+  // One command, until it is done with; "exit" until the receiver closes the connection, or
+  // EXIT_CLOSE_MS at most. After a restart command, the receiver hanging up or staying without a
+  // prompt is the end asked for.
   bool run(const char *command) {
     const bool restart = restartsReceiver(command);
-    const int limitMs = restart || restarting ? readLimitMs : commandLimitMs;
+    const bool exit = std::strcmp(command, EXIT_COMMAND) == 0;
+    const int commandMs = restart || restarting ? readLimitMs : commandLimitMs;
+    const int limitMs = exit ? std::min(commandMs, EXIT_CLOSE_MS) : commandMs;
     const nsSocket::Deadline deadline(std::min(limitMs, whole.RemainingMs()));
     keepingAnswers = true;
     if (!sendLine(command)) return restarting ? restarted() : false;
     restarting = restarting || restart;
-    if (std::strcmp(command, EXIT_COMMAND) == 0) return awaitClose(deadline, limitMs);
+    if (exit) return awaitClose(deadline, limitMs);
     return awaitAnswer(deadline, limitMs);
   }
 
@@ -256,11 +262,15 @@ private:
     return fail(loggedText(lang, &LangStruct::telnetNoPrompt, seconds(limitMs)));
   }
 
+  // Every command before "exit" got its answer, so a receiver that keeps the session open has
+  // done what it was asked: the log tells, and the session ends from this side.
   bool awaitClose(const nsSocket::Deadline &deadline, int limitMs) {
     for (;;) {
       if (deadline.Passed()) {
         if (restarting) return restarted();
-        return fail(loggedText(lang, &LangStruct::telnetNoClose, seconds(limitMs)));
+        logNote("The receiver did not close the telnet session within " + std::to_string(seconds(limitMs)) +
+                " s of \"exit\"; closed from this side.");
+        return true;
       }
       const Got got = read(std::min(readLimitMs, deadline.RemainingMs()));
       if (got == Got::Closed) return true;

@@ -2,7 +2,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <system_error>
 
+#include "core/formatText.h"
+#include "core/lang.h"
+#include "core/linkTarget.h"
 #include "core/replaceFile.h"
 #include "core/shownPath.h"
 #include "core/workFolder.h"
@@ -25,6 +29,7 @@ constexpr std::chrono::milliseconds FRAME(16);
 // folder, under the list folder's name.
 struct Place {
   std::string actual, shown;
+  bool linked = false;  // the chosen file is a link to actual
 };
 
 Place placeOf(const WriterRun &run, const std::string &name) {
@@ -79,9 +84,32 @@ ByteProgress progressOf(const WriterRun &run, const FileOptions &options) {
   return std::holds_alternative<SaveFile>(run.form.destination) ? ByteProgress::EVERY_100_BYTES : ByteProgress::NONE;
 }
 
+// A chosen file that is a link: the list replaces the file it leads to, beside that file, and the
+// link stays. One that leads to nothing gets no file made for it.
+bool followLink(WriterRun &run, Place &place) {
+  if (linkTarget(place.shown, place.actual)) {
+    place.linked = place.actual != place.shown;
+    return true;
+  }
+  if (errno != ENOENT) return run.failWrite(place.shown, errno);
+  return run.failWrite(place.shown, formatText(run.texts.linkToNothing, shownPath(place.actual).c_str()));
+}
+
+// The box of a write that failed names the file chosen, and for a link the file it leads to and
+// that file's folder, where the new file was to be made.
+bool failWrite(WriterRun &run, const Place &place, int err) {
+  if (!place.linked) return run.failWrite(place.shown, err);
+  const size_t slash = place.actual.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : place.actual.substr(0, slash);
+  return run.failWrite(place.shown, formatText(run.texts.linkNotReplaced, shownPath(place.actual).c_str(),
+                                               shownPath(folder).c_str(),
+                                               std::generic_category().message(err).c_str()));
+}
+
 bool writeFile(WriterRun &run, FilesShown &shown, const FileSet::Item &file) {
-  const Place place = placeOf(run, file.name);
+  Place place = placeOf(run, file.name);
   if (!fitsFramePath(place.shown)) return run.failWrite(place.shown, ENAMETOOLONG);
+  if (std::holds_alternative<SaveFile>(run.form.destination) && !followLink(run, place)) return false;
   if (file.options.announce) shown.status(run.texts.writing, shownPath(place.shown));
   const ByteProgress progress = progressOf(run, file.options);
   // The bar of a file that moves it follows its bytes at once, from what was held back.
@@ -103,7 +131,7 @@ bool writeFile(WriterRun &run, FilesShown &shown, const FileSet::Item &file) {
   const bool inFolder = std::holds_alternative<Folder>(run.form.destination);
   const bool ok = inFolder ? writeNewFile(place.actual.c_str(), bytes.data(), bytes.size(), USER_FILE_MODE, PIECE, written)
                            : replaceFile(place.actual.c_str(), bytes.data(), bytes.size(), USER_FILE_MODE, PIECE, written);
-  if (!ok) return run.failWrite(place.shown, errno);
+  if (!ok) return failWrite(run, place, errno);
   if (file.options.progress == ByteProgress::SHARE_EVERY_100_BYTES) run.barCarried = counter.carried();
   shown.status(run.texts.written, shownPath(place.shown));
   return true;

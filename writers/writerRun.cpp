@@ -57,9 +57,12 @@ bool WriterRun::fail(const char *detail) {
 }
 
 bool WriterRun::failWrite(const std::string &path, int err) {
+  return failWrite(path, std::generic_category().message(err) + ".");
+}
+
+bool WriterRun::failWrite(const std::string &path, const std::string &why) {
   status(texts.errTitle, texts.fileOpenErr);
-  const std::string text = std::string(texts.fileSaveErr) + "\r\n" + shownPath(path) + "\r\n" +
-                           std::generic_category().message(err) + ".";
+  const std::string text = std::string(texts.fileSaveErr) + "\r\n" + shownPath(path) + "\r\n" + why;
   MessageBox(p.Widget->hMainWnd, text.c_str(), texts.errTitle, MB_ICONERROR);
   return false;
 }

@@ -26,6 +26,8 @@ public:
   // A file or folder that could not be written: status errTitle / fileOpenErr and an error box
   // naming path and the system's reason err (an errno value). false.
   bool failWrite(const std::string &path, int err);
+  // The same with the box's last line WHY in place of the system's reason.
+  bool failWrite(const std::string &path, const std::string &why);
   // A file whose bytes could not be made: status errTitle / memAllocErr when memory ran out,
   // appError for a layout the list broke, and an error box naming the file and what failed.
   // false.

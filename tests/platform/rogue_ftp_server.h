@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,9 @@ struct RogueQuirks {
   bool renames = true;  // false: RNFR is refused
   bool dotNames = true; // false: a store of a name starting with "." is refused ("553")
   RogueSizes sizes = RogueSizes::Command;
+  // Called with the path once half of a retrieval's bytes are sent; the rest, and the end of the
+  // data connection, wait until it returns, so a test can look at the file the client writes.
+  std::function<void(const std::string &path)> amidRetrieve = nullptr;
 };
 
 class RogueFtpServer {
@@ -341,7 +345,10 @@ private:
       ::close(fd);
       return false;
     }
-    sendAll(fd, bytes);
+    const size_t half = quirks.amidRetrieve ? bytes.size() / 2 : bytes.size();
+    sendAll(fd, bytes.substr(0, half));
+    if (quirks.amidRetrieve) quirks.amidRetrieve(path);
+    sendAll(fd, bytes.substr(half));
     ::close(fd);
     return sendAll(control, "226 Transfer complete.\r\n");
   }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -218,15 +219,16 @@ mode_t modeOf(const std::string &path) {
 
 // A fetched copy gets the mode the writers give their files: a new one what the user's umask
 // leaves of 0644, as open() makes a list file; one that replaces an older copy keeps that copy's.
+// While the bytes come, the file beside the older copy is the user's alone: a private copy's new
+// bytes are never readable by others, whatever the umask.
 TEST_F(FtpGetTest, FetchedCopiesTakeTheModeOfTheWritersFiles) {
-  startReceiver();
   std::strcpy(ui.cfg.path, "/etc/enigma2/");
   const struct {
     mode_t umask;
     mode_t oldCopy; // of lamedb, 0 for none
     mode_t lamedb;
-  } cases[] = {{022, 0, 0644}, {027, 0, 0640}, {077, 0, 0600}, {002, 0, 0644}, {022, 0660, 0660}, {077, 0604, 0604},
-               {022, 0444, 0444}};
+  } cases[] = {{022, 0, 0644},       {027, 0, 0640},       {077, 0, 0600},       {002, 0, 0644},
+               {022, 0660, 0660},    {077, 0604, 0604},    {022, 0444, 0444},    {022, 0600, 0600}};
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << ", old copy " << c.oldCopy);
     fs::remove_all(backup);
@@ -235,6 +237,21 @@ TEST_F(FtpGetTest, FetchedCopiesTakeTheModeOfTheWritersFiles) {
       writeBackup({{"lamedb", "old lamedb"}});
       ::chmod((backup + "/lamedb").c_str(), c.oldCopy);
     }
+    // The mode of the file beside each copy, by the copy's name, while half its bytes are in.
+    std::mutex seen;
+    std::map<std::string, mode_t> whileWritten;
+    RogueQuirks quirks;
+    quirks.amidRetrieve = [&](const std::string &remote) {
+      const std::string beside = "." + fs::path(remote).filename().string() + ".";
+      for (const auto &e : fs::directory_iterator(backup))
+        if (e.path().filename().string().rfind(beside, 0) == 0) {
+          std::lock_guard<std::mutex> l(seen);
+          whileWritten[fs::path(remote).filename().string()] = modeOf(e.path().string());
+        }
+    };
+    RogueFtpServer receiver(RogueFtpServer::Mode::Normal, 20000, quirks);
+    ::setenv("OV_FTP_PORT", std::to_string(receiver.port).c_str(), 1);
+    for (const char *remote : {"/etc/enigma2/lamedb", "/etc/enigma2/bouquets.tv"}) receiver.putFile(remote, contentOf(remote));
     ui.driver.answerMessageBox("File transfer completed.", IDOK);
     {
       ScopedUmask mask(c.umask);
@@ -243,6 +260,10 @@ TEST_F(FtpGetTest, FetchedCopiesTakeTheModeOfTheWritersFiles) {
     EXPECT_EQ(backupFiles()["lamedb"], contentOf("/etc/enigma2/lamedb"));
     EXPECT_EQ(modeOf(backup + "/lamedb"), c.lamedb) << std::oct << modeOf(backup + "/lamedb");
     EXPECT_EQ(modeOf(backup + "/bouquets.tv"), 0644 & ~c.umask) << "a new copy";
+    std::lock_guard<std::mutex> l(seen);
+    EXPECT_EQ(whileWritten, (std::map<std::string, mode_t>{{"lamedb", c.oldCopy ? 0600 : c.lamedb},
+                                                           {"bouquets.tv", 0644 & ~c.umask}}))
+        << std::oct << whileWritten["lamedb"];
   }
 }
 

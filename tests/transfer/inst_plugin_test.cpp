@@ -76,6 +76,30 @@ TEST_F(InstPluginTest, YesRestartsTheReceiversUserInterface) {
   expectQuietEnd();
 }
 
+// A shell that ignores "exit" has installed the package all the same: the question comes, the
+// restart runs, and nothing is told as failed.
+TEST_F(InstPluginTest, ReceiverThatKeepsTheSessionOpenAfterExitIsNoFailure) {
+  startPeer(TelnetPeer::Mode::IgnoresExit);
+  ui.driver.answerMessageBox("Do you want to reboot the STB", IDYES);
+
+  EXPECT_EQ(ui.run(instPlugin), 0u);
+
+  ASSERT_EQ(peer->sessionCount(), 2u);
+  EXPECT_EQ(peer->commands(0), (std::vector<std::string>{installLine, "exit"}));
+  EXPECT_EQ(peer->commands(1), (std::vector<std::string>{restartLine, "exit"}));
+  auto boxes = ui.driver.messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, question);
+  const std::string log = ui.log();
+  EXPECT_NE(log.find("[The receiver did not close the telnet session within 5 s of \"exit\"; closed from this side.]\r\n"
+                     "\r\n\r\n\t" + std::string(60, '*') + "\r\n\t" + std::string(24, ' ') + "Plugin Installed!"),
+            std::string::npos) << log;
+  EXPECT_NE(log.find("[The receiver is restarting.]\r\n\r\n\r\n\t" + std::string(60, '*') + "\r\n\t" +
+                     std::string(22, ' ') + "GUI is restarting..."),
+            std::string::npos) << log;
+  expectQuietEnd();
+}
+
 // What the Part leaves without a word: a receiver folder without the plug-in, a version that
 // cannot stand in a package name.
 TEST_F(InstPluginTest, NothingHappensWithoutAPluginFolderOrAUsableVersion) {

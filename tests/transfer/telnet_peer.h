@@ -15,7 +15,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +75,7 @@ public:
     SlowCommand,        // the first command's prompt comes back after `paceMs`
     FloodsLogin,        // after the greeting "login: " and z's without end, never a prompt
     TricklesLogin,      // the same, one byte every `paceMs`
+    IgnoresExit,        // answers "exit" with its prompt, as a shell that ignores it, until the client closes
   };
 
   static constexpr const char *shortGreeting = "\xFF\xFD\x01\xFF\xFD\x1F\xFF\xFB\x01\xFF\xFB\x03";
@@ -111,6 +114,13 @@ public:
     return sessions.empty() ? "" : sessions[0].options;
   }
   bool connected() { return sessionCount() > 0; }
+  // How long after "exit" the client closed a session that ignored it; waits up to LIMIT for that
+  // close, and has nothing when it did not come.
+  std::optional<std::chrono::steady_clock::duration> closedAfterExit(size_t session, std::chrono::seconds limit) {
+    std::unique_lock<std::mutex> l(m);
+    const bool closed = closes.wait_for(l, limit, [&] { return session < sessions.size() && sessions[session].exitToClose; });
+    return closed ? sessions[session].exitToClose : std::nullopt;
+  }
   size_t sessionCount() {
     std::lock_guard<std::mutex> l(m);
     return sessions.size();
@@ -120,6 +130,7 @@ private:
   struct Session {
     std::string options;
     std::vector<std::string> lines;
+    std::optional<std::chrono::steady_clock::duration> exitToClose;
   };
 
   std::string line(size_t session, size_t i) {
@@ -223,6 +234,7 @@ private:
         } else {
           echo(text + "\r\n");
           if (text == "exit") {
+            if (mode == Mode::IgnoresExit) ignoreExit(session);
             open = false;
             break;
           }
@@ -243,6 +255,17 @@ private:
         ++answered;
       }
     }
+  }
+
+  // The prompt again, and every byte the client sends after it read, until the client closes.
+  void ignoreExit(size_t session) {
+    const auto exitAt = std::chrono::steady_clock::now();
+    send(shell.prompt);
+    while (receive(50)) {}
+    if (stopping) return;
+    std::lock_guard<std::mutex> l(m);
+    sessions[session].exitToClose = std::chrono::steady_clock::now() - exitAt;
+    closes.notify_all();
   }
 
   // What a refusing mode answers to the password and every line after it.
@@ -311,6 +334,7 @@ private:
   std::atomic<bool> stopping{false};
   std::thread worker;
   std::mutex m;
+  std::condition_variable closes;
   std::vector<Session> sessions;
   int optionBytes = 0;
   std::string partial;

@@ -16,6 +16,8 @@ const std::string question = "File transfer completed.\r\n\r\n" + rebootQuestion
 const std::string notManaged = "Path not managed.\r\n" + shownPath("/tmp/") + "\r\nNo file was sent.";
 const std::string notReloaded = "The files were sent, but the receiver was not reloaded.\r\n";
 const std::string restarting = "\r\n[The receiver is restarting.]\r\n";
+const std::string notClosed =
+    "\r\n[The receiver did not close the telnet session within 5 s of \"exit\"; closed from this side.]\r\n";
 const std::string noPrompt = "\r\n[No shell prompt recognised; each line follows once the receiver has been quiet for 1 s.]\r\n";
 
 struct Receiver {
@@ -102,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"vfd_display -td210 REBOOT"}, {question}, restarting},
         Receiver{"NoPromptAfterReboot", TelnetPeer::Mode::SlowCommand, {}, "/tmp/", {"reboot"}, {notManaged, rebootQuestion},
                  restarting, 60000},
+        // Its shell ignores "exit": the reload ran, and the session is closed from this side.
+        Receiver{"IgnoresExitAfterTheReload", TelnetPeer::Mode::IgnoresExit, {}, "/etc/enigma2/", e2Commands, {},
+                 notClosed},
+        Receiver{"IgnoresExitAfterTheReboot", TelnetPeer::Mode::IgnoresExit, {}, "/DISK2/",
+                 {"vfd_display -td210 REBOOT", "exit"}, {question}, restarting},
         Receiver{"HangsUpAfterAReloadCommand", TelnetPeer::Mode::HangsUpAfterCommand, {}, "/etc/enigma2/",
                  {e2Commands[0]},
                  {notReloaded + "The receiver closed the telnet connection before \"exit\" was sent"}, ""}),

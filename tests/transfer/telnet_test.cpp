@@ -37,7 +37,7 @@ protected:
     std::strcpy(job.strUsername, "root");
     std::strcpy(job.strPassword, password);
   }
-  int session(TelnetPeer &peer, std::initializer_list<const char *> commands, int limitMs = telnetLimits().reloadMs) {
+  int session(TelnetPeer &peer, const std::vector<const char *> &commands, int limitMs = telnetLimits().reloadMs) {
     job.cmdIndex = 0;
     for (const char *c : commands) std::strcpy(job.cmd[job.cmdIndex++], c);
     ::setenv("OV_TELNET_PORT", std::to_string(peer.port).c_str(), 1);
@@ -322,6 +322,35 @@ TEST_F(TelnetTest, CommandWhosePromptNeverComesBackFailsAtItsLimit) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   expectFailure("The receiver's shell prompt did not come back within 2 s of a command");
   EXPECT_EQ(peer.commands(), std::vector<std::string>{"pzapit -c"}) << "no \"exit\" into a running command";
+}
+
+// A shell that ignores "exit" has run every command before it: the session ends as asked, the log
+// says that the receiver kept it open, and this side closes it soon after "exit", whatever the
+// commands' limit. After a restart command, that is the restart itself.
+TEST_F(TelnetTest, SessionThatIgnoresExitIsClosedFromThisSide) {
+  const std::string notClosed =
+      "\r\n[The receiver did not close the telnet session within 5 s of \"exit\"; closed from this side.]\r\n";
+  struct Case { std::vector<const char *> commands; int limitMs; std::string note; } cases[] = {
+      {{"pzapit -c", "exit"}, telnetLimits().reloadMs, notClosed},
+      {{"opkg install x > /tmp/log ; tail /tmp/log ; rm /tmp/log", "exit"}, telnetLimits().installMs, notClosed},
+      {{"reboot", "exit"}, telnetLimits().reloadMs, "\r\n[The receiver is restarting.]\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.commands[0]);
+    SetWindowText(ui.widget.hFtpLog, "");
+    TelnetPeer peer(TelnetPeer::Mode::IgnoresExit);
+    EXPECT_EQ(session(peer, c.commands, c.limitMs), 0) << why;
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(peer.commands(), std::vector<std::string>(c.commands.begin(), c.commands.end()));
+    const std::string log = ui.log();
+    EXPECT_NE(log.find("# exit\r\n# " + c.note + banner(closing, std::string(22, ' ') + "End Telnet Session.")),
+              std::string::npos) << log;
+    EXPECT_EQ(log.find("telnet session ended"), std::string::npos) << log;
+    // Far less than the 30 s of a command, or the 120 s of an installation.
+    const auto closed = peer.closedAfterExit(0, std::chrono::seconds(60));
+    ASSERT_TRUE(closed.has_value()) << "the session was never closed";
+    EXPECT_LT(*closed, std::chrono::seconds(15));
+  }
 }
 
 } // namespace

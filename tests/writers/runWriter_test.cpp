@@ -2,6 +2,7 @@
 // thread, the driver answering the dialogs. Every row checks the result, the status bar and that
 // the inputs are usable again; the boxes note whether the inputs were greyed while they showed.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "core/codes.h"
+#include "core/formatText.h"
 #include "core/shownPath.h"
 #include "core/workFolder.h"
 #include "platform/headlessHost.h"
@@ -801,6 +804,90 @@ TEST_F(RunWriter, NewListFilesFollowTheUmaskAndAReplacedOneKeepsItsMode) {
   }
 }
 
+// A list file chosen in the Save dialog that is a symbolic link is replaced whole where the link
+// leads, by a new file in that file's folder that keeps its mode; the links stay as they were. A
+// link that leads to nothing, or to a file whose folder cannot be written, gets a box that names
+// the link, where it leads and why, and nothing changes.
+TEST_F(RunWriter, AListFileThatIsALinkIsReplacedWhereItLeads) {
+  struct Row {
+    const char *what;
+    std::map<std::string, std::string> links;  // in the test's folder: name -> the link's text
+    std::string written;  // the file that gets the list, "" when none does
+    // The box's last line after a failure, without its full stop, from the test's folder.
+    std::function<std::string(const std::string &tmp)> why = nullptr;
+    bool readOnlyFolder = false;
+  };
+  const std::string lists = "lists";
+  const Row rows[] = {
+      {"a plain file", {}, "list.bin"},
+      {"a link to a file", {{"list.bin", "@/lists/real.bin"}}, "lists/real.bin"},
+      {"a relative link", {{"list.bin", "lists/real.bin"}}, "lists/real.bin"},
+      {"a link to a link", {{"list.bin", "hop.bin"}, {"hop.bin", "@/lists/real.bin"}}, "lists/real.bin"},
+      {"a link through a linked folder", {{"list.bin", "shelf/real.bin"}, {"shelf", "lists"}}, "lists/real.bin"},
+      {"a link to nothing", {{"list.bin", "lists/gone.bin"}}, "",
+       [](const std::string &tmp) {
+         return formatText("It is a link to %s, which does not exist", shownPath(tmp + "/lists/gone.bin").c_str());
+       }},
+      {"a link into a folder that cannot be written", {{"list.bin", "lists/real.bin"}}, "",
+       [](const std::string &tmp) {
+         return formatText("It is a link to %s, which could not be replaced in its folder %s: Permission denied",
+                           shownPath(tmp + "/lists/real.bin").c_str(), shownPath(tmp + "/lists").c_str());
+       },
+       true},
+  };
+  // A link's text: "@" stands for the test's folder.
+  const auto inTmp = [&](const std::string &text) { return text.rfind("@", 0) == 0 ? w.tmp + text.substr(1) : text; };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.what);
+    freshRow();
+    fake = fileForm();
+    const std::string list = w.tmp + "/list.bin";
+    fs::create_directory(w.tmp + "/" + lists);
+    for (const char *file : {"list.bin", "lists/real.bin"}) {
+      std::ofstream(w.tmp + "/" + file) << "old " << file;
+      chmod((w.tmp + "/" + file).c_str(), 0604);
+    }
+    if (!r.links.empty()) fs::remove(list);
+    for (const auto &[name, text] : r.links) fs::create_symlink(inTmp(text), w.tmp + "/" + name);
+    if (r.readOnlyFolder) {
+      chmod((w.tmp + "/" + lists).c_str(), 0555);
+      // Root writes in any folder: the job's own thread writes as nobody, for whom the test's
+      // folder is open and the list folder is not.
+      chmod(w.tmp.c_str(), 0755);
+      if (geteuid() == 0)
+        fakeBuild = [](const ListView &l, FileSet &out) {
+          setfsuid(65534);
+          return oneFile(l, out);
+        };
+    }
+    const std::set<std::string> before = namesIn(w.tmp), listsBefore = namesIn(w.tmp + "/" + lists);
+    w.ui.answerFileDialog(list);
+    if (fs::exists(list)) w.ui.answerMessageBox("already exists", IDYES);
+    answerBox(r.written.empty() ? "Unable to save file." : "written correctly");
+    const DWORD result = w.run(WriteFake);
+    chmod((w.tmp + "/" + lists).c_str(), 0755);
+    if (r.written.empty()) {
+      expectWriteFailure(w, result, list, r.why(w.tmp));
+    } else {
+      EXPECT_EQ(result, 0u);
+      EXPECT_EQ(readFile(w.tmp + "/" + r.written), "LIST");
+      struct stat st{};
+      ASSERT_EQ(stat((w.tmp + "/" + r.written).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0604u) << "the mode of the file replaced";
+    }
+    for (const auto &[name, text] : r.links) {
+      ASSERT_TRUE(fs::is_symlink(w.tmp + "/" + name)) << name << " stays a link";
+      EXPECT_EQ(fs::read_symlink(w.tmp + "/" + name).string(), inTmp(text));
+    }
+    for (const char *file : {"list.bin", "lists/real.bin"}) {
+      const bool untouched = r.written != file && (r.links.empty() || std::string(file) != "list.bin");
+      if (untouched) EXPECT_EQ(readFile(w.tmp + "/" + file), std::string("old ") + file) << file << " as it was";
+    }
+    EXPECT_EQ(namesIn(w.tmp), before) << "nothing new beside the link";
+    EXPECT_EQ(namesIn(w.tmp + "/" + lists), listsBefore) << "nothing left beside the file it leads to";
+  }
+}
+
 // The fixed files go to the working folder as it was at start, wherever the current folder has
 // moved since; no dialog, no report, the bar stays at 0.
 TEST_F(RunWriter, FixedFilesGoToTheWorkingFolder) {
@@ -888,6 +975,23 @@ TEST_F(RunWriter, TheInputsSizeAndTheInputKeptFromTheOutput) {
   EXPECT_EQ(w.run(WriteFake), 1u);
   EXPECT_EQ(w.ui.fileDialogs().size(), 3u) << "the Save dialog comes again";
   EXPECT_EQ(readFile(w.tmp + "/backup.abs"), "old image");
+
+  // A link to the file read, or a link to such a link, is the file read too: the list would
+  // replace it where the link leads.
+  platform::headless().clear();
+  fs::create_symlink(w.tmp + "/backup.abs", w.tmp + "/linked.abs");
+  fs::create_symlink("linked.abs", w.tmp + "/twice.abs");
+  w.ui.answerFileDialog(w.tmp + "/backup.abs");
+  for (const char *name : {"/linked.abs", "/twice.abs"}) {
+    w.ui.answerFileDialog(w.tmp + name);
+    w.ui.answerMessageBox("already exists", IDYES);
+    answerBox("replace the file it is made from");
+  }
+  w.ui.cancelFileDialog();
+  EXPECT_EQ(w.run(WriteFake), 1u);
+  EXPECT_EQ(w.ui.fileDialogs().size(), 4u) << "the Save dialog comes again after each link";
+  EXPECT_EQ(readFile(w.tmp + "/backup.abs"), "old image");
+  EXPECT_TRUE(fs::is_symlink(w.tmp + "/linked.abs") && fs::is_symlink(w.tmp + "/twice.abs"));
 }
 
 // What the list view could not resolve is counted in the success box.
