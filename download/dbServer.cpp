@@ -83,6 +83,7 @@ std::string quoted(MYSQL *conn, const char *text) {
 void DbSession::close() {
   if (conn) mysql_close(conn);
   conn = nullptr;
+  ahead.forget();
   limit.reset();
 }
 
@@ -118,7 +119,7 @@ std::string dbQuotedAppKey(DbSession &s) {
 }
 
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out) {
-  const Fetch end = mysql_real_query(s.conn, sql.data(), sql.size()) == 0 ? fetchWhole(s, out) : Fetch::FAILED;
+  const Fetch end = s.ahead.query(s.conn, sql) == 0 ? fetchWhole(s, out) : Fetch::FAILED;
   if (end == Fetch::WHOLE) return true;
   failStatus(s, prefix, queryFailure(s, end));
   return false;

@@ -12,6 +12,7 @@
 #include "core/fnParam.h"
 #include "download/downloadLimit.h"
 #include "download/heldRows.h"
+#include "download/statementAhead.h"
 
 constexpr int SERVER_MSG_SIZE = 350;
 // The status bar's text for every connection failure, whatever the cause; a box gives the cause.
@@ -28,6 +29,7 @@ struct DbSession {
   MYSQL *conn = nullptr;
   std::optional<DownloadLimit> limit;  // from the start of the connection on
   char serverMsg[SERVER_MSG_SIZE] = "";
+  StatementAhead ahead;
 };
 
 // A result held whole, within the bound of HeldRows. A statement without a result set gives zero
@@ -47,7 +49,7 @@ bool dbConnect(DbSession &s);
 // Reads the message row of this application key into serverMsg, showForum and pVer. Without a
 // row it shows the old-version box and cancels.
 bool dbMessageRow(DbSession &s);
-// Sends SQL and holds its whole result. On failure shows the error title and the client's error
+// Sends SQL, unless it went ahead, and holds its whole result. On failure shows the error title and the client's error
 // text, or the overall limit's when it ended the connection, or the bound's when the result
 // passed it, behind PREFIX (a format with one %s, or null for the bare text).
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out);
