@@ -250,7 +250,7 @@ void readMemberships(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
 DWORD WINAPI DownloadDataCh(LPVOID param) {
   DownloadJob j(param);
   if (!startJob(j)) return dbFailExit(j.s);
-  showCounters(j);
+  jobOnWindow(j.w(), [&j] { showCounters(j); });
   if (!connectJob(j)) return dbFailExit(j.s);
   bool cut;
   const std::vector<T_dbSatItem> sats = listSatellites(j, cut);

@@ -185,7 +185,7 @@ DWORD runGroupListJob(LPVOID param, const GroupListType &type) {
   DownloadJob j(param);
   GroupPass pass;
   if (!startJob(j) || !pass.init(j)) return dbFailExit(j.s);
-  showStartLabels(j);
+  jobOnWindow(j.w(), [&j] { showStartLabels(j); });
   if (!connectJob(j)) return dbFailExit(j.s);
   readAllSatTp(j, false);
   readChannelPass(j, pass, type);
