@@ -1,5 +1,6 @@
 // "Download Data" of the channel list (bouquets as channels), the program from the click to its
-// closing box against the mariadb client on the same statements; see bench/harness/harness.h.
+// closing box against the floor of its connector and the mariadb client on the same statements;
+// see bench/harness/harness.h.
 //   bench_download [pairs]
 #include "bench/harness/harness.h"
 #include "core/codes.h"

@@ -34,42 +34,45 @@ float perRow(float share, int parts, uint64_t rows) {
   return parts && rows ? share / static_cast<float>(parts) / static_cast<float>(rows) : 0;
 }
 
-bool readChannels(DownloadJob &j, GroupPass &pass) {
-  const T_cfgStruct &cfg = j.cfg();
-  T_Report &rep = *j.p->Report;
+void readChannels(DownloadJob &j, GroupPass &pass) {
   const T_idxSat &sel = *j.p->satParam;
   int n = usedCount(sel.count, SAT_SLOTS);
   std::string bouClause = excludedBouquetClause(*j.p->bouEParam);
   for (int i = 1; i <= n; ++i) {
     const T_satItem &e = sel.item[i];
     if (e.enable != 1) continue;
-    rep.satReal += 1;
-    if (wantedTypes(e.rCfg, e.tCfg) == ChTypes::NONE) continue;
-    jobStatusf(j.w(), 1, "%s -> Satelliti, Transponders and Channels", j.lang()->dbReading);
-    DbResult r;
-    if (!dbQuery(j.s, channelQuery(e.satId, wideFilters(j, e), bouClause), nullptr, r)) return false;
-    j.prog.step = perRow(SHARE_CHANNELS, n, r.rows);
-    while (MYSQL_ROW row = r.next()) {
-      if (cfg.maxBou != 0 && rep.bou == cfg.maxBou &&
-          pass.startsRun(fieldInt(row, COL_GRP_ID), fieldInt(row, COL_SAT_ID)))
-        break;
-      admitWideRow(j, pass, e, row, BSAT_COLUMNS);
-      j.prog.tick(j.w());
-    }
+    const bool wanted = wantedTypes(e.rCfg, e.tCfg) != ChTypes::NONE;
+    j.run.then([&j, wanted] {
+      j.p->Report->satReal += 1;
+      if (wanted) jobStatusf(j.w(), 1, "%s -> Satelliti, Transponders and Channels", j.lang()->dbReading);
+    });
+    if (!wanted) continue;
+    j.run.query(channelQuery(e.satId, wideFilters(j, e), bouClause), nullptr, [&j, &pass, &e, n](DbResult &r) {
+      const T_cfgStruct &cfg = j.cfg();
+      const T_Report &rep = *j.p->Report;
+      j.prog.step = perRow(SHARE_CHANNELS, n, r.rows);
+      while (MYSQL_ROW row = r.next()) {
+        if (cfg.maxBou != 0 && rep.bou == cfg.maxBou &&
+            pass.startsRun(fieldInt(row, COL_GRP_ID), fieldInt(row, COL_SAT_ID)))
+          break;
+        admitWideRow(j, pass, e, row, BSAT_COLUMNS);
+        j.prog.tick(j.w());
+      }
+    });
   }
-  return true;
 }
 
-bool readMemberships(DownloadJob &j) {
-  const T_idxSat &sel = *j.p->satParam;
-  int listSats = j.p->satDB->count;
-  float share = listSats ? SHARE_MEMBERS / static_cast<float>(listSats) : 0;
-  if (!startMemberships(j)) return false;
-  for (int i = 1, n = usedCount(sel.count, SAT_SLOTS); i <= n; ++i)
-    if (sel.item[i].enable == 1 &&
-        !readSatMemberships(j, sel.item[i].satId, GROUP_BY_BOUQUET, share, nullptr))
-      return false;
-  return true;
+// The bar's share of each satellite is known once the channel pass has made the list satellites.
+void readMemberships(DownloadJob &j) {
+  j.run.barrier([&j] {
+    const T_idxSat &sel = *j.p->satParam;
+    int listSats = j.p->satDB->count;
+    float share = listSats ? SHARE_MEMBERS / static_cast<float>(listSats) : 0;
+    if (!startMemberships(j)) return false;
+    for (int i = 1, n = usedCount(sel.count, SAT_SLOTS); i <= n; ++i)
+      if (sel.item[i].enable == 1) readSatMemberships(j, sel.item[i].satId, GROUP_BY_BOUQUET, share, nullptr);
+    return true;
+  });
 }
 
 }  // namespace

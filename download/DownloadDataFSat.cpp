@@ -34,45 +34,47 @@ std::string channelQuery(const DownloadJob &j, int satId, const WideFilters &f,
          " ORDER BY f.sort_id, f.fav_id, c.ch_type, cf.sort_id, cb.sort_id";
 }
 
-bool readChannels(DownloadJob &j, GroupPass &pass) {
-  T_Report &rep = *j.p->Report;
+void readChannels(DownloadJob &j, GroupPass &pass) {
   const T_idxSat &sel = *j.p->satParam;
   int n = usedCount(sel.count, SAT_SLOTS);
   std::string bouClause = excludedBouquetClause(*j.p->bouEParam);
   std::string favClause = excludedFavClause(*j.p->favEParam);
-  j.prog.step = n ? SHARE_CHANNELS / static_cast<float>(n) : 0;
+  j.run.then([&j, n] { j.prog.step = n ? SHARE_CHANNELS / static_cast<float>(n) : 0; });
   for (int i = 1; i <= n; ++i) {
     const T_satItem &e = sel.item[i];
-    if (e.enable == 1) {
-      rep.satReal += 1;
-      if (wantedTypes(e.rCfg, e.tCfg) != ChTypes::NONE) {
-        jobStatusf(j.w(), 1, "%s -> Satelliti, Transponders and Channels", j.lang()->dbReading);
-        DbResult r;
-        if (!dbQuery(j.s, channelQuery(j, e.satId, wideFilters(j, e), bouClause, favClause), nullptr, r))
-          return false;
-        while (MYSQL_ROW row = r.next()) admitWideRow(j, pass, e, row, FSAT_COLUMNS);
-      }
-    }
-    j.prog.tick(j.w());
+    const bool wanted = e.enable == 1 && wantedTypes(e.rCfg, e.tCfg) != ChTypes::NONE;
+    if (e.enable == 1)
+      j.run.then([&j, wanted] {
+        j.p->Report->satReal += 1;
+        if (wanted) jobStatusf(j.w(), 1, "%s -> Satelliti, Transponders and Channels", j.lang()->dbReading);
+      });
+    if (wanted)
+      j.run.query(channelQuery(j, e.satId, wideFilters(j, e), bouClause, favClause), nullptr,
+                  [&j, &pass, &e](DbResult &r) {
+                    while (MYSQL_ROW row = r.next()) admitWideRow(j, pass, e, row, FSAT_COLUMNS);
+                  });
+    j.run.then([&j] { j.prog.tick(j.w()); });
   }
-  return true;
 }
 
-// The list satellites of one satellite stand together, so each satellite is queried once.
-bool readMemberships(DownloadJob &j) {
-  const T_dbSat &satDB = *j.p->satDB;
-  if (!startMemberships(j)) return false;
-  bool any = false;
-  int lastSat = 0;
-  for (int i = 1; i <= satDB.count; ++i) {
-    int satId = satDB.item[i].satKey;
-    if (any && satId == lastSat) continue;
-    any = true;
-    lastSat = satId;
-    float share = SHARE_MEMBERS / static_cast<float>(satDB.count);
-    if (!readSatMemberships(j, satId, GROUP_BY_FAVOURITE, share, nullptr)) return false;
-  }
-  return true;
+// The list satellites of one satellite stand together, so each satellite is queried once. The
+// statements are made from the list satellites, once the channel pass has made them.
+void readMemberships(DownloadJob &j) {
+  j.run.barrier([&j] {
+    const T_dbSat &satDB = *j.p->satDB;
+    if (!startMemberships(j)) return false;
+    bool any = false;
+    int lastSat = 0;
+    for (int i = 1; i <= satDB.count; ++i) {
+      int satId = satDB.item[i].satKey;
+      if (any && satId == lastSat) continue;
+      any = true;
+      lastSat = satId;
+      float share = SHARE_MEMBERS / static_cast<float>(satDB.count);
+      readSatMemberships(j, satId, GROUP_BY_FAVOURITE, share, nullptr);
+    }
+    return true;
+  });
 }
 
 }  // namespace

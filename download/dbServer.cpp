@@ -60,10 +60,10 @@ const char *queryFailure(DbSession &s, Fetch end) {
   return *client ? client : lang.dbNoReason;
 }
 
-// Sends SQL and reads the header of its result, within the reply's bound.
+// Sends SQL, unless it went ahead, and reads the header of its result, within the reply's bound.
 bool send(DbSession &s, const std::string &sql) {
   s.bound->statement();
-  const bool sent = mysql_real_query(s.conn, sql.data(), sql.size()) == 0;
+  const bool sent = s.ahead.query(s.conn, sql) == 0;
   s.bound->rows();
   return sent;
 }
@@ -84,6 +84,7 @@ void DbSession::close() {
   if (conn) mysql_close(conn);
   conn = nullptr;
   bound.reset();
+  ahead.forget();
   limit.reset();
 }
 

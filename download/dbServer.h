@@ -13,6 +13,7 @@
 #include "download/downloadLimit.h"
 #include "download/heldRows.h"
 #include "download/replyBound.h"
+#include "download/statementAhead.h"
 
 constexpr int SERVER_MSG_SIZE = 350;
 // The status bar's text for every connection failure, whatever the cause; a box gives the cause.
@@ -30,6 +31,7 @@ struct DbSession {
   std::optional<DownloadLimit> limit;  // from the start of the connection on
   std::optional<ReplyBound> bound;     // once connected
   char serverMsg[SERVER_MSG_SIZE] = "";
+  StatementAhead ahead;
 };
 
 // A result held whole, within the bound of HeldRows. A statement without a result set gives zero
@@ -49,10 +51,10 @@ bool dbConnect(DbSession &s);
 // Reads the message row of this application key into serverMsg, showForum and pVer. Without a
 // row it shows the old-version box and cancels.
 bool dbMessageRow(DbSession &s);
-// Sends SQL and holds its whole result. On failure shows the error title and the client's error
-// text (our own where it gives none), or the overall limit's when it ended the connection, or
-// the bound's when the reply passed it, behind PREFIX (a format with one %s, or null for the bare
-// text).
+// Sends SQL, unless it went ahead, and holds its whole result. On failure shows the error title
+// and the client's error text (our own where it gives none), or the overall limit's when it ended
+// the connection, or the bound's when the reply passed it, behind PREFIX (a format with one %s, or
+// null for the bare text).
 bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out);
 // Adds one to the usage counter of this application key; failures are ignored.
 void dbUsageCounter(DbSession &s);

@@ -80,7 +80,7 @@ void forRealChannels(DownloadJob &j, const Row &row, Add add) {
     if (!chDB.item[c].fake) add(chDB.item[c]);
 }
 
-bool queryMemberships(DownloadJob &j, int satId, DbResult &r, const char *prefix) {
+std::string membershipQuery(const DownloadJob &j, int satId) {
   std::string sql =
       "SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type "
       "FROM ChannelFavorite cf, Favorites f, Channels c, ChannelBouquet cb "
@@ -88,8 +88,7 @@ bool queryMemberships(DownloadJob &j, int satId, DbResult &r, const char *prefix
       " AND cf.stp_id = c.stp_id AND cf.stp_id = cb.stp_id AND cf.sid    = c.sid "
       "AND cf.sid    = cb.sid AND cf.bou_id = cb.bou_id AND cf.fav_id = f.fav_id ";
   if (j.cfg().testFavorite == 0) sql += "AND f.enable  = '1' ";
-  sql += excludedFavClause(*j.p->favEParam) + " ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id";
-  return dbQuery(j.s, sql, prefix, r);
+  return sql + excludedFavClause(*j.p->favEParam) + " ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id";
 }
 
 // One membership row: a chFavDB record for every channel record with its satellite, transponder,
@@ -136,7 +135,7 @@ bool memoryMissing(DownloadJob &j) {
 
 bool startJob(DownloadJob &j) {
   T_FnPARAM *p = j.p;
-  ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
+  jobOnWindow(p->Widget, [p] { ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count); });
   adviseHugePages(p->chDB, sizeof *p->chDB);
   adviseHugePages(p->chFavDB, sizeof *p->chFavDB);
   p->satDB->count = p->tpDB->count = p->chDB->count = p->favDB->count = p->chFavDB->count = 0;
@@ -149,21 +148,19 @@ bool startJob(DownloadJob &j) {
 
 bool connectJob(DownloadJob &j) { return dbConnect(j.s) && dbMessageRow(j.s); }
 
-bool readAllSatTp(DownloadJob &j, bool satStatus) {
+void readAllSatTp(DownloadJob &j, bool satStatus) {
   T_FnPARAM *p = j.p;
-  jobStatus(j.w(), 0, j.lang()->loading);
-  jobStatus(j.w(), 1, j.lang()->dbReading);
-  jobProgress(j.w(), 0);
-  j.prog = JobProgress{};
-  if (satStatus) jobStatusf(j.w(), 1, "%s -> Satelliti", j.lang()->dbReading);
-  p->AllSatDB->count = p->AllTpDB->count = 0;
-
-  DbResult sats;
-  if (!dbQuery(j.s,
-               "SELECT sat_id, substr(sat_name,1,24) sat_name, location, position "
-               "FROM Sats WHERE enable = '1' AND sat_id < 200",
-               nullptr, sats))
-    return false;
+  j.run.then([&j, p, satStatus] {
+    jobStatus(j.w(), 0, j.lang()->loading);
+    jobStatus(j.w(), 1, j.lang()->dbReading);
+    jobProgress(j.w(), 0);
+    j.prog = JobProgress{};
+    if (satStatus) jobStatusf(j.w(), 1, "%s -> Satelliti", j.lang()->dbReading);
+    p->AllSatDB->count = p->AllTpDB->count = 0;
+  });
+  j.run.query("SELECT sat_id, substr(sat_name,1,24) sat_name, location, position "
+              "FROM Sats WHERE enable = '1' AND sat_id < 200",
+              nullptr, [&j, p](DbResult &sats) {
   while (MYSQL_ROW row = sats.next()) {
     T_dbAllSatItem *r = j.add(*p->AllSatDB, CUT_ALLSAT);
     if (!r) break;
@@ -172,15 +169,12 @@ bool readAllSatTp(DownloadJob &j, bool satStatus) {
     fieldText(r->location, row, 2);
     r->position = fieldInt(row, 3);
   }
-
-  DbResult tps;
-  if (!dbQuery(j.s,
-               "SELECT t.sat_id, t.stp_id, t.frequency, t.polarity, t.sr, "
-               "t.fec, t.modulation, t.nid, t.tid, t.bandwidth, t.pilot "
-               "FROM Transponders t, Sats s WHERE t.sat_id = s.sat_id AND s.enable = '1' "
-               "AND s.sat_id < 200 ORDER BY t.sat_id, t.frequency",
-               SELECT_CMD, tps))
-    return false;
+  });
+  j.run.query("SELECT t.sat_id, t.stp_id, t.frequency, t.polarity, t.sr, "
+              "t.fec, t.modulation, t.nid, t.tid, t.bandwidth, t.pilot "
+              "FROM Transponders t, Sats s WHERE t.sat_id = s.sat_id AND s.enable = '1' "
+              "AND s.sat_id < 200 ORDER BY t.sat_id, t.frequency",
+              SELECT_CMD, [&j, p](DbResult &tps) {
   while (MYSQL_ROW row = tps.next()) {
     Refusal why;
     if (tpValuesRefused(row, ALL_TP_COLUMNS, false, &why)) {
@@ -192,17 +186,14 @@ bool readAllSatTp(DownloadJob &j, bool satStatus) {
     if (!r) break;
     fillTransponder(*r, row, ALL_TP_COLUMNS);
   }
-  return true;
+  });
 }
 
-bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
-  DbResult r;
-  if (!dbQuery(j.s,
-               "SELECT a.stp_id, a.sid, a.apid, a.lang_id, a.dts, a.ac3, b.lang_name "
-               "FROM ChannelAudio a, Languages b WHERE a.lang_id = b.lang_id "
-               "AND a.sat_id=" + std::to_string(satKey) + " ORDER BY a.stp_id, a.sid, a.sort_id",
-               prefix, r))
-    return false;
+void gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
+  j.run.query("SELECT a.stp_id, a.sid, a.apid, a.lang_id, a.dts, a.ac3, b.lang_name "
+              "FROM ChannelAudio a, Languages b WHERE a.lang_id = b.lang_id "
+              "AND a.sat_id=" + std::to_string(satKey) + " ORDER BY a.stp_id, a.sid, a.sort_id",
+              prefix, [&j, satKey, share](DbResult &r) {
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.audio, w.audioCount, AUDIO_ROW_SLOTS, CUT_AUDIO,
              [&](T_audioRow &a, MYSQL_ROW row) {
@@ -227,16 +218,13 @@ bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
                fieldText(a.langName, row, 6);
                return true;
              });
-  return true;
+  });
 }
 
-bool gatherCas(DownloadJob &j, int satKey, float share) {
-  DbResult r;
-  if (!dbQuery(j.s,
-               "SELECT stp_id, sid, cas_id FROM ChannelCas WHERE sat_id=" + std::to_string(satKey) +
-                   " ORDER BY stp_id, sid",
-               nullptr, r))
-    return false;
+void gatherCas(DownloadJob &j, int satKey, float share) {
+  j.run.query("SELECT stp_id, sid, cas_id FROM ChannelCas WHERE sat_id=" + std::to_string(satKey) +
+                  " ORDER BY stp_id, sid",
+              nullptr, [&j, satKey, share](DbResult &r) {
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.cas, w.casCount, CAS_ROW_SLOTS, CUT_CAS, [&](T_casRow &c, MYSQL_ROW row) {
     if (!sidFits(row, 1)) return false;
@@ -246,7 +234,7 @@ bool gatherCas(DownloadJob &j, int satKey, float share) {
     c.casId = fieldInt(row, 2);
     return true;
   });
-  return true;
+  });
 }
 
 bool matchAudioCas(DownloadJob &j) {
@@ -288,15 +276,13 @@ bool matchAudioCas(DownloadJob &j) {
   return true;
 }
 
-bool readFavGroups(DownloadJob &j, const char *prefix) {
+void readFavGroups(DownloadJob &j, const char *prefix) {
   std::string excluded = excludedFavCondition(*j.p->favEParam);
   std::string where;
   if (j.cfg().testFavorite == 0) where = excluded.empty() ? "WHERE enable='1' " : "WHERE enable='1' AND " + excluded + " ";
   else if (!excluded.empty()) where = "WHERE " + excluded + " ";
-  jobStatusf(j.w(), 1, "%s -> Favorite Groups", j.lang()->dbReading);
-  DbResult r;
-  if (!dbQuery(j.s, "SELECT fav_id, fav_name FROM Favorites " + where + "ORDER BY sort_id", prefix, r))
-    return false;
+  j.run.then([&j] { jobStatusf(j.w(), 1, "%s -> Favorite Groups", j.lang()->dbReading); });
+  j.run.query("SELECT fav_id, fav_name FROM Favorites " + where + "ORDER BY sort_id", prefix, [&j](DbResult &r) {
   T_workTables &w = *j.work;
   gatherRows(j, r, SHARE_FAV_GROUPS, w.fav, w.favCount, FAV_ROW_SLOTS, CUT_FAV,
              [](T_dbFavItem &f, MYSQL_ROW row) {
@@ -304,7 +290,7 @@ bool readFavGroups(DownloadJob &j, const char *prefix) {
                fieldText(f.favName, row, 1);
                return true;
              });
-  return true;
+  });
 }
 
 bool startMemberships(DownloadJob &j) {
@@ -313,16 +299,15 @@ bool startMemberships(DownloadJob &j) {
   return true;
 }
 
-bool readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix) {
-  DbResult r;
-  if (!queryMemberships(j, satId, r, prefix)) return false;
+void readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix) {
+  j.run.query(membershipQuery(j, satId), prefix, [&j, group, share](DbResult &r) {
   if (share) j.prog.step = perRow(share, r.rows);
   int groupCol = group == GROUP_BY_BOUQUET ? M_BOU_ID : M_FAV_ID;
   while (MYSQL_ROW row = r.next()) {
     addMemberships(j, row, fieldInt(row, groupCol));
     if (share) j.prog.tick(j.w());
   }
-  return true;
+  });
 }
 
 void listFavGroups(DownloadJob &j) {

@@ -11,6 +11,7 @@
 #include "download/leftOutRows.h"
 #include "download/listRecords.h"
 #include "download/rowIndex.h"
+#include "download/statementRun.h"
 
 struct T_audioRow {
   int satKey;
@@ -73,6 +74,8 @@ struct DownloadJob {
 
   T_FnPARAM *p;
   DbSession s;
+  // The job's statements after the version gate and its work between them.
+  StatementRun run;
   std::unique_ptr<T_workTables> work;
   JobProgress prog;
   unsigned cut = 0;
@@ -90,17 +93,18 @@ bool memoryMissing(DownloadJob &j);
 bool startJob(DownloadJob &j);
 // Connection and message row; false after a failure was shown.
 bool connectJob(DownloadJob &j);
+// The steps below add their statements and the work on their rows to j.run, which runs them.
 // The loading state, then every enabled satellite and its transponders (AllSatDB, AllTpDB).
-bool readAllSatTp(DownloadJob &j, bool satStatus);
+void readAllSatTp(DownloadJob &j, bool satStatus);
 // Audio and CA rows of one satellite into the working tables, keyed by SATKEY. With a non-zero
 // share each row moves the bar by share / rows; with 0 the rows do not move it.
-bool gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix);
-bool gatherCas(DownloadJob &j, int satKey, float share);
+void gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix);
+void gatherCas(DownloadJob &j, int satKey, float share);
 // Attaches the gathered rows to the channels (fake channels get their one placeholder track);
-// makes the channel index.
+// makes the channel index. A barrier of the run: false (shown) when the memory is not there.
 bool matchAudioCas(DownloadJob &j);
 // The favourite groups the server offers, into the working table.
-bool readFavGroups(DownloadJob &j, const char *prefix);
+void readFavGroups(DownloadJob &j, const char *prefix);
 // The groups that have members and are selected (or all in test mode) into favDB; labels.
 void listFavGroups(DownloadJob &j);
 // Usage counter, close, the closing status and box, inputs restored with the list ready. EXTRA,
@@ -108,11 +112,12 @@ void listFavGroups(DownloadJob &j);
 // list without any channel says so last.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
-// The channel index when the audio matching has not made it, then the memberships' status.
+// The channel index when the audio matching has not made it, then the memberships' status. A
+// barrier of the run.
 bool startMemberships(DownloadJob &j);
 // Which column of a membership row names the channel's group in the list.
 enum MemberGroup { GROUP_BY_BOUQUET, GROUP_BY_FAVOURITE };
 // The membership rows of satellite SATID; PREFIX as the job names the query. Each row gives a
 // chFavDB record for every channel record with that satellite, transponder, group and sid. With
 // a non-zero share each row moves the bar by share / rows; with 0 the rows do not move it.
-bool readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix);
+void readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix);

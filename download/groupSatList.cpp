@@ -72,18 +72,21 @@ void showStartLabels(DownloadJob &j) {
 
 void showPassLabels(DownloadJob &j) { showCounts(j, "Real=%d Fake=%d"); }
 
-bool gatherSelectedAudioCas(DownloadJob &j) {
+void gatherSelectedAudioCas(DownloadJob &j) {
   const T_idxSat &sel = *j.p->satParam;
   int n = usedCount(sel.count, SAT_SLOTS);
-  jobStatusf(j.w(), 1, "%s -> Channels Audio and Cas Data", j.lang()->dbReading);
-  j.prog.step = n ? SHARE_AUDIO_CAS / static_cast<float>(n) : 0;
+  j.run.then([&j, n] {
+    jobStatusf(j.w(), 1, "%s -> Channels Audio and Cas Data", j.lang()->dbReading);
+    j.prog.step = n ? SHARE_AUDIO_CAS / static_cast<float>(n) : 0;
+  });
   for (int i = 1; i <= n; ++i) {
     const T_satItem &e = sel.item[i];
-    if (e.enable == 1 && (!gatherAudio(j, e.satId, 0, nullptr) || !gatherCas(j, e.satId, 0)))
-      return false;
-    j.prog.tick(j.w());
+    if (e.enable == 1) {
+      gatherAudio(j, e.satId, 0, nullptr);
+      gatherCas(j, e.satId, 0);
+    }
+    j.run.then([&j] { j.prog.tick(j.w()); });
   }
-  return true;
 }
 
 void rewriteGroupKeys(DownloadJob &j) {
@@ -104,11 +107,12 @@ std::string keyRefusedNotice(const GroupPass &pass, const char *text) {
 }
 
 // The channel pass and the counters it leaves.
-bool readChannelPass(DownloadJob &j, GroupPass &pass, const GroupListType &type) {
-  if (!type.readChannels(j, pass)) return false;
-  j.p->Report->tp = j.p->tpDB->count;
-  showPassLabels(j);
-  return true;
+void readChannelPass(DownloadJob &j, GroupPass &pass, const GroupListType &type) {
+  type.readChannels(j, pass);
+  j.run.then([&j] {
+    j.p->Report->tp = j.p->tpDB->count;
+    showPassLabels(j);
+  });
 }
 
 }  // namespace
@@ -181,11 +185,15 @@ DWORD runGroupListJob(LPVOID param, const GroupListType &type) {
   DownloadJob j(param);
   GroupPass pass;
   if (!startJob(j) || !pass.init(j)) return dbFailExit(j.s);
-  showStartLabels(j);
-  if (!connectJob(j) || !readAllSatTp(j, false) || !readChannelPass(j, pass, type) ||
-      !gatherSelectedAudioCas(j) || !matchAudioCas(j) || !readFavGroups(j, nullptr) ||
-      !type.readMemberships(j))
-    return dbFailExit(j.s);
+  jobOnWindow(j.w(), [&j] { showStartLabels(j); });
+  if (!connectJob(j)) return dbFailExit(j.s);
+  readAllSatTp(j, false);
+  readChannelPass(j, pass, type);
+  gatherSelectedAudioCas(j);
+  j.run.barrier([&j] { return matchAudioCas(j); });
+  readFavGroups(j, nullptr);
+  type.readMemberships(j);
+  if (!j.run.run(j.s)) return dbFailExit(j.s);
   listFavGroups(j);
   rewriteGroupKeys(j);
   return finishJob(j, keyRefusedNotice(pass, type.keyRefusedText(*j.lang())));

@@ -50,12 +50,12 @@ WideFilters wideFilters(const DownloadJob &j, const T_satItem &e);
 void admitWideRow(DownloadJob &j, GroupPass &pass, const T_satItem &e, MYSQL_ROW row,
                   const WideColumns &cols);
 
-// The steps that differ between the two list types.
+// The steps that differ between the two list types, added to the job's run.
 struct GroupListType {
   // The wide query of every enabled selection record through admitWideRow.
-  bool (*readChannels)(DownloadJob &j, GroupPass &pass);
+  void (*readChannels)(DownloadJob &j, GroupPass &pass);
   // The memberships of the list satellites' channels.
-  bool (*readMemberships)(DownloadJob &j);
+  void (*readMemberships)(DownloadJob &j);
   // The closing box's sentence on channels left out for their group id (a format of the id limit).
   const char *(*keyRefusedText)(const LangStruct &lang);
 };

@@ -2,13 +2,23 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+
+#include "platform/threadCalls.h"
 
 namespace {
 constexpr int JOB_TEXT_SIZE = 1024;
 }
 
+// The status, the labels and the bar are handed to the window's thread without waiting for it: a
+// round trip to it for each, hundreds in a download, kept the job from the rows it has and the
+// server waiting for its next statement. The window applies them in order, before any box the job
+// shows later or any change it makes by a call that waits.
 void jobStatus(T_Widget *w, int part, const char *text) {
-  SendMessage(w->hStatusBar, SB_SETTEXT, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text));
+  const HWND bar = w->hStatusBar;
+  platform::postToOwner(bar, [bar, part, text = std::string(text)] {
+    SendMessage(bar, SB_SETTEXT, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text.c_str()));
+  });
 }
 
 void jobStatusf(T_Widget *w, int part, const char *fmt, ...) {
@@ -26,13 +36,22 @@ void jobLabel(HWND label, const char *fmt, ...) {
   va_start(args, fmt);
   std::vsnprintf(text, sizeof text, fmt, args);
   va_end(args);
-  SetWindowText(label, text);
+  platform::postToOwner(label, [label, text = std::string(text)] { SetWindowText(label, text.c_str()); });
 }
 
 void jobProgress(T_Widget *w, int pos) {
-  SendMessage(w->hProgDown, PBM_SETPOS, static_cast<WPARAM>(pos), 0);
+  const HWND bar = w->hProgDown;
+  platform::postToOwner(bar, [bar, pos] { SendMessage(bar, PBM_SETPOS, static_cast<WPARAM>(pos), 0); });
 }
 
 int jobBox(T_Widget *w, const char *text, const char *caption, UINT icon) {
   return MessageBox(w->hMainWnd, text, caption, MB_OK | icon);
+}
+
+void jobOnWindow(T_Widget *w, const std::function<void()> &work) {
+  if (!platform::runOnOwner(w->hMainWnd, [&work] {
+        work();
+        return LRESULT(1);
+      }))
+    work();
 }

@@ -9,6 +9,7 @@
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "core/workFolder.h"
+#include "download/dbLibrary.h"
 #include "ui/Ostravell.h"
 #include "ui/commandIds.h"
 #include "ui/uiGlobals.h"
@@ -83,6 +84,7 @@ DWORD WINAPI readyTables(LPVOID) {
 // that the first download does not wait for them. Nobody waits for this thread.
 void readyTablesMeanwhile() {
   if (HANDLE thread = CreateThread(nullptr, 0, readyTables, nullptr, 0, nullptr)) CloseHandle(thread);
+  dbLibraryStartMeanwhile();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/keepFreedMemory.h"
+#include "download/dbLibrary.h"
 #include "platform/fltk/fltkHost.h"
 #include "platform/platform.h"
 #include "ui/ConsoleHost.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv) {
       int code = runWindow(argc, argv);
       // The display goes with main; what the process still destroys must not reach it.
       platform::setHost(nullptr);
+      dbLibraryStartOver();
       return code;
     }
   }
@@ -40,5 +42,6 @@ int main(int argc, char **argv) {
   int code = runWindow(argc, argv);
   // The console goes with main; what the process still destroys must not reach it.
   platform::setHost(nullptr);
+  dbLibraryStartOver();
   return code;
 }

@@ -28,8 +28,9 @@ namespace fs = std::filesystem;
 
 constexpr const char *PROGRAM_RUN = "--program-run";
 constexpr int DEFAULT_RUNS = 9;
-// The program against the client on the largest data set: at most this ratio of their times.
-constexpr double DOWNLOAD_GOAL = 0.9;
+// The program against the floor of its connector on the largest data set: at most this ratio of
+// their times.
+constexpr double FLOOR_GOAL = 1.10;
 const char *const DEFAULT_FORMATS[] = {"Enigma2", "NDF HD"};
 const char *const LIST_NAMES[] = {"bouquets as channels", "bouquets as satellites", "favourites as satellites"};
 
@@ -144,6 +145,16 @@ ProgramRun runProgram(const fs::path &work, bool generate) {
   return run;
 }
 
+// The floor of a download on the program's connector (bench/download_floor.cpp), a process of its
+// own, on the statements of FILE: the seconds it timed from its connection's start to its close.
+double runFloor(const fs::path &file) {
+  const Finished done = runProcess({std::string(OV_BINARY_DIR) + "/bench/bench_download_floor", file});
+  double seconds = -1;
+  std::istringstream(done.out) >> seconds;
+  if (seconds <= 0) throw Failure("the floor timed nothing");
+  return seconds;
+}
+
 // The mariadb client, a process of its own, on the statements of FILE, every row fetched.
 double runClient(const fs::path &file) {
   return runProcess({"mariadb", "--no-defaults", "--compress", "--batch", "--default-character-set=latin1",
@@ -199,9 +210,11 @@ int downloadBench(int argc, char **argv, const std::vector<int> &lists) {
   return benchMain(argc, argv, [&] {
     const int pairs = pairsArg(argc, argv);
     Session session;
-    std::printf("%d pairs: the program, a fresh process with its window on Xvfb, from the click on \"Download "
-                "Data\" to its closing box; then the mariadb client, a process, on the statements the program "
-                "sent (latin1, compressed, every row fetched)\n",
+    std::printf("%d rounds: the program, a fresh process with its window on Xvfb, from the click on \"Download "
+                "Data\" to its closing box; then the floor, a process on the program's connector that sends the "
+                "statements the program sent and keeps every row (latin1, compressed), from its connection's "
+                "start to its close; then the mariadb client, a whole process, on the same statements (latin1, "
+                "compressed, every row fetched)\n",
                 pairs);
     for (const DataSet &data : DATA_SETS) {
       session.load(data);
@@ -213,23 +226,27 @@ int downloadBench(int argc, char **argv, const std::vector<int> &lists) {
         session.server.logStatements();
         const int channels = runProgram(work, false).channels;
         const int statements = session.server.writeLoggedStatements(work / "statements.sql");
-        std::vector<double> program, client, ratios;
+        std::vector<double> program, floor, client, floorRatios, clientRatios;
         for (int i = 0; i < pairs; ++i) {
           const ProgramRun run = runProgram(work, false);
           if (run.channels != channels) throw Failure("a run got another list");
           program.push_back(run.seconds);
+          floor.push_back(runFloor(work / "statements.sql"));
           client.push_back(runClient(work / "statements.sql"));
-          ratios.push_back(program.back() / client.back());
+          floorRatios.push_back(program.back() / floor.back());
+          clientRatios.push_back(program.back() / client.back());
         }
         std::printf("%s (%s), %s: %d channels, %d statements\n", data.name, data.file, LIST_NAMES[list], channels,
                     statements);
         std::printf("  the program, click to closing box: %.3f s (median of %d)\n", median(program), pairs);
+        std::printf("  the floor, connection to close:    %.3f s (median of %d)\n", median(floor), pairs);
         std::printf("  the client, a process each:        %.3f s (median of %d)\n", median(client), pairs);
-        const double ratio = median(ratios);
+        const double ratio = median(floorRatios);
         if (data.largest)
-          std::printf("  ratio program / client: %.2f, the median of the pairs (goal at most %.1f: %s)\n", ratio,
-                      DOWNLOAD_GOAL, ratio <= DOWNLOAD_GOAL ? "met" : "NOT MET");
-        else std::printf("  ratio program / client: %.2f, the median of the pairs\n", ratio);
+          std::printf("  ratio program / floor: %.2f, the median of the rounds (goal at most %.2f: %s)\n", ratio,
+                      FLOOR_GOAL, ratio <= FLOOR_GOAL ? "met" : "NOT MET");
+        else std::printf("  ratio program / floor: %.2f, the median of the rounds\n", ratio);
+        std::printf("  ratio program / client: %.2f, the median of the rounds\n", median(clientRatios));
         printLoad(loadBefore);
       }
     }

@@ -10,8 +10,9 @@
 
 namespace bench {
 
-// "Download Data" against the mariadb client on the statements the program sent, whole
-// processes in turn, for each list type of LISTS (T_cfgStruct.list).
+// "Download Data" against the floor of its connector (bench/download_floor.cpp) and the mariadb
+// client on the statements the program sent, whole processes in turn, for each list type of LISTS
+// (T_cfgStruct.list).
 //   bench_download... [pairs]   (9 without)
 int downloadBench(int argc, char **argv, const std::vector<int> &lists);
 

@@ -59,9 +59,7 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-std::string sourceRoot() {
-  std::string f = __FILE__;
-  return f.substr(0, f.rfind("/bench/"));
-}
+// Not from __FILE__: ccache's base folder makes that relative to the build folder.
+std::string sourceRoot() { return OV_SOURCE_DIR; }
 
 }  // namespace bench

@@ -1,0 +1,47 @@
+#include "download/statementRun.h"
+
+#include <utility>
+
+void StatementRun::query(std::string sql, const char *prefix, Rows rows) {
+  steps_.insert(addAt_, Step{QUERY, std::move(sql), prefix, std::move(rows), {}, {}});
+}
+
+void StatementRun::then(std::function<void()> work) {
+  steps_.insert(addAt_, Step{THEN, {}, nullptr, {}, std::move(work), {}});
+}
+
+void StatementRun::barrier(std::function<bool()> work) {
+  steps_.insert(addAt_, Step{BARRIER, {}, nullptr, {}, {}, std::move(work)});
+}
+
+const StatementRun::Step *StatementRun::statementAhead(Steps::const_iterator from) const {
+  while (from != steps_.end() && from->kind == THEN) ++from;
+  return from != steps_.end() && from->kind == QUERY ? &*from : nullptr;
+}
+
+bool StatementRun::run(DbSession &s) {
+  bool whole = true;
+  for (auto step = steps_.begin(); whole && step != steps_.end(); ++step) {
+    switch (step->kind) {
+      case THEN:
+        step->work();
+        break;
+      case BARRIER:
+        addAt_ = std::next(step);
+        whole = step->barrier();
+        addAt_ = steps_.end();
+        break;
+      case QUERY: {
+        DbResult result;
+        whole = dbQuery(s, step->sql, step->prefix, result);
+        if (!whole) break;
+        if (const Step *next = statementAhead(std::next(step))) s.ahead.send(s.conn, next->sql);
+        step->rows(result);
+        break;
+      }
+    }
+  }
+  steps_.clear();
+  addAt_ = steps_.end();
+  return whole;
+}

@@ -1,0 +1,57 @@
+#include "proxyLink.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mysql.h>
+
+#include <algorithm>
+
+int connectToServer(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  if (connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool sendAll(int fd, const char *data, size_t n) {
+  while (n > 0) {
+    const ssize_t sent = send(fd, data, n, MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    data += sent;
+    n -= static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+bool receiveAll(int fd, std::string &into, size_t n) {
+  const size_t end = into.size() + n;
+  char buffer[4096];
+  while (into.size() < end) {
+    const ssize_t got = recv(fd, buffer, std::min(sizeof buffer, end - into.size()), 0);
+    if (got <= 0) return false;
+    into.append(buffer, static_cast<size_t>(got));
+  }
+  return true;
+}
+
+std::string plainGreeting(int server) {
+  std::string packet;
+  if (!receiveAll(server, packet, 4)) return "";
+  const size_t length = static_cast<unsigned char>(packet[0]) | static_cast<unsigned char>(packet[1]) << 8 |
+                        static_cast<unsigned char>(packet[2]) << 16;
+  if (!receiveAll(server, packet, length)) return "";
+  // The protocol version, the server's version up to its zero byte, the connection id, the first
+  // 8 bytes of the scramble and a filler stand before the low byte of the capability flags.
+  const size_t flags = packet.find('\0', 5) + 1 + 4 + 8 + 1;
+  if (flags < packet.size()) packet[flags] = static_cast<char>(packet[flags] & ~CLIENT_COMPRESS);
+  return packet;
+}

@@ -1,0 +1,166 @@
+// The statements of a download as the server receives them. The job sends each statement while it
+// still works on the rows of the one before, but the server gets the texts and the order of the
+// list type's steps, as tests/download/data/statements-*.sql hold them (written by the job that
+// sent each statement only once it had handled the rows before). A failure at any statement ends
+// the job as its step's failure does, and nothing is sent after it; the version gate lets nothing
+// past it; the usage counter's UPDATE carries the value that its SELECT read.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/lang.h"
+#include "download/DownloadDataBSat.h"
+#include "download/DownloadDataFSat.h"
+#include "download/download.h"
+#include "download/statementAhead.h"
+#include "groupListFixture.h"
+#include "statementProxy.h"
+#include "tests/readFile.h"
+#include "tests/scopedEnv.h"
+
+namespace {
+
+struct ListType {
+  const char *name;
+  DWORD(WINAPI *job)(LPVOID);
+  const char *statements;  // below the repository
+  bool prefixed;           // names its failing statements, as "bouquets as channels" does
+};
+const ListType LIST_TYPES[] = {
+    {"bouquets as channels", DownloadDataCh, "tests/download/data/statements-ch.sql", true},
+    {"bouquets as satellites", DownloadDataBSat, "tests/download/data/statements-bsat.sql", false},
+    {"favourites as satellites", DownloadDataFSat, "tests/download/data/statements-fsat.sql", false},
+};
+
+// How the failure of each statement shows in status-bar part 1, by the start of its text: the
+// client's text behind the step's prefix (the first for "bouquets as channels", the second for
+// the other two; null for none). The usage counter's statements fail without a word.
+struct StepFailure {
+  const char *start;
+  const char *channelsPrefix, *groupsPrefix;
+  bool ignored;
+};
+const StepFailure STEP_FAILURES[] = {
+    {"SELECT msg, show_forum", nullptr, nullptr, false},
+    {"SELECT sat_id, substr(sat_name", nullptr, nullptr, false},
+    {"SELECT t.sat_id", "selectCmd: ", "selectCmd: ", false},
+    {"SELECT substr(sat_name", nullptr, nullptr, false},
+    {"SELECT sat_id, stp_id, tp_name", "selectCmd: ", nullptr, false},
+    {"SELECT c.sat_id", "selectCmd: ", nullptr, false},
+    {"SELECT a.stp_id", "selectAudio: ", nullptr, false},
+    {"SELECT stp_id, sid, cas_id", nullptr, nullptr, false},
+    {"SELECT fav_id", "selectFav: ", nullptr, false},
+    {"SELECT DISTINCT cf.sat_id", "selectChFav: ", nullptr, false},
+    {"SELECT max(counter)", nullptr, nullptr, true},
+    {"UPDATE DravikToolsCounter", nullptr, nullptr, true},
+};
+
+const StepFailure &stepOf(const std::string &statement) {
+  for (const StepFailure &f : STEP_FAILURES)
+    if (statement.rfind(f.start, 0) == 0) return f;
+  ADD_FAILURE() << "a statement of no step: " << statement;
+  return STEP_FAILURES[0];
+}
+
+const std::regex COUNTER_VALUE("SET counter = [0-9]+ ");
+
+// The statements with the counter's value, which grows with every download, as N.
+std::string withoutCounterValue(const std::vector<std::string> &statements) {
+  std::string text;
+  for (const std::string &s : statements) text += std::regex_replace(s, COUNTER_VALUE, "SET counter = N ") + "\n";
+  return text;
+}
+
+std::vector<std::string> firstOf(const std::vector<std::string> &all, size_t n) {
+  return std::vector<std::string>(all.begin(), all.begin() + std::min(n, all.size()));
+}
+
+}  // namespace
+
+class StatementOrderTest : public GroupListTest {
+ protected:
+  void SetUp() override {
+    GroupListTest::SetUp();
+    if (IsSkipped()) return;
+    useOwnDatabase();
+    select(SEED_SATS);
+  }
+  // The job of TYPE through PROXY; its result.
+  int runThrough(const ListType &type, const StatementProxy &proxy) {
+    ScopedEnv port("OV_DB_PORT", std::to_string(proxy.port()));
+    return runList(type.job);
+  }
+  long long counter() {
+    return sqlInt("SELECT counter FROM DravikToolsCounter WHERE application = 'Ostravell2.5'");
+  }
+  const int serverPort = std::atoi(std::getenv("OV_DB_PORT") ? std::getenv("OV_DB_PORT") : "0");
+};
+
+TEST_F(StatementOrderTest, TheServerReceivesTheStatementsOfTheStepsInTheirOrder) {
+  for (const ListType &type : LIST_TYPES) {
+    SCOPED_TRACE(type.name);
+    const unsigned droppedBefore = StatementAhead::dropped();
+    const long long before = counter();
+    StatementProxy proxy(serverPort);
+    ASSERT_EQ(runThrough(type, proxy), 0) << status(1);
+    const std::vector<std::string> sent = proxy.statements();
+    EXPECT_EQ(withoutCounterValue(sent), readFile(std::string(OV_SOURCE_DIR) + "/" + type.statements));
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "UPDATE DravikToolsCounter SET counter = " + std::to_string(before + 1) +
+                               " WHERE application = 'Ostravell2.5'");
+    EXPECT_EQ(counter(), before + 1);
+    EXPECT_EQ(StatementAhead::dropped(), droppedBefore) << "a reply sent ahead for another statement";
+  }
+}
+
+// Each statement in turn fails, by an error the server answers or by a connection it closes: the
+// job ends as that step's failure ends it (the counter's alone end nothing), and sends nothing
+// after it, whatever went ahead of its turn before.
+TEST_F(StatementOrderTest, AFailureAtAnyStatementEndsTheJobAsItsStepDoesAndNothingFollows) {
+  for (const ListType &type : LIST_TYPES) {
+    StatementProxy whole(serverPort);
+    ASSERT_EQ(runThrough(type, whole), 0) << status(1);
+    const std::vector<std::string> all = whole.statements();
+    for (StatementProxy::Fault fault : {StatementProxy::ERROR_REPLY, StatementProxy::CLOSE})
+      for (size_t at = 1; at <= all.size(); ++at) {
+        SCOPED_TRACE(std::string(type.name) + (fault == StatementProxy::CLOSE ? ", closed at " : ", error at ") +
+                     std::to_string(at) + ": " + all[at - 1]);
+        const StepFailure &step = stepOf(all[at - 1]);
+        StatementProxy proxy(serverPort, fault, at);
+        const int result = runThrough(type, proxy);
+        EXPECT_EQ(withoutCounterValue(proxy.statements()), withoutCounterValue(firstOf(all, at)));
+        if (step.ignored) {
+          EXPECT_EQ(result, 0);
+          EXPECT_TRUE(listReady());
+          continue;
+        }
+        EXPECT_EQ(result, 1);
+        EXPECT_FALSE(listReady());
+        EXPECT_TRUE(IsWindowEnabled(Widget.hDownload));
+        EXPECT_EQ(status(0), MsgLang.errTitle);
+        const char *prefix = type.prefixed ? step.channelsPrefix : step.groupsPrefix;
+        const std::string expected = std::string(prefix ? prefix : "");
+        if (fault == StatementProxy::ERROR_REPLY) EXPECT_EQ(status(1), expected + StatementProxy::ERROR_TEXT);
+        else EXPECT_EQ(status(1).rfind(expected, 0), 0u) << status(1);
+        EXPECT_TRUE(boxes().empty());
+      }
+  }
+}
+
+TEST_F(StatementOrderTest, NothingPassesTheVersionGate) {
+  std::strcpy(cfgParam.appVersion, "9.9");
+  for (const ListType &type : LIST_TYPES) {
+    SCOPED_TRACE(type.name);
+    StatementProxy proxy(serverPort);
+    EXPECT_EQ(runThrough(type, proxy), 1);
+    EXPECT_EQ(status(1), MsgLang.opCanceled);
+    const std::vector<std::string> sent = proxy.statements();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rfind("SELECT msg, show_forum", 0), 0u) << sent[0];
+  }
+}

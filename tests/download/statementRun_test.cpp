@@ -1,0 +1,95 @@
+// The run of a job's statements on one connection: a statement goes ahead while the job still
+// works on the rows before it, past work that cannot end the job but never past a barrier, and
+// every statement's rows are its own reply.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dbFixture.h"
+#include "download/statementRun.h"
+#include "statementProxy.h"
+#include "tests/scopedEnv.h"
+
+namespace {
+
+// A statement whose one row is its own name.
+std::string named(const std::string &name) { return "SELECT '" + name + "'"; }
+
+// Whether PROXY has received N statements within a generous limit.
+bool received(const StatementProxy &proxy, size_t n) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (proxy.statements().size() < n)
+    if (std::chrono::steady_clock::now() > until) return false;
+    else std::this_thread::yield();
+  return true;
+}
+
+}  // namespace
+
+class StatementRunTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (IsSkipped()) return;
+    proxy.emplace(std::atoi(std::getenv("OV_DB_PORT")));
+    ScopedEnv port("OV_DB_PORT", std::to_string(proxy->port()));
+    ASSERT_TRUE(dbConnect(s)) << status(1);
+  }
+  // A step of NAME that notes the rows it got.
+  void query(const std::string &name) {
+    run.query(named(name), nullptr, [this](DbResult &r) {
+      while (MYSQL_ROW row = r.next()) got.push_back(row[0]);
+    });
+  }
+  std::vector<std::string> namedAll(const std::vector<std::string> &names) {
+    std::vector<std::string> out;
+    for (const std::string &n : names) out.push_back(named(n));
+    return out;
+  }
+
+  std::optional<StatementProxy> proxy;  // between the session and the server
+  DbSession s{&p};
+  StatementRun run;
+  std::vector<std::string> got;
+};
+
+TEST_F(StatementRunTest, TheNextStatementGoesAheadPastWorkButNotPastABarrier) {
+  bool aheadDuringWork = false, aheadDuringBarrier = true;
+  query("a");
+  run.then([&] { aheadDuringWork = received(*proxy, 2); });
+  query("b");
+  run.barrier([&] {
+    aheadDuringBarrier = proxy->statements().size() > 2;
+    return false;
+  });
+  query("c");
+  EXPECT_FALSE(run.run(s));
+  EXPECT_TRUE(aheadDuringWork) << "b was not sent while the job worked on a's rows";
+  // Whatever went ahead of its turn has reached the server before the reply to this.
+  DbResult r;
+  ASSERT_TRUE(dbQuery(s, named("after"), nullptr, r));
+  EXPECT_FALSE(aheadDuringBarrier);
+  EXPECT_EQ(proxy->statements(), namedAll({"a", "b", "after"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"a", "b"}));
+}
+
+// Statements that a barrier adds come after it and before the steps that followed it, each with
+// its own rows.
+TEST_F(StatementRunTest, StepsABarrierAddsComeNextEachWithItsOwnReply) {
+  query("a");
+  run.barrier([&] {
+    query("c");
+    run.then([&] { got.push_back("work after c"); });
+    query("d");
+    return true;
+  });
+  query("b");
+  EXPECT_TRUE(run.run(s));
+  EXPECT_EQ(proxy->statements(), namedAll({"a", "c", "d", "b"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"a", "c", "work after c", "d", "b"}));
+}
