@@ -9,6 +9,7 @@
 #include "platform/fltk/text.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/threadCalls.h"
 #include "ui/Ostravell.h"
 #include "ui/jobStart.h"
 
@@ -21,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto GLANCE = std::chrono::milliseconds(500);
 // Only a hang takes this long.
 constexpr auto JOB_LIMIT = std::chrono::minutes(2);
+// How often the loop looks whether the watch saw the closing box.
+constexpr int BOX_LOOK_MS = 5;
 }  // namespace
 
 platform::PathAnswer AnsweringHost::folderDialog(const platform::FolderDialogRequest &) { return {true, out}; }
@@ -52,7 +55,7 @@ void ProgramWindow::glance() {
       TranslateMessage(&msg);
       DispatchMessage(&msg);
     }
-    WaitMessage();
+    platform::waitForWork((int)std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count());
   }
 }
 
@@ -69,7 +72,8 @@ double ProgramWindow::clickToClosingBox(HWND button, const BoxWatch &boxes) {
       TranslateMessage(&msg);
       DispatchMessage(&msg);
     } else {
-      WaitMessage();
+      // The watch sees the box on a connection of its own, which wakes nothing here.
+      platform::waitForWork(BOX_LOOK_MS);
     }
   }
   const Mapped box = boxes.last();
