@@ -59,9 +59,8 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-std::string sourceRoot() {
-  std::string f = __FILE__;
-  return f.substr(0, f.rfind("/bench/"));
-}
+// The build names it: the compiler's name of this file is relative where ccache hands it a base
+// folder.
+std::string sourceRoot() { return OV_SOURCE_DIR; }
 
 }  // namespace bench
