@@ -21,10 +21,10 @@ using Clock = std::chrono::steady_clock;
 // Waking a thread costs its waker about as much as a round trip to it: on a machine that packs
 // threads onto few processors the woken thread takes the waker's processor at once. A posted call
 // therefore leaves its thread asleep while the thread is bound to look again soon: once it ran
-// posted calls it waits at most POSTED_CALLS_LOOK, so a job that hands over its status every few
-// microseconds wakes the window's thread once a frame at most (a call posted once others waited
-// POSTED_CALLS_UNSEEN unseen wakes it). A thread asleep for good, or busy, is woken once, which
-// lets a window at rest wait without a timer.
+// posted calls it waits at most POSTED_CALLS_LOOK_MS, so a job that hands over its status every
+// few microseconds wakes the window's thread once a frame at most (a call posted once others
+// waited POSTED_CALLS_UNSEEN unseen wakes it). A thread asleep for good, or busy, is woken once,
+// which lets a window at rest wait without a timer.
 constexpr Clock::duration POSTED_CALLS_UNSEEN = std::chrono::milliseconds(16);
 constexpr int POSTED_CALLS_LOOK_MS = 50;
 
@@ -48,7 +48,7 @@ struct ThreadQueue {
   // Since when posted calls wait unseen, the thread neither woken for them nor looking since.
   std::optional<Clock::time_point> unseenSince;
   bool postedRan = false;   // posted calls ran since the thread's last wait for work
-  bool looksSoon = false;   // the thread waits for work with POSTED_CALLS_LOOK as its bound
+  bool looksSoon = false;   // the thread waits for work at most POSTED_CALLS_LOOK_MS
   bool wakeGiven = false;   // a wake reached the thread that it has not yet looked for
 };
 
