@@ -9,6 +9,7 @@
 #include "core/codes.h"
 #include "core/lang.h"
 #include "core/tables.h"
+#include "platform/threadCalls.h"
 
 namespace {
 
@@ -16,6 +17,14 @@ constexpr int CAT_BOXES = sizeof(T_Widget::hCatCheck) / sizeof(HWND);
 constexpr int FAV_BOXES = sizeof(T_Widget::hFavCheck) / sizeof(HWND);
 
 void enable(HWND h, bool on) { EnableWindow(h, on ? TRUE : FALSE); }
+
+// The inputs change on the window's thread in one call: they change together, in one frame of
+// the display, and a job pays one round trip to the window for them, not one for each control.
+template <class F>
+int asOneCall(T_Widget *w, F change) {
+  if (!IsWindow(w->hMainWnd)) return change();
+  return (int)platform::runOnOwner(w->hMainWnd, [&] { return (LRESULT)change(); });
+}
 
 void enable(std::initializer_list<HWND> hs, bool on) {
   for (HWND h : hs) enable(h, on);
@@ -115,9 +124,7 @@ void restoreGenerate(T_Widget *w, bool listReady, int exportTxtMode) {
   enableAll(w->hPreview, listReady);
 }
 
-}  // namespace
-
-int ghostWidget4Job(T_Widget *w, int catCount, int favCount) {
+int ghostInputs(T_Widget *w, int catCount, int favCount) {
   setMainCursor(w, IDC_APPSTARTING);
   enableSatRows(w, false);
   enable({w->hLnb,    w->hFrqLo,    w->hFrqHi,   w->hFrqUn,   w->hPower,  w->hKhz22, w->hVolt12,
@@ -144,7 +151,7 @@ int ghostWidget4Job(T_Widget *w, int catCount, int favCount) {
   return 0;
 }
 
-int showWidget4Job(T_Widget *w, int catCount, int favCount, bool listReady, int exportTxtMode) {
+int restoreInputs(T_Widget *w, int catCount, int favCount, bool listReady, int exportTxtMode) {
   enableSatRows(w, true);
   enable(w->hLnb, true);
   restoreDishSetup(w);
@@ -168,6 +175,17 @@ int showWidget4Job(T_Widget *w, int catCount, int favCount, bool listReady, int 
   restoreGenerate(w, listReady, exportTxtMode);
   setMainCursor(w, IDC_ARROW);
   return 0;
+}
+
+
+}  // namespace
+
+int ghostWidget4Job(T_Widget *w, int catCount, int favCount) {
+  return asOneCall(w, [=] { return ghostInputs(w, catCount, favCount); });
+}
+
+int showWidget4Job(T_Widget *w, int catCount, int favCount, bool listReady, int exportTxtMode) {
+  return asOneCall(w, [=] { return restoreInputs(w, catCount, favCount, listReady, exportTxtMode); });
 }
 
 int resetDownGen(T_Widget *w) {

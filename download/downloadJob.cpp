@@ -135,7 +135,7 @@ bool memoryMissing(DownloadJob &j) {
 
 bool startJob(DownloadJob &j) {
   T_FnPARAM *p = j.p;
-  jobOnWindow(p->Widget, [p] { ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count); });
+  ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
   adviseHugePages(p->chDB, sizeof *p->chDB);
   adviseHugePages(p->chFavDB, sizeof *p->chFavDB);
   p->satDB->count = p->tpDB->count = p->chDB->count = p->favDB->count = p->chFavDB->count = 0;

@@ -20,11 +20,13 @@ using Clock = std::chrono::steady_clock;
 
 // Waking a thread costs its waker about as much as a round trip to it: on a machine that packs
 // threads onto few processors the woken thread takes the waker's processor at once. A posted call
-// therefore leaves its thread asleep: the thread finds it at its next look, which a call sent to it
-// brings at once and its wait for work within 50 ms (GetMessage) anyway. Only a call posted once
-// others have waited this long unseen wakes it: a job that hands over its status every few
-// microseconds wakes the window's thread once a frame at most.
+// therefore leaves its thread asleep while the thread is bound to look again soon: once it ran
+// posted calls it waits at most POSTED_CALLS_LOOK_MS, so a job that hands over its status every
+// few microseconds wakes the window's thread once a frame at most (a call posted once others
+// waited POSTED_CALLS_UNSEEN unseen wakes it). A thread asleep for good, or busy, is woken once,
+// which lets a window at rest wait without a timer.
 constexpr Clock::duration POSTED_CALLS_UNSEEN = std::chrono::milliseconds(16);
+constexpr int POSTED_CALLS_LOOK_MS = 50;
 
 struct ThreadQueue;
 
@@ -45,6 +47,9 @@ struct ThreadQueue {
   bool woken = false;  // by wakeThread, for waitForSentCall
   // Since when posted calls wait unseen, the thread neither woken for them nor looking since.
   std::optional<Clock::time_point> unseenSince;
+  bool postedRan = false;   // posted calls ran since the thread's last wait for work
+  bool looksSoon = false;   // the thread waits for work at most POSTED_CALLS_LOOK_MS
+  bool wakeGiven = false;   // a wake reached the thread that it has not yet looked for
 };
 
 // The queues live as long as the process: windows may still be destroyed by static destructors.
@@ -100,7 +105,8 @@ BOOL post(DWORD thread, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Queues a call for the thread behind those queued before it and wakes whoever waits on it; a
-// posted call only when posted calls have waited unseen too long.
+// posted call only when the thread is not bound to look soon, or posted calls waited unseen too
+// long, and a wake it has not yet looked for does not come again.
 void queueCall(DWORD thread, std::shared_ptr<SentCall> call) {
   std::shared_ptr<ThreadQueue> target = queueOf(thread);
   bool wake = true;
@@ -108,9 +114,11 @@ void queueCall(DWORD thread, std::shared_ptr<SentCall> call) {
     std::lock_guard<std::mutex> lock(target->mutex);
     if (!call->sender) {
       const Clock::time_point now = Clock::now();
-      wake = target->unseenSince && now - *target->unseenSince >= POSTED_CALLS_UNSEEN;
+      const bool overdue = target->unseenSince && now - *target->unseenSince >= POSTED_CALLS_UNSEEN;
+      wake = !target->wakeGiven && (!target->looksSoon || overdue);
       if (wake || !target->unseenSince) target->unseenSince = now;
     }
+    if (wake) target->wakeGiven = true;
     target->sent.push_back(std::move(call));
   }
   if (!wake) return;
@@ -142,9 +150,11 @@ bool serveSentCalls() {
     {
       std::lock_guard<std::mutex> lock(q->mutex);
       q->unseenSince.reset();
+      q->wakeGiven = false;
       if (q->sent.empty()) return any;
       call = q->sent.front();
       q->sent.pop_front();
+      if (!call->sender) q->postedRan = true;
     }
     any = true;
     finish(call, call->call());
@@ -204,10 +214,21 @@ bool ownsWindow(HWND hwnd) {
 
 void waitForWork(int ms) {
   std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
-  if (host().waitEvents(ms)) return;
-  std::unique_lock<std::mutex> lock(q->mutex);
-  if (!q->posted.empty() || !q->sent.empty() || q->quit) return;
-  q->wake.wait_for(lock, std::chrono::milliseconds(ms));
+  {
+    std::lock_guard<std::mutex> lock(q->mutex);
+    if (!q->posted.empty() || !q->sent.empty() || q->quit) return;
+    if (q->postedRan && (ms < 0 || ms > POSTED_CALLS_LOOK_MS)) ms = POSTED_CALLS_LOOK_MS;
+    q->postedRan = false;
+    q->looksSoon = ms >= 0 && ms <= POSTED_CALLS_LOOK_MS;
+  }
+  if (!host().waitEvents(ms)) {
+    std::unique_lock<std::mutex> lock(q->mutex);
+    auto work = [&] { return !q->posted.empty() || !q->sent.empty() || q->quit; };
+    if (ms < 0) q->wake.wait(lock, work);
+    else q->wake.wait_for(lock, std::chrono::milliseconds(ms), work);
+  }
+  std::lock_guard<std::mutex> lock(q->mutex);
+  q->looksSoon = false;
 }
 
 void waitForSentCall(int ms) {
@@ -235,6 +256,8 @@ void clearQueues() {
       entry.second->posted.clear();
       entry.second->quit = false;
       entry.second->woken = false;
+      entry.second->unseenSince.reset();
+      entry.second->postedRan = entry.second->looksSoon = entry.second->wakeGiven = false;
       for (auto &call : entry.second->sent) pending.push_back(call);
       entry.second->sent.clear();
     }
@@ -290,13 +313,13 @@ BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
 
 BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   MSG m{};
-  while (!PeekMessageA(&m, hwnd, filterMin, filterMax, PM_REMOVE)) waitForWork(50);
+  while (!PeekMessageA(&m, hwnd, filterMin, filterMax, PM_REMOVE)) waitForWork(-1);
   if (msg) *msg = m;
   return m.message != WM_QUIT;
 }
 
 BOOL WaitMessage() {
-  waitForWork(50);
+  waitForWork(-1);
   return TRUE;
 }
 

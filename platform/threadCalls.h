@@ -23,9 +23,9 @@ LRESULT runOnOwner(HWND hwnd, std::function<LRESULT()> call);
 
 // Queues `call` for `thread` and returns without waiting for it; on the current thread it runs at
 // once. It runs after the calls this thread queued or sent there before and before those it
-// queues or sends later, so a runOnThread that returns has seen it run. It does not wake the
-// thread (see messageQueue.cpp): the thread runs it when it next serves its calls, at the latest
-// when its wait for work ends.
+// queues or sends later, so a runOnThread that returns has seen it run. It wakes the thread only
+// when the thread is not bound to look soon (see messageQueue.cpp): the thread runs it when it
+// next serves its calls, at the latest when its wait for work ends.
 void postCall(DWORD thread, std::function<void()> call);
 
 // The same for the thread that owns `hwnd`; nothing when the window does not exist.
@@ -39,7 +39,9 @@ bool serveSentCalls();
 // Whether calls of other threads wait in the current thread's queue, unserved.
 bool sentCallsWaiting();
 
-// Waits at most `ms` for a posted message or a queued call for the current thread.
+// Waits at most `ms` (without a bound when negative) for a posted message or a queued call for
+// the current thread; at most 50 ms when it ran posted calls since its last wait, as those do
+// not wake a thread bound to look again.
 void waitForWork(int ms);
 
 // Waits at most `ms` for a call of another thread, unserved, or for a wakeThread; a wake given

@@ -35,19 +35,10 @@ DWORD WINAPI countedListJob(LPVOID param) {
   return code;
 }
 
-// The bounded wait of the start. The job's calls to the window are served meanwhile: its first
-// status, its greying and its dialogs come at once, not after the wait.
-void waitForJobStart(HANDLE thread) {
-  const DWORD started = GetTickCount();
-  for (;;) {
-    const DWORD waited = GetTickCount() - started;
-    if (waited >= JOB_START_WAIT_MS) return;
-    if (MsgWaitForMultipleObjects(1, &thread, FALSE, JOB_START_WAIT_MS - waited, QS_SENDMESSAGE) != WAIT_OBJECT_0 + 1)
-      return;
-    MSG msg;
-    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-  }
-}
+// The bounded wait of the start ends at the job's first call to the window, which the window's
+// loop serves and draws once the handler has returned: its first status, its greying and its
+// dialogs come at once, and a dialog runs in the loop, not in the handler.
+void waitForJobStart(HANDLE thread) { MsgWaitForMultipleObjects(1, &thread, FALSE, JOB_START_WAIT_MS, QS_SENDMESSAGE); }
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "bench/harness/harness.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +22,8 @@
 #include "core/widgetTable.h"
 #include "tests/fltk/xSession.h"
 #include "writers/writerTable.h"
+// Xlib's macros (None, Status, ...) after every header that could use the names.
+#include <FL/Fl.H>
 
 namespace bench {
 
@@ -27,6 +32,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char *PROGRAM_RUN = "--program-run";
+// What a program run does after its start: a download (and a generation) timed to the closing
+// box; the first change after the click on "Download Data"; "Generate File" after a download,
+// timed to its folder dialog (the one FLTK picks, or FLTK's own); its loop at rest, fresh or after
+// a download.
+constexpr const char *DOWNLOAD = "download", *GENERATE = "generate", *FIRST_CHANGE = "first-change",
+                     *FOLDER_DIALOG = "folder-dialog", *FLTK_FOLDER_DIALOG = "fltk-folder-dialog", *REST = "rest",
+                     *REST_AFTER_DOWNLOAD = "rest-after-download";
+// The goals of the start of a job: the milliseconds from the click to the first change, and to
+// the folder dialog of "Generate File"; the machine's load up to which they hold.
+constexpr double FIRST_CHANGE_GOAL_MS = 30, FOLDER_DIALOG_GOAL_MS = 60, GOAL_LOAD = 8;
+// The window at rest: at most this many context switches of the program's threads in REST_PERIOD.
+constexpr auto REST_PERIOD = std::chrono::seconds(10);
+constexpr long REST_SWITCHES_GOAL = 50;
 constexpr int DEFAULT_RUNS = 9;
 // The program against the floor of its connector on the largest data set: at most this ratio of
 // their times.
@@ -138,7 +156,7 @@ class Session {
 // The program in a process of its own in WORK: "Download Data", then "Generate File" too when
 // GENERATE; the seconds of the last click to its closing box.
 ProgramRun runProgram(const fs::path &work, bool generate) {
-  const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, work, generate ? "generate" : "download"});
+  const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, work, generate ? GENERATE : DOWNLOAD});
   ProgramRun run{-1, 0};
   std::istringstream(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1)) >> run.seconds >> run.channels;
   if (run.seconds <= 0) throw Failure("the program timed no job");
@@ -164,18 +182,35 @@ double runClient(const fs::path &file) {
       .seconds;
 }
 
-// In the process started for one run: the program's window in WORK, the download, and the
-// generation when asked; prints the seconds of the last click to its box and the channels.
-int programRunMain(const std::string &work, bool generate) {
+// The figure a program run of MODE printed last.
+double runMeasure(const fs::path &work, const char *mode) {
+  const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, work, mode});
+  return std::atof(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1).c_str());
+}
+
+// In the process started for one run: the program's window in WORK and what MODE asks of it;
+// a download and a generation print the seconds of the last click to its box and the channels.
+int programRunMain(const std::string &work, const std::string &mode) {
   fs::current_path(work);
   std::string out = (fs::path(work) / "out-XXXXXX").string();
   if (!mkdtemp(out.data())) throw Failure("no folder for the files");
   ProgramWindow window(out);
+  if (mode == REST) {
+    window.glance();
+    window.printSwitchesAtRest(REST_PERIOD);
+  }
   BoxWatch boxes;
   window.glance();
+  if (mode == FIRST_CHANGE) window.printClickToFirstChange(Widget.hDownload);
   double seconds = window.clickToClosingBox(Widget.hDownload, boxes);
-  if (generate) {
-    window.glance();
+  window.glance();
+  if (mode == REST_AFTER_DOWNLOAD) window.printSwitchesAtRest(REST_PERIOD);
+  if (mode == FOLDER_DIALOG || mode == FLTK_FOLDER_DIALOG) {
+    Fl::option(Fl::OPTION_FNFC_USES_GTK, mode == FOLDER_DIALOG);
+    window.host().showDialogs();
+    window.printClickToDialog(Widget.hGenerate, boxes);
+  }
+  if (mode == GENERATE) {
     seconds = window.clickToClosingBox(Widget.hGenerate, boxes);
     if (fs::is_empty(out)) throw Failure("the job wrote nothing");
   }
@@ -193,7 +228,7 @@ int benchMain(int argc, char **argv, const std::function<void()> &bench) {
   keepFreedMemory();
   try {
     if (argc == 4 && std::strcmp(argv[1], PROGRAM_RUN) == 0)
-      return programRunMain(argv[2], std::strcmp(argv[3], "generate") == 0);
+      return programRunMain(argv[2], argv[3]);
     bench();
     return 0;
   } catch (const Failure &f) {
@@ -203,6 +238,31 @@ int benchMain(int argc, char **argv, const std::function<void()> &bench) {
 }
 
 void printLoad(double before) { std::printf("  load average: %.1f before, %.1f after\n", before, loadAverage()); }
+
+const char *verdict(bool met) { return met ? "met" : "NOT MET"; }
+
+std::vector<double> ratios(const std::vector<double> &a, const std::vector<double> &b) {
+  std::vector<double> r;
+  for (size_t i = 0; i < a.size(); ++i) r.push_back(a[i] / b[i]);
+  return r;
+}
+
+// FLTK takes the desktop's chooser, GTK's, where it can load it.
+bool desktopChooser() {
+  for (const char *gtk : {"libgtk-3.so.0", "libgtk-x11-2.0.so.0"})
+    if (void *lib = dlopen(gtk, RTLD_LAZY | RTLD_LOCAL)) {
+      dlclose(lib);
+      return true;
+    }
+  return false;
+}
+
+// A line of figures in milliseconds: the median, the range and the goal.
+void printFigures(const char *what, const std::vector<double> &ms, double goal) {
+  std::printf("  %-24s %6.1f ms median (%.1f to %.1f), goal %.0f ms: %s\n", what, median(ms),
+              *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), goal,
+              verdict(median(ms) <= goal));
+}
 
 }  // namespace
 
@@ -283,6 +343,61 @@ int generateBench(int argc, char **argv) {
         printLoad(loadBefore);
       }
     }
+  });
+}
+
+int jobStartBench(int argc, char **argv) {
+  return benchMain(argc, argv, [&] {
+    const int pairs = pairsArg(argc, argv);
+    Session session;
+    const DataSet &seed = DATA_SETS[1];
+    session.load(seed);
+    const fs::path work = session.workFolder(seed, LIST_BOU_AS_CH, FMT_ENIGMA2);
+    const bool gtk = desktopChooser();
+    std::printf("%d pairs, each run a fresh process with its window on Xvfb, clicked through the X server: "
+                "\"Download Data\" to the window's first change of pixels (XDamage); after a download, \"Generate "
+                "File\" to its folder dialog mapped (%s%s)\n",
+                pairs, gtk ? "GTK's, the first in the process" : "FLTK's own", gtk ? ", and FLTK's own" : "");
+    const double loadBefore = loadAverage();
+    runMeasure(work, FIRST_CHANGE);  // untimed: the server's caches and the X server's fonts
+    std::vector<double> change, dialog, fltkDialog;
+    for (int i = 0; i < pairs; ++i) {
+      change.push_back(1000 * runMeasure(work, FIRST_CHANGE));
+      dialog.push_back(1000 * runMeasure(work, FOLDER_DIALOG));
+      if (gtk) fltkDialog.push_back(1000 * runMeasure(work, FLTK_FOLDER_DIALOG));
+    }
+    printFigures("click to first change:", change, FIRST_CHANGE_GOAL_MS);
+    printFigures(gtk ? "click to GTK's dialog:" : "click to folder dialog:", dialog, FOLDER_DIALOG_GOAL_MS);
+    if (gtk) printFigures("click to FLTK's dialog:", fltkDialog, FOLDER_DIALOG_GOAL_MS);
+    std::printf("  ratio folder dialog / first change: %.2f, the median of the pairs\n", median(ratios(dialog, change)));
+    printLoad(loadBefore);
+    if (std::max(loadBefore, loadAverage()) >= GOAL_LOAD)
+      std::printf("  (the goals are set for a load below %.0f)\n", GOAL_LOAD);
+  });
+}
+
+int restBench(int argc, char **argv) {
+  return benchMain(argc, argv, [&] {
+    const int pairs = pairsArg(argc, argv);
+    Session session;
+    const DataSet &seed = DATA_SETS[1];
+    session.load(seed);
+    const fs::path work = session.workFolder(seed, LIST_BOU_AS_CH, FMT_ENIGMA2);
+    std::printf("%d pairs, each run a fresh process with its window on Xvfb: the context switches of the program's "
+                "threads (/proc, voluntary and not) in %lld s of its loop at rest, fresh and after a download\n",
+                pairs, (long long)REST_PERIOD.count());
+    const double loadBefore = loadAverage();
+    std::vector<double> fresh, after;
+    for (int i = 0; i < pairs; ++i) {
+      fresh.push_back(runMeasure(work, REST));
+      after.push_back(runMeasure(work, REST_AFTER_DOWNLOAD));
+    }
+    for (const auto &[name, runs] : {std::pair<const char *, const std::vector<double> &>{"fresh:", fresh},
+                                     {"after a download:", after}})
+      std::printf("  %-18s %5.0f switches median (%.0f to %.0f), goal at most %ld: %s\n", name, median(runs),
+                  *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()),
+                  REST_SWITCHES_GOAL, verdict(median(runs) <= REST_SWITCHES_GOAL));
+    printLoad(loadBefore);
   });
 }
 

@@ -21,4 +21,13 @@ int downloadBench(int argc, char **argv, const std::vector<int> &lists);
 //   bench_generate [runs [format...]]   (9 runs of Enigma2 and NDF HD without)
 int generateBench(int argc, char **argv);
 
+// The start of a job as the user meets it, on the seed: from the click on "Download Data" to the
+// window's first change, and on "Generate File" to its folder dialog, in pairs.
+//   bench_job_start [pairs]   (9 without)
+int jobStartBench(int argc, char **argv);
+
+// The window at rest, fresh and after a download: the context switches of the program's threads.
+//   bench_rest [pairs]   (9 without)
+int restBench(int argc, char **argv);
+
 }  // namespace bench

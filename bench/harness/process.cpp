@@ -59,7 +59,8 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Not from __FILE__: ccache's base folder makes that relative to the build folder.
+// The build names it: the compiler's name of this file is relative where ccache hands it a base
+// folder.
 std::string sourceRoot() { return OV_SOURCE_DIR; }
 
 }  // namespace bench

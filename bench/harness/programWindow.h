@@ -3,6 +3,8 @@
 // program's own message loop. The folder and Save dialogs are answered at once; the boxes come
 // up on the display and a BoxWatch answers them.
 #pragma once
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "bench/harness/boxWatch.h"
@@ -20,9 +22,12 @@ class AnsweringHost : public platform::fltk::FltkHost {
   explicit AnsweringHost(std::string out) : out(std::move(out)) {}
   platform::PathAnswer folderDialog(const platform::FolderDialogRequest &request) override;
   platform::PathAnswer fileDialog(const platform::FileDialogRequest &request) override;
+  // From here on the dialogs come up on the display, as the user meets them.
+  void showDialogs() { answering = false; }
 
  private:
   std::string out;
+  bool answering = true;
 };
 
 class ProgramWindow {
@@ -39,10 +44,21 @@ class ProgramWindow {
   // to the last box that came up meanwhile, the job's closing box, which must be the notice of
   // its success. Fails otherwise.
   double clickToClosingBox(HWND button, const BoxWatch &boxes);
+  // The user clicks BUTTON through the X server while the program's own loop runs; prints the
+  // seconds from the click to the window's first change, or to the next box or dialog mapped
+  // after it, and ends the process.
+  [[noreturn]] void printClickToFirstChange(HWND button);
+  [[noreturn]] void printClickToDialog(HWND button, const BoxWatch &boxes);
+  // Prints the context switches of the program's threads over PERIOD of its loop at rest, and
+  // ends the process.
+  [[noreturn]] void printSwitchesAtRest(std::chrono::seconds period);
 
   AnsweringHost &host() { return display; }
 
  private:
+  // Runs MEASURE on a thread of its own and the program's loop here; the figure it gives is
+  // printed and the process ended.
+  [[noreturn]] void printWhileLooping(const std::function<double()> &measure);
   AnsweringHost display;
 };
 

@@ -3,10 +3,12 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/x.H>
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -22,9 +24,6 @@ namespace platform::fltk {
 
 namespace {
 
-// How often calls sent from other threads are served while FLTK runs a loop of its own (a
-// pop-up menu, a file chooser).
-constexpr double TICK_SECONDS = 0.03;
 constexpr double MODAL_WAIT_SECONDS = 0.05;
 // The widgets follow the model at most once a frame: a job that reports a hundred times a second
 // costs the screen no more than sixty passes.
@@ -32,6 +31,8 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 const Fl_Color TOOLTIP_COLOUR = fl_rgb_color(255, 255, 225);
 // The desktop's opener of web addresses; the language table names it where it is missing.
 constexpr const char *WEB_OPENER = "xdg-open";
+// GLib, which GTK runs on; the program links neither, FLTK loads GTK for its first chooser.
+constexpr const char *GLIB_LIBRARY = "libglib-2.0.so.0";
 
 bool isWebAddress(const std::string &file) {
   return file.rfind("http://", 0) == 0 || file.rfind("https://", 0) == 0;
@@ -54,6 +55,22 @@ bool onPath(const char *program) {
   return false;
 }
 
+// Ends the wait of GTK's loop, where the desktop's chooser runs, once FLTK has loaded GTK.
+void wakeGtk() {
+  using Wakeup = void (*)(void *);
+  static std::atomic<Wakeup> wakeup{nullptr};
+  Wakeup call = wakeup.load();
+  if (!call) {
+    void *glib = dlopen(GLIB_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
+    if (!glib) return;
+    call = (Wakeup)dlsym(glib, "g_main_context_wakeup");
+    dlclose(glib);
+    if (!call) return;
+    wakeup = call;
+  }
+  call(nullptr);  // the default context, GTK's loop
+}
+
 }  // namespace
 
 bool displayWanted(int argc, char **argv) {
@@ -69,7 +86,6 @@ FltkHost::FltkHost() = default;
 
 FltkHost::~FltkHost() {
   if (!opened) return;
-  Fl::remove_timeout(tick, this);
   Fl::remove_timeout(frameDue, this);
   mirror.reset();
   Fl::flush();
@@ -94,7 +110,6 @@ bool FltkHost::open() {
   Fl_Tooltip::size(12);
   uiThread = currentThread();
   mirror = std::make_unique<Mirror>();
-  Fl::add_timeout(TICK_SECONDS, tick, this);
   opened = true;
   sync();
   return true;
@@ -112,13 +127,15 @@ auto FltkHost::onUiThread(F call) -> decltype(call()) {
   return result;
 }
 
-void FltkHost::tick(void *self) {
+// Runs in whichever loop waits: the program's, a chooser's, a pop-up's. A pop-up keeps the calls
+// waiting until it closes, as a box they may ask for cannot come up over an open menu; the
+// program's loop serves them then.
+void FltkHost::awoken(void *self) {
   auto *host = (FltkHost *)self;
-  if (popupDepth == 0) {
-    serveSentCalls();
-    host->syncDue();
-  }
-  Fl::repeat_timeout(TICK_SECONDS, tick, self);
+  host->awakePending = false;
+  if (popupDepth > 0) return;
+  serveSentCalls();
+  host->syncDue();
 }
 
 void FltkHost::sync() {
@@ -139,7 +156,7 @@ void FltkHost::syncDue() {
 }
 
 // A pop-up's own loop runs timeouts too; its widgets stay as they are until it closes, and the
-// tick takes the pass up then.
+// program's loop takes the pass up then.
 void FltkHost::frameDue(void *self) {
   if (popupDepth == 0) ((FltkHost *)self)->syncDue();
 }
@@ -207,19 +224,25 @@ int FltkHost::shellOpen(const ShellRequest &request) {
 bool FltkHost::waitEvents(int ms) {
   if (!opened || currentThread() != uiThread) return false;
   syncDue();
-  Fl::wait(ms / 1000.0);
+  if (ms < 0) Fl::wait();
+  else Fl::wait(ms / 1000.0);
   syncDue();
   return true;
 }
 
+// One wake at a time: the loop serves all that came meanwhile at once. The desktop's chooser
+// waits in GTK's loop, which FLTK's wake does not reach; it looks at FLTK's after each turn.
 void FltkHost::wake() {
-  if (opened) Fl::awake();
+  if (!opened) return;
+  if (awakePending.exchange(true)) return;
+  Fl::awake(awoken, this);
+  wakeGtk();
 }
 
 void FltkHost::modelChanged(HWND hwnd) {
   if (!opened) return;
   mirror->markDirty(hwnd);
-  if (currentThread() != uiThread) Fl::awake();
+  if (currentThread() != uiThread) wake();
 }
 
 }  // namespace platform::fltk

@@ -2,6 +2,7 @@
 // widgets reach the program through platform/input, as the test driver's do; dialogs are FLTK
 // dialogs on the user-interface thread (the thread that opened the host).
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -38,7 +39,8 @@ class FltkHost : public Host {
   Fl_Widget *widgetOf(HWND hwnd) const;
 
  private:
-  static void tick(void *self);
+  // Serves what other threads queued, in whichever FLTK loop runs when they wake it.
+  static void awoken(void *self);
   static void frameDue(void *self);
   // Runs `call` on the user-interface thread.
   template <class F>
@@ -54,6 +56,7 @@ class FltkHost : public Host {
 
   DWORD uiThread = 0;
   bool opened = false;
+  std::atomic<bool> awakePending{false};
   std::chrono::steady_clock::time_point lastSync;
   std::unique_ptr<Mirror> mirror;
 };

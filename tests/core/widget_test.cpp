@@ -572,4 +572,26 @@ TEST_F(WidgetProtocol, AJobThreadGreysAndRestoresTheInputs) {
   EXPECT_EQ(mainCursor(), arrowCursor);
 }
 
+// A job's greying reaches the window as one change: between the calls the window's thread serves
+// (and draws), the inputs are all as they were or all greyed, never some of them.
+TEST_F(WidgetProtocol, AJobThreadsGreyingReachesTheWindowAsOneChange) {
+  const Named inputs = jobInputs();
+  auto greyed = [&] {
+    return (int)std::count_if(inputs.begin(), inputs.end(), [&](const auto &named) { return !enabled(named.second); });
+  };
+  std::atomic<bool> done{false};
+  std::thread job([&] {
+    ghostWidget4Job(&w, catCount, favCount);
+    done = true;
+  });
+  std::vector<int> seen;
+  ui.pumpUntil([&] {
+    seen.push_back(greyed());
+    return done.load();
+  }, 5000, "the job greys the inputs");
+  job.join();
+  for (int count : seen) EXPECT_TRUE(count == 0 || count == (int)inputs.size()) << count << " of " << inputs.size();
+  EXPECT_EQ(greyed(), (int)inputs.size());
+}
+
 }  // namespace

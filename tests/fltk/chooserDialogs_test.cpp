@@ -2,12 +2,16 @@
 // of its own and keeps the marks GTK gives it). To a window manager they are dialogs of the main
 // window with no minimise or maximise, and without one they take the keyboard as a message box
 // does.
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "displayTest.h"
 #include "platform/platform.h"
+#include "platform/threadCalls.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -76,6 +80,53 @@ TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
     EXPECT_TRUE(seen.typed) << "the dialog took no typed key";
     ASSERT_TRUE(loopUntil([&] { return IsWindowEnabled(main); }));
   }
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
+}
+
+// A job goes on while a chooser is up: what it hands over to the window and what it sends are
+// served by the chooser's own loop, which waits for the X server's events alone.
+TEST_F(DisplayTest, AJobsCallsAreServedWhileAChooserIsUp) {
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  const std::string title = "Choose Source Folder:";
+  std::atomic<bool> handedOver{false}, userDone{false};
+  bool shown = false, servedWhileUp = false, handedOverFirst = false;
+  std::thread user([&] {
+    xsession::RemoteUser u(x.name());
+    const unsigned long dialog = u.waitForWindow(title);
+    shown = dialog != 0;
+    if (shown) {
+      std::promise<void> served;
+      std::future<void> seen = served.get_future();
+      std::thread job([&] {
+        platform::postToOwner(main, [&] { handedOver = true; });
+        SendMessageA(main, WM_SETTEXT, 0, (LPARAM) "Served");
+        served.set_value();
+      });
+      servedWhileUp = seen.wait_for(std::chrono::milliseconds(xsession::WAIT_LIMIT_MS)) == std::future_status::ready &&
+                      u.shows(title);
+      handedOverFirst = servedWhileUp && handedOver;
+      u.pressKey(dialog, XK_Escape);
+      job.join();
+    }
+    userDone = true;
+  });
+  BROWSEINFOA bi{};
+  bi.hwndOwner = main;
+  bi.lpszTitle = title.c_str();
+  EXPECT_EQ(SHBrowseForFolderA(&bi), nullptr);
+  // The job's call, should it wait for the chooser's end, is served here.
+  EXPECT_TRUE(loopUntil([&] { return userDone.load(); }));
+  user.join();
+  ASSERT_TRUE(shown) << "no chooser came up";
+  EXPECT_TRUE(servedWhileUp) << "the job's call waited for the chooser's end";
+  EXPECT_TRUE(handedOverFirst) << "what the job handed over was not applied before its later call";
+  char text[32] = "";
+  GetWindowTextA(main, text, sizeof text);
+  EXPECT_STREQ(text, "Served");
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }

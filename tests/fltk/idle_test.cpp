@@ -3,6 +3,7 @@
 // off while a pop-up was open it still brings, without the passes that used to come anyway.
 #include <FL/Fl_Choice.H>
 
+#include <chrono>
 #include <sstream>
 
 #include "core/widgetTable.h"
@@ -45,6 +46,25 @@ TEST_F(DisplayTest, TheWindowAtRestChangesNothing) {
   const std::map<HWND, int> before = host.changes();
   for (int turn = 0; turn < IDLE_TURNS; turn++) idleTurn();
   EXPECT_EQ(changedSince(before, host.changes()), "");
+}
+
+// At rest nothing wakes the loop: its wait for events lasts as long as it may, where a timer would
+// end it early. A stray event of the X server may end one wait; not all of them.
+TEST_F(DisplayTest, TheWindowAtRestRunsNoTimer) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  settle();
+  idleTurn();
+  constexpr int REST_MS = 300, WAITS = 5;
+  bool waitedOut = false;
+  for (int wait = 0; wait < WAITS && !waitedOut; wait++) {
+    const auto began = std::chrono::steady_clock::now();
+    host.waitEvents(REST_MS);
+    // FLTK counts the time of its wait from a clock of its own, in microseconds.
+    waitedOut = std::chrono::steady_clock::now() - began >= std::chrono::milliseconds(REST_MS - 1);
+  }
+  EXPECT_TRUE(waitedOut) << "every wait at rest ended early";
 }
 
 // A combo box keeps its items while a pop-up is open; what changed meanwhile (a configuration

@@ -81,8 +81,8 @@ TEST_F(CrossThreadTest, PostedCallsRunInOrderBeforeTheSendersLaterSend) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
-// A posted call does not wake the thread it goes to: a message loop waiting with nothing else to
-// do runs it all the same (here it ends the loop), as a long job's status must show.
+// A message loop waiting with nothing else to do, without a bound, runs a posted call (here it
+// ends the loop), as a long job's status must show.
 TEST_F(CrossThreadTest, AWaitingMessageLoopRunsAPostedCallUnwoken) {
   const DWORD loopThread = GetCurrentThreadId();
   std::promise<void> ran;

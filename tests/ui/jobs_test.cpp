@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -108,9 +109,10 @@ DWORD WINAPI probingJob(LPVOID) {
 
 }  // namespace
 
-// The start's bounded wait does not hold up the job: the job's first call to the window (its
-// status, its greying, its dialog) is answered while the start still waits, not after it.
-TEST(Jobs, AJobsFirstCallToTheWindowIsServedWhileTheStartWaits) {
+// The start's bounded wait ends at the job's first call to the window (its status, its greying,
+// its dialog), before its time is up, and the window's loop serves the call after the start, so
+// that what the call changes is drawn at once and a dialog it opens runs in the loop.
+TEST(Jobs, TheStartEndsAtTheJobsFirstCallToTheWindowWhichTheLoopServes) {
   inFreshProcess([] {
     uitest::Driver ui;
     WNDCLASSEX wc{};
@@ -122,15 +124,22 @@ TEST(Jobs, AJobsFirstCallToTheWindowIsServedWhileTheStartWaits) {
                                   nullptr, nullptr);
     ASSERT_NE(probedWindow, nullptr);
     // A machine too busy to run the job before the wait is over tells nothing; the next start does.
-    for (int start = 0; start < 20 && sentWhileStartWaits != 1; start++) {
+    bool calledWhileStartWaited = false, endedBeforeItsTime = false;
+    for (int start = 0; start < 20 && !(calledWhileStartWaited && endedBeforeItsTime); start++) {
       sentWhileStartWaits = servedWhileStartWaits = -1;
       startWaits = true;
+      const auto began = std::chrono::steady_clock::now();
       startJob(probingJob, JOB_LIST, false, nullptr);
+      const auto lasted = std::chrono::steady_clock::now() - began;
       startWaits = false;
       ASSERT_TRUE(ui.pumpUntil([] { return servedWhileStartWaits != -1 && !listJobRunning(); }, 20000, "the job's end"));
+      if (sentWhileStartWaits != 1) continue;
+      calledWhileStartWaited = true;
+      EXPECT_EQ(servedWhileStartWaits, 0) << "the job's call was served inside the start";
+      endedBeforeItsTime = endedBeforeItsTime || lasted < std::chrono::milliseconds(JOB_START_WAIT_MS);
     }
-    ASSERT_EQ(sentWhileStartWaits, 1) << "no job called the window while its start waited";
-    EXPECT_EQ(servedWhileStartWaits, 1) << "the job's call waited for the start's end";
+    ASSERT_TRUE(calledWhileStartWaited) << "no job called the window while its start waited";
+    EXPECT_TRUE(endedBeforeItsTime) << "the start waited out its time though the job had called";
   });
 }
 

@@ -114,10 +114,12 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
 // user, they come into memory without a download.
 TEST(StartUp, TheDownloadsTablesComeIntoMemoryBeforeTheFirstDownload) {
   if (!systemReadiesPages()) GTEST_SKIP() << "the system cannot make pages ready ahead";
-  inMainWindow([](MainWindow &w) {
+  // The window's process starts with the tables as earlier tests of this one left them.
+  const int channelsBefore = chDB.count;
+  inMainWindow([channelsBefore](MainWindow &w) {
     EXPECT_TRUE(w.ui.pumpUntil([] { return pagesInMemory(&chDB, sizeof chDB) && pagesInMemory(&chFavDB, sizeof chFavDB); },
                                20000, "the tables' pages"));
-    EXPECT_EQ(chDB.count, 0) << "no download ran";
+    EXPECT_EQ(chDB.count, channelsBefore) << "no download ran";
   });
 }
 
