@@ -48,9 +48,10 @@ for f in scripts/run-defaults/*; do
   [[ -e "run/${f##*/}" || -L "run/${f##*/}" ]] || cp "$f" run/
 done
 # Copied by an older version of this script, with the mode of the defaults. A link's file is the
-# user's, often outside the working folder, and keeps its mode.
+# user's, often outside the working folder, and keeps its mode; a folder or a FIFO of that name is
+# no file of ours and keeps its own.
 for f in run/Default.cfg run/Settings.ini; do
-  [[ -L "$f" ]] || chmod 600 "$f"
+  if [[ -f "$f" && ! -L "$f" ]]; then chmod 600 "$f"; fi
 done
 # The database's keys replace their lines; keys the defaults gained after the user's Settings.ini
 # was made come in with their default values; every other line stays as it is. One pass, once

@@ -17,6 +17,16 @@ inline bool pagesInMemory(const void *table, size_t size) {
   return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
 }
 
+// Gives the table's whole pages back to the system, as a process that never wrote to them has
+// them: out of memory, and read as zeros when touched again. A page the table shares with other
+// data at either end stays as it is.
+inline void releasePages(void *table, size_t size) {
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(table) + page - 1) & ~(page - 1);
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(table) + size) & ~(page - 1);
+  if (to > from) madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+}
+
 inline bool systemReadiesPages() {
   const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
   void *probe = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

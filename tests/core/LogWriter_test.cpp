@@ -12,6 +12,7 @@
 #include "core/LogWriter.h"
 #include "core/fnParam.h"
 #include "core/lang.h"
+#include "core/langTexts.h"
 #include "platform/headlessHost.h"
 #include "tests/readFile.h"
 
@@ -25,7 +26,8 @@ void put(char (&field)[N], const char *text) {
 }
 
 // A small list of type "bouquets as satellites": three bouquets of Hot Bird, two of Astra, Hot
-// Bird again after them (a favourite group), and the DVB-T zone.
+// Bird again after them (a favourite group), a satellite whose name has a Windows-1252 letter, and
+// the DVB-T zone.
 class LogWriterTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +46,7 @@ class LogWriterTest : public testing::Test {
 
     const char *sats[][2] = {{"Hot Bird", "13.0E"}, {"Hot Bird", "13.0E"}, {"Hot Bird", "13.0E"},
                              {"Astra", "19.2E"},   {"Astra", "19.2E"},   {"Hot Bird", "13.0E"},
-                             {"DVB-T Italia", ""}};
+                             {"T\xFCrksat", "42.0E"}, {"DVB-T Italia", ""}};
     for (const auto &s : sats) addSat(s[0], s[1]);
 
     const char *bouquets[][2] = {{"Rai", "Italia"},     {"Mediaset", "Italia"}, {"Sky Italia", "Italia"},
@@ -140,6 +142,22 @@ TEST_F(LogWriterTest, MatchesTheGoldenReport) {
   bool printedDuringWrite = false;
   for (time_t t = before; t <= after && !printedDuringWrite; t++) printedDuringWrite = m[1].str() == stamp(t);
   EXPECT_TRUE(printedDuringWrite) << m[1].str() << " is not between " << stamp(before) << " and " << stamp(after);
+}
+
+// The report's labels are Italian whatever the language of the window, and its names are the list
+// tables' Windows-1252 bytes as they are: "ü" is the one byte FC, not UTF-8 as in an Enigma2 list.
+TEST_F(LogWriterTest, IsItalianAndWindows1252InEveryLanguage) {
+  const std::string golden = readFile(fs::path(OV_SOURCE_DIR) / "tests/core/data/LogWriter_golden.log");
+  const LangStruct *languages[LANG_COUNT] = {&langItalian, &langEnglish, &langFrench,
+                                              &langGerman,  &langSpanish, &langCatalan};
+  for (int i = 0; i < LANG_COUNT; i++) {
+    SCOPED_TRACE("language " + std::to_string(LANG_ITALIAN + i));
+    *lang = *languages[i];
+    ASSERT_EQ(write(path("list.log"), path("list.ndf")), LOG_WRITTEN);
+    const std::string b = body(path("list.log"));
+    EXPECT_EQ(b, golden.substr(golden.find("\r\n") + 2));
+    EXPECT_NE(b.find("                         4 T\xFCrksat 42.0E\r\n"), std::string::npos) << b;
+  }
 }
 
 TEST_F(LogWriterTest, EmptySectionsShowADash) {

@@ -74,6 +74,12 @@ void DisplayTest::idleTurn() {
 }
 
 void DisplayTest::showMainWindow(HWND &main, Fl_Window *&window) {
+  // The program makes its window once in a process, from tables and a window object of the
+  // process; a second one would wait for what never comes. ctest runs each test alone.
+  static bool made = false;
+  ASSERT_FALSE(made) << "the program's window was made before in this process: run the display tests "
+                        "one a process, as ctest does";
+  made = true;
   platform::setCommandLine("ostravell");
   App.SetInstance(GetModuleHandle(nullptr));
   main = App.Create(nullptr);

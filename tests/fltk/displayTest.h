@@ -37,7 +37,7 @@ class DisplayTest : public ::testing::Test {
   // One turn of the loop with no input, ending with a pass of the display.
   void idleTurn();
   // Creates the program's main window as the entry point does and waits until it is shown; use
-  // under ASSERT_NO_FATAL_FAILURE.
+  // under ASSERT_NO_FATAL_FAILURE. Once a process: a second call fails at once.
   void showMainWindow(HWND &main, Fl_Window *&window);
 
   static xsession::PrivateX *server;

@@ -1,12 +1,17 @@
-// The tree view on a real display: rows with their images, a click that selects, and a drag
-// that the parent receives as Windows delivers it (TVN_BEGINDRAG, then the mouse messages at
-// the captured parent, the release over the target row).
+// The tree view on a real display: rows with their images, a click that selects, a drag that
+// the parent receives as Windows delivers it (TVN_BEGINDRAG, then the mouse messages at the
+// captured parent, the release over the target row), and the keys of the tree the user clicked:
+// Up and Down move the selection, Left and Right close and open a group, and Delete reaches the
+// parent as TVN_KEYDOWN, where the program's list editor deletes.
 #include "displayTest.h"
 #include "platform/fltk/treeWidget.h"
 #include "platform/platform.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/keysym.h>
+
+#include <functional>
 
 namespace {
 
@@ -16,6 +21,7 @@ struct Seen {
   HTREEITEM dragged = nullptr;
   HTREEITEM released = nullptr;
   HWND tree = nullptr;
+  int deleteKeys = 0;
 };
 Seen seen;
 
@@ -33,6 +39,8 @@ LRESULT CALLBACK parentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     seen.released = (HTREEITEM)SendMessageA(seen.tree, TVM_HITTEST, 0, (LPARAM)&hit);
     ReleaseCapture();
   }
+  if (msg == WM_NOTIFY && ((NMHDR *)lParam)->code == TVN_KEYDOWN && ((NMTVKEYDOWN *)lParam)->wVKey == VK_DELETE)
+    seen.deleteKeys++;
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -46,7 +54,15 @@ HTREEITEM addItem(HWND tree, HTREEITEM parent, const char *text, int image) {
   return (HTREEITEM)SendMessageA(tree, TVM_INSERTITEMA, 0, (LPARAM)&is);
 }
 
-TEST_F(DisplayTest, TreeViewShowsItsRowsAndTakesClicksAndDrags) {
+bool expanded(HWND tree, HTREEITEM item) {
+  TVITEMA it{};
+  it.mask = TVIF_HANDLE | TVIF_STATE;
+  it.hItem = item;
+  it.stateMask = TVIS_EXPANDED;
+  return SendMessageA(tree, TVM_GETITEMA, 0, (LPARAM)&it) && (it.state & TVIS_EXPANDED);
+}
+
+TEST_F(DisplayTest, TreeViewShowsItsRowsAndTakesClicksDragsAndKeys) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = parentProc;
@@ -97,6 +113,26 @@ TEST_F(DisplayTest, TreeViewShowsItsRowsAndTakesClicksAndDrags) {
   EXPECT_TRUE(loopUntil([&] { return seen.released != nullptr; }));
   EXPECT_EQ(seen.dragged, alpha);
   EXPECT_EQ(seen.released, gamma);
+
+  const auto caret = [&] { return (HTREEITEM)SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0); };
+  xsession::clickAt(window, bx, by);
+  ASSERT_TRUE(loopUntil([&] { return caret() == beta && Fl::focus() == view; }));
+  const struct {
+    unsigned long keysym;
+    std::function<bool()> after;
+  } keys[] = {
+      {XK_Down, [&] { return caret() == gamma; }},
+      {XK_Up, [&] { return caret() == beta; }},
+      {XK_Up, [&] { return caret() == alpha; }},
+      {XK_Up, [&] { return caret() == root; }},
+      {XK_Left, [&] { return !expanded(tree, root); }},
+      {XK_Right, [&] { return expanded(tree, root); }},
+      {XK_Delete, [&] { return seen.deleteKeys == 1 && caret() == root; }},
+  };
+  for (const auto &k : keys) {
+    xsession::pressKey(window, k.keysym);
+    EXPECT_TRUE(loopUntil(k.after)) << "keysym " << k.keysym;
+  }
 
   DestroyWindow(parent);
   FreeLibrary(icons);

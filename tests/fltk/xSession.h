@@ -48,6 +48,7 @@ void moveTo(Fl_Window *window, int x, int y);
 void releaseAt(Fl_Window *window, int x, int y);
 // A key (an X keysym) pressed and released, with modifier bits (ControlMask, ...).
 void pressKey(Fl_Window *window, unsigned long keysym, unsigned modifiers = 0);
+const unsigned SHIFT = 1 << 0;
 const unsigned CONTROL = 1 << 2;
 const unsigned ALT = 1 << 3;
 // From any thread, on a connection of its own: waits for a shown window titled `title` and

@@ -29,12 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Nothing in the copy is newer than its last build: run.sh starts the program as it is.
-mkdir -p "$copy/build/ui" "$copy/db" "$copy/run" "$work/shared"
-cp -R "$repo/run.sh" "$repo/scripts" "$copy/"
-cp "$repo/db/schema.sql" "$repo/db/seed.sql" "$copy/db/"
-ln -s "$program" "$copy/build/ui/ostravell"
-touch "$copy/build/.run-built"
+source "$repo/tests/scripts/checkoutCopy.sh"
+copy_checkout "$repo" "$program" "$copy"
+mkdir -p "$work/shared"
 
 # A run's standard input is a FIFO the test holds open; no other run gets it, nor the setup's lock.
 start() {

@@ -114,12 +114,19 @@ TEST(StartUp, BuildsTheFrameAroundTheFirstPage) {
 // user, they come into memory without a download.
 TEST(StartUp, TheDownloadsTablesComeIntoMemoryBeforeTheFirstDownload) {
   if (!systemReadiesPages()) GTEST_SKIP() << "the system cannot make pages ready ahead";
-  // The window's process starts with the tables as earlier tests of this one left them.
-  const int channelsBefore = chDB.count;
-  inMainWindow([channelsBefore](MainWindow &w) {
+  inFreshProcess([] {
+    // The tables as a process that never downloaded has them, whatever ran before in this one:
+    // empty, and their pages out of memory.
+    releasePages(&chDB, sizeof chDB);
+    releasePages(&chFavDB, sizeof chFavDB);
+    chDB.count = 0;
+    chFavDB.count = 0;
+    ASSERT_FALSE(pagesInMemory(&chDB, sizeof chDB) || pagesInMemory(&chFavDB, sizeof chFavDB));
+    MainWindow w;
+    ASSERT_NE(w.main, nullptr);
     EXPECT_TRUE(w.ui.pumpUntil([] { return pagesInMemory(&chDB, sizeof chDB) && pagesInMemory(&chFavDB, sizeof chFavDB); },
                                20000, "the tables' pages"));
-    EXPECT_EQ(chDB.count, channelsBefore) << "no download ran";
+    EXPECT_EQ(chDB.count, 0) << "no download ran";
   });
 }
 
