@@ -66,9 +66,10 @@ DialogKeeper::DialogKeeper(Fl_Window *owner) : owner(owner) {}
 // are lost and keys typed over it land wherever the toolkit puts them: the owner has it back. The
 // dialog leaves the screen now, not when the caller, done with its answer, next waits for events.
 DialogKeeper::~DialogKeeper() {
-  if (tookKeyboard && owner && owner->shown() && viewable(fl_xid(owner))) {
+  auto *window = (Fl_Window *)owner.widget();
+  if (tookKeyboard && window && window->shown() && viewable(fl_xid(window))) {
     const ::Window focus = keyboardFocus();
-    if (focus == PointerRoot || focus == None) giveKeyboard(fl_xid(owner));
+    if (focus == PointerRoot || focus == None) giveKeyboard(fl_xid(window));
   }
   XFlush(fl_display);
 }

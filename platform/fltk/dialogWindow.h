@@ -4,6 +4,7 @@
 // dialog all the same (openbox offers it for every dialog, and takes the main window with it)
 // gets it back at once: nothing else would bring the program back.
 #pragma once
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
 namespace platform::fltk {
@@ -23,7 +24,7 @@ class DialogKeeper {
   void turn(Fl_Window &dialog);
 
  private:
-  Fl_Window *owner;
+  Fl_Widget_Tracker owner;  // null once the owner is gone while the dialog was up
   unsigned long watched = 0;  // the X window of the dialog turned last
   bool mapped = false;
   bool tookKeyboard = false;

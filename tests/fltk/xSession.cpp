@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -202,15 +203,24 @@ namespace {
 // about a window that is gone by the time it is asked about (a box closed by the key's press
 // before its release arrives) is no fault of the test. Senders sync while the handler is in place,
 // so their errors arrive under it.
+// The handler is one for the whole process: the user's thread and the test's look at once, and
+// the last to finish puts the old handler back.
 int ignoreError(Display *, XErrorEvent *) { return 0; }
+
+std::mutex ignoringMutex;
+int ignoring = 0;
+XErrorHandler handlerBefore = nullptr;
 
 class GoneWindowsIgnored {
  public:
-  GoneWindowsIgnored() : old(XSetErrorHandler(ignoreError)) {}
-  ~GoneWindowsIgnored() { XSetErrorHandler(old); }
-
- private:
-  XErrorHandler old;
+  GoneWindowsIgnored() {
+    std::lock_guard<std::mutex> lock(ignoringMutex);
+    if (ignoring++ == 0) handlerBefore = XSetErrorHandler(ignoreError);
+  }
+  ~GoneWindowsIgnored() {
+    std::lock_guard<std::mutex> lock(ignoringMutex);
+    if (--ignoring == 0) XSetErrorHandler(handlerBefore);
+  }
 };
 
 // A window manager puts each top-level window into a frame of its own: the window is a child of
