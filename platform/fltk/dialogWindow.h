@@ -4,6 +4,7 @@
 // dialog all the same (openbox offers it for every dialog, and takes the main window with it)
 // gets it back at once: nothing else would bring the program back.
 #pragma once
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
 namespace platform::fltk {
@@ -11,20 +12,28 @@ namespace platform::fltk {
 // Shows our own `dialog` as a dialog of `owner` (null: of none), marked before it is mapped.
 void showDialog(Fl_Window &dialog, Fl_Window *owner);
 
-// Keeps a shown dialog in reach, at every turn of its loop: once it is on the screen it takes the
-// keyboard when that follows the pointer (no window manager gives it out), which goes back to the
-// pointer when the dialog goes; minimised, it is mapped again.
+// Keeps a shown dialog of `owner` in reach, at every turn of its loop: once it is on the screen it
+// takes the keyboard when no window manager gives it out; minimised, it is mapped again. When the
+// keeper goes, after the dialog, the owner gets the keyboard that the keeper gave the dialog.
 class DialogKeeper {
  public:
+  explicit DialogKeeper(Fl_Window *owner);
+  ~DialogKeeper();
+  DialogKeeper(const DialogKeeper &) = delete;
+  DialogKeeper &operator=(const DialogKeeper &) = delete;
   void turn(Fl_Window &dialog);
 
  private:
+  Fl_Widget_Tracker owner;  // null once the owner is gone while the dialog was up
+  unsigned long watched = 0;  // the X window of the dialog turned last
   bool mapped = false;
+  bool tookKeyboard = false;
 };
 
 // While FLTK's own file or folder chooser runs: marks its window once FLTK has shown it, as far
-// as a window manager still reads the marks of a mapped window, and keeps it in reach as above. The desktop's chooser (GTK), where FLTK uses it, runs a loop of its own that calls
-// nothing of ours; its window keeps GTK's marks: a dialog, transient for the main window.
+// as a window manager still reads the marks of a mapped window, and keeps it in reach as above.
+// The desktop's chooser (GTK), where FLTK uses it, runs a loop of its own that calls nothing of
+// ours; its window keeps GTK's marks: a dialog, transient for the main window.
 class ChooserWatch {
  public:
   explicit ChooserWatch(Fl_Window *owner);

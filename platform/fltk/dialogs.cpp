@@ -207,7 +207,9 @@ int showMessageBox(const MessageBoxRequest &request, Fl_Window *owner, const std
   window.set_modal();
   window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
   showDialog(window, owner);
-  for (DialogKeeper keeper; answer == 0; step()) keeper.turn(window);
+  DialogKeeper keeper(owner);
+  for (; answer == 0; step()) keeper.turn(window);
+  // Hidden before the keeper goes, which gives the owner the keyboard back.
   window.hide();
   return answer;
 }

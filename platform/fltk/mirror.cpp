@@ -29,6 +29,12 @@ constexpr int LABEL_SIDE_PADDING = 3, CHECK_BOX_GAP = 4;
 constexpr int CHOICE_ARROW_WIDTH = 20;  // a combo box's arrow in the gtk+ scheme
 constexpr int MIN_FITTED_SIZE = 8;
 
+// Edits and the tree view take the keys on screen; buttons and the other controls are worked
+// with the mouse.
+bool takesKeys(const Fl_Widget *widget) {
+  return dynamic_cast<const EditField *>(widget) || dynamic_cast<const TreeWidget *>(widget);
+}
+
 bool isClass(const Window &w, const char *name) { return sameClassName(w.windowClass->name, name); }
 
 Fl_Widget *makeWidget(const Window &w) {
@@ -165,6 +171,8 @@ void applyColours(Fl_Widget *widget, const Window &w, MainWindow *top) {
 void afterInput() {
   if (active) active->sync();
 }
+
+Fl_Widget *keyboardWidget() { return active ? active->keyboardWidget() : nullptr; }
 
 Mirror::Mirror() { active = this; }
 
@@ -319,22 +327,24 @@ void Mirror::updateTooltips() {
   }
 }
 
+Fl_Widget *Mirror::keyboardWidget() const {
+  Fl_Widget *widget = widgetOf(GetFocus());
+  return takesKeys(widget) ? widget : nullptr;
+}
+
 // Keyboard focus follows the model: a control the program or a click focused takes it, and an
 // edit that lost it in the model gives it up on screen too. While a dialog is modal the focus is
 // its own: the model, which knows no dialog, still names the control that had it before.
 void Mirror::updateFocus() {
   if (Fl::modal()) return;
-  HWND focus = GetFocus();
-  Fl_Widget *wanted = widgetOf(focus);
-  bool takesKeys = dynamic_cast<EditField *>(wanted) || dynamic_cast<TreeWidget *>(wanted);
-  if (takesKeys && Fl::focus() != wanted && wanted->visible_r()) {
+  Fl_Widget *wanted = keyboardWidget();
+  if (wanted && Fl::focus() != wanted && wanted->visible_r()) {
     Fl::focus(wanted);
     wanted->redraw();
     return;
   }
   Fl_Widget *current = Fl::focus();
-  auto *mirrored = dynamic_cast<Mirrored *>(current);
-  if (mirrored && mirrored->hwnd != focus && (dynamic_cast<EditField *>(current) || dynamic_cast<TreeWidget *>(current))) {
+  if (current && current != wanted && takesKeys(current)) {
     Fl::focus(current->window());
     current->redraw();
   }

@@ -23,6 +23,8 @@ class Mirror {
   // removing widgets as windows come and go.
   void sync();
   Fl_Widget *widgetOf(HWND hwnd) const;
+  // The widget that takes the keys for the model's focus; null when none does.
+  Fl_Widget *keyboardWidget() const;
 
  private:
   struct Entry {

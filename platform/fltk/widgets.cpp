@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/fltk/frameHints.h"
 #include "platform/fltk/text.h"
 #include "platform/input.h"
 #include "platform/model.h"
@@ -167,7 +168,23 @@ int MainWindow::handle(int event) {
   }
   // No dialog manager runs the message loop: Tab and the arrows do not move the focus.
   if (event == FL_KEYBOARD && navigationKey(Fl::event_key())) return 1;
+  // The window has the keyboard again (after a dialog, from the window manager): the keys go to
+  // the control that has the model's focus, or to the window itself, never to a field the
+  // toolkit's own search would pick.
+  if (event == FL_FOCUS) {
+    Fl_Widget *control = keyboardWidget();
+    if (control && control->window() == this) control->take_focus();
+    return 1;
+  }
   return Fl_Double_Window::handle(event);
+}
+
+// A window manager reads the frame's functions when it maps the window: they are on it before.
+void MainWindow::show() {
+  if (shown()) return Fl_Double_Window::show();
+  WindowManagerHeld held;
+  Fl_Double_Window::show();
+  markFrame(*this, styleOf(hwnd));
 }
 
 void MainWindow::update() {

@@ -48,6 +48,9 @@ class Mirrored {
 extern int popupDepth;
 // Called after every user action, to show what the action changed.
 void afterInput();
+// The widget that takes the keys for the control that has the model's focus: its edit or tree
+// view; null when that control takes no keys on screen (a button, a radio button) or has none.
+Fl_Widget *keyboardWidget();
 
 Fl_Color colour(COLORREF c);
 
@@ -55,6 +58,7 @@ class MainWindow : public Fl_Double_Window, public Mirrored {
  public:
   MainWindow(HWND hwnd, int w, int h);
   int handle(int event) override;
+  void show() override;
   void update() override;
   int clientTop() const { return menuBar ? MENU_HEIGHT : 0; }
 

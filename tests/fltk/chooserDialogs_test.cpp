@@ -1,7 +1,7 @@
 // FLTK's own open, save and folder dialogs (the desktop's, GTK's, where FLTK finds it, runs a loop
 // of its own and keeps the marks GTK gives it). To a window manager they are dialogs of the main
 // window with no minimise or maximise, and without one they take the keyboard as a message box
-// does.
+// does, and give it back to the main window when they close.
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -79,6 +79,9 @@ TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
     EXPECT_TRUE(seen.focused) << "the dialog did not get the keyboard";
     EXPECT_TRUE(seen.typed) << "the dialog took no typed key";
     ASSERT_TRUE(loopUntil([&] { return IsWindowEnabled(main); }));
+    // No window manager gives the keyboard out here: the program gives it back to the window, and
+    // the next dialog takes it from there.
+    EXPECT_EQ(observer.focus(), fl_xid(window)) << "the keyboard did not come back to the main window";
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));

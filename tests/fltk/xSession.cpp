@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -94,6 +96,51 @@ PrivateX::~PrivateX() {
   waitpid(pid, nullptr, 0);
 }
 
+// openbox tells that it manages the screen with a window named on the root, which it sets once
+// it has taken the display.
+WindowManager::WindowManager(const PrivateX &x) {
+  Display *d = XOpenDisplay(x.name().c_str());
+  if (!d) return;
+  std::string display = "DISPLAY=" + x.name();
+  pid_t child = fork();
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 1);
+    dup2(devNull, 2);
+    putenv(display.data());
+    execlp("openbox", "openbox", "--sm-disable", (char *)nullptr);
+    _exit(127);
+  }
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  bool ended = child <= 0;
+  auto managed = [&] {
+    ended = ended || waitpid(child, nullptr, WNOHANG) != 0;
+    if (ended) return true;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                       &data);
+    if (data) XFree(data);
+    return count == 1;
+  };
+  if (waitFor(managed) && !ended) {
+    pid = child;
+  } else if (!ended) {
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+  }
+  XCloseDisplay(d);
+}
+
+WindowManager::~WindowManager() {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
 WorkFolder::WorkFolder() {
   char pattern[] = "/tmp/ov-fltk-XXXXXX";
   dir = mkdtemp(pattern);
@@ -156,32 +203,47 @@ namespace {
 // about a window that is gone by the time it is asked about (a box closed by the key's press
 // before its release arrives) is no fault of the test. Senders sync while the handler is in place,
 // so their errors arrive under it.
+// The handler is one for the whole process: the user's thread and the test's look at once, and
+// the last to finish puts the old handler back.
 int ignoreError(Display *, XErrorEvent *) { return 0; }
+
+std::mutex ignoringMutex;
+int ignoring = 0;
+XErrorHandler handlerBefore = nullptr;
 
 class GoneWindowsIgnored {
  public:
-  GoneWindowsIgnored() : old(XSetErrorHandler(ignoreError)) {}
-  ~GoneWindowsIgnored() { XSetErrorHandler(old); }
-
- private:
-  XErrorHandler old;
+  GoneWindowsIgnored() {
+    std::lock_guard<std::mutex> lock(ignoringMutex);
+    if (ignoring++ == 0) handlerBefore = XSetErrorHandler(ignoreError);
+  }
+  ~GoneWindowsIgnored() {
+    std::lock_guard<std::mutex> lock(ignoringMutex);
+    if (--ignoring == 0) XSetErrorHandler(handlerBefore);
+  }
 };
 
-Window shownWindowTitled(Display *d, const std::string &title) {
+// A window manager puts each top-level window into a frame of its own: the window is a child of
+// the frame, one level below the root's children.
+Window shownWindowTitled(Display *d, Window parentWindow, const std::string &title, int depth) {
   GoneWindowsIgnored ignored;
-  Window root = DefaultRootWindow(d), parent = 0, *children = nullptr, found = 0;
+  Window root = 0, parent = 0, *children = nullptr, found = 0;
   unsigned count = 0;
-  if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
+  if (!XQueryTree(d, parentWindow, &root, &parent, &children, &count)) return 0;
   for (unsigned i = 0; i < count && !found; i++) {
     char *name = nullptr;
     XWindowAttributes a{};
-    if (XFetchName(d, children[i], &name) && name && title == name && XGetWindowAttributes(d, children[i], &a) &&
-        a.map_state == IsViewable)
-      found = children[i];
+    if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+    if (XFetchName(d, children[i], &name) && name && title == name) found = children[i];
     if (name) XFree(name);
+    if (!found && depth > 0) found = shownWindowTitled(d, children[i], title, depth - 1);
   }
   if (children) XFree(children);
   return found;
+}
+
+Window shownWindowTitled(Display *d, const std::string &title) {
+  return shownWindowTitled(d, DefaultRootWindow(d), title, 1);
 }
 
 }  // namespace
@@ -190,6 +252,12 @@ bool motifAllows(const std::vector<unsigned long> &hints, unsigned long function
   constexpr unsigned long FUNCTIONS_GIVEN = 1, ALL = 1;
   if (hints.size() < 2 || !(hints[0] & FUNCTIONS_GIVEN)) return true;
   return (hints[1] & ALL) ? !(hints[1] & function) : (hints[1] & function) != 0;
+}
+
+bool motifDecorates(const std::vector<unsigned long> &hints, unsigned long decoration) {
+  constexpr unsigned long DECORATIONS_GIVEN = 2, ALL = 1;
+  if (hints.size() < 3 || !(hints[0] & DECORATIONS_GIVEN)) return true;
+  return (hints[2] & ALL) ? !(hints[2] & decoration) : (hints[2] & decoration) != 0;
 }
 
 bool pressKeyInWindow(const std::string &display, const std::string &title, unsigned long keysym,
@@ -286,6 +354,13 @@ void RemoteUser::click(unsigned long window, int x, int y) {
   e.xbutton.state = Button1Mask;
   XSendEvent(d, window, True, ButtonReleaseMask, &e);
   XSync(d, False);
+}
+
+std::pair<int, int> RemoteUser::size(unsigned long window) {
+  GoneWindowsIgnored ignored;
+  XWindowAttributes a{};
+  if (!d || !XGetWindowAttributes(d, window, &a)) return {0, 0};
+  return {a.width, a.height};
 }
 
 namespace {

@@ -29,6 +29,20 @@ class PrivateX {
   std::string display;
 };
 
+// openbox managing the windows of the display `x` until the object goes; running() is false
+// when it could not be started or did not take the display.
+class WindowManager {
+ public:
+  explicit WindowManager(const PrivateX &x);
+  ~WindowManager();
+  WindowManager(const WindowManager &) = delete;
+  WindowManager &operator=(const WindowManager &) = delete;
+  bool running() const { return pid > 0; }
+
+ private:
+  int pid = 0;
+};
+
 // A working folder with the fixture configuration and the icon library, made current.
 class WorkFolder {
  public:
@@ -59,8 +73,11 @@ bool pressKeyInWindow(const std::string &display, const std::string &title, unsi
 const unsigned long POINTER_ROOT = 1;
 // Functions of _MOTIF_WM_HINTS, and whether hints (the property's items) allow one: without the
 // functions field every function is allowed; with "all" set, those named are the ones not.
-constexpr unsigned long MOTIF_MOVE = 4, MOTIF_MINIMISE = 8, MOTIF_MAXIMISE = 16, MOTIF_CLOSE = 32;
+constexpr unsigned long MOTIF_RESIZE = 2, MOTIF_MOVE = 4, MOTIF_MINIMISE = 8, MOTIF_MAXIMISE = 16, MOTIF_CLOSE = 32;
 bool motifAllows(const std::vector<unsigned long> &hints, unsigned long function);
+// Decorations of _MOTIF_WM_HINTS, and whether hints ask for one, read in the same way.
+constexpr unsigned long MOTIF_DECOR_MAXIMISE = 64;
+bool motifDecorates(const std::vector<unsigned long> &hints, unsigned long decoration);
 
 // The user at the display of another process (the program run as it is installed), on a
 // connection of the test's own. The pointer stays in a corner of the screen, away from the
@@ -85,6 +102,8 @@ class RemoteUser {
   bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
   // A press and release of the left button at a point of the window.
   void click(unsigned long window, int x, int y);
+  // The window's width and height; zero when it is gone.
+  std::pair<int, int> size(unsigned long window);
   void pressKey(unsigned long window, unsigned long keysym, unsigned modifiers = 0);
   // A key typed at the keyboard: it reaches the window that has the keyboard (the X input focus),
   // or, while none has it, the window under the pointer.
