@@ -346,13 +346,18 @@ int generateBench(int argc, char **argv) {
   });
 }
 
+// The seed's bouquets-as-channels list for Enigma2, in SESSION: what a user first meets.
+static fs::path seedWorkFolder(Session &session) {
+  const DataSet &seed = DATA_SETS[1];
+  session.load(seed);
+  return session.workFolder(seed, LIST_BOU_AS_CH, FMT_ENIGMA2);
+}
+
 int jobStartBench(int argc, char **argv) {
   return benchMain(argc, argv, [&] {
     const int pairs = pairsArg(argc, argv);
     Session session;
-    const DataSet &seed = DATA_SETS[1];
-    session.load(seed);
-    const fs::path work = session.workFolder(seed, LIST_BOU_AS_CH, FMT_ENIGMA2);
+    const fs::path work = seedWorkFolder(session);
     const bool gtk = desktopChooser();
     std::printf("%d pairs, each run a fresh process with its window on Xvfb, clicked through the X server: "
                 "\"Download Data\" to the window's first change of pixels (XDamage); after a download, \"Generate "
@@ -380,9 +385,7 @@ int restBench(int argc, char **argv) {
   return benchMain(argc, argv, [&] {
     const int pairs = pairsArg(argc, argv);
     Session session;
-    const DataSet &seed = DATA_SETS[1];
-    session.load(seed);
-    const fs::path work = session.workFolder(seed, LIST_BOU_AS_CH, FMT_ENIGMA2);
+    const fs::path work = seedWorkFolder(session);
     std::printf("%d pairs, each run a fresh process with its window on Xvfb: the context switches of the program's "
                 "threads (/proc, voluntary and not) in %lld s of its loop at rest, fresh and after a download\n",
                 pairs, (long long)REST_PERIOD.count());

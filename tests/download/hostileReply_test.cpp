@@ -12,6 +12,7 @@
 #include "core/lang.h"
 #include "dbFixture.h"
 #include "download/dbServer.h"
+#include "peakMemory.h"
 #include "protocolPeer.h"
 #include "tests/scopedEnv.h"
 
@@ -24,17 +25,6 @@ using peerPacket::Row;
 constexpr long long PEAK_GROWTH_MAX = 32ll << 20;
 // A flood that no bound ends would end here, so that the test ends even on a program without one.
 constexpr long long FLOOD_BYTES = 256ll << 20;
-
-long long statusBytes(const char *name) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(name, 0) == 0) return std::atoll(line.c_str() + std::strlen(name)) * 1024;
-  ADD_FAILURE() << "no " << name << " in /proc/self/status";
-  return 0;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 struct Protocol {
   const char *name;

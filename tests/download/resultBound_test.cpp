@@ -13,6 +13,7 @@
 
 #include "core/lang.h"
 #include "groupListFixture.h"
+#include "peakMemory.h"
 #include "tests/scopedEnv.h"
 #include "trickleProxy.h"
 
@@ -21,19 +22,6 @@ namespace {
 // What the job may add to the process's peak resident memory: the result it holds (32 MiB at the
 // most), the connector's largest row and the rest of a job.
 constexpr long long PEAK_GROWTH_MAX = 64ll << 20;
-
-// A line "NAME: <kB> kB" of /proc/self/status, in bytes.
-long long statusBytes(const char *name) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(name, 0) == 0) return std::atoll(line.c_str() + std::strlen(name)) * 1024;
-  ADD_FAILURE() << "no " << name << " in /proc/self/status";
-  return 0;
-}
-
-// The peak starts again from the resident memory of now.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 struct Protocol {
   const char *name;
