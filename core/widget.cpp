@@ -18,14 +18,6 @@ constexpr int FAV_BOXES = sizeof(T_Widget::hFavCheck) / sizeof(HWND);
 
 void enable(HWND h, bool on) { EnableWindow(h, on ? TRUE : FALSE); }
 
-// The inputs change on the window's thread in one call: they change together, in one frame of
-// the display, and a job pays one round trip to the window for them, not one for each control.
-template <class F>
-int asOneCall(T_Widget *w, F change) {
-  if (!IsWindow(w->hMainWnd)) return change();
-  return (int)platform::runOnOwner(w->hMainWnd, [&] { return (LRESULT)change(); });
-}
-
 void enable(std::initializer_list<HWND> hs, bool on) {
   for (HWND h : hs) enable(h, on);
 }
@@ -177,15 +169,25 @@ int restoreInputs(T_Widget *w, int catCount, int favCount, bool listReady, int e
   return 0;
 }
 
-
 }  // namespace
 
+void onWindowThread(T_Widget *w, const std::function<void()> &work) {
+  if (!platform::runOnOwner(w->hMainWnd, [&work] {
+        work();
+        return LRESULT(1);
+      }))
+    work();
+}
+
+// The inputs change together, in one frame of the display.
 int ghostWidget4Job(T_Widget *w, int catCount, int favCount) {
-  return asOneCall(w, [=] { return ghostInputs(w, catCount, favCount); });
+  onWindowThread(w, [=] { ghostInputs(w, catCount, favCount); });
+  return 0;
 }
 
 int showWidget4Job(T_Widget *w, int catCount, int favCount, bool listReady, int exportTxtMode) {
-  return asOneCall(w, [=] { return restoreInputs(w, catCount, favCount, listReady, exportTxtMode); });
+  onWindowThread(w, [=] { restoreInputs(w, catCount, favCount, listReady, exportTxtMode); });
+  return 0;
 }
 
 int resetDownGen(T_Widget *w) {

@@ -10,6 +10,7 @@
 #include "core/copyText.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
+#include "core/widget.h"
 #include "download/clauses.h"
 #include "download/download.h"
 #include "download/downloadJob.h"
@@ -250,7 +251,7 @@ void readMemberships(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
 DWORD WINAPI DownloadDataCh(LPVOID param) {
   DownloadJob j(param);
   if (!startJob(j)) return dbFailExit(j.s);
-  jobOnWindow(j.w(), [&j] { showCounters(j); });
+  onWindowThread(j.w(), [&j] { showCounters(j); });
   if (!connectJob(j)) return dbFailExit(j.s);
   bool cut;
   const std::vector<T_dbSatItem> sats = listSatellites(j, cut);

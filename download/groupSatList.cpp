@@ -185,7 +185,7 @@ DWORD runGroupListJob(LPVOID param, const GroupListType &type) {
   DownloadJob j(param);
   GroupPass pass;
   if (!startJob(j) || !pass.init(j)) return dbFailExit(j.s);
-  jobOnWindow(j.w(), [&j] { showStartLabels(j); });
+  onWindowThread(j.w(), [&j] { showStartLabels(j); });
   if (!connectJob(j)) return dbFailExit(j.s);
   readAllSatTp(j, false);
   readChannelPass(j, pass, type);

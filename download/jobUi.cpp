@@ -47,11 +47,3 @@ void jobProgress(T_Widget *w, int pos) {
 int jobBox(T_Widget *w, const char *text, const char *caption, UINT icon) {
   return MessageBox(w->hMainWnd, text, caption, MB_OK | icon);
 }
-
-void jobOnWindow(T_Widget *w, const std::function<void()> &work) {
-  if (!platform::runOnOwner(w->hMainWnd, [&work] {
-        work();
-        return LRESULT(1);
-      }))
-    work();
-}

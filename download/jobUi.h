@@ -1,8 +1,6 @@
 // How a download job reports: status-bar parts, the download progress bar, the counter labels
 // and message boxes owned by the main window. Calls on null handles do nothing.
 #pragma once
-#include <functional>
-
 #include "core/widgetTable.h"
 
 void jobStatus(T_Widget *w, int part, const char *text);
@@ -11,10 +9,6 @@ void jobStatusf(T_Widget *w, int part, const char *fmt, ...) __attribute__((form
 void jobLabel(HWND label, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void jobProgress(T_Widget *w, int pos);
 int jobBox(T_Widget *w, const char *text, const char *caption, UINT icon);
-// Runs WORK, many changes of the window's controls, on the window's thread in one call: from a
-// job's thread each change alone would be a round trip to it. WORK runs here when there is no
-// main window.
-void jobOnWindow(T_Widget *w, const std::function<void()> &work);
 
 // The download bar follows a single-precision accumulator: each tick shows its integer part,
 // then adds the step of the current phase. The bar moves only when that part changes, so a
