@@ -73,7 +73,7 @@ TEST_F(AliJob, WritesTheNewImageBesideTheBackup) {
     w.ui.answerFileDialog(outPath);
     w.ui.answerMessageBox("written correctly", IDOK);
     ShownHistory shown;
-    EXPECT_EQ(w.run(writerOfFormat(c.format)), 0u) << c.format << ": " << w.status(1);
+    EXPECT_EQ(w.runFormat(c.format), 0u) << c.format << ": " << w.status(1);
     EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
     // The bar is set when its value changes, not every 100 bytes of the image; 0 first, 100 last.
     ASSERT_FALSE(shown.progress.empty());
@@ -153,7 +153,7 @@ TEST_F(AliJob, RefusesEveryMalformedBackup) {
     writeBackup(img.bytes);
     w.ui.answerFileDialog(backupPath);
     w.ui.answerMessageBox("", IDOK);
-    const DWORD result = w.run(writerOfFormat(c.format));
+    const DWORD result = w.runFormat(c.format);
     EXPECT_EQ(result, 1u) << c.name;
     const std::string status = w.status(1);
     EXPECT_EQ(status.rfind(c.message, 0), 0u) << c.name << ": " << status;
@@ -183,7 +183,7 @@ TEST_F(AliJob, TheBackupsOwnNameBringsTheSaveDialogBack) {
       w.ui.answerFileDialog(outPath);
       w.ui.answerMessageBox("written correctly", IDOK);
     }
-    const DWORD result = w.run(writerOfFormat(FMT_ALI));
+    const DWORD result = w.runFormat(FMT_ALI);
     w.ui.expectAllAnswersUsed();
     EXPECT_EQ(readFile(backupPath), backupBefore);
     const auto d = w.ui.fileDialogs();
@@ -208,7 +208,7 @@ TEST_F(AliJob, TheBackupsOwnNameBringsTheSaveDialogBack) {
 
 TEST_F(AliJob, CancelledDialogsAndAnUnreadableBackup) {
   w.ui.cancelFileDialog();
-  EXPECT_EQ(w.run(writerOfFormat(FMT_GM776)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_GM776), 1u);
   EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
   EXPECT_TRUE(w.ui.messageBoxes().empty());
   EXPECT_TRUE(w.inputsRestored());
@@ -217,7 +217,7 @@ TEST_F(AliJob, CancelledDialogsAndAnUnreadableBackup) {
   writeBackup(aliGen::make({}).bytes);
   w.ui.answerFileDialog(backupPath);
   w.ui.cancelFileDialog();
-  EXPECT_EQ(w.run(writerOfFormat(FMT_GM776)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_GM776), 1u);
   EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
   EXPECT_TRUE(w.ui.messageBoxes().empty());
   EXPECT_FALSE(fs::exists(outPath));
@@ -226,7 +226,7 @@ TEST_F(AliJob, CancelledDialogsAndAnUnreadableBackup) {
   fs::create_directory(w.tmp + "/folder.abs");
   w.ui.answerFileDialog(w.tmp + "/folder.abs");
   w.ui.answerMessageBox(w.lang.fileOpenErr, IDOK);
-  expectRefused(w.run(writerOfFormat(FMT_GM776)), w.lang.fileOpenErr);
+  expectRefused(w.runFormat(FMT_GM776), w.lang.fileOpenErr);
 }
 
 // A count raised past the sample's reaches blank records, whatever an earlier test left there.
@@ -282,7 +282,7 @@ TEST_F(AliJob, ChecksBeforeTheOpenDialog) {
     blankSatellitesPastTheList();
     c.list();
     for (size_t k = 0; k < c.boxes.size(); k++) w.ui.answerMessageBox("", IDOK);
-    EXPECT_EQ(w.run(writerOfFormat(c.format)), 1u) << c.name;
+    EXPECT_EQ(w.runFormat(c.format), 1u) << c.name;
     std::vector<std::string> shown;
     for (const auto &box : w.ui.messageBoxes()) shown.push_back(box.text);
     EXPECT_EQ(shown, c.boxes) << c.name;
@@ -294,7 +294,7 @@ TEST_F(AliJob, ChecksBeforeTheOpenDialog) {
   fillAliSample(true);
   satDB.item[satDB.count].lnb = LNB_UNICABLE;
   w.ui.cancelFileDialog();
-  EXPECT_EQ(w.run(writerOfFormat(FMT_ALI_DTT)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_ALI_DTT), 1u);
   EXPECT_EQ(w.status(1), w.lang.fileOpenErr);
 }
 
@@ -309,7 +309,7 @@ TEST_F(AliJob, EveryCountAtItsMaximumPasses) {
     blankSatellitesPastTheList();
     satDB.count = 255, chDB.count = 6000, favDB.count = 32, tpDB.count = 1500;
     w.ui.cancelFileDialog();
-    EXPECT_EQ(w.run(writerOfFormat(format)), 1u);
+    EXPECT_EQ(w.runFormat(format), 1u);
     EXPECT_TRUE(w.ui.messageBoxes().empty());
     EXPECT_EQ(w.ui.fileDialogs().size(), 1u) << "the Open dialog of the backup";
     EXPECT_EQ(w.status(1), w.lang.fileOpenErr);

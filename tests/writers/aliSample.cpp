@@ -11,6 +11,8 @@
 
 void fillAliSample(bool zone) {
   fillSampleList();
+  // The sample is a list of bouquets as channels, whatever the test before it downloaded.
+  cfgParam.list = LIST_BOU_AS_CH;
   // Hot Bird: universal LNB 9750/10600, automatic power, DiSEqC 1.0 port B.
   T_dbSatItem &hot = satDB.item[1];
   hot.lnb = LNB_UNIVERSAL, hot.frqLo = 3, hot.frqHi = 6, hot.power = PWR_AUTO, hot.swMode = SW_10, hot.sw10 = 1;

@@ -113,7 +113,7 @@ TEST_F(DownloadThenWrite, Enigma2FolderFromTheDatabase) {
   platform::headless().clear();
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
-  ASSERT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u) << w.status(1);
+  ASSERT_EQ(w.runFormat(FMT_ENIGMA2), 0u) << w.status(1);
   EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
   const std::string folder = w.handedOver();
   ASSERT_TRUE(fs::is_directory(folder));
@@ -177,7 +177,7 @@ TEST_F(DownloadThenWrite, SparkAndDvbViewerFoldersFromTheDatabase) {
     platform::headless().clear();
     platform::headless().answerFolderDialog(chosen);
     platform::headless().answerMessageBox("written correctly", IDOK);
-    ASSERT_EQ(w.run(writerOfFormat(road.format)), 0u) << w.status(1);
+    ASSERT_EQ(w.runFormat(road.format), 0u) << w.status(1);
     EXPECT_EQ(platform::headless().messageBoxes().back().text, "The file was written correctly.") << "nothing left out";
     ASSERT_EQ(namesIn(chosen).size(), 1u);
     const std::string folder = chosen + "/" + *namesIn(chosen).begin();

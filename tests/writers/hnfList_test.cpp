@@ -374,7 +374,7 @@ TEST(HnfJob, ATextTooLongIsRefusedBeforeTheSaveDialog) {
   fillAtTheLimits(DBTP_SLOTS - 1);
   Report.tv = 3950;
   platform::headless().answerMessageBox("transponders", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_HNF)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_HNF), 1u);
   EXPECT_EQ(w.status(0), " Error");
   EXPECT_EQ(w.status(1).rfind(langEnglish.tooManyTp, 0), 0u);
   EXPECT_TRUE(w.ui.fileDialogs().empty());

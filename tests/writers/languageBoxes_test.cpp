@@ -56,7 +56,7 @@ TEST(LanguageBoxes, AnAliBackupIsRefusedInTheWindowsLanguage) {
     writeFile(backup, img.bytes);
     w.ui.answerFileDialog(backup);
     w.ui.answerMessageBox("", IDOK);
-    const DWORD result = w.run(writerOfFormat(FMT_ALI));
+    const DWORD result = w.runFormat(FMT_ALI);
     expectRefusedWith(w, result, c.expected(*c.lang, img));
   }
 }
@@ -73,7 +73,7 @@ TEST(LanguageBoxes, TheClosingBoxCountsWhatWasLeftOutInTheWindowsLanguage) {
     addTp(777, 777, 1, 11000, POL_H, 27500, FEC_3_4, MOD_DVBS_QPSK, "0001", "0002", 0);
     w.ui.answerFileDialog(w.tmp + "/list.out");
     w.ui.answerMessageBox("", IDOK);
-    EXPECT_EQ(w.run(writerOfFormat(FMT_MV200HD)), 0u);
+    EXPECT_EQ(w.runFormat(FMT_MV200HD), 0u);
     const auto boxes = platform::headless().messageBoxes();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text, std::string(lang->fileWrittenOk) + "\r\n" + formatText(lang->leftOutTps, 1));

@@ -45,7 +45,7 @@ TEST(ListFileJobs, EachWritesItsListWhereTheSaveDialogSays) {
     w.ui.answerFileDialog(path);
     platform::headless().answerMessageBox("written correctly", IDOK);
     ShownHistory shown;
-    ASSERT_EQ(w.run(writerOfFormat(row.format)), 0u);
+    ASSERT_EQ(w.runFormat(row.format), 0u);
     ASSERT_GE(shown.words.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(shown.words.end() - 3, shown.words.end()),
               (std::vector<std::string>{"Writing", "Written", "Message"}));
@@ -84,7 +84,7 @@ TEST(ListFileJobs, ATransponderWithoutItsSatelliteIsCountedInTheClosingBox) {
     if (format == FMT_SB5) platform::headless().answerMessageBox("Switch 1.0/1.1", IDOK);
     w.ui.answerFileDialog(w.tmp + "/list.out");
     platform::headless().answerMessageBox("1 transponders were left out", IDOK);
-    EXPECT_EQ(w.run(writerOfFormat(format)), 0u);
+    EXPECT_EQ(w.runFormat(format), 0u);
     const std::string text = platform::headless().messageBoxes().back().text;
     EXPECT_EQ(text, "The file was written correctly.\r\n1 transponders were left out: their satellite is missing from "
                     "the list.");
@@ -111,7 +111,7 @@ TEST(ListFileJobs, MoreThan499BouquetsAreRefusedAsBouquets) {
     Report.tv = 500;
     const char *const text = "Too many bouquets for this format. (499 max)";
     w.answerBox(text);
-    expectRefusedWith(w, w.run(writerOfFormat(format)), text);
+    expectRefusedWith(w, w.runFormat(format), text);
     EXPECT_TRUE(w.ui.fileDialogs().empty());
   }
 }

@@ -479,7 +479,7 @@ TEST(Sb5Job, TwoZonesAreRefusedWithoutASaveDialog) {
   for (int s = 1; s <= satDB.count; s++) satDB.item[s].swMode = SW_OFF;
   satDB.item[1].type = SATTYPE_DTT;
   platform::headless().answerMessageBox("Application Error!", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_HD9090X)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_HD9090X), 1u);
   EXPECT_EQ(w.status(0), " Error");
   EXPECT_EQ(w.status(1), "Application Error!");
   EXPECT_TRUE(w.ui.fileDialogs().empty());

@@ -63,7 +63,7 @@ TEST_F(SparkDvbJobs, SparkWritesItsFolderWithTheReportBesideIt) {
   cfgParam.logFile = 1;
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
-  ASSERT_EQ(w.run(writerOfFormat(FMT_SPARK)), 0u) << w.status(1);
+  ASSERT_EQ(w.runFormat(FMT_SPARK), 0u) << w.status(1);
   const std::string folder = listFolder("KelvaroSpark");
   EXPECT_EQ(namesIn(folder), (std::set<std::string>{"sat.xml", "sat_t.xml", "tv_prog.xml", "radio_prog.xml",
                                                     "tv_fav.xml", "radio_fav.xml"}));
@@ -82,14 +82,14 @@ TEST_F(SparkDvbJobs, SparkRefusesMoreThanThirtyTwoGroupsAndTwoZones) {
   Report.favGrp = 32;
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_SPARK)), 0u) << "32 groups pass";
+  EXPECT_EQ(w.runFormat(FMT_SPARK), 0u) << "32 groups pass";
 
   fs::remove_all(w.tmp);
   fs::create_directory(w.tmp);
   platform::headless().clear();
   Report.favGrp = 33;
   platform::headless().answerMessageBox("favorite groups", IDOK);
-  expectRefused(w.run(writerOfFormat(FMT_SPARK)), "Excessive number of favorite groups for this format. (32 max)");
+  expectRefused(w.runFormat(FMT_SPARK), "Excessive number of favorite groups for this format. (32 max)");
 
   // A zone is fine with every list type; two are not.
   platform::headless().clear();
@@ -97,7 +97,7 @@ TEST_F(SparkDvbJobs, SparkRefusesMoreThanThirtyTwoGroupsAndTwoZones) {
   cfgParam.list = LIST_FAV_AS_SAT;
   addSat(SATTYPE_DTT, 9002, 9002, "DVB-T 2", "Nord", 0);
   platform::headless().answerMessageBox("Application Error!", IDOK);
-  expectRefused(w.run(writerOfFormat(FMT_SPARK)), "Application Error!");
+  expectRefused(w.runFormat(FMT_SPARK), "Application Error!");
 }
 
 TEST_F(SparkDvbJobs, DvbViewerWritesItsFolderWithoutHandOver) {
@@ -106,7 +106,7 @@ TEST_F(SparkDvbJobs, DvbViewerWritesItsFolderWithoutHandOver) {
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
   ShownHistory shown;
-  ASSERT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 0u) << w.status(1);
+  ASSERT_EQ(w.runFormat(FMT_DVBVIEWER), 0u) << w.status(1);
   // The bar moves within the files as their bytes go out, never back, and stands near 80 before
   // the end.
   ASSERT_GE(shown.progress.size(), 3u);
@@ -130,7 +130,7 @@ TEST_F(SparkDvbJobs, DvbViewerWritesItsFolderWithoutHandOver) {
 
 TEST_F(SparkDvbJobs, DvbViewerRefusesUnicable) {
   platform::headless().answerMessageBox("UNICABLE", IDOK);
-  expectRefused(w.run(writerOfFormat(FMT_DVBVIEWER)), "Satellite parameter not valid for this format (LNB: UNICABLE).");
+  expectRefused(w.runFormat(FMT_DVBVIEWER), "Satellite parameter not valid for this format (LNB: UNICABLE).");
 }
 
 // A run within the same second, which once stopped at the earlier run's "Transponders" and left
@@ -142,7 +142,7 @@ TEST_F(SparkDvbJobs, DvbViewerRunInTheSameSecondReplacesTheEarlierFolder) {
   for (int run = 0; run < 2; run++) {
     platform::headless().answerFolderDialog(w.tmp);
     platform::headless().answerMessageBox("written correctly", IDOK);
-    ASSERT_EQ(w.run(writerOfFormat(FMT_DVBVIEWER)), 0u);
+    ASSERT_EQ(w.runFormat(FMT_DVBVIEWER), 0u);
     const std::set<std::string> names = namesIn(w.tmp);
     ASSERT_EQ(names, std::set<std::string>{"KVlistDVBViewer_2031-10-26_02-30-15"}) << "run " << run;
     const fs::path folder = fs::path(w.tmp) / *names.begin();
@@ -168,7 +168,7 @@ TEST_F(SparkDvbJobs, MissingRecordsAreCountedInTheClosingBox) {
     platform::headless().clear();
     platform::headless().answerFolderDialog(w.tmp);
     platform::headless().answerMessageBox("1 channels and 1 favourite entries were left out", IDOK);
-    EXPECT_EQ(w.run(writerOfFormat(format)), 0u);
+    EXPECT_EQ(w.runFormat(format), 0u);
     const std::string folder = listFolder(format == FMT_SPARK ? "KelvaroSpark" : "KVlistDVBViewer");
     const std::string names =
         format == FMT_SPARK ? readFile(folder + "/tv_prog.xml") : readFile(folder + "/channels.csv");

@@ -60,7 +60,7 @@ TEST_F(TextWriterJobs, NeutrinoWritesItsFolderAndHandsItToTheFtpPage) {
   w.ui.answerFolderDialog(w.tmp);
   w.ui.answerMessageBox("written correctly", IDOK);
   ShownHistory shown;
-  ASSERT_EQ(w.run(writerOfFormat(FMT_NEUTRINO_API3)), 0u);
+  ASSERT_EQ(w.runFormat(FMT_NEUTRINO_API3), 0u);
 
   const std::set<std::string> made = namesIn(w.tmp);
   ASSERT_EQ(made.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(TextWriterJobs, NeutrinoWritesItsFolderAndHandsItToTheFtpPage) {
 TEST_F(TextWriterJobs, NeutrinoRefusesAZoneInABouquetsAsSatellitesList) {
   cfgParam.list = LIST_BOU_AS_SAT;
   w.ui.answerMessageBox("Incompatibility Selection DTT", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_NEUTRINO_API3)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_NEUTRINO_API3), 1u);
   EXPECT_EQ(w.status(0), ERROR_WORD);
   EXPECT_TRUE(fs::is_empty(w.tmp));
   EXPECT_TRUE(w.inputsRestored());
@@ -102,7 +102,7 @@ TEST_F(TextWriterJobs, NeutrinoCountsWhatItLeftOut) {
   chDB.item[1].stpId = 77;  // Rai 1, also the first entry of a favourite group
   w.ui.answerFolderDialog(w.tmp);
   w.ui.answerMessageBox("1 channels and 1 favourite entries were left out", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_NEUTRINO_API3)), 0u);
+  EXPECT_EQ(w.runFormat(FMT_NEUTRINO_API3), 0u);
 }
 
 // The three files go to the working folder as it was at start, replacing files of the same
@@ -113,7 +113,7 @@ TEST_F(TextWriterJobs, ExportWritesTheWorkingFolder) {
   fs::current_path(w.tmp + "/elsewhere");
   std::ofstream(w.tmp + "/Canali-DB.txt") << "an older export, longer than the new one" << std::string(4096, '.');
   w.ui.answerMessageBox("written correctly", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_EXPORT_TXT)), 0u);
+  EXPECT_EQ(w.runFormat(FMT_EXPORT_TXT), 0u);
   setWorkFolder(".");
   const std::set<std::string> files = {"Canali-DB.txt", "Favoriti-DB.txt", "Frequenze-DB.txt"};
   std::set<std::string> withElsewhere = files;
@@ -132,7 +132,7 @@ TEST_F(TextWriterJobs, ExportFileThatCannotBeCreatedIsTheFileError) {
   setWorkFolder(w.tmp.c_str());
   fs::create_directory(w.tmp + "/Favoriti-DB.txt");
   w.answerBox("Is a directory");
-  const DWORD result = w.run(writerOfFormat(FMT_EXPORT_TXT));
+  const DWORD result = w.runFormat(FMT_EXPORT_TXT);
   setWorkFolder(".");
   expectWriteFailure(w, result, w.tmp + "/Favoriti-DB.txt", "Is a directory");
   EXPECT_EQ(w.ui.messageBoxes().size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(TextWriterJobs, Nokia9701sSavesItsFileAndTheReport) {
   w.ui.answerFileDialog(path);
   w.ui.answerMessageBox("written correctly", IDOK);
   ShownHistory shown;
-  ASSERT_EQ(w.run(writerOfFormat(FMT_NOKIA9701S)), 0u);
+  ASSERT_EQ(w.runFormat(FMT_NOKIA9701S), 0u);
   EXPECT_EQ(shown.words, (std::vector<std::string>{"Writing", "Written", "Message"}));
   EXPECT_EQ(shown.details,
             (std::vector<std::string>{shownPath(path), shownPath(path), "The file was written correctly."}));
@@ -162,7 +162,7 @@ TEST_F(TextWriterJobs, Nokia9701sSavesItsFileAndTheReport) {
 TEST_F(TextWriterJobs, Nokia9701sRefusesOtherListTypesBeforeBuilding) {
   cfgParam.list = LIST_FAV_AS_SAT;
   w.ui.answerMessageBox("List Type not allowed for this format.\n Use \"Bouquet as Channels\"", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_NOKIA9701S)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_NOKIA9701S), 1u);
   EXPECT_EQ(w.status(0), ERROR_WORD);
   EXPECT_EQ(w.status(1), "List Type not allowed for this format.\n Use \"Bouquet as Channels\"");
   EXPECT_TRUE(w.ui.fileDialogs().empty());
@@ -171,7 +171,7 @@ TEST_F(TextWriterJobs, Nokia9701sRefusesOtherListTypesBeforeBuilding) {
 
 TEST_F(TextWriterJobs, Nokia9701sCancelledSaveDialogWritesNothing) {
   w.ui.cancelFileDialog();
-  EXPECT_EQ(w.run(writerOfFormat(FMT_NOKIA9701S)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_NOKIA9701S), 1u);
   EXPECT_EQ(w.status(0), ERROR_WORD);
   EXPECT_EQ(w.status(1), FILE_ERROR);
   EXPECT_TRUE(w.ui.messageBoxes().empty());

@@ -319,7 +319,7 @@ TEST(UdbJob, APositionerAbove255IsRefused) {
   cfgParam.file = FMT_MV270HD;
   satDB.item[3].posId = 400;
   platform::headless().answerMessageBox("Positioner: 400", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_MV270HD)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_MV270HD), 1u);
   EXPECT_EQ(w.status(1), "Satellite parameter not valid for this format (sat n\xB0 3 - Positioner: 400).");
   EXPECT_TRUE(w.ui.fileDialogs().empty());
   EXPECT_TRUE(w.inputsRestored());
@@ -338,7 +338,7 @@ TEST(UdbJob, APositionerBeyondItsFieldWithoutDiseqc12IsWrittenAsNone) {
   const std::string path = w.tmp + "/list.udb";
   w.ui.answerFileDialog(path);
   platform::headless().answerMessageBox("written correctly", IDOK);
-  ASSERT_EQ(w.run(writerOfFormat(FMT_MV200HD)), 0u);
+  ASSERT_EQ(w.runFormat(FMT_MV200HD), 0u);
   const std::string bytes = readFile(path);
   const Bytes f(bytes.begin(), bytes.end());
   ASSERT_EQ(f.size(), MV200.size);

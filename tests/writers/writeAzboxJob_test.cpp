@@ -39,7 +39,7 @@ protected:
     for (const auto &e : fs::directory_iterator(w.tmp)) names.push_back(e.path().filename());
     return names;
   }
-  DWORD run(int format) { return w.run(writerOfFormat(format)); }
+  DWORD run(int format) { return w.runFormat(format); }
   // A refusal: its box and status, the inputs back, and nothing written, not even the folder.
   void expectRefused(int format, const std::string &text) {
     w.ui.answerMessageBox(text, IDOK);

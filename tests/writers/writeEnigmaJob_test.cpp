@@ -69,7 +69,7 @@ protected:
 TEST_F(WriteEnigmaJob, Enigma2WritesTheFolderAndHandsItToTheFtpPage) {
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("written correctly", IDOK);
-  ASSERT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u);
+  ASSERT_EQ(w.runFormat(FMT_ENIGMA2), 0u);
 
   const std::string folder = listFolder("KelvaroE2");
   expectGoldenFolder(folder, "e2");
@@ -107,7 +107,7 @@ TEST_F(WriteEnigmaJob, Enigma1WarnsAboveTenThousandChannels) {
     platform::headless().answerFolderDialog(w.tmp);
     if (channels > 10000) platform::headless().answerMessageBox("more than 10000 channels", IDOK);
     platform::headless().answerMessageBox("written correctly", IDOK);
-    ASSERT_EQ(w.run(writerOfFormat(FMT_ENIGMA1)), 0u);
+    ASSERT_EQ(w.runFormat(FMT_ENIGMA1), 0u);
     expectGoldenFolder(listFolder("KelvaroE1"), "e1");
     auto boxes = platform::headless().messageBoxes();
     ASSERT_EQ(boxes.size(), channels > 10000 ? 2u : 1u);
@@ -137,7 +137,7 @@ TEST_F(WriteEnigmaJob, DvbtRuleARefusesBeforeAnyDialog) {
     cfgParam.list = c.list;
     platform::headless().clear();
     platform::headless().answerMessageBox(c.text, IDOK);
-    EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
+    EXPECT_EQ(w.runFormat(FMT_ENIGMA2), 1u);
     EXPECT_EQ(w.status(0), " Error");
     EXPECT_EQ(w.status(1).rfind(c.text, 0), 0u);
     EXPECT_TRUE(fs::is_empty(w.tmp));
@@ -147,7 +147,7 @@ TEST_F(WriteEnigmaJob, DvbtRuleARefusesBeforeAnyDialog) {
 TEST_F(WriteEnigmaJob, CancelledFolderDialogChangesNothing) {
   SendMessage(Widget.hStatusBar, SB_SETTEXT, 0, reinterpret_cast<LPARAM>("Before"));
   platform::headless().cancelFolderDialog();
-  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_ENIGMA2), 1u);
   EXPECT_EQ(w.status(0), "Before");
   EXPECT_TRUE(fs::is_empty(w.tmp));
   EXPECT_TRUE(platform::headless().messageBoxes().empty());
@@ -158,7 +158,7 @@ TEST_F(WriteEnigmaJob, CancelledFolderDialogChangesNothing) {
 TEST_F(WriteEnigmaJob, FolderThatCannotBeCreatedIsAnError) {
   platform::headless().answerFolderDialog(w.tmp + "/no/such/folder");
   w.answerBox("No such file or directory");
-  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 1u);
+  EXPECT_EQ(w.runFormat(FMT_ENIGMA2), 1u);
   EXPECT_EQ(w.status(0), " Error");
   EXPECT_EQ(w.status(1), "Unable to open file.");
   const auto boxes = platform::headless().messageBoxes();
@@ -173,7 +173,7 @@ TEST_F(WriteEnigmaJob, ReportThatCannotBeWrittenLeavesTheListWritten) {
   snprintf(cfgParam.appName, sizeof cfgParam.appName, "no/such");
   platform::headless().answerFolderDialog(w.tmp);
   w.answerBox("could not be written");
-  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u);
+  EXPECT_EQ(w.runFormat(FMT_ENIGMA2), 0u);
   const std::string folder = listFolder("KelvaroE2");
   EXPECT_TRUE(fs::exists(folder + "/lamedb"));
   const auto boxes = platform::headless().messageBoxes();
@@ -188,7 +188,7 @@ TEST_F(WriteEnigmaJob, SkippedChannelsAreCountedInTheClosingMessage) {
   chDB.item[1].stpId = 77;
   platform::headless().answerFolderDialog(w.tmp);
   platform::headless().answerMessageBox("1 channels and 1 favourite entries were left out", IDOK);
-  EXPECT_EQ(w.run(writerOfFormat(FMT_ENIGMA2)), 0u);
+  EXPECT_EQ(w.runFormat(FMT_ENIGMA2), 0u);
 }
 
 }  // namespace
