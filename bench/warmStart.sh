@@ -137,7 +137,7 @@ window() {
 }
 
 load_before="$(cut -d' ' -f1 /proc/loadavg)"
-db=() whole=() ratios=() answers=() downloads=() download_ratios=() second=() second_ratios=()
+db=() whole=() ratios=() answers=() downloads=() download_ratios=() second=() second_ratios=() second_warm=()
 ratio() { awk -v w="$1" -v d="$2" 'BEGIN { printf "%.3f\n", w / d }'; }
 for ((i = 0; i < pairs; i++)); do
   database
@@ -152,13 +152,14 @@ for ((i = 0; i < pairs; i++)); do
   window "$clone"
   second+=("$took")
   second_ratios+=("$(ratio "$took" "${db[i]}")")
+  second_warm+=("$(ratio "$took" "${whole[i]}")")
 done
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
 printf 'the demo database started alone:  %.2f s (median of %d)\n' "$(median "${db[@]}")" "$pairs"
 printf 'the warm ./run.sh to its window:  %.2f s (median of %d)\n' "$(median "${whole[@]}")" "$pairs"
 printf 'ratio: %.2f, the median of the pairs (goal at most %s)\n' "$(median "${ratios[@]}")" "$GOAL"
-printf 'the second ./run.sh of a fresh clone to its window:  %.2f s (median of %d), ratio %.2f (goal at most %s)\n' \
-  "$(median "${second[@]}")" "$pairs" "$(median "${second_ratios[@]}")" "$GOAL"
+printf 'the second ./run.sh of a fresh clone to its window:  %.2f s (median of %d), ratio %.2f (goal at most %s), %.2f times the warm start in the same turns\n' \
+  "$(median "${second[@]}")" "$pairs" "$(median "${second_ratios[@]}")" "$GOAL" "$(median "${second_warm[@]}")"
 printf 'a query sent at the window answered: %.2f s after the start (median of %d)\n' "$(median "${answers[@]}")" "$pairs"
 printf 'a download started as the window mapped, its closing box: %.2f s after the start (median of %d), %.2f times the database'"'"'s own start\n' \
   "$(median "${downloads[@]}")" "$pairs" "$(median "${download_ratios[@]}")"
