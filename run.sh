@@ -46,9 +46,9 @@ if [[ -L run/Settings.ini ]]; then
   settings="$(realpath -m --relative-to=. run/Settings.ini)"
   [[ "$settings" == ../* ]] || skip+=(-o -path "./$settings")
 fi
-tree() { find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type d -printf '%i %P/\n' -o -printf '%i %s %T@ %P\n'; }
-if [[ ! -e "$built" || ! -x build/ui/ostravell || "$(tree)" != "$(< "$built")" ]]; then
-  tree > "$built.$$"
+tree_state() { find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type d -printf '%i %P/\n' -o -printf '%i %s %T@ %P\n'; }
+if [[ ! -e "$built" || ! -x build/ui/ostravell || "$(tree_state)" != "$(< "$built")" ]]; then
+  tree_state > "$built.$$"
   scripts/build.sh ostravell
   mv "$built.$$" "$built"
 fi
