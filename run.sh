@@ -26,13 +26,29 @@ db_start=$!
 # The look at the packages yields the processors to the server's start as well.
 nice scripts/packages.sh
 # Ninja's own check that nothing is to be built re-reads every folder of the sources, seconds on a
-# busy machine, and takes the processors from the server's start: it runs only when a file or
-# folder of the tree changed since the start of the last build that ended well, or the program
-# is not there.
+# busy machine, and takes the processors from the server's start: it runs only when the tree is not
+# as it was at the start of the last build that ended well, or the program is not there. The tree
+# is every file with its inode, size and time, and every folder with its inode: a folder's time
+# changes when the build or a run makes an entry that is no source, such as run/ in the top folder.
+# What git keeps out of the sources (.gitignore: a name anywhere, or a path from the top) is what
+# the build and the runs make, and is left out, as are git's folder and the file the settings'
+# merge writes where run/Settings.ini links into the tree.
 built=build/.run-built
-if [[ ! -e "$built" || ! -x build/ui/ostravell ]] ||
-   [[ -n "$(find . \( -path './build*' -o -path ./run -o -path ./.git \) -prune -o -newer "$built" -print -quit)" ]]; then
-  : > "$built.$$"
+skip=(-path ./.git)
+if [[ -f .gitignore ]]; then
+  while read -r pattern; do
+    [[ -n "$pattern" && "$pattern" != "#"* ]] || continue
+    pattern="${pattern%/}"
+    if [[ "$pattern" == */* ]]; then skip+=(-o -path "./${pattern#/}"); else skip+=(-o -name "$pattern"); fi
+  done < .gitignore
+fi
+if [[ -L run/Settings.ini ]]; then
+  settings="$(realpath -m --relative-to=. run/Settings.ini)"
+  [[ "$settings" == ../* ]] || skip+=(-o -path "./$settings")
+fi
+tree_state() { find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type d -printf '%i %P/\n' -o -printf '%i %s %T@ %P\n'; }
+if [[ ! -e "$built" || ! -x build/ui/ostravell || "$(tree_state)" != "$(< "$built")" ]]; then
+  tree_state > "$built.$$"
   scripts/build.sh ostravell
   mv "$built.$$" "$built"
 fi

@@ -14,8 +14,14 @@ void CFTPObserver::OnInternalError(const std::string &message, const std::string
   DisplayString("error:", last.c_str(), "", 0);
 }
 
+void CFTPObserver::receiveAs(const std::string &temporary, const std::string &path) {
+  receivedInto = temporary;
+  receivedAs = path;
+}
+
 void CFTPObserver::OnPostReceiveFile(const std::string &source, const std::string &target, long) {
-  DisplayString("FTP: ", masked(source).c_str(), masked(target).c_str(), 0);
+  const std::string &local = target == receivedInto ? receivedAs : target;
+  DisplayString("FTP: ", masked(source).c_str(), masked(local).c_str(), 0);
 }
 
 void CFTPObserver::OnPostSendFile(const std::string &source, const std::string &target, long) {

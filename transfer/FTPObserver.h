@@ -16,6 +16,9 @@ public:
   // The server's reply that refused the last step; empty when the step succeeded or the client's
   // own error ended it.
   const nsFTP::CReply &lastRefusal() const { return refusal; }
+  // A file fetched into TEMPORARY, a hidden file beside its copy that takes the copy's name once
+  // whole, is logged under PATH: the user never sees the temporary name.
+  void receiveAs(const std::string &temporary, const std::string &path);
 
   void OnInternalError(const std::string &message, const std::string &file, unsigned long line) override;
   void OnPostReceiveFile(const std::string &source, const std::string &target, long size) override;
@@ -29,4 +32,5 @@ private:
   std::vector<std::string> secrets;
   std::string last;
   nsFTP::CReply refusal;
+  std::string receivedInto, receivedAs;
 };

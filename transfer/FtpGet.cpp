@@ -72,6 +72,7 @@ bool fetchFile(FtpJobFrame &frame, const std::string &remote, const std::string 
     return false;
   }
   close(fd);
+  frame.observer.receiveAs(temp, path);
   bool ok = frame.client.DownloadFile(remote, temp, image, false);
   if (!ok) why = frame.observer.lastReason();
   if (ok && ((replacing && chmod(temp.c_str(), oldMode) != 0) || std::rename(temp.c_str(), path.c_str()) != 0)) {

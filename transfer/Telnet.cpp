@@ -340,7 +340,7 @@ int execTelnetCmd(const T_FtpJob &job, const char *closingText, int commandLimit
   session.end();
   if (going && judge) going = session.judge(judge);
   if (!going) {
-    logNote(session.why().logged + "; telnet session ended.\n");
+    logNote(session.why().logged + "; telnet session ended.");
     if (reason) *reason = session.why().shown;
     return 1;
   }

@@ -243,6 +243,9 @@ int CppWnd::initAllWidget() {
 
   check(direction[0], true);
   check(direction[1], false);
+  // The description goes with the direction: the download's text left above the upload's button
+  // would have a user who wants a backup overwrite the receiver's list.
+  SetWindowText(ftpInfo.hwnd, MsgLang.ftpPutDesc);
   for (CppCntrl *c : {&backupLabel, &backupDir, &backupOpen, &ftpGet}) show(*c, false);
   fillCombo(preset, presetItems);
   SendMessage(preset.hwnd, CB_SETCURSEL, 0, 0);

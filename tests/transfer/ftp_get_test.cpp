@@ -131,7 +131,12 @@ TEST_P(FtpGetFamily, KnownFilesArriveWholeAndTheRestStays) {
   EXPECT_EQ(log.rfind("FTP Manager V1.0 by Kelvaro TEAM \r\nConnecting...\r\n==>  220 ", 0), 0u) << log;
   EXPECT_NE(log.find("\r\n<==  PASS ******** \r\n"), std::string::npos) << log;
   for (const std::string &folder : c.listed) EXPECT_NE(log.find("\r\n<==  NLST " + folder + " \r\n"), std::string::npos) << folder;
-  for (const auto &[name, remote] : c.fetched) EXPECT_NE(log.find("\r\n<==  RETR " + remote + " \r\n"), std::string::npos) << remote;
+  for (const auto &[name, remote] : c.fetched) {
+    EXPECT_NE(log.find("\r\n<==  RETR " + remote + " \r\n"), std::string::npos) << remote;
+    // "FTP: ", the remote path, the path of the copy in the backup folder.
+    EXPECT_NE(log.find("\r\nFTP:  " + remote + " " + backup + "/" + name + "\r\n"), std::string::npos) << log;
+  }
+  EXPECT_EQ(log.find(backup + "/."), std::string::npos) << "no line names a hidden file: " << log;
   EXPECT_NE(log.find("\r\n<==  QUIT \r\n==>  221 Goodbye. \r\n\r\n\t\t File Transfer completed! "), std::string::npos) << log;
   expectNoPasswordInLog();
 

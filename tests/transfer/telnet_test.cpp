@@ -48,7 +48,7 @@ protected:
   void expectFailure(const std::string &reason) {
     EXPECT_EQ(why, reason);
     std::string log = ui.log();
-    EXPECT_NE(log.find("\r\n[" + reason + "; telnet session ended.\n]\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("\r\n[" + reason + "; telnet session ended.]\r\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("End Telnet Session."), std::string::npos) << log;
   }
 
@@ -157,7 +157,7 @@ TEST_F(TelnetTest, RefusedLoginSendsNoCommandAndSaysWhy) {
   EXPECT_EQ(peer.commands(), std::vector<std::string>{});
   std::string log = ui.log();
   EXPECT_NE(log.find("Login incorrect"), std::string::npos) << log;
-  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.\n]\r\n"),
+  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.]\r\n"),
             std::string::npos) << log;
   EXPECT_EQ(log.find("End Telnet Session."), std::string::npos);
 }
@@ -172,7 +172,7 @@ TEST_F(TelnetTest, TheReasonSpeaksTheWindowsLanguageWhileTheLogKeepsEnglish) {
   EXPECT_EQ(execTelnetCmd(job, closing.c_str(), telnetLimits().reloadMs, &why, langItalian), 1);
   EXPECT_EQ(why, std::string(langItalian.telnetRefused) + ": \"Login incorrect\"");
   const std::string log = ui.log();
-  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.\n]\r\n"),
+  EXPECT_NE(log.find("\r\n[The receiver refused the telnet login: \"Login incorrect\"; telnet session ended.]\r\n"),
             std::string::npos)
       << log;
 }

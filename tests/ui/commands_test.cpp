@@ -644,6 +644,49 @@ TEST(Commands, OpenCfgLoadsTheFileAndForgetsTheCurrentSatellite) {
   });
 }
 
+// A reload returns the FTP page to "PC => STB" from " PC <= STB": the radio, the folder row, the
+// button and the description beneath all tell of the upload, so that no user who reads of a backup
+// overwrites the receiver's list.
+TEST(Commands, ReloadReturnsTheFtpPageToTheUploadWithItsDescription) {
+  if (!std::getenv("OV_DB_HOST") || !*std::getenv("OV_DB_HOST"))
+    GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
+  const std::string upload = "Send the selected channel list to the decoder.";
+  const std::string download = "Copy the list of channel of the decoder in the selected folder.";
+  struct Case {
+    const char *menu;
+    int id;
+    std::function<void(MainWindow &)> answer;
+  } cases[] = {
+      {"Open Cfg", ID_OPEN_CFG,
+       [](MainWindow &w) {
+         std::string other = w.dir.path() + "/Other.cfg";
+         fs::copy_file(w.dir.path() + "/Default.cfg", other);
+         Widget.cfgModified = false;
+         w.ui.answerFileDialog(other);
+       }},
+      {"Update Application Cfg", ID_UPDATE_APP_CFG,
+       [](MainWindow &w) { w.ui.answerMessageBox(MsgLang.appCfgUpdated, IDOK); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.menu);
+    inMainWindow([&](MainWindow &w) {
+      fs::path backup = fs::path(w.dir.path()) / "backup";
+      fs::create_directory(backup);
+      w.page(PAGE_FTP);
+      ASSERT_TRUE(w.click(w.app.direction[1]));
+      w.typeInto(w.app.backupDir, backup.string());
+      ASSERT_EQ(w.text(w.app.ftpInfo), download);
+      c.answer(w);
+      ASSERT_TRUE(w.ui.chooseMenu(w.main, c.id));
+      EXPECT_TRUE(w.checked(w.app.direction[0]));
+      EXPECT_FALSE(w.checked(w.app.direction[1]));
+      EXPECT_TRUE(w.ui.isVisible(w.app.ftpPut.hwnd));
+      EXPECT_FALSE(w.ui.isVisible(w.app.ftpGet.hwnd));
+      EXPECT_EQ(w.text(w.app.ftpInfo), upload);
+    });
+  }
+}
+
 // The update runs on the user-interface thread, then saves and reloads the configuration; the
 // reloaded table may have new records, so no record stays current.
 TEST(Commands, UpdateApplicationCfgSavesReloadsAndForgetsTheCurrentSatellite) {

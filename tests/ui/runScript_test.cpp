@@ -66,7 +66,9 @@ struct TreeCopy {
     fs::create_symlink(src / "scripts/run-defaults", root / "scripts/run-defaults");
     for (const char *step : {"packages.sh", "build.sh"}) writeScript(root / "scripts" / step, "#!/bin/sh\nexit 0\n");
     fs::copy(src / "db", root / "db");
-    fs::create_symlink(OV_BINARY_DIR, root / "build");
+    // A build folder of its own: the runs' notes of the last build and their lock stay in the copy.
+    fs::create_directories(root / "build/ui");
+    fs::create_symlink(fs::path(OV_BINARY_DIR) / "ui/ostravell", root / "build/ui/ostravell");
     log = root / "tools.log";
     fs::create_directories(root / "shim");
     for (const char *tool : TOOLS)

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# ./run.sh in a fresh clone, a table of what happens to the tree between two starts: the first
+# start builds, and every start after one that built is warm (no build, not even the build's own
+# check), whatever the runs and the build made in the tree: the working folder, the icon library,
+# the settings' merge, a build folder beside the first. A real change of a source file or folder
+# builds again, even one that leaves every time in the tree older than the last build.
+#
+# The clone is a copy beside the built program whose build is a stand-in that notes each build; a
+# few source files stand for the sources. Each start runs headless to its end.
+#   tests/scripts/warmStarts_test.sh PROGRAM
+set -euo pipefail
+export LC_ALL=C
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+program="$1"
+work="$(mktemp -d)"
+copy="$work/clone"
+trap 'OV_DB_INSTANCE=demo "$copy/scripts/db.sh" stop; rm -rf "$work"' EXIT
+
+source "$repo/tests/scripts/checkoutCopy.sh"
+copy_checkout "$repo" "$program" "$copy"
+# A fresh clone has no working folder yet.
+rm -r "$copy/run"
+mkdir "$copy/core"
+printf 'int list();\n' > "$copy/core/list.h"
+printf '#include "core/list.h"\nint list() { return 1; }\n' > "$copy/core/list.cpp"
+printf '# Ostravell\n' > "$copy/README.md"
+# An older copy of a source, as a restore from a backup gives it back.
+printf '#include "core/list.h"\nint list() { return 0; }\n' > "$work/list.cpp"
+touch -d '2001-02-03 04:05:06 UTC' "$work/list.cpp"
+
+builds() { wc -l 2> /dev/null < "$copy/build/builds" || echo 0; }
+# Starts the clone's ./run.sh, into $built the builds it ran.
+start() {
+  local before
+  before="$(builds)"
+  OV_HEADLESS=1 "$copy/run.sh" < /dev/null > "$work/log" 2>&1 || { echo "the start failed: $(cat "$work/log")"; return 1; }
+  built=$(($(builds) - before))
+}
+
+# A settings file kept in the tree, beside run.sh, which the working folder's Settings.ini links to.
+linked_settings() {
+  mv "$copy/run/Settings.ini" "$copy/Settings.ini"
+  ln -s ../Settings.ini "$copy/run/Settings.ini"
+}
+
+cases=(
+  'the first start of a fresh clone|:|builds'
+  'the working folder removed|rm -r run|warm'
+  'a build folder beside the first|mkdir build-asan|warm'
+  "an editor's swap file beside a source|: > core/.list.cpp.swp|warm"
+  'a Settings.ini in the tree that the working folder links to|linked_settings|warm'
+  'a source file changed|echo "int other();" >> core/list.h|builds'
+  'a source file given back as an older copy|cp -p "$work/list.cpp" core/list.cpp|builds'
+  'a source file added to a folder|: > core/new.cpp|builds'
+  'a source file removed|rm core/new.cpp|builds'
+  'a source file renamed|mv core/list.cpp core/lists.cpp|builds'
+  'a folder added|mkdir extra|builds'
+  'a file of the top folder removed|rm README.md|builds'
+  'the program gone|rm build/ui/ostravell|builds'
+)
+
+failed=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name change expected <<< "$entry"
+  (cd "$copy" && eval "$change")
+  if ! start > "$work/step" 2>&1; then
+    echo "$name: $(cat "$work/step")"; failed=1; continue
+  fi
+  want=0
+  [[ "$expected" == builds ]] && want=1
+  ((built == want)) || { echo "$name: the start after it ran $built builds, not $want"; failed=1; }
+  # The start after one that built, or after a warm one, is warm.
+  if ! start > "$work/step" 2>&1; then
+    echo "$name, the next start: $(cat "$work/step")"; failed=1; continue
+  fi
+  ((built == 0)) || { echo "$name: the second start after it built too"; failed=1; }
+done
+((failed == 0)) || exit 1
+echo "${#cases[@]} ways the tree changes between starts"
