@@ -5,6 +5,7 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -14,6 +15,23 @@ namespace {
 
 constexpr const char *WM_SELECTION_PREFIX = "WM_S";
 constexpr const char *WM_CHECK = "_NET_SUPPORTING_WM_CHECK";
+
+// The names a window manager leaves, asked for once: the server's atoms serve every connection,
+// and a click that waits for fewer answers from the server is drawn sooner.
+struct ManagerAtoms {
+  Atom selection = None, check = None;
+};
+ManagerAtoms managerAtoms;
+
+const ManagerAtoms &atomsOf(Display *d) {
+  if (managerAtoms.check == None) {
+    std::string selection = WM_SELECTION_PREFIX + std::to_string(DefaultScreen(d));
+    char *names[] = {selection.data(), (char *)WM_CHECK};
+    Atom atoms[std::size(names)];
+    if (XInternAtoms(d, names, std::size(names), False, atoms)) managerAtoms = {atoms[0], atoms[1]};
+  }
+  return managerAtoms;
+}
 
 // GTK's windows on the screen; only the user-interface thread shows and hides them.
 std::set<::Window> foreignWindows;
@@ -66,14 +84,18 @@ bool viewable(Display *d, ::Window window) {
   return XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable;
 }
 
-// A click into one of our windows, before FLTK hands it to its widget.
+// A click into one of our windows, before FLTK hands it to its widget. The server sends a click
+// only into a window on the screen; one sent by another program, or a box's, is looked at first.
 int dispatch(int event, Fl_Window *window) {
   if (event == FL_PUSH && window && !Fl::grab()) {
-    Fl_Window *target = Fl::modal() ? Fl::modal() : window->top_window();
+    Fl_Window *clicked = window->top_window();
+    Fl_Window *target = Fl::modal() ? Fl::modal() : clicked;
     // A menu or a tooltip takes no keyboard: the window it belongs to keeps it.
     if (target && target->shown() && !target->override()) {
       const ::Window xid = fl_xid(target);
-      if (clickTakesKeyboard(fl_display, xid) && viewable(fl_display, xid)) giveKeyboard(fl_display, xid, fl_event_time);
+      const bool onScreen = target == clicked && fl_xevent && !fl_xevent->xany.send_event;
+      if (clickTakesKeyboard(fl_display, xid) && (onScreen || viewable(fl_display, xid)))
+        giveKeyboard(fl_display, xid, fl_event_time);
     }
   }
   return Fl::handle_(event, window);
@@ -86,13 +108,11 @@ int dispatch(int event, Fl_Window *window) {
 // child of the root, so it is looked for there before it is read: reading a window that is gone
 // would be an X error, and after GTK's start the process's handler ends the process on one.
 bool windowManagerRuns(Display *d) {
-  const int screen = DefaultScreen(d);
-  const std::string selection = WM_SELECTION_PREFIX + std::to_string(screen);
-  if (XGetSelectionOwner(d, XInternAtom(d, selection.c_str(), False)) != None) return true;
-  const Atom check = XInternAtom(d, WM_CHECK, False);
-  const ::Window root = RootWindow(d, screen);
-  const ::Window named = windowProperty(d, root, check);
-  return named != None && childOf(d, named, root) && windowProperty(d, named, check) == named;
+  const ManagerAtoms &atoms = atomsOf(d);
+  if (XGetSelectionOwner(d, atoms.selection) != None) return true;
+  const ::Window root = DefaultRootWindow(d);
+  const ::Window named = windowProperty(d, root, atoms.check);
+  return named != None && childOf(d, named, root) && windowProperty(d, named, atoms.check) == named;
 }
 
 bool keyboardFree(Display *d) {
@@ -114,6 +134,9 @@ void foreignWindowShown(::Window window) { foreignWindows.insert(window); }
 
 void foreignWindowGone(::Window window) { foreignWindows.erase(window); }
 
-void giveKeyboardOnClicks() { Fl::event_dispatch(dispatch); }
+void giveKeyboardOnClicks() {
+  atomsOf(fl_display);
+  Fl::event_dispatch(dispatch);
+}
 
 }  // namespace platform::fltk
