@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 
 #include "platform/fltk/frameHints.h"
+#include "platform/fltk/keyboardRule.h"
 
 namespace platform::fltk {
 
@@ -13,10 +14,6 @@ namespace {
 // A Windows message box's frame: a caption and a system menu, no sizing border, no minimise or
 // maximise box.
 constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-
-// The window to which the program itself last gave the keyboard, a dialog or the window it went
-// back to: where no window manager hands the keyboard out, the program is the one that does.
-::Window keyboardGivenTo = 0;
 
 Atom atom(const char *name) { return XInternAtom(fl_display, name, False); }
 
@@ -40,18 +37,6 @@ bool viewable(::Window xid) {
   return XGetWindowAttributes(fl_display, xid, &a) && a.map_state == IsViewable;
 }
 
-::Window keyboardFocus() {
-  ::Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(fl_display, &focus, &revert);
-  return focus;
-}
-
-void giveKeyboard(::Window xid) {
-  XSetInputFocus(fl_display, xid, RevertToPointerRoot, CurrentTime);
-  keyboardGivenTo = xid;
-}
-
 }  // namespace
 
 void showDialog(Fl_Window &dialog, Fl_Window *owner) {
@@ -62,15 +47,14 @@ void showDialog(Fl_Window &dialog, Fl_Window *owner) {
 
 DialogKeeper::DialogKeeper(Fl_Window *owner) : owner(owner) {}
 
-// The keyboard of a gone dialog went back to the pointer, where keys typed away from the window
-// are lost and keys typed over it land wherever the toolkit puts them: the owner has it back. The
-// dialog leaves the screen now, not when the caller, done with its answer, next waits for events.
+// The keyboard of a gone dialog fell back to the pointer (or to the root), where keys typed away
+// from the window are lost and keys typed over it land wherever the toolkit puts them: the owner
+// has it back. The dialog leaves the screen now, not when the caller, done with its answer, next
+// waits for events.
 DialogKeeper::~DialogKeeper() {
   auto *window = (Fl_Window *)owner.widget();
-  if (tookKeyboard && window && window->shown() && viewable(fl_xid(window))) {
-    const ::Window focus = keyboardFocus();
-    if (focus == PointerRoot || focus == None) giveKeyboard(fl_xid(window));
-  }
+  if (window && window->shown() && viewable(fl_xid(window)) && keyboardFree(fl_display))
+    giveKeyboard(fl_display, fl_xid(window), CurrentTime);
   XFlush(fl_display);
 }
 
@@ -79,15 +63,8 @@ void DialogKeeper::turn(Fl_Window &dialog) {
   if (xid != watched) mapped = false;
   watched = xid;
   const bool now = viewable(xid);
-  // A window manager gives the keyboard to the windows it maps; without one it stays with the
-  // pointer, over whatever window that is, or with the window the program gave it to.
-  if (now && !mapped) {
-    const ::Window focus = keyboardFocus();
-    if (focus == PointerRoot || focus == None || focus == keyboardGivenTo) {
-      giveKeyboard(xid);
-      tookKeyboard = true;
-    }
-  }
+  // A window manager gives the keyboard to the windows it maps; without one the program does.
+  if (now && !mapped && keyboardFree(fl_display)) giveKeyboard(fl_display, xid, CurrentTime);
   // A window manager unmaps a window it minimises, and mapping it again asks for it back; one left
   // mapped in a hidden frame (on another desktop) is left as it is by the map.
   if (!now && mapped) XMapWindow(fl_display, xid);

@@ -7,14 +7,17 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include "platform/fltk/gtkKeyboard.h"
+
 namespace platform::fltk {
 
 // Shows our own `dialog` as a dialog of `owner` (null: of none), marked before it is mapped.
 void showDialog(Fl_Window &dialog, Fl_Window *owner);
 
 // Keeps a shown dialog of `owner` in reach, at every turn of its loop: once it is on the screen it
-// takes the keyboard when no window manager gives it out; minimised, it is mapped again. When the
-// keeper goes, after the dialog, the owner gets the keyboard that the keeper gave the dialog.
+// takes the keyboard where no window manager gives it out (keyboardRule.h); minimised, it is mapped
+// again. When the keeper goes, after the dialog, the owner gets the keyboard back under the same
+// rule.
 class DialogKeeper {
  public:
   explicit DialogKeeper(Fl_Window *owner);
@@ -27,13 +30,13 @@ class DialogKeeper {
   Fl_Widget_Tracker owner;  // null once the owner is gone while the dialog was up
   unsigned long watched = 0;  // the X window of the dialog turned last
   bool mapped = false;
-  bool tookKeyboard = false;
 };
 
 // While FLTK's own file or folder chooser runs: marks its window once FLTK has shown it, as far
 // as a window manager still reads the marks of a mapped window, and keeps it in reach as above.
 // The desktop's chooser (GTK), where FLTK uses it, runs a loop of its own that calls nothing of
-// ours; its window keeps GTK's marks: a dialog, transient for the main window.
+// ours but GTK's filter of X events; its window keeps GTK's marks, a dialog transient for the main
+// window, and takes the keyboard under the same rule.
 class ChooserWatch {
  public:
   explicit ChooserWatch(Fl_Window *owner);
@@ -46,6 +49,7 @@ class ChooserWatch {
   Fl_Window *owner;
   Fl_Window *marked = nullptr;
   DialogKeeper keeper;
+  GtkKeyboard gtk;
 };
 
 }  // namespace platform::fltk

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/fltk/dialogs.h"
+#include "platform/fltk/keyboardRule.h"
 #include "platform/fltk/mirror.h"
 #include "platform/threadCalls.h"
 
@@ -100,6 +101,7 @@ bool FltkHost::open() {
   Fl::lock();  // lets other threads wake the loop with Fl::awake
   Fl::scheme("gtk+");
   Fl::visible_focus(0);
+  giveKeyboardOnClicks();
   Fl::set_font(ARIAL, " Arial");
   Fl::set_font(ARIAL_BOLD, "BArial");
   Fl::set_font(ARIAL_NARROW, " Arial Narrow");

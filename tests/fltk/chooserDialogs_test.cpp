@@ -1,9 +1,13 @@
 // FLTK's own open, save and folder dialogs (the desktop's, GTK's, where FLTK finds it, runs a loop
 // of its own and keeps the marks GTK gives it). To a window manager they are dialogs of the main
 // window with no minimise or maximise, and without one they take the keyboard as a message box
-// does, and give it back to the main window when they close.
+// does, and give it back to the main window when they close; GTK's do so too.
+#include <dlfcn.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -130,6 +134,86 @@ TEST_F(DisplayTest, AJobsCallsAreServedWhileAChooserIsUp) {
   char text[32] = "";
   GetWindowTextA(main, text, sizeof text);
   EXPECT_STREQ(text, "Served");
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
+}
+
+// Whether FLTK has loaded GTK for its chooser, as it does where GTK is installed.
+bool gtkLoaded() {
+  for (const char *gtk : {"libgtk-3.so.0", "libgtk-x11-2.0.so.0"})
+    if (void *library = dlopen(gtk, RTLD_LAZY | RTLD_NOLOAD)) {
+      dlclose(library);
+      return true;
+    }
+  return false;
+}
+
+// Where the keyboard is when GTK's Save dialog comes up, and whether the user must click the dialog
+// for it.
+struct DesktopDialogCase {
+  const char *name;
+  bool otherProgram;  // else the main window
+  const char *typed;  // the name typed into the dialog
+};
+const DesktopDialogCase desktopDialogCases[] = {
+    {"the main window", false, "n"},
+    {"another program's window, until the dialog is clicked", true, "m"},
+};
+
+// GTK shows its chooser and runs it in a loop of its own, and maps it over the main window, which
+// had the keyboard: without a window manager the chooser takes it all the same, so that the name
+// typed into the Save dialog is the one saved, and the main window has it back after. From another
+// program's window the dialog takes it only when clicked.
+TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
+  const std::filesystem::path folder = std::filesystem::current_path();
+  // GTK notes each file chosen among the user's recent ones: the test's go to its working folder.
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, true);
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  xsession::RemoteUser observer(x.name());
+  const unsigned long otherProgram = observer.showOwnWindow();
+  const std::string title = "Save As";
+  for (const DesktopDialogCase &c : desktopDialogCases) {
+    SCOPED_TRACE(std::string("the keyboard on ") + c.name);
+    observer.focusOn(c.otherProgram ? otherProgram : fl_xid(window));
+    bool leftAlone = false, focused = false;
+    std::thread user([&] {
+      xsession::RemoteUser u(x.name());
+      const unsigned long dialog = u.waitForWindow(title);
+      if (!dialog) return;
+      if (c.otherProgram) {
+        // The dialog looks for the keyboard as it maps, before it is first drawn.
+        u.steadyLook(dialog, 0, 0);
+        leftAlone = u.focus() == otherProgram;
+        u.click(dialog, 1, 1);  // its border
+      }
+      focused = u.waitForFocus(dialog);
+      if (!focused) {
+        u.pressKey(dialog, XK_Escape);
+        return;
+      }
+      // The name field has the keyboard: all its text selected, then replaced.
+      u.type(XK_a, xsession::CONTROL);
+      u.type(XStringToKeysym(c.typed));
+      u.type(XK_Return);
+    });
+    char path[MAX_PATH] = "list.txt";
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = main;
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = sizeof path;
+    const bool saved = GetSaveFileNameA(&ofn);
+    user.join();
+    ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
+    if (c.otherProgram) EXPECT_TRUE(leftAlone) << "the dialog took the keyboard from another program's window";
+    EXPECT_TRUE(focused) << "the dialog did not get the keyboard";
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(std::string(path), (folder / c.typed).string());
+    EXPECT_EQ(observer.focus(), fl_xid(window)) << "the keyboard did not come back to the main window";
+  }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }

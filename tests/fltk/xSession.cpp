@@ -388,7 +388,7 @@ void RemoteUser::pressKey(unsigned long window, unsigned long keysym, unsigned m
   sendKey(d, window, window, keysym, modifiers);
 }
 
-void RemoteUser::type(unsigned long keysym) {
+void RemoteUser::type(unsigned long keysym, unsigned modifiers) {
   Window target = focus();
   if (target == PointerRoot) {
     Window root = 0;
@@ -397,7 +397,7 @@ void RemoteUser::type(unsigned long keysym) {
     XQueryPointer(d, DefaultRootWindow(d), &root, &target, &rootX, &rootY, &x, &y, &mask);
     if (!target) target = root;
   }
-  sendKey(d, target, InputFocus, keysym, 0);
+  sendKey(d, target, InputFocus, keysym, modifiers);
 }
 
 unsigned long RemoteUser::focus() {
@@ -409,6 +409,24 @@ unsigned long RemoteUser::focus() {
 
 bool RemoteUser::waitForFocus(unsigned long window) {
   return d && waitFor([&] { return focus() == window; });
+}
+
+void RemoteUser::focusOn(unsigned long window) {
+  XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
+  XSync(d, False);
+}
+
+unsigned long RemoteUser::root() { return DefaultRootWindow(d); }
+
+unsigned long RemoteUser::showOwnWindow() {
+  constexpr int SIZE = 100;
+  Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, SIZE, SIZE, 0, 0, 0);
+  XMapWindow(d, window);
+  waitFor([&] {
+    XWindowAttributes a{};
+    return XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable;
+  });
+  return window;
 }
 
 std::vector<unsigned long> RemoteUser::property(unsigned long window, const std::string &name) {

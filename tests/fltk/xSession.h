@@ -107,11 +107,17 @@ class RemoteUser {
   void pressKey(unsigned long window, unsigned long keysym, unsigned modifiers = 0);
   // A key typed at the keyboard: it reaches the window that has the keyboard (the X input focus),
   // or, while none has it, the window under the pointer.
-  void type(unsigned long keysym);
+  void type(unsigned long keysym, unsigned modifiers = 0);
   // The window that has the keyboard, POINTER_ROOT while it follows the pointer.
   unsigned long focus();
   // Waits until `window` has the keyboard; false when it did not get it.
   bool waitForFocus(unsigned long window);
+  // Puts the keyboard on `window`: a window, 0 for none, POINTER_ROOT, or root(), where it falls
+  // when the window that had it closes.
+  void focusOn(unsigned long window);
+  unsigned long root();
+  // A window of the user's connection, shown: another program's window to the program's.
+  unsigned long showOwnWindow();
   // A property of the window made of 32-bit items (atoms, windows, numbers); empty without it.
   std::vector<unsigned long> property(unsigned long window, const std::string &name);
   std::string atomName(unsigned long atom);

@@ -1,0 +1,108 @@
+#include "platform/fltk/gtkKeyboard.h"
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include "platform/fltk/keyboardRule.h"
+
+namespace platform::fltk {
+
+namespace {
+
+// GDK, beside the GTK that FLTK loaded: GTK 3's or GTK 2's. The program links neither.
+const char *const GDK_LIBRARIES[] = {"libgdk-3.so.0", "libgdk-x11-2.0.so.0"};
+constexpr int GDK_FILTER_CONTINUE = 0;
+
+// GDK's filter of the X events it reads, and its trap of X errors: GDK's handler ends the process
+// on an error outside a trap, and a window may go between an event and our look at it.
+using Filter = int (*)(void *xevent, void *event, void *data);
+struct Gdk {
+  void (*addFilter)(void *window, Filter filter, void *data) = nullptr;
+  void (*removeFilter)(void *window, Filter filter, void *data) = nullptr;
+  void (*trapPush)() = nullptr;
+  int (*trapPop)() = nullptr;
+};
+
+Gdk load() {
+  Gdk found;
+  for (const char *name : GDK_LIBRARIES) {
+    void *library = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) continue;
+    found.addFilter = (decltype(found.addFilter))dlsym(library, "gdk_window_add_filter");
+    found.removeFilter = (decltype(found.removeFilter))dlsym(library, "gdk_window_remove_filter");
+    found.trapPush = (decltype(found.trapPush))dlsym(library, "gdk_error_trap_push");
+    found.trapPop = (decltype(found.trapPop))dlsym(library, "gdk_error_trap_pop");
+    // FLTK keeps GTK loaded for the life of the process.
+    dlclose(library);
+    if (found.addFilter && found.removeFilter && found.trapPush && found.trapPop) return found;
+    return Gdk{};
+  }
+  return Gdk{};
+}
+
+// Looked for until found: FLTK loads GTK with its first chooser, if it takes GTK's at all.
+Gdk gdk;
+
+// The child of the root that holds `window`: its top-level window where no window manager frames it.
+::Window topLevelOf(Display *d, ::Window window) {
+  for (;;) {
+    ::Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, window, &root, &parent, &children, &count)) return None;
+    if (children) XFree(children);
+    if (parent == root || parent == None) return window;
+    window = parent;
+  }
+}
+
+void heard(Display *d, const XEvent &e) {
+  switch (e.type) {
+    case MapNotify:
+      // GTK's own pop-ups (a list, a menu) take no keyboard from its dialog.
+      if (e.xmap.override_redirect || e.xmap.event != e.xmap.window) return;
+      if (topLevelOf(d, e.xmap.window) != e.xmap.window) return;
+      foreignWindowShown(e.xmap.window);
+      if (keyboardFree(d)) giveKeyboard(d, e.xmap.window, CurrentTime);
+      return;
+    case UnmapNotify:
+      foreignWindowGone(e.xunmap.window);
+      return;
+    case DestroyNotify:
+      foreignWindowGone(e.xdestroywindow.window);
+      return;
+    case ButtonPress: {
+      const ::Window top = topLevelOf(d, e.xbutton.window);
+      XWindowAttributes a{};
+      if (top == None || !XGetWindowAttributes(d, top, &a) || a.override_redirect) return;
+      if (clickTakesKeyboard(d, top)) giveKeyboard(d, top, e.xbutton.time);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+int filter(void *xevent, void *, void *) {
+  const XEvent &e = *(const XEvent *)xevent;
+  if (e.type == MapNotify || e.type == UnmapNotify || e.type == DestroyNotify || e.type == ButtonPress) {
+    gdk.trapPush();
+    heard(e.xany.display, e);
+    gdk.trapPop();
+  }
+  return GDK_FILTER_CONTINUE;
+}
+
+}  // namespace
+
+GtkKeyboard::GtkKeyboard() {
+  if (!gdk.addFilter) gdk = load();
+  if (!gdk.addFilter) return;
+  gdk.addFilter(nullptr, filter, nullptr);
+  listening = true;
+}
+
+GtkKeyboard::~GtkKeyboard() {
+  if (listening) gdk.removeFilter(nullptr, filter, nullptr);
+}
+
+}  // namespace platform::fltk

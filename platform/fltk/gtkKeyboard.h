@@ -1,0 +1,21 @@
+// The keyboard for the desktop's chooser (GTK's), where FLTK uses it. GTK shows it on a connection
+// of its own and runs it in a loop of its own, and neither GTK nor FLTK gives it the keyboard where
+// no window manager does: this hears GTK's X events as GTK reads them and applies the program's
+// rule (keyboardRule.h) to GTK's windows, as they map and as they are clicked.
+#pragma once
+
+namespace platform::fltk {
+
+// While it lives; nothing where FLTK has not loaded GTK.
+class GtkKeyboard {
+ public:
+  GtkKeyboard();
+  ~GtkKeyboard();
+  GtkKeyboard(const GtkKeyboard &) = delete;
+  GtkKeyboard &operator=(const GtkKeyboard &) = delete;
+
+ private:
+  bool listening = false;
+};
+
+}  // namespace platform::fltk
