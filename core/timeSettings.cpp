@@ -33,6 +33,8 @@ std::optional<int> inRange(const TimeSetting &s, const std::string &value) {
 
 }  // namespace
 
+const char *timeSettingKey(TimeKey id) { return settingOf(id).key; }
+
 int timeSetting(TimeKey id) {
   const TimeSetting &s = settingOf(id);
   return inRange(s, setting(s.key)).value_or(s.fallback);

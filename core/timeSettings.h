@@ -16,6 +16,8 @@ struct TimeSetting {
 // Every wait setting, in the order of Settings.ini.
 extern const std::vector<TimeSetting> TIME_SETTINGS;
 
+// The setting's key in Settings.ini, such as "DB_READ_TIMEOUT".
+const char *timeSettingKey(TimeKey id);
 // The setting's seconds: its default when it is unset, not a whole number or outside its range.
 int timeSetting(TimeKey id);
 // One line for each setting that holds a value outside its range or no whole number:

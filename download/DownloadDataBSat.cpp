@@ -15,8 +15,8 @@ constexpr float SHARE_CHANNELS = 25.1f, SHARE_MEMBERS = 2.7f;
 // Columns of the wide channel query that the bouquet query holds at its own places.
 constexpr WideColumns BSAT_COLUMNS{COL_GRP_ID, 34, 35};
 
-std::string channelQuery(int satId, const WideFilters &f, const std::string &bouClause) {
-  return "SELECT c.sat_id, c.stp_id, b.bou_id, substr(b.bou_name,1,16) bou_name, "
+Statement channelQuery(int satId, const WideFilters &f, const std::string &bouClause) {
+  return {36, "SELECT c.sat_id, c.stp_id, b.bou_id, substr(b.bou_name,1,16) bou_name, "
          "c.ch_type, substr(c.ch_name,1,24) ch_name, c.sid, c.vpid, c.pmt_pid, "
          "c.pcr_pid, c.txt_pid, c.subtitle, c.scrambled, c.locked, "
          "c.skip, c.dupdpid, c.dupdname, c.dupdsid, c.cat_id, t.modulation, s.position, "
@@ -27,7 +27,7 @@ std::string channelQuery(int satId, const WideFilters &f, const std::string &bou
          "AND cb.sat_id=" + std::to_string(satId) + " " + f.feed + " " + f.s2 + " "
          "AND c.stp_id=cb.stp_id AND c.stp_id=t.stp_id AND c.sid=cb.sid  "
          "AND b.bou_id=cb.bou_id " + bouClause + " " + f.category + " " + f.hd + " " + f.d3 + " " +
-         f.type + " ORDER BY b.sort_id, b.bou_id, c.ch_type, cb.sort_id";
+         f.type + " ORDER BY b.sort_id, b.bou_id, c.ch_type, cb.sort_id"};
 }
 
 float perRow(float share, int parts, uint64_t rows) {

@@ -85,8 +85,8 @@ void enterListSatellites(DownloadJob &j, const std::vector<T_dbSatItem> &sats, b
 void readSatelliteRows(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
   const int count = static_cast<int>(sats.size());
   for (int i = 1; i <= count; ++i)
-    j.run.query("SELECT substr(sat_name,1,24) sat_name, position, location from Sats where sat_id=" +
-                    std::to_string(sats[i - 1].satKey),
+    j.run.query({3, "SELECT substr(sat_name,1,24) sat_name, position, location from Sats where sat_id=" +
+                        std::to_string(sats[i - 1].satKey)},
                 nullptr, [&j, i, count](DbResult &r) {
                   T_dbSatItem &s = j.p->satDB->item[i];
                   j.prog.step = perRow(SHARE_SATS, count, r.rows);
@@ -109,9 +109,9 @@ void readTransponders(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
     const T_dbSatItem &s = sats[i - 1];
     SatClauses c = satClauses(j.cfg(), s.tpFeed, s.tpS2, s.tCfg, "flag_feed");
     j.run.then([&j] { jobStatusf(j.w(), 1, "%s -> Transponders", j.lang()->dbReading); });
-    j.run.query("SELECT sat_id, stp_id, tp_name, frequency, polarity, sr, fec, modulation, nid, "
-                "tid, pilot, bandwidth, ch_num FROM Transponders WHERE sat_id=" +
-                    std::to_string(s.satKey) + " " + c.feed + " " + c.s2 + " ORDER BY frequency",
+    j.run.query({13, "SELECT sat_id, stp_id, tp_name, frequency, polarity, sr, fec, modulation, nid, "
+                     "tid, pilot, bandwidth, ch_num FROM Transponders WHERE sat_id=" +
+                         std::to_string(s.satKey) + " " + c.feed + " " + c.s2 + " ORDER BY frequency"},
                 SELECT_CMD, [&j, count, dtt = s.type == SATTYPE_DTT](DbResult &r) {
                   j.prog.step = perRow(SHARE_TPS, count, r.rows);
                   while (MYSQL_ROW row = r.next()) {
@@ -131,10 +131,10 @@ void readTransponders(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
   });
 }
 
-std::string channelQuery(const DownloadJob &j, const T_dbSatItem &s, const std::string &bouClause) {
+Statement channelQuery(const DownloadJob &j, const T_dbSatItem &s, const std::string &bouClause) {
   ChTypes types = wantedTypes(s.rCfg, s.tCfg);
   SatClauses c = satClauses(j.cfg(), s.tpFeed, s.tpS2, s.tCfg, "t.flag_feed");
-  return "SELECT c.sat_id, c.stp_id, b.bou_id, substr(b.bou_name,1,20) bou_name, "
+  return {23, "SELECT c.sat_id, c.stp_id, b.bou_id, substr(b.bou_name,1,20) bou_name, "
          "c.ch_type, substr(c.ch_name,1,24) ch_name, c.sid, c.vpid, c.pmt_pid, "
          "c.pcr_pid, c.txt_pid, c.subtitle, c.scrambled, c.locked, "
          "c.skip, c.dupdpid, c.dupdname, c.dupdsid, c.cat_id, c.hd, c.d3, b.nat_id, c.upd_date "
@@ -143,7 +143,7 @@ std::string channelQuery(const DownloadJob &j, const T_dbSatItem &s, const std::
          " AND c.stp_id=cb.stp_id AND c.stp_id=t.stp_id AND c.sid=cb.sid " + c.feed + " " + c.s2 +
          " AND b.bou_id=cb.bou_id " + bouClause + " " +
          excludedCategoryClause(s.catCfg, *j.p->catParam) + " " + c.hd + " " + c.d3 + " " +
-         typeClause(types, j.cfg().gRad) + " ORDER BY b.sort_id, b.bou_id, c.ch_type, cb.sort_id";
+         typeClause(types, j.cfg().gRad) + " ORDER BY b.sort_id, b.bou_id, c.ch_type, cb.sort_id"};
 }
 
 // The bouquet run of the last admitted channel.

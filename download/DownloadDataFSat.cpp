@@ -14,9 +14,9 @@ namespace {
 constexpr float SHARE_CHANNELS = 25.1f, SHARE_MEMBERS = 2.7f;
 constexpr WideColumns FSAT_COLUMNS{34, 35, 36};
 
-std::string channelQuery(const DownloadJob &j, int satId, const WideFilters &f,
+Statement channelQuery(const DownloadJob &j, int satId, const WideFilters &f,
                          const std::string &bouClause, const std::string &favClause) {
-  return "SELECT c.sat_id, c.stp_id, f.fav_id, substr(f.fav_name,1,16) fav_name, "
+  return {37, "SELECT c.sat_id, c.stp_id, f.fav_id, substr(f.fav_name,1,16) fav_name, "
          "c.ch_type, substr(c.ch_name,1,24) ch_name, c.sid, c.vpid, c.pmt_pid, "
          "c.pcr_pid, c.txt_pid, c.subtitle, c.scrambled, c.locked, "
          "c.skip, c.dupdpid, c.dupdname, c.dupdsid, c.cat_id, t.modulation, s.position, "
@@ -31,7 +31,7 @@ std::string channelQuery(const DownloadJob &j, int satId, const WideFilters &f,
          "AND f.fav_id=cf.fav_id " +
          (j.cfg().testFavorite == 0 ? "AND f.enable  = '1' " : "") + bouClause + " " + favClause +
          " " + f.category + " " + f.hd + " " + f.d3 + " " + f.type +
-         " ORDER BY f.sort_id, f.fav_id, c.ch_type, cf.sort_id, cb.sort_id";
+         " ORDER BY f.sort_id, f.fav_id, c.ch_type, cf.sort_id, cb.sort_id"};
 }
 
 void readChannels(DownloadJob &j, GroupPass &pass) {

@@ -64,9 +64,9 @@ std::string cutNotice(unsigned cut, const LangStruct &lang) {
 
 // The query of one list, announced in the status bar. RESULT is false when the server gave no
 // result set: that list keeps what it held.
-bool listQuery(Update &u, const char *what, const char *sql, DbResult &r, bool &result) {
+bool listQuery(Update &u, const char *what, const Statement &statement, DbResult &r, bool &result) {
   jobStatusf(u.w(), 1, "%s -> %s", u.lang()->dbReading, what);
-  if (!dbQuery(u.s, sql, nullptr, r)) return false;
+  if (!dbQuery(u.s, statement, nullptr, r)) return false;
   result = r.resultSet;
   return true;
 }
@@ -74,10 +74,10 @@ bool listQuery(Update &u, const char *what, const char *sql, DbResult &r, bool &
 // The rows of one list into table T from index FIRST on, LIMIT records in all at the most; the
 // rest is noted as CUT. RESULT is false when the server gave no result set: T keeps what it held.
 template <typename Table, typename Fill>
-bool readList(Update &u, const char *what, const char *sql, Table &t, int first, int limit, unsigned cut,
+bool readList(Update &u, const char *what, const Statement &statement, Table &t, int first, int limit, unsigned cut,
               bool &result, Fill fill) {
   DbResult r;
-  if (!listQuery(u, what, sql, r, result)) return false;
+  if (!listQuery(u, what, statement, r, result)) return false;
   if (!result) return true;
   t.count = first;
   while (MYSQL_ROW row = r.next()) {
@@ -94,7 +94,7 @@ bool readList(Update &u, const char *what, const char *sql, Table &t, int first,
 bool readCategories(Update &u) {
   T_idxCat &cat = *u.p->catParam;
   bool result;
-  if (!readList(u, "Categories", "SELECT cat_id, cat_name FROM Categories WHERE cat_id != 0 ORDER BY cat_name",
+  if (!readList(u, "Categories", {2, "SELECT cat_id, cat_name FROM Categories WHERE cat_id != 0 ORDER BY cat_name"},
                 cat, 1, CAT_LIMIT, CUT_CATS, result, [](T_catItem &c, MYSQL_ROW row) {
                   c.catId = fieldInt(row, 0);
                   fieldText(c.catName, row, 1);
@@ -134,7 +134,7 @@ bool readFavourites(Update &u) {
   T_idxFav before = *u.p->favParam;
   int knownBefore = before.count < 0 ? 0 : before.count < FAV_LIMIT ? before.count : FAV_LIMIT;
   bool result;
-  if (!readList(u, "Favorites", "SELECT fav_id, fav_name FROM Favorites WHERE enable='1' ORDER BY sort_id",
+  if (!readList(u, "Favorites", {2, "SELECT fav_id, fav_name FROM Favorites WHERE enable='1' ORDER BY sort_id"},
                 *u.p->favParam, 0, FAV_LIMIT, CUT_FAVS, result, [&](T_favItem &f, MYSQL_ROW row) {
                   f.favId = fieldInt(row, 0);
                   fieldText(f.favName, row, 1);
@@ -149,8 +149,8 @@ bool readFavourites(Update &u) {
 bool readBouquets(Update &u) {
   bool result;
   return readList(u, "Bouquets",
-                  "SELECT b.bou_id, b.bou_name, n.nat_id, n.nat_name FROM Bouquets b, Nations n "
-                  "WHERE b.nat_id = n.nat_id ORDER BY bou_name",
+                  {4, "SELECT b.bou_id, b.bou_name, n.nat_id, n.nat_name FROM Bouquets b, Nations n "
+                      "WHERE b.nat_id = n.nat_id ORDER BY bou_name"},
                   *u.p->bouIParam, 0, BOU_LIMIT, CUT_BOUS, result, [](T_bouItem &b, MYSQL_ROW row) {
                     b.bouId = fieldInt(row, 0);
                     fieldText(b.bouName, row, 1);
@@ -161,7 +161,7 @@ bool readBouquets(Update &u) {
 
 bool readNations(Update &u) {
   bool result;
-  return readList(u, "Nations", "SELECT nat_id, nat_name FROM Nations ORDER BY nat_id", *u.p->natParam, 0,
+  return readList(u, "Nations", {2, "SELECT nat_id, nat_name FROM Nations ORDER BY nat_id"}, *u.p->natParam, 0,
                   NAT_LIMIT, CUT_NATS, result, [](T_natItem &n, MYSQL_ROW row) {
                     n.natId = fieldInt(row, 0);
                     fieldText(n.natName, row, 1);
@@ -172,8 +172,8 @@ bool readSatellites(Update &u) {
   DbResult r;
   bool result;
   if (!listQuery(u, "Satellites",
-                 "SELECT sat_id, concat(location,' ',sat_name) FROM Sats where enable='1' and sat_id < 200 "
-                 "ORDER BY sat_id",
+                 {2, "SELECT sat_id, concat(location,' ',sat_name) FROM Sats where enable='1' and sat_id < 200 "
+                     "ORDER BY sat_id"},
                  r, result))
     return false;
   while (MYSQL_ROW row = r.next()) {
@@ -192,8 +192,8 @@ bool readZones(Update &u) {
   DbResult r;
   bool result;
   if (!listQuery(u, "DTT Zone",
-                 "SELECT sat_id, sat_name FROM Sats where enable='1' and position=0 and sat_id > 199 "
-                 "ORDER BY sat_id",
+                 {2, "SELECT sat_id, sat_name FROM Sats where enable='1' and position=0 and sat_id > 199 "
+                     "ORDER BY sat_id"},
                  r, result))
     return false;
   while (MYSQL_ROW row = r.next()) {

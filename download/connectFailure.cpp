@@ -7,17 +7,11 @@
 
 namespace {
 
-const char *settingKey(TimeKey id) {
-  for (const TimeSetting &t : TIME_SETTINGS)
-    if (t.id == id) return t.key;
-  return "";
-}
-
 // The setting whose time ended the wait, and its seconds: the limit's base, or else the
 // connector's connect time-out, which it waits for the connection and the greeting with.
 std::string endedWait(const LangStruct &lang, const DownloadLimit &limit) {
-  if (limit.passed()) return formatText(lang.dbNoAnswer, settingKey(TimeKey::DB_DOWNLOAD), limit.baseSeconds());
-  return formatText(lang.dbNoAnswer, settingKey(TimeKey::DB_CONNECT), timeSetting(TimeKey::DB_CONNECT));
+  if (limit.passed()) return formatText(lang.dbNoAnswer, timeSettingKey(TimeKey::DB_DOWNLOAD), limit.baseSeconds());
+  return formatText(lang.dbNoAnswer, timeSettingKey(TimeKey::DB_CONNECT), timeSetting(TimeKey::DB_CONNECT));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/dravikFunc.h"
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "core/settings.h"
 #include "core/timeSettings.h"
@@ -27,43 +28,50 @@ void failStatus(DbSession &s, const char *prefix, const char *error) {
   else jobStatus(s.p->Widget, 1, error);
 }
 
-enum class Fetch { WHOLE, PAST_BOUND, NO_MEMORY, FAILED };
+enum class Fetch { WHOLE, OTHER_COLUMNS, PAST_BOUND, NO_MEMORY, FAILED };
 
-// The result of the statement just sent, row by row into OUT. A result past the bound is left
-// unread: the connection is shut, or releasing it would read the rest, however long.
-Fetch fetchWhole(DbSession &s, DbResult &out) {
+// The result of the statement just sent, row by row into OUT. A result with other columns than
+// the statement's, or past the bound, is left unread: the connection is shut, or releasing it
+// would read the rest, however long.
+Fetch fetchWhole(DbSession &s, unsigned columns, DbResult &out) {
   MYSQL_RES *res = mysql_use_result(s.conn);
   if (!res) return mysql_field_count(s.conn) == 0 ? Fetch::WHOLE : Fetch::FAILED;
   out.resultSet = true;
-  const unsigned columns = mysql_num_fields(res);
-  Fetch end = Fetch::WHOLE;
-  while (MYSQL_ROW row = mysql_fetch_row(res)) {
+  Fetch end = mysql_num_fields(res) == columns ? Fetch::WHOLE : Fetch::OTHER_COLUMNS;
+  while (end == Fetch::WHOLE) {
+    MYSQL_ROW row = mysql_fetch_row(res);
+    if (!row) break;
     const HeldRows::Added added = out.held.add(row, mysql_fetch_lengths(res), columns);
-    if (added == HeldRows::ADDED) continue;
-    end = added == HeldRows::PAST_BOUND ? Fetch::PAST_BOUND : Fetch::NO_MEMORY;
-    shutdown(mysql_get_socket(s.conn), SHUT_RDWR);
-    break;
+    if (added != HeldRows::ADDED) end = added == HeldRows::PAST_BOUND ? Fetch::PAST_BOUND : Fetch::NO_MEMORY;
   }
   if (end == Fetch::WHOLE && mysql_errno(s.conn) != 0) end = Fetch::FAILED;
+  if (end != Fetch::WHOLE && end != Fetch::FAILED) shutdown(mysql_get_socket(s.conn), SHUT_RDWR);
   mysql_free_result(res);
   out.rows = out.held.count();
   return end;
 }
 
 // Why the statement failed.
-const char *queryFailure(DbSession &s, Fetch end) {
+std::string queryFailure(DbSession &s, Fetch end) {
   const LangStruct &lang = *s.p->MsgLang;
   if (end == Fetch::NO_MEMORY) return lang.memAllocErr;
+  if (end == Fetch::OTHER_COLUMNS || s.bound->otherColumns()) return lang.dbOtherColumns;
   if (end == Fetch::PAST_BOUND || s.bound->passed()) return lang.dbTooMuch;
   if (s.limit->passed()) return lang.dbTooSlow;
   const char *client = mysql_error(s.conn);
-  return *client ? client : lang.dbNoReason;
+  std::string why = *client ? client : lang.dbNoReason;
+  // The connector tells a server that fell silent as a lost connection.
+  if (s.limit->ranOut())
+    why += (why.ends_with('.') ? " " : ". ") +
+           formatText(lang.dbNoAnswer, timeSettingKey(TimeKey::DB_READ), timeSetting(TimeKey::DB_READ));
+  return why;
 }
 
-// Sends SQL, unless it went ahead, and reads the header of its result, within the reply's bound.
-bool send(DbSession &s, const std::string &sql) {
-  s.bound->statement();
-  const bool sent = s.ahead.query(s.conn, sql) == 0;
+// Sends the statement, unless it went ahead, and reads the header of its reply, within the
+// reply's bound.
+bool send(DbSession &s, const Statement &statement) {
+  const bool sent =
+      s.ahead.query(s.conn, statement, [&s](unsigned columns) { return s.bound->statement(columns); }) == 0;
   s.bound->rows();
   return sent;
 }
@@ -121,10 +129,10 @@ std::string dbQuotedAppKey(DbSession &s) {
   return quoted(s.conn, key.c_str());
 }
 
-bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out) {
-  const Fetch end = send(s, sql) ? fetchWhole(s, out) : Fetch::FAILED;
+bool dbQuery(DbSession &s, const Statement &statement, const char *prefix, DbResult &out) {
+  const Fetch end = send(s, statement) ? fetchWhole(s, statement.columns, out) : Fetch::FAILED;
   if (end == Fetch::WHOLE) return true;
-  failStatus(s, prefix, queryFailure(s, end));
+  failStatus(s, prefix, queryFailure(s, end).c_str());
   return false;
 }
 
@@ -133,8 +141,8 @@ bool dbMessageRow(DbSession &s) {
   LangStruct *lang = s.p->MsgLang;
   DbResult r;
   if (!dbQuery(s,
-               "SELECT msg, show_forum, plugin_version FROM TeamMsg WHERE in_use = 'Y' "
-               "AND application = " + dbQuotedAppKey(s),
+               {3, "SELECT msg, show_forum, plugin_version FROM TeamMsg WHERE in_use = 'Y' "
+                   "AND application = " + dbQuotedAppKey(s)},
                nullptr, r))
     return false;
   if (r.rows == 0) {
@@ -156,13 +164,12 @@ bool dbMessageRow(DbSession &s) {
 void dbUsageCounter(DbSession &s) {
   std::string key = dbQuotedAppKey(s);
   DbResult r;
-  std::string sql = "SELECT max(counter) + 1 FROM DravikToolsCounter WHERE application = " + key;
-  if (!send(s, sql) || fetchWhole(s, r) != Fetch::WHOLE) return;
+  const Statement nextCount{1, "SELECT max(counter) + 1 FROM DravikToolsCounter WHERE application = " + key};
+  if (!send(s, nextCount) || fetchWhole(s, nextCount.columns, r) != Fetch::WHOLE) return;
   MYSQL_ROW row = r.next();
   if (!row || !row[0]) return;
-  sql = "UPDATE DravikToolsCounter SET counter = " + std::to_string(fieldInt(row, 0)) +
-        " WHERE application = " + key;
-  send(s, sql);
+  send(s, {0, "UPDATE DravikToolsCounter SET counter = " + std::to_string(fieldInt(row, 0)) +
+                  " WHERE application = " + key});
 }
 
 int dbFailExit(DbSession &s) {

@@ -13,6 +13,7 @@
 #include "download/downloadLimit.h"
 #include "download/heldRows.h"
 #include "download/replyBound.h"
+#include "download/statement.h"
 #include "download/statementAhead.h"
 
 constexpr int SERVER_MSG_SIZE = 350;
@@ -51,11 +52,12 @@ bool dbConnect(DbSession &s);
 // Reads the message row of this application key into serverMsg, showForum and pVer. Without a
 // row it shows the old-version box and cancels.
 bool dbMessageRow(DbSession &s);
-// Sends SQL, unless it went ahead, and holds its whole result. On failure shows the error title
-// and the client's error text (our own where it gives none), or the overall limit's when it ended
-// the connection, or the bound's when the reply passed it, behind PREFIX (a format with one %s, or
-// null for the bare text).
-bool dbQuery(DbSession &s, const std::string &sql, const char *prefix, DbResult &out);
+// Sends the statement, unless it went ahead, and holds its whole result. On failure shows the
+// error title and, behind PREFIX (a format with one %s, or null for the bare text), why: a reply
+// with other columns than the statement's, the bound's text when the reply passed it, the
+// overall limit's when it ended the connection, or else the client's error text (our own where it
+// gives none), which names DB_READ_TIMEOUT when the server fell silent for it.
+bool dbQuery(DbSession &s, const Statement &statement, const char *prefix, DbResult &out);
 // Adds one to the usage counter of this application key; failures are ignored.
 void dbUsageCounter(DbSession &s);
 // Closes the connection and restores the inputs with the list not ready; the job's result.

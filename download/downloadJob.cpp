@@ -80,15 +80,15 @@ void forRealChannels(DownloadJob &j, const Row &row, Add add) {
     if (!chDB.item[c].fake) add(chDB.item[c]);
 }
 
-std::string membershipQuery(const DownloadJob &j, int satId) {
-  std::string sql =
-      "SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type "
-      "FROM ChannelFavorite cf, Favorites f, Channels c, ChannelBouquet cb "
-      "WHERE cf.sat_id = c.sat_id AND cf.sat_id = cb.sat_id AND cf.sat_id=" + std::to_string(satId) +
-      " AND cf.stp_id = c.stp_id AND cf.stp_id = cb.stp_id AND cf.sid    = c.sid "
-      "AND cf.sid    = cb.sid AND cf.bou_id = cb.bou_id AND cf.fav_id = f.fav_id ";
-  if (j.cfg().testFavorite == 0) sql += "AND f.enable  = '1' ";
-  return sql + excludedFavClause(*j.p->favEParam) + " ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id";
+Statement membershipQuery(const DownloadJob &j, int satId) {
+  Statement q{6, "SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type "
+                 "FROM ChannelFavorite cf, Favorites f, Channels c, ChannelBouquet cb "
+                 "WHERE cf.sat_id = c.sat_id AND cf.sat_id = cb.sat_id AND cf.sat_id=" + std::to_string(satId) +
+                 " AND cf.stp_id = c.stp_id AND cf.stp_id = cb.stp_id AND cf.sid    = c.sid "
+                 "AND cf.sid    = cb.sid AND cf.bou_id = cb.bou_id AND cf.fav_id = f.fav_id "};
+  if (j.cfg().testFavorite == 0) q.sql += "AND f.enable  = '1' ";
+  q.sql += excludedFavClause(*j.p->favEParam) + " ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id";
+  return q;
 }
 
 // One membership row: a chFavDB record for every channel record with its satellite, transponder,
@@ -158,8 +158,8 @@ void readAllSatTp(DownloadJob &j, bool satStatus) {
     if (satStatus) jobStatusf(j.w(), 1, "%s -> Satelliti", j.lang()->dbReading);
     p->AllSatDB->count = p->AllTpDB->count = 0;
   });
-  j.run.query("SELECT sat_id, substr(sat_name,1,24) sat_name, location, position "
-              "FROM Sats WHERE enable = '1' AND sat_id < 200",
+  j.run.query({4, "SELECT sat_id, substr(sat_name,1,24) sat_name, location, position "
+                  "FROM Sats WHERE enable = '1' AND sat_id < 200"},
               nullptr, [&j, p](DbResult &sats) {
   while (MYSQL_ROW row = sats.next()) {
     T_dbAllSatItem *r = j.add(*p->AllSatDB, CUT_ALLSAT);
@@ -170,10 +170,10 @@ void readAllSatTp(DownloadJob &j, bool satStatus) {
     r->position = fieldInt(row, 3);
   }
   });
-  j.run.query("SELECT t.sat_id, t.stp_id, t.frequency, t.polarity, t.sr, "
-              "t.fec, t.modulation, t.nid, t.tid, t.bandwidth, t.pilot "
-              "FROM Transponders t, Sats s WHERE t.sat_id = s.sat_id AND s.enable = '1' "
-              "AND s.sat_id < 200 ORDER BY t.sat_id, t.frequency",
+  j.run.query({11, "SELECT t.sat_id, t.stp_id, t.frequency, t.polarity, t.sr, "
+                   "t.fec, t.modulation, t.nid, t.tid, t.bandwidth, t.pilot "
+                   "FROM Transponders t, Sats s WHERE t.sat_id = s.sat_id AND s.enable = '1' "
+                   "AND s.sat_id < 200 ORDER BY t.sat_id, t.frequency"},
               SELECT_CMD, [&j, p](DbResult &tps) {
   while (MYSQL_ROW row = tps.next()) {
     Refusal why;
@@ -190,9 +190,9 @@ void readAllSatTp(DownloadJob &j, bool satStatus) {
 }
 
 void gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
-  j.run.query("SELECT a.stp_id, a.sid, a.apid, a.lang_id, a.dts, a.ac3, b.lang_name "
-              "FROM ChannelAudio a, Languages b WHERE a.lang_id = b.lang_id "
-              "AND a.sat_id=" + std::to_string(satKey) + " ORDER BY a.stp_id, a.sid, a.sort_id",
+  j.run.query({7, "SELECT a.stp_id, a.sid, a.apid, a.lang_id, a.dts, a.ac3, b.lang_name "
+                  "FROM ChannelAudio a, Languages b WHERE a.lang_id = b.lang_id "
+                  "AND a.sat_id=" + std::to_string(satKey) + " ORDER BY a.stp_id, a.sid, a.sort_id"},
               prefix, [&j, satKey, share](DbResult &r) {
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.audio, w.audioCount, AUDIO_ROW_SLOTS, CUT_AUDIO,
@@ -222,8 +222,8 @@ void gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
 }
 
 void gatherCas(DownloadJob &j, int satKey, float share) {
-  j.run.query("SELECT stp_id, sid, cas_id FROM ChannelCas WHERE sat_id=" + std::to_string(satKey) +
-                  " ORDER BY stp_id, sid",
+  j.run.query({3, "SELECT stp_id, sid, cas_id FROM ChannelCas WHERE sat_id=" + std::to_string(satKey) +
+                      " ORDER BY stp_id, sid"},
               nullptr, [&j, satKey, share](DbResult &r) {
   T_workTables &w = *j.work;
   gatherRows(j, r, share, w.cas, w.casCount, CAS_ROW_SLOTS, CUT_CAS, [&](T_casRow &c, MYSQL_ROW row) {
@@ -282,7 +282,7 @@ void readFavGroups(DownloadJob &j, const char *prefix) {
   if (j.cfg().testFavorite == 0) where = excluded.empty() ? "WHERE enable='1' " : "WHERE enable='1' AND " + excluded + " ";
   else if (!excluded.empty()) where = "WHERE " + excluded + " ";
   j.run.then([&j] { jobStatusf(j.w(), 1, "%s -> Favorite Groups", j.lang()->dbReading); });
-  j.run.query("SELECT fav_id, fav_name FROM Favorites " + where + "ORDER BY sort_id", prefix, [&j](DbResult &r) {
+  j.run.query({2, "SELECT fav_id, fav_name FROM Favorites " + where + "ORDER BY sort_id"}, prefix, [&j](DbResult &r) {
   T_workTables &w = *j.work;
   gatherRows(j, r, SHARE_FAV_GROUPS, w.fav, w.favCount, FAV_ROW_SLOTS, CUT_FAV,
              [](T_dbFavItem &f, MYSQL_ROW row) {

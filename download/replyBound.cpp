@@ -5,61 +5,48 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "download/connectorReads.h"
+
 namespace {
 
 // A compressed packet's head: the length of its body on the wire, its sequence number, and the
-// length of the body decompressed (0 when it went as it is).
+// length of the body inflated (0 when it went as it is).
 constexpr size_t COMPRESSED_HEAD = 7;
-
-thread_local ReplyBound *counting = nullptr;
-ssize_t (*socketRead)(MARIADB_PVIO *, uchar *, size_t) = nullptr;
+// What is inflated at a time of a body that is followed.
+constexpr size_t INFLATE_CHUNK = 4096;
 
 size_t length3(const unsigned char *p) { return p[0] | p[1] << 8 | p[2] << 16; }
 
-ssize_t boundedRead(MARIADB_PVIO *pvio, uchar *buffer, size_t length) {
-  if (counting && counting->pvio() == pvio) return counting->read(pvio, buffer, length);
-  return socketRead(pvio, buffer, length);
-}
-
-// The connector's socket methods with the read counted. Every connection of the process shares
-// the connector's one table; this one is its copy.
-PVIO_METHODS *boundedMethods(PVIO_METHODS *methods) {
-  static PVIO_METHODS *const from = methods;
-  static PVIO_METHODS bounded = [methods] {
-    PVIO_METHODS m = *methods;
-    socketRead = m.read;
-    m.read = boundedRead;
-    return m;
-  }();
-  return methods == from || methods == &bounded ? &bounded : methods;
-}
-
 }  // namespace
 
-ReplyBound::ReplyBound(MYSQL *conn) : pvio_(conn->net.pvio), compressed_(conn->net.compress) {
-  MARIADB_PVIO *pvio = conn->net.pvio;
-  if (!pvio || pvio->ctls) return;
-  pvio->methods = boundedMethods(pvio->methods);
-  // What the connector read ahead and has yet to take is where the stream stands.
-  if (pvio->cache && pvio->cache_pos < pvio->cache + pvio->cache_size)
-    count(pvio->cache_pos, static_cast<size_t>(pvio->cache + pvio->cache_size - pvio->cache_pos));
-  counting = this;
+ReplyBound::ReplyBound(MYSQL *conn) : conn_(conn), compressed_(conn->net.compress) {
+  counting_ = routeReads(conn, this);
 }
 
 ReplyBound::~ReplyBound() {
-  if (counting == this) counting = nullptr;
+  endRoute(this);
+  endBody();
 }
 
-void ReplyBound::statement() {
+bool ReplyBound::statement(unsigned columns) {
   header_ = true;
   headerBytes_ = 0;
+  reply_.expect(columns);
+  if (!counting_) return true;
+  // A sound server sends nothing after a reply before the next statement, and ends the reply
+  // with the compressed packet that holds its end.
+  const MARIADB_PVIO *pvio = conn_->net.pvio;
+  const bool held = (pvio && pvio->cache && pvio->cache_pos < pvio->cache + pvio->cache_size) ||
+                    conn_->net.remain_in_buf > 0 || headHave_ > 0 || bodyLeft_ > 0;
+  if (held) otherColumns_ = true;
+  return !held;
 }
 
-long ReplyBound::read(MARIADB_PVIO *pvio, unsigned char *buffer, size_t length) {
-  if (!passed_) {
+long ReplyBound::read(Source source, void *from, unsigned char *buffer, size_t length) {
+  if (!passed_ && !otherColumns_) {
     if (compressed_ && header_) length = std::min(length, packetLeft());
-    const long n = socketRead(pvio, buffer, length);
-    if (n <= 0 || count(buffer, static_cast<size_t>(n))) return n;
+    const long n = source(from, buffer, length);
+    if (n <= 0 || take(buffer, static_cast<size_t>(n))) return n;
   }
   errno = EMSGSIZE;
   return -1;
@@ -67,28 +54,68 @@ long ReplyBound::read(MARIADB_PVIO *pvio, unsigned char *buffer, size_t length) 
 
 size_t ReplyBound::packetLeft() const { return bodyLeft_ > 0 ? bodyLeft_ : COMPRESSED_HEAD - headHave_; }
 
-bool ReplyBound::count(const unsigned char *bytes, size_t n) {
-  size_t came = n;
-  if (compressed_) {
-    // What a packet brings counts as soon as its head has come, before the connector
-    // decompresses it.
-    came = 0;
-    while (n > 0) {
-      if (bodyLeft_ > 0) {
-        const size_t take = std::min(n, bodyLeft_);
-        bodyLeft_ -= take, bytes += take, n -= take;
-        continue;
-      }
-      head_[headHave_++] = *bytes++;
-      n--;
-      if (headHave_ < COMPRESSED_HEAD) continue;
-      headHave_ = 0;
-      bodyLeft_ = length3(head_);
-      const size_t decompressed = length3(head_ + 4);
-      came += decompressed ? decompressed : bodyLeft_;
-    }
-  }
-  if (header_) headerBytes_ += came;
+bool ReplyBound::take(const unsigned char *bytes, size_t n) {
+  if (compressed_) return takeCompressed(bytes, n);
+  if (header_ && !count(n)) return false;
+  return reply_.state() != ReplyHeader::COMING || followed(reply_.follow(bytes, n));
+}
+
+bool ReplyBound::followed(ReplyHeader::State s) {
+  otherColumns_ = s == ReplyHeader::OTHER;
+  passed_ = s == ReplyHeader::TOO_LONG;
+  return !otherColumns_ && !passed_;
+}
+
+bool ReplyBound::count(size_t n) {
+  headerBytes_ += n;
   passed_ = headerBytes_ > REPLY_HEADER_BYTES_MAX;
   return !passed_;
+}
+
+bool ReplyBound::takeCompressed(const unsigned char *bytes, size_t n) {
+  while (n > 0) {
+    if (bodyLeft_ > 0) {
+      const size_t take = std::min(n, bodyLeft_);
+      if (!followBody(bytes, take)) return false;
+      bodyLeft_ -= take, bytes += take, n -= take;
+      if (bodyLeft_ == 0) endBody();
+      continue;
+    }
+    head_[headHave_++] = *bytes++;
+    n--;
+    if (headHave_ < COMPRESSED_HEAD) continue;
+    headHave_ = 0;
+    bodyLeft_ = length3(head_);
+    const size_t inflated = length3(head_ + 4);
+    // What a packet brings counts as soon as its head has come, before the connector inflates it.
+    if (header_ && !count(inflated ? inflated : bodyLeft_)) return false;
+    if (bodyLeft_ > 0 && reply_.state() == ReplyHeader::COMING)
+      body_ = !inflated ? AS_IS : inflateInit(&inflate_) == Z_OK ? INFLATED : UNFOLLOWED;
+  }
+  return true;
+}
+
+bool ReplyBound::followBody(const unsigned char *bytes, size_t n) {
+  if (body_ == UNFOLLOWED || reply_.state() != ReplyHeader::COMING) return true;
+  if (body_ == AS_IS) return followed(reply_.follow(bytes, n));
+  unsigned char out[INFLATE_CHUNK];
+  inflate_.next_in = const_cast<unsigned char *>(bytes);
+  inflate_.avail_in = static_cast<uInt>(n);
+  ReplyHeader::State s = ReplyHeader::COMING;
+  int rc = Z_OK;
+  // Until the input is used up and no output waits, or the header is decided.
+  while (s == ReplyHeader::COMING && rc == Z_OK && (inflate_.avail_in > 0 || inflate_.avail_out == 0)) {
+    inflate_.next_out = out;
+    inflate_.avail_out = sizeof out;
+    rc = inflate(&inflate_, Z_NO_FLUSH);
+    s = reply_.follow(out, sizeof out - inflate_.avail_out);
+  }
+  // A body that does not inflate the connector cannot inflate either: it fails on its own.
+  if (rc != Z_OK && rc != Z_BUF_ERROR) endBody();
+  return followed(s);
+}
+
+void ReplyBound::endBody() {
+  if (body_ == INFLATED) inflateEnd(&inflate_);
+  body_ = UNFOLLOWED;
 }

@@ -1,57 +1,85 @@
-// What one statement's reply may bring before its rows, counted as the connector has it in
-// memory: after decompression. The connector reads a result's column definitions inside the
-// query call, every one of them until the end marker, and keeps them all; with the protocol's
+// What one statement's reply may bring before its rows, taken as the connector takes it: in the
+// clear (after the TLS library on an encrypted connection) and as the connector holds it (after
+// decompression). The connector reads a result's column definitions inside the query call, every
+// one of them until the end marker, keeps them all in structures several times their size, and
+// sizes its table of fields by the column count the server announces; with the protocol's
 // compression a byte on the wire may become a thousand. So the bound stands below the connector,
-// on its reads of the socket: the read that would bring the header past the bound is refused, and
-// the connector ends the connection having kept no more than the bound. The rows that follow are
-// bounded as they are held (HeldRows), so that the whole reply is.
+// on its reads (connectorReads.h): the read that brings a header other than the statement's
+// (ReplyHeader), or one past the bound, is refused, and the connector ends the connection having
+// kept no more than that. The rows that follow are bounded as they are held (HeldRows), so that
+// the whole reply is. With a connector other than the one the program was built against, whose
+// reads it cannot reach, only the rows are bounded, and a header of other columns is refused
+// once the connector has read it.
 #pragma once
 #include <mysql.h>
+#include <zlib.h>
 
 #include <cstddef>
 
 #include "download/heldRows.h"
+#include "download/replyHeader.h"
 
 // The header of a result (its column count and definitions, 2 KiB for a list's widest result of
-// 23 columns) with what the reads that bring it take along: the rest of the compressed packet
+// 37 columns) with what the reads that bring it take along: the rest of the compressed packet
 // that ends it, or a read ahead on the plain protocol.
 constexpr size_t REPLY_HEADER_BYTES_MAX = (size_t(1) << 20) + PACKET_BYTES_MAX;
 
 class ReplyBound {
  public:
-  // Counts the reads of CONN, which is connected, from now on, on this thread.
+  // Takes the reads of CONN, which is connected, from now on, on this thread, where the connector
+  // lets it.
   explicit ReplyBound(MYSQL *conn);
   ~ReplyBound();
   ReplyBound(const ReplyBound &) = delete;
   ReplyBound &operator=(const ReplyBound &) = delete;
 
-  // A statement is sent: the header of its reply comes, and counts from nothing.
-  void statement();
+  // The reads come through the bound.
+  bool counting() const { return counting_; }
+  // A statement of COLUMNS columns is sent: the header of its reply comes, and counts from
+  // nothing. False when the connector already holds bytes the server sent before it: they would
+  // be taken for the reply, so the reply is refused before it is read.
+  bool statement(unsigned columns);
   // The header is read: rows follow.
   void rows() { header_ = false; }
-  // A read was refused: the header passed the bound.
+  // A read was refused because the header passed the bound.
   bool passed() const { return passed_; }
+  // A read was refused because the reply is not one to the statement (ReplyHeader).
+  bool otherColumns() const { return otherColumns_; }
 
-  // The connector's read of at most LENGTH bytes into BUFFER from the socket of PVIO, within the
-  // bound; as the connector's own read.
-  long read(MARIADB_PVIO *pvio, unsigned char *buffer, size_t length);
-  const MARIADB_PVIO *pvio() const { return pvio_; }
+  // Reads at most LENGTH bytes into BUFFER, as read(2).
+  using Source = long (*)(void *from, unsigned char *buffer, size_t length);
+  // The connector's read of at most LENGTH bytes into BUFFER from SOURCE, within the bound; as
+  // the connector's own read: -1 (with errno) when refused.
+  long read(Source source, void *from, unsigned char *buffer, size_t length);
 
  private:
-  // Follows the bytes that just came and counts them while the header comes; false once it
-  // passed the bound.
-  bool count(const unsigned char *bytes, size_t n);
+  // Follows the bytes that just came; false once the reply is refused.
+  bool take(const unsigned char *bytes, size_t n);
+  // With compression: the bytes of the compressed packets, whose bodies are inflated while the
+  // header comes, and whose size counts as soon as their head has come.
+  bool takeCompressed(const unsigned char *bytes, size_t n);
+  // Follows a compressed packet's body while the header comes.
+  bool followBody(const unsigned char *bytes, size_t n);
+  bool followed(ReplyHeader::State s);
+  void endBody();
+  // Counts N bytes of the header; false past the bound.
+  bool count(size_t n);
   // With compression, a read while the header comes ends where the packet it reads ends: what
   // comes after the header must not count against it.
   size_t packetLeft() const;
 
-  const MARIADB_PVIO *pvio_;
+  MYSQL *const conn_;
   const bool compressed_;
+  bool counting_ = false;
   bool header_ = false;
   bool passed_ = false;
+  bool otherColumns_ = false;
   size_t headerBytes_ = 0;
-  // Where the compressed stream stands: the bytes of a packet's head read so far, and those of
-  // its body still to come.
+  ReplyHeader reply_;
+  // Where the compressed stream stands: the bytes of a packet's head read so far, those of its
+  // body still to come, and how the body is followed: not at all, as it is, or inflated.
   unsigned char head_[7] = {};
   size_t headHave_ = 0, bodyLeft_ = 0;
+  enum Body { UNFOLLOWED, AS_IS, INFLATED } body_ = UNFOLLOWED;
+  z_stream inflate_{};
 };

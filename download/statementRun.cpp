@@ -2,8 +2,8 @@
 
 #include <utility>
 
-void StatementRun::query(std::string sql, const char *prefix, Rows rows) {
-  steps_.insert(addAt_, Step{QUERY, std::move(sql), prefix, std::move(rows), {}, {}});
+void StatementRun::query(Statement statement, const char *prefix, Rows rows) {
+  steps_.insert(addAt_, Step{QUERY, std::move(statement), prefix, std::move(rows), {}, {}});
 }
 
 void StatementRun::then(std::function<void()> work) {
@@ -33,9 +33,9 @@ bool StatementRun::run(DbSession &s) {
         break;
       case QUERY: {
         DbResult result;
-        whole = dbQuery(s, step->sql, step->prefix, result);
+        whole = dbQuery(s, step->statement, step->prefix, result);
         if (!whole) break;
-        if (const Step *next = statementAhead(std::next(step))) s.ahead.send(s.conn, next->sql);
+        if (const Step *next = statementAhead(std::next(step))) s.ahead.send(s.conn, next->statement);
         step->rows(result);
         break;
       }

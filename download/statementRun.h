@@ -21,7 +21,7 @@ class StatementRun {
 
   // A statement, PREFIX as dbQuery takes it; its whole result goes to ROWS, which cannot end the
   // job.
-  void query(std::string sql, const char *prefix, Rows rows);
+  void query(Statement statement, const char *prefix, Rows rows);
   // Work that cannot end the job and makes no statement: a status, a label, a count. A statement
   // after it may be sent before it runs.
   void then(std::function<void()> work);
@@ -38,7 +38,7 @@ class StatementRun {
   enum Kind { QUERY, THEN, BARRIER };
   struct Step {
     Kind kind;
-    std::string sql;
+    Statement statement;
     const char *prefix;
     Rows rows;
     std::function<void()> work;

@@ -23,6 +23,8 @@
 #
 # OV_DB_INSTANCE names the instance (default "test"), so the demo, the tests and the benchmark
 # can run side by side; the folder also depends on the work tree, so two checkouts never share one.
+# OV_DB_TLS_DIR, when set, names a folder with cert.pem and key.pem: the server then offers
+# encrypted connections with that certificate.
 #
 # The server's port and local socket are bound before it starts (scripts/holdSockets.pl, which
 # runs "start" and "resume" again as "held start" and "held resume" with the two open) and handed
@@ -119,6 +121,7 @@ start_server() {
     admin_socket="$dir/sock"
     listen=(--socket="$admin_socket" --port="$(< "$dir/port")" --bind-address=127.0.0.1)
     [[ -f "$dir/init.sql" ]] && listen+=(--init-file="$dir/init.sql")
+    [[ -n "${OV_DB_TLS_DIR:-}" ]] && listen+=(--ssl-cert="$OV_DB_TLS_DIR/cert.pem" --ssl-key="$OV_DB_TLS_DIR/key.pem")
   else
     admin_socket="$dir/private.sock"
     listen=(--socket="$admin_socket" --skip-networking)

@@ -1,17 +1,23 @@
 // Replies no real server gives, from a peer that speaks the protocol, plain and compressed: each
-// ends the download through the failure exit and is told as it is, within bounded memory. Only a
-// reply past the bound is told as more than a list can hold; a broken one gets the client's text,
-// or ours where the client gives none. The bounds are those the README states, to the byte.
+// ends the download through the failure exit and is told as it is, within bounded memory. A reply
+// with other columns than its statement's is told as such, before the client reads its header;
+// only a reply past the bound is told as more than a list can hold; a broken one gets the
+// client's text, and one that falls silent names the wait that ended it. The bounds are those the
+// README states, to the byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/lang.h"
 #include "dbFixture.h"
+#include "download/DownloadDataBSat.h"
+#include "download/DownloadDataFSat.h"
 #include "download/dbServer.h"
+#include "download/download.h"
 #include "peakMemory.h"
 #include "protocolPeer.h"
 #include "tests/scopedEnv.h"
@@ -20,7 +26,7 @@ namespace {
 
 using peerPacket::Row;
 
-// What a flood may add to the process's peak resident memory: the bounded header the connector
+// What a flood may add to the process's peak memory (peakMemory.h): the bounded header the connector
 // keeps, the peer's own buffers, the rest of a job.
 constexpr long long PEAK_GROWTH_MAX = 32ll << 20;
 // A flood that no bound ends would end here, so that the test ends even on a program without one.
@@ -39,6 +45,9 @@ void header(ProtocolPeer::Reply &r, int columns) {
   r.packet(peerPacket::endOfRows());
 }
 
+// A row of COLUMNS values.
+Row values(int columns) { return Row(static_cast<size_t>(columns), std::string("1")); }
+
 // A peer whose answer to the message row is ANSWER; any later statement fails with a text of its
 // own.
 ProtocolPeer::Script messageRow(std::function<void(ProtocolPeer::Reply &)> answer) {
@@ -47,6 +56,44 @@ ProtocolPeer::Script messageRow(std::function<void(ProtocolPeer::Reply &)> answe
     else r.packet(peerPacket::error(1146, "no such table"));
   };
 }
+
+// The first statements of every download: the message row, every enabled satellite and every
+// transponder, the columns each names and its one row, if any.
+struct Answer {
+  const char *statement;  // a part of its text
+  int columns;
+  std::optional<Row> row;
+};
+const Answer FIRST_STATEMENTS[] = {{"FROM TeamMsg", 3, Row{"message", "N", "1.0"}},
+                                   {"FROM Sats WHERE", 4, std::nullopt},
+                                   {"FROM Transponders t", 11, std::nullopt}};
+
+// A peer that answers the first statements as a server does, but for the one with WHICH in its
+// text, which gets REPLY; any later statement fails with a text of its own.
+ProtocolPeer::Script firstStatements(const std::string &which, std::function<void(ProtocolPeer::Reply &)> reply) {
+  return [which, reply](ProtocolPeer::Reply &r, const std::string &sql) {
+    if (sql.find(which) != std::string::npos) return reply(r);
+    for (const Answer &a : FIRST_STATEMENTS) {
+      if (sql.find(a.statement) == std::string::npos) continue;
+      header(r, a.columns);
+      if (a.row) r.packet(peerPacket::row(*a.row));
+      r.packet(peerPacket::endOfRows());
+      return;
+    }
+    r.packet(peerPacket::error(1146, "no such table"));
+  };
+}
+
+using Job = DWORD(WINAPI *)(LPVOID);
+struct ListType {
+  const char *name;
+  Job job;
+};
+constexpr ListType LIST_TYPES[] = {
+    {"bouquets as channels", DownloadDataCh},
+    {"bouquets as satellites", DownloadDataBSat},
+    {"favourites as satellites", DownloadDataFSat},
+};
 
 }  // namespace
 
@@ -58,9 +105,9 @@ class HostileReplyTest : public DbTest {
     std::strcpy(cfgParam.mySqlIP, "127.0.0.1");
     select({{130}});
   }
-  int runAgainst(const ProtocolPeer &peer) {
+  int runAgainst(const ProtocolPeer &peer, Job job = DownloadDataCh) {
     ScopedEnv port("OV_DB_PORT", std::to_string(peer.port()));
-    return runJob();
+    return static_cast<int>(job(&p));
   }
   void expectFailedWith(const std::string &text) {
     EXPECT_EQ(status(0), MsgLang.errTitle);
@@ -68,15 +115,16 @@ class HostileReplyTest : public DbTest {
     EXPECT_FALSE(listReady());
     EXPECT_TRUE(IsWindowEnabled(Widget.hDownload));
   }
-  // The first statement of a session with PEER, sent as dbQuery sends it; OUT gets its rows.
-  bool query(const ProtocolPeer &peer, DbResult &out) {
+  // The first statement of a session with PEER, of COLUMNS columns, sent as dbQuery sends it; OUT
+  // gets its rows.
+  bool query(const ProtocolPeer &peer, unsigned columns, DbResult &out) {
     ScopedEnv port("OV_DB_PORT", std::to_string(peer.port()));
     DbSession s(&p);
     if (!dbConnect(s)) {
       ADD_FAILURE() << "no connection: " << status(1);
       return false;
     }
-    return dbQuery(s, "SELECT edge", nullptr, out);
+    return dbQuery(s, {columns, "SELECT edge"}, nullptr, out);
   }
 };
 
@@ -104,9 +152,8 @@ TEST_F(HostileReplyTest, ColumnDefinitionsWithoutEndEndInBoundedMemory) {
                           if (flood.ended && r.packet(peerPacket::endOfRows())) r.packet(peerPacket::endOfRows());
                         }));
       resetPeak();
-      const long long before = statusBytes("VmRSS:");
       EXPECT_EQ(runAgainst(peer), 1);
-      EXPECT_LT(statusBytes("VmHWM:") - before, PEAK_GROWTH_MAX);
+      EXPECT_LT(peakGrowth(), PEAK_GROWTH_MAX);
       expectFailedWith(MsgLang.dbTooMuch);
       EXPECT_TRUE(boxes().empty());
     }
@@ -142,10 +189,71 @@ TEST_F(HostileReplyTest, ABrokenReplyIsToldWithTheClientsText) {
     }
 }
 
-// A header that announces far more columns than it brings: the connector fails without a text.
-TEST_F(HostileReplyTest, AFailureWithoutTheClientsTextIsToldWithOurs) {
+// A result of one column less or more than its statement names, at the first statement of a
+// download (whose failure is told bare) and at a later one (told behind its name), is refused
+// before a row is read, whatever the rows: every reader reads a row as wide as its statement.
+TEST_F(HostileReplyTest, AResultWithOtherColumnsThanItsStatementIsRefusedBeforeItsRows) {
+  const struct {
+    const Answer &statement;
+    const char *told;  // the format the failure is told in
+  } statements[] = {{FIRST_STATEMENTS[0], "%s"}, {FIRST_STATEMENTS[2], "selectCmd: %s"}};
+  for (const ListType &type : LIST_TYPES)
+    for (const Protocol &protocol : PROTOCOLS)
+      for (const auto &at : statements)
+        for (int columns : {at.statement.columns - 1, at.statement.columns + 1}) {
+          SCOPED_TRACE(std::string(type.name) + ", " + protocol.name + ", " + at.statement.statement + ", " +
+                       std::to_string(columns));
+          ProtocolPeer peer(protocol.compressed, firstStatements(at.statement.statement, [&](ProtocolPeer::Reply &r) {
+                              header(r, columns);
+                              r.packet(peerPacket::row(values(columns)));
+                              r.packet(peerPacket::endOfRows());
+                            }));
+          EXPECT_EQ(runAgainst(peer, type.job), 1);
+          char told[sizeof MsgLang.dbOtherColumns + 16];
+          std::snprintf(told, sizeof told, at.told, MsgLang.dbOtherColumns);
+          expectFailedWith(told);
+          EXPECT_TRUE(boxes().empty());
+        }
+}
+
+// Headers of many columns, announced and sent within the bound of a header's bytes: 174,080
+// definitions of 26 bytes, with two rows or with 60 rows of nulls, and 51,882 of 100 bytes. The
+// client keeps each definition in structures several times its size, so the column count is
+// refused before the client reads a definition, in little memory.
+TEST_F(HostileReplyTest, AWideHeaderIsRefusedBeforeTheClientReadsIt) {
+  const struct {
+    const char *name;
+    int columns;
+    size_t nameBytes;  // of each definition, whose other fields take 26 bytes
+    int rows;
+    bool nulls;
+  } headers[] = {{"174,080 of 26 bytes, 2 rows", 174080, 0, 2, false},
+                 {"174,080 of 26 bytes, 60 rows of nulls", 174080, 0, 60, true},
+                 {"51,882 of 100 bytes", 51882, 37, 2, false}};
   for (const Protocol &protocol : PROTOCOLS)
-    for (unsigned long long columns : {100000ull, 4294967295ull}) {
+    for (const auto &h : headers) {
+      SCOPED_TRACE(std::string(protocol.name) + ", " + h.name);
+      ProtocolPeer peer(protocol.compressed, messageRow([&](ProtocolPeer::Reply &r) {
+                          r.packet(peerPacket::columnCount(h.columns));
+                          const std::string definition = peerPacket::definition(std::string(h.nameBytes, 'c'));
+                          for (int c = 0; c < h.columns; c++) r.packet(definition);
+                          r.packet(peerPacket::endOfRows());
+                          const Row row = h.nulls ? Row(h.columns) : values(h.columns);
+                          for (int i = 0; i < h.rows; i++) r.packet(peerPacket::row(row));
+                          r.packet(peerPacket::endOfRows());
+                        }));
+      resetPeak();
+      EXPECT_EQ(runAgainst(peer), 1);
+      EXPECT_LT(peakGrowth(), PEAK_GROWTH_MAX);
+      expectFailedWith(MsgLang.dbOtherColumns);
+    }
+}
+
+// A header that announces far more columns than it brings, up to the largest count the protocol
+// can give: the client would size its table of fields by it. It is refused before.
+TEST_F(HostileReplyTest, AHeaderAnnouncingFarMoreColumnsIsRefusedBeforeTheClientSizesItsFields) {
+  for (const Protocol &protocol : PROTOCOLS)
+    for (unsigned long long columns : {100000ull, 4294967295ull, 18446744073709551615ull}) {
       SCOPED_TRACE(std::string(protocol.name) + ", " + std::to_string(columns));
       ProtocolPeer peer(protocol.compressed, messageRow([&](ProtocolPeer::Reply &r) {
                           r.packet(peerPacket::columnCount(columns));
@@ -153,8 +261,64 @@ TEST_F(HostileReplyTest, AFailureWithoutTheClientsTextIsToldWithOurs) {
                           r.packet(peerPacket::endOfRows());
                         }));
       EXPECT_EQ(runAgainst(peer), 1);
-      expectFailedWith(MsgLang.dbNoReason);
+      expectFailedWith(MsgLang.dbOtherColumns);
     }
+}
+
+// A reply sent before its statement, behind the whole reply to the message row: the client
+// would take it for the reply to the next statement, however many columns it announces. It is
+// refused before the client reads it.
+TEST_F(HostileReplyTest, AReplyBeforeItsStatementIsRefused) {
+  for (const Protocol &protocol : PROTOCOLS)
+    for (unsigned long long columns : {4ull, 18446744073709551615ull}) {
+      SCOPED_TRACE(std::string(protocol.name) + ", " + std::to_string(columns));
+      ProtocolPeer peer(protocol.compressed, firstStatements("FROM TeamMsg", [&](ProtocolPeer::Reply &r) {
+                          header(r, 3);
+                          r.packet(peerPacket::row({"message", "N", "1.0"}));
+                          r.packet(peerPacket::endOfRows());
+                          r.packet(peerPacket::columnCount(columns));
+                          for (int c = 0; c < 4; c++) r.packet(peerPacket::definition("c" + std::to_string(c)));
+                          r.packet(peerPacket::endOfRows());
+                          r.packet(peerPacket::endOfRows());
+                        }));
+      EXPECT_EQ(runAgainst(peer), 1);
+      expectFailedWith(MsgLang.dbOtherColumns);
+    }
+}
+
+// A server that stops answering in the middle of a reply, in its header or in its rows, at the
+// first statement or at a later one: the client tells a lost connection, and the status names the
+// read time-out whose wait ended it, with its seconds.
+TEST_F(HostileReplyTest, AServerFallenSilentIsToldWithTheReadTimeOut) {
+  ScopedEnv read("OV_DB_READ_TIMEOUT", "1");
+  const std::string silent =
+      std::string("Lost connection to server during query. No answer from the server within DB_READ_TIMEOUT (1 s).");
+  const struct {
+    const char *name;
+    std::function<void(ProtocolPeer::Reply &, int columns)> start;  // then nothing
+  } stops[] = {{"in the header",
+                [](ProtocolPeer::Reply &r, int columns) {
+                  r.packet(peerPacket::columnCount(columns));
+                  r.packet(peerPacket::definition("c0"));
+                }},
+               {"in the rows", [](ProtocolPeer::Reply &r, int columns) {
+                  header(r, columns);
+                  for (int i = 0; i < 50; i++) r.packet(peerPacket::row(values(columns)));
+                }}};
+  const struct {
+    const Answer &statement;
+    std::string told;
+  } statements[] = {{FIRST_STATEMENTS[0], silent}, {FIRST_STATEMENTS[2], "selectCmd: " + silent}};
+  for (const Protocol &protocol : PROTOCOLS)
+    for (const auto &stop : stops)
+      for (const auto &at : statements) {
+        SCOPED_TRACE(std::string(protocol.name) + ", " + stop.name + ", " + at.statement.statement);
+        ProtocolPeer peer(protocol.compressed, firstStatements(at.statement.statement, [&](ProtocolPeer::Reply &r) {
+                            stop.start(r, at.statement.columns);
+                          }));
+        EXPECT_EQ(runAgainst(peer), 1);
+        expectFailedWith(at.told);
+      }
 }
 
 // The README's bounds at their edges: a row of ROW_BYTES_MAX bytes in its values is held and one
@@ -200,9 +364,71 @@ TEST_F(HostileReplyTest, TheBoundsHoldToTheByteOverBothProtocols) {
         r.packet(peerPacket::endOfRows());
       });
       DbResult out;
-      const bool held = query(peer, out);
+      const bool held = query(peer, columns, out);
       EXPECT_EQ(held, c.held > 0) << status(1);
       if (held) EXPECT_EQ(out.rows, c.held);
       else EXPECT_EQ(status(1), MsgLang.dbTooMuch);
+    }
+}
+
+// What one statement may bring at each bound, plain and compressed, as the README gives it: a
+// header whose definitions fill the bound of its bytes, rows at the bound of their number, of
+// their bytes and of one row's, and the header at its bound with rows at theirs. Each is held
+// whole, and the process's peak memory grows by less than the README's figure.
+TEST_F(HostileReplyTest, WhatOneStatementBringsStaysWithinTheReadmesFigure) {
+  constexpr long long STATEMENT_PEAK_MAX = 48ll << 20;
+  // Three definitions, each its name twice, that fill the header's bound but for what the reads
+  // that end it take along: the compressed packet that holds its end, with a row of 64 KiB, or a
+  // read ahead on the plain protocol.
+  constexpr size_t TAKEN_ALONG = size_t(160) << 10;
+  constexpr size_t NAME_BYTES = (REPLY_HEADER_BYTES_MAX - TAKEN_ALONG) / 6;
+  constexpr size_t HELD_ROW = size_t(64) << 10;  // one value of HELD_ROW - 5 bytes, two empty ones
+  const auto heldBytes = [](ProtocolPeer::Reply &r) {
+    for (size_t i = 0; i < HELD_BYTES_MAX / HELD_ROW; i++)
+      r.packet(peerPacket::row({std::string(HELD_ROW - 15, 'h'), "", ""}));
+  };
+  const struct {
+    const char *name;
+    size_t nameBytes;
+    std::function<void(ProtocolPeer::Reply &)> rows;
+    uint64_t held;
+  } cases[] = {
+      {"a header at its bound", NAME_BYTES, [](ProtocolPeer::Reply &) {}, 0},
+      {"HELD_ROWS_MAX rows", 1,
+       [](ProtocolPeer::Reply &r) {
+         for (uint64_t i = 0; i < HELD_ROWS_MAX; i++) r.packet(peerPacket::row({"a", "b", "c"}));
+       },
+       HELD_ROWS_MAX},
+      {"rows of HELD_BYTES_MAX", 1, heldBytes, HELD_BYTES_MAX / HELD_ROW},
+      {"a row of ROW_BYTES_MAX", 1,
+       [](ProtocolPeer::Reply &r) { r.packet(peerPacket::row({std::string(ROW_BYTES_MAX, 'r'), "", ""})); }, 1},
+      {"a header at its bound, rows of HELD_BYTES_MAX", NAME_BYTES, heldBytes, HELD_BYTES_MAX / HELD_ROW},
+      {"a header at its bound, a short row, rows of ROW_BYTES_MAX", NAME_BYTES,
+       [](ProtocolPeer::Reply &r) {
+         // The short row ends the compressed packet that ends the header.
+         r.packet(peerPacket::row({"s", "", ""}));
+         r.flush();
+         for (size_t i = 0; i < HELD_BYTES_MAX / ROW_BYTES_MAX - 1; i++)
+           r.packet(peerPacket::row({std::string(ROW_BYTES_MAX - 20, 'r'), "", ""}));
+       },
+       HELD_BYTES_MAX / ROW_BYTES_MAX},
+  };
+  for (const Protocol &protocol : PROTOCOLS)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(protocol.name) + ", " + c.name);
+      ProtocolPeer peer(protocol.compressed, [&](ProtocolPeer::Reply &r, const std::string &) {
+        r.packet(peerPacket::columnCount(3));
+        for (int d = 0; d < 3; d++) r.packet(peerPacket::definition(std::string(c.nameBytes, 'n')));
+        r.packet(peerPacket::endOfRows());
+        c.rows(r);
+        r.packet(peerPacket::endOfRows());
+      });
+      resetPeak();
+      {
+        DbResult out;
+        EXPECT_TRUE(query(peer, 3, out)) << status(1);
+        EXPECT_EQ(out.rows, c.held);
+      }
+      EXPECT_LT(peakGrowth(), STATEMENT_PEAK_MAX);
     }
 }

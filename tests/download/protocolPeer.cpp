@@ -11,8 +11,9 @@
 namespace {
 
 constexpr size_t PACKET_HEAD = 4, COMPRESSED_HEAD = 7;
-// What the peer gathers before it sends it, compressed into one packet or as it is.
-constexpr size_t COMPRESS_CHUNK = size_t(1) << 20, PLAIN_CHUNK = size_t(64) << 10;
+// What the peer gathers before it sends it, compressed into one packet or as it is; a server
+// compresses what fills its network buffer of 16 KiB.
+constexpr size_t COMPRESS_CHUNK = size_t(16) << 10, PLAIN_CHUNK = size_t(64) << 10;
 constexpr uint32_t SERVER_CAPABILITIES = CLIENT_MYSQL | CLIENT_LONG_FLAG | CLIENT_CONNECT_WITH_DB |
                                          CLIENT_PROTOCOL_41 | CLIENT_TRANSACTIONS | CLIENT_SECURE_CONNECTION |
                                          CLIENT_PLUGIN_AUTH;

@@ -19,7 +19,7 @@
 
 namespace {
 
-// What the job may add to the process's peak resident memory: the result it holds (32 MiB at the
+// What the job may add to the process's peak memory (peakMemory.h): the result it holds (32 MiB at the
 // most), the connector's largest row and the rest of a job.
 constexpr long long PEAK_GROWTH_MAX = 64ll << 20;
 
@@ -53,9 +53,8 @@ TEST_F(ResultBoundTest, AResultPastTheBoundEndsTheDownloadInBoundedMemory) {
       ScopedEnv port("OV_DB_PORT", std::to_string(link.port()));
       flood(shape);
       resetPeak();
-      const long long before = statusBytes("VmRSS:");
       EXPECT_EQ(runJob(), 1);
-      EXPECT_LT(statusBytes("VmHWM:") - before, PEAK_GROWTH_MAX);
+      EXPECT_LT(peakGrowth(), PEAK_GROWTH_MAX);
       EXPECT_EQ(status(0), MsgLang.errTitle);
       EXPECT_EQ(status(1), MsgLang.dbTooMuch);
       EXPECT_FALSE(listReady());

@@ -18,7 +18,7 @@
 namespace {
 
 // A statement whose one row is its own name.
-std::string named(const std::string &name) { return "SELECT '" + name + "'"; }
+Statement named(const std::string &name) { return {1, "SELECT '" + name + "'"}; }
 
 // Whether PROXY has received N statements within a generous limit.
 bool received(const StatementProxy &proxy, size_t n) {
@@ -48,7 +48,7 @@ class StatementRunTest : public DbTest {
   }
   std::vector<std::string> namedAll(const std::vector<std::string> &names) {
     std::vector<std::string> out;
-    for (const std::string &n : names) out.push_back(named(n));
+    for (const std::string &n : names) out.push_back(named(n).sql);
     return out;
   }
 

@@ -1,0 +1,20 @@
+// The reads by which the connector takes a connection's bytes below its packets, routed through a
+// ReplyBound on the thread that uses the connection: on a plain connection the read of its socket
+// (through a copy of the connector's socket methods), on an encrypted one the TLS library's read
+// of the decrypted stream, which the connector takes from SSL_read of its connection's TLS
+// session while the library reads the socket itself. Both rest on the connector's layout of its
+// connection (MARIADB_PVIO, MARIADB_TLS, PVIO_METHODS), which no public promise keeps between
+// versions: with a connector of another major or minor version than the one the program was
+// built against, nothing is routed and the connector reads as its own.
+#pragma once
+#include <mysql.h>
+
+class ReplyBound;
+
+// The connector in use is of the version (major and minor) the program was built against.
+bool connectorAsBuilt();
+// Routes the reads of CONN, which is connected, through BOUND on this thread from now on; false
+// when the connector is another, and nothing is routed.
+bool routeReads(MYSQL *conn, ReplyBound *bound);
+// BOUND takes no more reads.
+void endRoute(ReplyBound *bound);

@@ -1,0 +1,80 @@
+#include "download/replyHeader.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t PACKET_HEAD = 4;
+// The first payload byte of an OK packet, an error, a request for a local file and the end
+// marker; 0xFC, 0xFD and (in a packet longer than an end marker) 0xFE give a count in the 2, 3 or
+// 8 bytes after them, any other byte is a count itself.
+constexpr unsigned char OK = 0x00, ERROR = 0xFF, LOCAL_FILE = 0xFB, COUNT_2 = 0xFC, COUNT_3 = 0xFD, END = 0xFE;
+constexpr size_t END_PACKET_MAX = 8;
+
+uint64_t littleEndian(const unsigned char *p, size_t n) {
+  uint64_t v = 0;
+  for (size_t i = n; i-- > 0;) v = v << 8 | p[i];
+  return v;
+}
+
+// The bytes of a count that follow FIRST in a packet of LENGTH bytes.
+size_t countBytes(unsigned char first, size_t length) {
+  if (first == COUNT_2) return 2;
+  if (first == COUNT_3) return 3;
+  return first == END && length > END_PACKET_MAX ? 8 : 0;
+}
+
+}  // namespace
+
+void ReplyHeader::expect(unsigned columns) {
+  *this = ReplyHeader{};
+  columns_ = columns;
+  state_ = COMING;
+}
+
+ReplyHeader::State ReplyHeader::follow(const unsigned char *bytes, size_t n) {
+  while (n > 0 && state_ == COMING) {
+    if (headHave_ < PACKET_HEAD) {
+      head_[headHave_++] = *bytes++, n--;
+      if (headHave_ < PACKET_HEAD) continue;
+      length_ = littleEndian(head_, 3);
+      payloadLeft_ = length_;
+      leadHave_ = 0;
+      leadNeed_ = std::min<size_t>(length_, 1);
+      if (leadNeed_ == 0) decide();
+    } else if (leadHave_ < leadNeed_) {
+      const size_t take = std::min(n, leadNeed_ - leadHave_);
+      std::copy(bytes, bytes + take, lead_ + leadHave_);
+      leadHave_ += take, payloadLeft_ -= take, bytes += take, n -= take;
+      if (packet_ == 0 && leadHave_ == 1) leadNeed_ = std::min(length_, 1 + countBytes(lead_[0], length_));
+      if (leadHave_ == leadNeed_) decide();
+    } else {
+      const size_t skip = std::min(n, payloadLeft_);
+      payloadLeft_ -= skip, bytes += skip, n -= skip;
+      if (payloadLeft_ == 0) nextPacket();
+    }
+  }
+  return state_;
+}
+
+void ReplyHeader::decide() {
+  const bool end = length_ > 0 && length_ <= END_PACKET_MAX && lead_[0] == END;
+  if (packet_ == 0) {
+    const unsigned char first = length_ > 0 ? lead_[0] : LOCAL_FILE;
+    const size_t more = countBytes(first, length_);
+    if (first == OK || first == ERROR) state_ = WHOLE;
+    else if (first == LOCAL_FILE || end || leadHave_ < 1 + more) state_ = OTHER;
+    else if ((more ? littleEndian(lead_ + 1, more) : first) != columns_) state_ = OTHER;
+  } else if (packet_ <= columns_) {
+    // A definition; the end marker may not come before the count is reached.
+    if (end) state_ = OTHER;
+  } else {
+    state_ = end ? WHOLE : TOO_LONG;
+  }
+  if (state_ == COMING && payloadLeft_ == 0) nextPacket();
+}
+
+void ReplyHeader::nextPacket() {
+  headHave_ = 0;
+  packet_++;
+}

@@ -1,0 +1,37 @@
+// The header of a statement's reply, followed packet by packet as its bytes come, before the
+// connector takes them. Each packet is a 3-byte length, a sequence number and its payload. An OK
+// packet (no result set) or an error is the whole reply; a result set starts with its column
+// count, which must be the statement's, then as many column definitions and their end marker.
+// Anything else is no answer to the statement (a count of other columns, fewer definitions, a
+// request for a local file), and definitions past the count are more than the statement asks
+// for, which the connector would keep to the last. Of each packet only the bytes that tell its
+// kind are looked at; the rest is skipped as it comes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class ReplyHeader {
+ public:
+  enum State { COMING, WHOLE, OTHER, TOO_LONG };
+
+  // A reply to a statement of COLUMNS columns (0 for one without a result set) comes next.
+  void expect(unsigned columns);
+  // Follows the next N bytes of the reply; bytes after the header's end are not looked at.
+  State follow(const unsigned char *bytes, size_t n);
+  State state() const { return state_; }
+
+ private:
+  // The packet's first payload bytes are in: its kind decides.
+  void decide();
+  void nextPacket();
+
+  unsigned columns_ = 0;
+  State state_ = WHOLE;
+  uint64_t packet_ = 0;  // which packet of the reply comes: 0 the first
+  unsigned char head_[4] = {};
+  size_t headHave_ = 0;
+  size_t length_ = 0, payloadLeft_ = 0;
+  // The payload's first bytes: a column count takes up to 9.
+  unsigned char lead_[9] = {};
+  size_t leadHave_ = 0, leadNeed_ = 0;
+};

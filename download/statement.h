@@ -1,0 +1,10 @@
+// A statement with the number of columns of its result, as its SELECT list names them (0 for one
+// that gives no result set): each reader reads a row as wide as that, so a reply with other
+// columns is refused before any row is read. A reply without a result set is always taken.
+#pragma once
+#include <string>
+
+struct Statement {
+  unsigned columns;
+  std::string sql;
+};

@@ -1,0 +1,111 @@
+// The header of a reply as the bound follows it before the client takes it, from packets made as
+// a server makes them, whole and split at every byte: the reads that bring a reply end anywhere.
+#include "download/replyHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "protocolPeer.h"
+
+namespace {
+
+// PAYLOADS as packets on the wire, each behind its length and sequence number.
+std::string packets(const std::vector<std::string> &payloads) {
+  std::string out;
+  uint8_t sequence = 1;
+  for (const std::string &p : payloads) {
+    const size_t n = p.size();
+    out += {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), static_cast<char>(sequence++)};
+    out += p;
+  }
+  return out;
+}
+
+// A result header of COLUMNS definitions, announced as ANNOUNCED columns.
+std::vector<std::string> result(uint64_t announced, int columns) {
+  std::vector<std::string> out{peerPacket::columnCount(announced)};
+  for (int c = 0; c < columns; c++) out.push_back(peerPacket::definition("column " + std::to_string(c)));
+  out.push_back(peerPacket::endOfRows());
+  return out;
+}
+
+std::vector<std::string> withRows(std::vector<std::string> header) {
+  header.push_back(peerPacket::row({"a", "b", "c"}));
+  header.push_back(peerPacket::endOfRows());
+  return header;
+}
+
+const struct {
+  const char *name;
+  unsigned columns;  // that the statement names
+  std::vector<std::string> reply;
+  ReplyHeader::State state;
+} CASES[] = {
+    {"no result set", 3, {peerPacket::ok()}, ReplyHeader::WHOLE},
+    {"no result set, for a statement of none", 0, {peerPacket::ok()}, ReplyHeader::WHOLE},
+    {"an error", 3, {peerPacket::error(1146, "no such table")}, ReplyHeader::WHOLE},
+    {"the statement's 3 columns, and rows after", 3, withRows(result(3, 3)), ReplyHeader::WHOLE},
+    {"the statement's 300 columns, a count of 3 bytes", 300, result(300, 300), ReplyHeader::WHOLE},
+    {"the statement's 70,000 columns, a count of 4 bytes", 70000, result(70000, 70000), ReplyHeader::WHOLE},
+    {"2 columns for 3", 3, result(2, 2), ReplyHeader::OTHER},
+    {"4 columns for 3", 3, result(4, 4), ReplyHeader::OTHER},
+    {"a result for a statement of none", 0, result(1, 1), ReplyHeader::OTHER},
+    {"3 announced, 2 sent", 3, result(3, 2), ReplyHeader::OTHER},
+    {"3 announced, 4 sent", 3, result(3, 4), ReplyHeader::TOO_LONG},
+    {"3 announced, definitions without end", 3, {peerPacket::columnCount(3), peerPacket::definition("a"),
+      peerPacket::definition("b"), peerPacket::definition("c"), peerPacket::definition("d")}, ReplyHeader::TOO_LONG},
+    {"the largest count", 3, result(UINT64_MAX, 3), ReplyHeader::OTHER},
+    {"the statement's 3 columns in a count of 8 bytes", 3,
+     {"\xFE" + std::string("\x03\0\0\0\0\0\0\0", 8), peerPacket::definition("a"), peerPacket::definition("b"),
+      peerPacket::definition("c"), peerPacket::endOfRows()},
+     ReplyHeader::WHOLE},
+    {"a request for a local file", 3, {"\xFB/etc/passwd"}, ReplyHeader::OTHER},
+    {"an end marker first", 3, {peerPacket::endOfRows()}, ReplyHeader::OTHER},
+    {"an empty packet", 3, {""}, ReplyHeader::OTHER},
+    {"a count cut short", 300, {"\xFC\x2C"}, ReplyHeader::OTHER},
+};
+
+// Where a reply of SIZE bytes is split in two: anywhere, or in a long one wherever the kind of a
+// packet is told, near its start and its end.
+std::vector<size_t> splits(size_t size) {
+  constexpr size_t NEAR = 200;
+  std::vector<size_t> at;
+  for (size_t i = 1; i < size; i++)
+    if (i < NEAR || i > size - NEAR) at.push_back(i);
+  return at;
+}
+
+}  // namespace
+
+TEST(ReplyHeader, FollowsAReplyWholeOrSplitAnywhere) {
+  for (const auto &c : CASES) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = packets(c.reply);
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    ReplyHeader whole;
+    whole.expect(c.columns);
+    EXPECT_EQ(whole.follow(data, bytes.size()), c.state);
+    for (size_t split : splits(bytes.size())) {
+      ReplyHeader parts;
+      parts.expect(c.columns);
+      parts.follow(data, split);
+      EXPECT_EQ(parts.follow(data + split, bytes.size() - split), c.state) << "split after byte " << split;
+    }
+    ReplyHeader bytewise;
+    bytewise.expect(c.columns);
+    for (size_t i = 0; i < bytes.size(); i++) bytewise.follow(data + i, 1);
+    EXPECT_EQ(bytewise.state(), c.state);
+  }
+}
+
+// A header whose end marker has not come is still coming: the reads that bring it go on.
+TEST(ReplyHeader, AHeaderWithoutItsEndIsComing) {
+  std::vector<std::string> header = result(3, 3);
+  header.pop_back();
+  const std::string bytes = packets(header);
+  ReplyHeader h;
+  h.expect(3);
+  EXPECT_EQ(h.follow(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()), ReplyHeader::COMING);
+}
