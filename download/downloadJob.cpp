@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/formatText.h"
+#include "core/keepFreedMemory.h"
 #include "core/lang.h"
 #include "core/widget.h"
 #include "download/clauses.h"
@@ -133,14 +134,18 @@ bool memoryMissing(DownloadJob &j) {
   return false;
 }
 
+std::unique_ptr<T_workTables> newWorkTables() {
+  waitForReadyHeap();
+  return std::unique_ptr<T_workTables>(new (std::nothrow) T_workTables);
+}
+
 bool startJob(DownloadJob &j) {
   T_FnPARAM *p = j.p;
   ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
-  adviseHugePages(p->chDB, sizeof *p->chDB);
-  adviseHugePages(p->chFavDB, sizeof *p->chFavDB);
   p->satDB->count = p->tpDB->count = p->chDB->count = p->favDB->count = p->chFavDB->count = 0;
   *p->Report = T_Report{};
-  j.work.reset(new (std::nothrow) T_workTables);
+  // After the greying, which the window shows while the job waits for the heap.
+  j.work = newWorkTables();
   if (!j.work) return memoryMissing(j);
   j.work->audioCount = j.work->casCount = j.work->favCount = 0;
   return true;

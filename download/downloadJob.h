@@ -46,6 +46,17 @@ struct T_workTables {
   std::vector<Refusal> apidRefusals;
 };
 
+// What a download takes from the heap at its peak, with room to spare: the working tables above,
+// the rows of one reply held whole, the indexes of the channels and transponders and the
+// connector's buffers come to about 8 MiB for the largest list the tables take. The window's
+// start makes this much ready, so that the first download does not wait for it page by page.
+constexpr size_t DOWNLOAD_HEAP_BYTES = size_t(16) << 20;
+
+// The working tables of a job, taken from the heap once the start's readying of it has ended, so
+// that a download clicked as soon as the window came up does not take fresh pages beside what is
+// still being made ready. Uninitialised; null when the memory is not there.
+std::unique_ptr<T_workTables> newWorkTables();
+
 // What did not fit: the list is cut at the capacity and the user is told which part.
 enum ListCut : unsigned {
   CUT_SAT = 1u << 0, CUT_TP = 1u << 1, CUT_CH = 1u << 2, CUT_CHFAV = 1u << 3,
