@@ -2,9 +2,8 @@
 
 #include <malloc.h>
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -18,16 +17,13 @@ constexpr int ONE_HEAP = 1;
 
 bool heapKeeps = false;
 
-std::mutex readyingMutex;
-std::condition_variable readyingEnded;
-bool readying = false;
+// Whether a readying begun has not ended. An atomic, which the process's end does not destroy
+// while a thread that ended it may still be leaving the notification.
+std::atomic<int> readying{0};
 
 void endReadying() {
-  {
-    std::lock_guard<std::mutex> lock(readyingMutex);
-    readying = false;
-  }
-  readyingEnded.notify_all();
+  readying = 0;
+  readying.notify_all();
 }
 
 void readyHeap(size_t bytes) {
@@ -50,10 +46,7 @@ void keepFreedMemory() {
 void readyHeapMeanwhile(size_t bytes) {
   if (!heapKeeps) return;
   // Begun here, before the thread exists, so that a job started at once already waits.
-  {
-    std::lock_guard<std::mutex> lock(readyingMutex);
-    readying = true;
-  }
+  readying = 1;
   try {
     std::thread(readyHeap, bytes).detach();
   } catch (const std::system_error &) {
@@ -61,7 +54,4 @@ void readyHeapMeanwhile(size_t bytes) {
   }
 }
 
-void waitForReadyHeap() {
-  std::unique_lock<std::mutex> lock(readyingMutex);
-  readyingEnded.wait(lock, [] { return !readying; });
-}
+void waitForReadyHeap() { readying.wait(1); }
