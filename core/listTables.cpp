@@ -1,13 +1,10 @@
 #include "core/listTables.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "core/copyText.h"
+#include "core/readyPages.h"
 
 T_dbSat satDB;
 T_dbTp tpDB;
@@ -20,10 +17,6 @@ T_Report Report;
 
 namespace {
 
-// Pages are made ready a quarter megabyte at a time: between two pieces the system serves the
-// window's thread, which may wait for the same lock while it builds the window.
-constexpr uintptr_t READY_PIECE = 256 << 10;
-
 struct TableBytes {
   void *table;
   size_t size;
@@ -34,30 +27,14 @@ const TableBytes DOWNLOAD_TABLES[] = {{&chDB, sizeof chDB}, {&chFavDB, sizeof ch
                                       {&AllTpDB, sizeof AllTpDB}, {&satDB, sizeof satDB},
                                       {&AllSatDB, sizeof AllSatDB}, {&favDB, sizeof favDB}};
 
-uintptr_t pageSize() { return static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)); }
-
 }  // namespace
-
-void adviseHugePages(void *table, size_t size) {
-  // The advice takes whole pages.
-  const uintptr_t page = pageSize();
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(table) + page - 1) & ~(page - 1);
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(table) + size) & ~(page - 1);
-  if (to > from) madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-}
 
 // Pages of the usual size: huge pages asked for here would have the system gather free memory
 // for them meanwhile, which held up the window's appearance.
 void readyListTables() {
-  const uintptr_t page = pageSize();
-  for (const TableBytes &t : DOWNLOAD_TABLES) {
-    const uintptr_t end = reinterpret_cast<uintptr_t>(t.table) + t.size;
-    for (uintptr_t at = reinterpret_cast<uintptr_t>(t.table) & ~(page - 1); at < end; at += READY_PIECE) {
-      // A system without this advice (before Linux 5.14) leaves the pages to the first download.
-      if (madvise(reinterpret_cast<void *>(at), std::min(READY_PIECE, end - at), MADV_POPULATE_WRITE) != 0)
-        return;
-    }
-  }
+  for (const TableBytes &t : DOWNLOAD_TABLES)
+    // A system without this leaves the pages to the first download.
+    if (!readyPages(t.table, t.size)) return;
 }
 
 void makeFakeAudio(T_dbChItem &ch) {

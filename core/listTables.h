@@ -186,11 +186,6 @@ extern T_dbAllSat AllSatDB;
 extern T_dbAllTp AllTpDB;
 extern T_Report Report;
 
-// Asks the system to back the whole pages of a large table with huge pages: a download that fills
-// the channel table then takes a few dozen page faults on its first touch instead of thousands.
-// Only advice; the table works the same where the system does not follow it.
-void adviseHugePages(void *table, size_t size);
-
 // Has the system give the download's tables their pages now, zeroed and writable, so that the
 // first download does not wait for tens of megabytes of them page by page; a later one finds
 // them so anyway. The system does it without touching the tables' bytes, so a download that runs

@@ -68,7 +68,7 @@ void readMemberships(DownloadJob &j) {
     const T_idxSat &sel = *j.p->satParam;
     int listSats = j.p->satDB->count;
     float share = listSats ? SHARE_MEMBERS / static_cast<float>(listSats) : 0;
-    if (!startMemberships(j)) return false;
+    startMemberships(j);
     for (int i = 1, n = usedCount(sel.count, SAT_SLOTS); i <= n; ++i)
       if (sel.item[i].enable == 1) readSatMemberships(j, sel.item[i].satId, GROUP_BY_BOUQUET, share, nullptr);
     return true;

@@ -235,7 +235,7 @@ void readAudioCas(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
 
 // Step 13.
 void readMemberships(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
-  j.run.barrier([&j] { return startMemberships(j); });
+  j.run.then([&j] { startMemberships(j); });
   const float step = SHARE_MEMBERS / static_cast<float>(sats.size());
   for (const T_dbSatItem &s : sats) {
     readSatMemberships(j, s.satKey, GROUP_BY_BOUQUET, 0, SELECT_CH_FAV);
@@ -260,8 +260,8 @@ DWORD WINAPI DownloadDataCh(LPVOID param) {
   readSatelliteRows(j, sats);
   readTransponders(j, sats);
   readChannels(j, sats);
+  matchAsGathered(j);
   readAudioCas(j, sats);
-  j.run.barrier([&j] { return matchAudioCas(j); });
   readFavGroups(j, SELECT_FAV);
   readMemberships(j, sats);
   if (!j.run.run(j.s)) return dbFailExit(j.s);

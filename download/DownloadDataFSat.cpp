@@ -62,7 +62,7 @@ void readChannels(DownloadJob &j, GroupPass &pass) {
 void readMemberships(DownloadJob &j) {
   j.run.barrier([&j] {
     const T_dbSat &satDB = *j.p->satDB;
-    if (!startMemberships(j)) return false;
+    startMemberships(j);
     bool any = false;
     int lastSat = 0;
     for (int i = 1; i <= satDB.count; ++i) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/formatText.h"
+#include "core/keepFreedMemory.h"
 #include "core/lang.h"
 #include "core/widget.h"
 #include "download/clauses.h"
@@ -58,18 +59,14 @@ bool sidFits(MYSQL_ROW row, int col) { return idFits(row[col], MAX_ID); }
 
 RowKey channelKey(int satKey, int stpId, const char *sid) { return RowKey(satKey, stpId, 0, sid); }
 
-// Made once the channel pass is over; the fake channels stand in it too, as a membership may name
-// one.
-bool indexChannels(DownloadJob &j) {
-  if (j.channelsIndexed) return true;
+// Made once the channel pass is over, in memory taken at the job's start; the fake channels stand
+// in it too, as a membership may name one.
+void indexChannels(DownloadJob &j) {
   const T_dbCh &chDB = *j.p->chDB;
-  if (!j.channels.init(chDB.count)) return memoryMissing(j);
   for (int c = 1; c <= chDB.count; ++c) {
     const T_dbChItem &ch = chDB.item[c];
     j.channels.add(c, channelKey(ch.satKey, ch.stpId, ch.sid));
   }
-  j.channelsIndexed = true;
-  return true;
 }
 
 // The real channels of ROW's service, in table order, each through ADD.
@@ -78,6 +75,42 @@ void forRealChannels(DownloadJob &j, const Row &row, Add add) {
   T_dbCh &chDB = *j.p->chDB;
   for (int c = j.channels.first(channelKey(row.satKey, row.stpId, row.sid)); c; c = j.channels.next(c))
     if (!chDB.item[c].fake) add(chDB.item[c]);
+}
+
+// The audio rows FROM to TO of the working table onto their channels, row by row in table order,
+// so each channel takes its tracks in the server's order.
+void attachAudio(DownloadJob &j, int from, int to) {
+  const T_workTables &w = *j.work;
+  for (int i = from; i <= to; ++i) {
+    const T_audioRow &a = w.audio[i];
+    forRealChannels(j, a, [&](T_dbChItem &ch) {
+      if (a.refused) {
+        j.leftOut.note(LEFT_OUT_AUDIO, ch.satId, ch.stpId,
+                       {"sid " + std::string(ch.sid) + " apid", w.apidRefusals[a.refused - 1].value});
+      } else if (ch.audioCount == AUDIO_SLOTS - 1) {
+        j.cut |= CUT_AUDIO;
+      } else {
+        T_dbAudio &e = ch.audio[++ch.audioCount];
+        std::memcpy(e.apid, a.apid, sizeof a.apid);
+        e.langId = a.langId;
+        std::memcpy(e.langName, a.langName, sizeof a.langName);
+        e.dts = a.dts;
+        e.ac3 = a.ac3;
+      }
+    });
+  }
+}
+
+// The CA rows FROM to TO of the working table onto their channels, in table order.
+void attachCas(DownloadJob &j, int from, int to) {
+  const T_workTables &w = *j.work;
+  for (int i = from; i <= to; ++i)
+    forRealChannels(j, w.cas[i], [&](T_dbChItem &ch) {
+      if (ch.casCount == CAS_SLOTS - 1)
+        j.cut |= CUT_CAS;
+      else
+        ch.casId[++ch.casCount] = w.cas[i].casId;
+    });
 }
 
 Statement membershipQuery(const DownloadJob &j, int satId) {
@@ -133,15 +166,21 @@ bool memoryMissing(DownloadJob &j) {
   return false;
 }
 
+std::unique_ptr<T_workTables> newWorkTables() {
+  waitForReadyHeap();
+  return std::unique_ptr<T_workTables>(new (std::nothrow) T_workTables);
+}
+
 bool startJob(DownloadJob &j) {
   T_FnPARAM *p = j.p;
   ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
-  adviseHugePages(p->chDB, sizeof *p->chDB);
-  adviseHugePages(p->chFavDB, sizeof *p->chFavDB);
   p->satDB->count = p->tpDB->count = p->chDB->count = p->favDB->count = p->chFavDB->count = 0;
   *p->Report = T_Report{};
-  j.work.reset(new (std::nothrow) T_workTables);
-  if (!j.work) return memoryMissing(j);
+  // After the greying, which the window shows while the job waits for the heap.
+  j.work = newWorkTables();
+  // Taken now, for the largest channel table, so that no step after the connection can end the
+  // job for it and the statements may go on while the index is made.
+  if (!j.work || !j.channels.init(DBCH_SLOTS - 1)) return memoryMissing(j);
   j.work->audioCount = j.work->casCount = j.work->favCount = 0;
   return true;
 }
@@ -195,6 +234,7 @@ void gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
                   "AND a.sat_id=" + std::to_string(satKey) + " ORDER BY a.stp_id, a.sid, a.sort_id"},
               prefix, [&j, satKey, share](DbResult &r) {
   T_workTables &w = *j.work;
+  const int first = w.audioCount + 1;
   gatherRows(j, r, share, w.audio, w.audioCount, AUDIO_ROW_SLOTS, CUT_AUDIO,
              [&](T_audioRow &a, MYSQL_ROW row) {
                if (!sidFits(row, 1)) return false;
@@ -218,6 +258,7 @@ void gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix) {
                fieldText(a.langName, row, 6);
                return true;
              });
+  attachAudio(j, first, w.audioCount);
   });
 }
 
@@ -226,6 +267,7 @@ void gatherCas(DownloadJob &j, int satKey, float share) {
                       " ORDER BY stp_id, sid"},
               nullptr, [&j, satKey, share](DbResult &r) {
   T_workTables &w = *j.work;
+  const int first = w.casCount + 1;
   gatherRows(j, r, share, w.cas, w.casCount, CAS_ROW_SLOTS, CUT_CAS, [&](T_casRow &c, MYSQL_ROW row) {
     if (!sidFits(row, 1)) return false;
     c.satKey = satKey;
@@ -234,46 +276,21 @@ void gatherCas(DownloadJob &j, int satKey, float share) {
     c.casId = fieldInt(row, 2);
     return true;
   });
+  attachCas(j, first, w.casCount);
   });
 }
 
-bool matchAudioCas(DownloadJob &j) {
-  if (!indexChannels(j)) return false;
-  T_dbCh &chDB = *j.p->chDB;
-  for (int c = 1; c <= chDB.count; ++c) {
-    T_dbChItem &ch = chDB.item[c];
-    ch.audioCount = 0;
-    ch.casCount = 0;
-    if (ch.fake) makeFakeAudio(ch);
-  }
-  // Row by row in table order, so each channel takes its tracks and systems in the server's order.
-  const T_workTables &w = *j.work;
-  for (int i = 1; i <= w.audioCount; ++i) {
-    const T_audioRow &a = w.audio[i];
-    forRealChannels(j, a, [&](T_dbChItem &ch) {
-      if (a.refused) {
-        j.leftOut.note(LEFT_OUT_AUDIO, ch.satId, ch.stpId,
-                       {"sid " + std::string(ch.sid) + " apid", w.apidRefusals[a.refused - 1].value});
-      } else if (ch.audioCount == AUDIO_SLOTS - 1) {
-        j.cut |= CUT_AUDIO;
-      } else {
-        T_dbAudio &e = ch.audio[++ch.audioCount];
-        std::memcpy(e.apid, a.apid, sizeof a.apid);
-        e.langId = a.langId;
-        std::memcpy(e.langName, a.langName, sizeof a.langName);
-        e.dts = a.dts;
-        e.ac3 = a.ac3;
-      }
-    });
-  }
-  for (int i = 1; i <= w.casCount; ++i)
-    forRealChannels(j, w.cas[i], [&](T_dbChItem &ch) {
-      if (ch.casCount == CAS_SLOTS - 1)
-        j.cut |= CUT_CAS;
-      else
-        ch.casId[++ch.casCount] = w.cas[i].casId;
-    });
-  return true;
+void matchAsGathered(DownloadJob &j) {
+  j.run.then([&j] {
+    indexChannels(j);
+    T_dbCh &chDB = *j.p->chDB;
+    for (int c = 1; c <= chDB.count; ++c) {
+      T_dbChItem &ch = chDB.item[c];
+      ch.audioCount = 0;
+      ch.casCount = 0;
+      if (ch.fake) makeFakeAudio(ch);
+    }
+  });
 }
 
 void readFavGroups(DownloadJob &j, const char *prefix) {
@@ -293,11 +310,7 @@ void readFavGroups(DownloadJob &j, const char *prefix) {
   });
 }
 
-bool startMemberships(DownloadJob &j) {
-  if (!indexChannels(j)) return false;
-  jobStatusf(j.w(), 1, "%s -> Channels Favorite", j.lang()->dbReading);
-  return true;
-}
+void startMemberships(DownloadJob &j) { jobStatusf(j.w(), 1, "%s -> Channels Favorite", j.lang()->dbReading); }
 
 void readSatMemberships(DownloadJob &j, int satId, MemberGroup group, float share, const char *prefix) {
   j.run.query(membershipQuery(j, satId), prefix, [&j, group, share](DbResult &r) {

@@ -46,6 +46,17 @@ struct T_workTables {
   std::vector<Refusal> apidRefusals;
 };
 
+// What a download takes from the heap at its peak, with room to spare: the working tables above,
+// the rows of one reply held whole, the indexes of the channels and transponders and the
+// connector's buffers come to about 8 MiB for the largest list the tables take. The window's
+// start makes this much ready, so that the first download does not wait for it page by page.
+constexpr size_t DOWNLOAD_HEAP_BYTES = size_t(16) << 20;
+
+// The working tables of a job, taken from the heap once the start's readying of it has ended, so
+// that a download clicked as soon as the window came up does not take fresh pages beside what is
+// still being made ready. Uninitialised; null when the memory is not there.
+std::unique_ptr<T_workTables> newWorkTables();
+
 // What did not fit: the list is cut at the capacity and the user is told which part.
 enum ListCut : unsigned {
   CUT_SAT = 1u << 0, CUT_TP = 1u << 1, CUT_CH = 1u << 2, CUT_CHFAV = 1u << 3,
@@ -83,7 +94,6 @@ struct DownloadJob {
   // The channel records by (satKey, stpId, sid), once the channel pass is over: audio tracks, CA
   // systems and memberships find their channels through it.
   RowIndex channels;
-  bool channelsIndexed = false;
 };
 
 // Shows in the status bar that the memory is not there; false, for the step to return.
@@ -96,13 +106,15 @@ bool connectJob(DownloadJob &j);
 // The steps below add their statements and the work on their rows to j.run, which runs them.
 // The loading state, then every enabled satellite and its transponders (AllSatDB, AllTpDB).
 void readAllSatTp(DownloadJob &j, bool satStatus);
-// Audio and CA rows of one satellite into the working tables, keyed by SATKEY. With a non-zero
+// After the channel pass and before the audio and CA rows: the channel index, and every channel
+// emptied of tracks and CA systems (fake channels get their one placeholder track). Work between
+// the statements, so the server goes on meanwhile.
+void matchAsGathered(DownloadJob &j);
+// Audio and CA rows of one satellite into the working tables, keyed by SATKEY, and onto their
+// channels as each reply comes, while the server works on the next statement. With a non-zero
 // share each row moves the bar by share / rows; with 0 the rows do not move it.
 void gatherAudio(DownloadJob &j, int satKey, float share, const char *prefix);
 void gatherCas(DownloadJob &j, int satKey, float share);
-// Attaches the gathered rows to the channels (fake channels get their one placeholder track);
-// makes the channel index. A barrier of the run: false (shown) when the memory is not there.
-bool matchAudioCas(DownloadJob &j);
 // The favourite groups the server offers, into the working table.
 void readFavGroups(DownloadJob &j, const char *prefix);
 // The groups that have members and are selected (or all in test mode) into favDB; labels.
@@ -112,9 +124,8 @@ void listFavGroups(DownloadJob &j);
 // list without any channel says so last.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
-// The channel index when the audio matching has not made it, then the memberships' status. A
-// barrier of the run.
-bool startMemberships(DownloadJob &j);
+// The memberships' status.
+void startMemberships(DownloadJob &j);
 // Which column of a membership row names the channel's group in the list.
 enum MemberGroup { GROUP_BY_BOUQUET, GROUP_BY_FAVOURITE };
 // The membership rows of satellite SATID; PREFIX as the job names the query. Each row gives a

@@ -189,8 +189,8 @@ DWORD runGroupListJob(LPVOID param, const GroupListType &type) {
   if (!connectJob(j)) return dbFailExit(j.s);
   readAllSatTp(j, false);
   readChannelPass(j, pass, type);
+  matchAsGathered(j);
   gatherSelectedAudioCas(j);
-  j.run.barrier([&j] { return matchAudioCas(j); });
   readFavGroups(j, nullptr);
   type.readMemberships(j);
   if (!j.run.run(j.s)) return dbFailExit(j.s);

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "core/cfgFile.h"
+#include "core/keepFreedMemory.h"
 #include "core/lang.h"
 #include "core/listTables.h"
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "core/workFolder.h"
 #include "download/dbLibrary.h"
+#include "download/downloadJob.h"
 #include "ui/Ostravell.h"
 #include "ui/commandIds.h"
 #include "ui/uiGlobals.h"
@@ -80,9 +82,11 @@ DWORD WINAPI readyTables(LPVOID) {
   return 0;
 }
 
-// The download's tables get their pages while the user looks at the window, off its thread, so
-// that the first download does not wait for them. Nobody waits for this thread.
+// The download's tables and the heap it takes its memory from get their pages while the user
+// looks at the window, off its thread, so that the first download does not wait for them. Nobody
+// waits for the tables' thread; a download waits for the heap's, which ends first.
 void readyTablesMeanwhile() {
+  readyHeapMeanwhile(DOWNLOAD_HEAP_BYTES);
   if (HANDLE thread = CreateThread(nullptr, 0, readyTables, nullptr, 0, nullptr)) CloseHandle(thread);
   dbLibraryStartMeanwhile();
 }

@@ -1,6 +1,7 @@
 #include "bench/harness/harness.h"
 
 #include <dlfcn.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +39,7 @@ constexpr const char *PROGRAM_RUN = "--program-run";
 // a download.
 constexpr const char *DOWNLOAD = "download", *GENERATE = "generate", *FIRST_CHANGE = "first-change",
                      *FOLDER_DIALOG = "folder-dialog", *FLTK_FOLDER_DIALOG = "fltk-folder-dialog", *REST = "rest",
-                     *REST_AFTER_DOWNLOAD = "rest-after-download";
+                     *REST_AFTER_DOWNLOAD = "rest-after-download", *FIRST_AND_LATER = "first-and-later";
 // The goals of the start of a job: the milliseconds from the click to the first change, and to
 // the folder dialog of "Generate File"; the machine's load up to which they hold.
 constexpr double FIRST_CHANGE_GOAL_MS = 30, FOLDER_DIALOG_GOAL_MS = 60, GOAL_LOAD = 8;
@@ -49,6 +50,10 @@ constexpr int DEFAULT_RUNS = 9;
 // The program against the floor of its connector on the largest data set: at most this ratio of
 // their times.
 constexpr double FLOOR_GOAL = 1.10;
+// The first download in a process against the third in the same process (the second may still
+// meet what the first left behind): at most this ratio of their times, on a quiet machine.
+constexpr double FIRST_GOAL = 1.05;
+constexpr int DOWNLOADS_IN_PROCESS = 3;
 const char *const DEFAULT_FORMATS[] = {"Enigma2", "NDF HD"};
 const char *const LIST_NAMES[] = {"bouquets as channels", "bouquets as satellites", "favourites as satellites"};
 
@@ -188,12 +193,42 @@ double runMeasure(const fs::path &work, const char *mode) {
   return std::atof(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1).c_str());
 }
 
+long minorFaults() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_minflt;
+}
+
+// In the process of one run: "Download Data" clicked as soon as the window maps, then twice more,
+// each after a glance; prints the seconds of the first and the third, click to closing box, and
+// the process's minor page faults during each, and ends the process.
+[[noreturn]] void printFirstAndThird(ProgramWindow &window, const BoxWatch &boxes) {
+  window.untilMapped(boxes);
+  double seconds[DOWNLOADS_IN_PROCESS];
+  long faults[DOWNLOADS_IN_PROCESS];
+  for (int i = 0; i < DOWNLOADS_IN_PROCESS; ++i) {
+    if (i > 0) window.glance();
+    const long before = minorFaults();
+    seconds[i] = window.clickToClosingBox(Widget.hDownload, boxes);
+    faults[i] = minorFaults() - before;
+  }
+  std::printf("%.6f %.6f %ld %ld\n", seconds[0], seconds[DOWNLOADS_IN_PROCESS - 1], faults[0],
+              faults[DOWNLOADS_IN_PROCESS - 1]);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 // In the process started for one run: the program's window in WORK and what MODE asks of it;
 // a download and a generation print the seconds of the last click to its box and the channels.
 int programRunMain(const std::string &work, const std::string &mode) {
   fs::current_path(work);
   std::string out = (fs::path(work) / "out-XXXXXX").string();
   if (!mkdtemp(out.data())) throw Failure("no folder for the files");
+  if (mode == FIRST_AND_LATER) {
+    BoxWatch boxes;  // before the window, so that its map counts
+    ProgramWindow window(out);
+    printFirstAndThird(window, boxes);
+  }
   ProgramWindow window(out);
   if (mode == REST) {
     window.glance();
@@ -310,6 +345,58 @@ int downloadBench(int argc, char **argv, const std::vector<int> &lists) {
         printLoad(loadBefore);
       }
     }
+  });
+}
+
+int firstDownloadBench(int argc, char **argv) {
+  return benchMain(argc, argv, [&] {
+    const int rounds = pairsArg(argc, argv);
+    Session session;
+    const DataSet &data = DATA_SETS[0];
+    session.load(data);
+    std::printf("%d rounds, the list types in turn: the program, a fresh process with its window on Xvfb, \"Download "
+                "Data\" clicked as soon as the window maps, then twice more, each after a look at the window; the "
+                "first and the third from the click to the closing box, with the process's minor page faults during "
+                "each\n",
+                rounds);
+    const int lists[] = {LIST_BOU_AS_CH, LIST_BOU_AS_SAT, LIST_FAV_AS_SAT};
+    struct Figures {
+      fs::path work;
+      std::vector<double> first, third, ratio, firstFaults, thirdFaults;
+    };
+    std::vector<Figures> figures;
+    for (int list : lists) {
+      figures.emplace_back();
+      figures.back().work = session.workFolder(data, list, FMT_ENIGMA2);
+    }
+    const double loadBefore = loadAverage();
+    // Untimed: the server's caches and the X server's fonts.
+    for (const Figures &f : figures) runMeasure(f.work, FIRST_AND_LATER);
+    for (int r = 0; r < rounds; ++r)
+      for (Figures &f : figures) {
+        const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, f.work, FIRST_AND_LATER});
+        double first = -1, third = -1, firstFaults = -1, thirdFaults = -1;
+        std::istringstream(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1)) >> first >> third >>
+            firstFaults >> thirdFaults;
+        if (first <= 0 || third <= 0) throw Failure("the program timed no download");
+        f.first.push_back(1000 * first);
+        f.third.push_back(1000 * third);
+        f.ratio.push_back(first / third);
+        f.firstFaults.push_back(firstFaults);
+        f.thirdFaults.push_back(thirdFaults);
+      }
+    for (size_t l = 0; l < figures.size(); ++l) {
+      const Figures &f = figures[l];
+      const double ratio = median(f.ratio);
+      std::printf("%s (%s), %s:\n", data.name, data.file, LIST_NAMES[lists[l]]);
+      std::printf("  first %.1f ms, third %.1f ms (medians of %d); minor page faults %.0f and %.0f (medians)\n",
+                  median(f.first), median(f.third), rounds, median(f.firstFaults), median(f.thirdFaults));
+      std::printf("  ratio first / third: %.2f, the median of the processes (%.2f to %.2f), goal at most %.2f on a "
+                  "quiet machine: %s\n",
+                  ratio, *std::min_element(f.ratio.begin(), f.ratio.end()),
+                  *std::max_element(f.ratio.begin(), f.ratio.end()), FIRST_GOAL, verdict(ratio <= FIRST_GOAL));
+    }
+    printLoad(loadBefore);
   });
 }
 

@@ -16,6 +16,11 @@ namespace bench {
 //   bench_download... [pairs]   (9 without)
 int downloadBench(int argc, char **argv, const std::vector<int> &lists);
 
+// The first download in a process, clicked as soon as the window maps, against the third in the
+// same process, for each list type on the largest data set.
+//   bench_download_first [rounds]   (9 without)
+int firstDownloadBench(int argc, char **argv);
+
 // "Generate File" after a download, for each format named (by its caption on the page), the
 // dialogs answered at once.
 //   bench_generate [runs [format...]]   (9 runs of Enigma2 and NDF HD without)

@@ -69,6 +69,20 @@ void ProgramWindow::glance() {
   }
 }
 
+void ProgramWindow::untilMapped(const BoxWatch &boxes) {
+  const auto limit = Clock::now() + JOB_LIMIT;
+  while (boxes.count() == 0) {
+    if (Clock::now() > limit) throw Failure("the window did not map");
+    MSG msg;
+    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    } else {
+      platform::waitForWork(BOX_LOOK_MS);
+    }
+  }
+}
+
 double ProgramWindow::clickToClosingBox(HWND button, const BoxWatch &boxes) {
   const int before = boxes.count();
   const auto start = Clock::now();

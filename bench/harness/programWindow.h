@@ -40,6 +40,8 @@ class ProgramWindow {
 
   // The program's loop for as long as a user looks at the window before the next click.
   void glance();
+  // The program's loop until BOXES saw the window mapped, where a user clicks at once.
+  void untilMapped(const BoxWatch &boxes);
   // Clicks BUTTON and runs the loop until the job it started ended: the seconds from the click
   // to the last box that came up meanwhile, the job's closing box, which must be the notice of
   // its success. Fails otherwise.

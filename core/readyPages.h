@@ -1,0 +1,10 @@
+// Memory made ready ahead of the job that writes it: the system gives a range its pages now,
+// zeroed and writable, so that the job does not wait for them page by page.
+#pragma once
+#include <cstddef>
+
+// Has the system back every page of SIZE bytes at FROM, without touching their bytes, so that a
+// thread that writes them meanwhile keeps what it writes. Takes the pages a quarter megabyte at a
+// time: between two pieces the system serves the window's thread, which may wait for the same
+// lock while it builds the window. False where the system cannot (before Linux 5.14).
+bool readyPages(void *from, size_t size);
