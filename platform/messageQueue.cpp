@@ -182,7 +182,11 @@ LRESULT runOnThread(DWORD thread, std::function<LRESULT()> call) {
       std::lock_guard<std::mutex> doneLock(doneMutex);
       if (sent->done) return sent->result;
     }
-    own->wake.wait_for(lock, std::chrono::milliseconds(20));
+    // For as long as the call takes, a box's maybe for hours: its end and the calls queued here
+    // notify this queue once they hold its lock, which this thread keeps from its look above into
+    // the wait, and a call posted here is not left for a look soon.
+    own->looksSoon = false;
+    own->wake.wait(lock);
   }
 }
 
@@ -231,10 +235,18 @@ void waitForWork(int ms) {
   q->looksSoon = false;
 }
 
+void enterModalLoop() {
+  std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
+  std::lock_guard<std::mutex> lock(q->mutex);
+  q->looksSoon = false;
+}
+
 void waitForSentCall(int ms) {
   std::shared_ptr<ThreadQueue> q = queueOf(currentThread());
   std::unique_lock<std::mutex> lock(q->mutex);
-  q->wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return q->woken || !q->sent.empty(); });
+  auto woken = [&] { return q->woken || !q->sent.empty(); };
+  if (ms < 0) q->wake.wait(lock, woken);
+  else q->wake.wait_for(lock, std::chrono::milliseconds(ms), woken);
   q->woken = false;
 }
 

@@ -157,7 +157,7 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *handles, BOOL waitAll
       break;
     }
     if (milliseconds == INFINITE) {
-      waitForSentCall(INT32_MAX);
+      waitForSentCall(-1);
       continue;
     }
     const Clock::duration left = deadline - Clock::now();

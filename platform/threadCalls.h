@@ -44,8 +44,12 @@ bool sentCallsWaiting();
 // not wake a thread bound to look again.
 void waitForWork(int ms);
 
-// Waits at most `ms` for a call of another thread, unserved, or for a wakeThread; a wake given
-// before the wait began ends it at once.
+// The current thread runs a loop of its own from here, a box's or a dialog's, that waits for as
+// long as the user takes, maybe from inside a short wait for work: calls posted to it wake it.
+void enterModalLoop();
+
+// Waits at most `ms` (without a bound when negative) for a call of another thread, unserved, or
+// for a wakeThread; a wake given before the wait began ends it at once.
 void waitForSentCall(int ms);
 // Ends the thread's waitForSentCall, or the next one.
 void wakeThread(DWORD thread);

@@ -35,11 +35,12 @@ namespace fs = std::filesystem;
 constexpr const char *PROGRAM_RUN = "--program-run";
 // What a program run does after its start: a download (and a generation) timed to the closing
 // box; the first change after the click on "Download Data"; "Generate File" after a download,
-// timed to its folder dialog (the one FLTK picks, or FLTK's own); its loop at rest, fresh or after
-// a download.
+// timed to its folder dialog (the one FLTK picks, or FLTK's own); its loop at rest, fresh, after
+// a download or with the download's closing box left open.
 constexpr const char *DOWNLOAD = "download", *GENERATE = "generate", *FIRST_CHANGE = "first-change",
                      *FOLDER_DIALOG = "folder-dialog", *FLTK_FOLDER_DIALOG = "fltk-folder-dialog", *REST = "rest",
-                     *REST_AFTER_DOWNLOAD = "rest-after-download", *FIRST_AND_LATER = "first-and-later";
+                     *REST_AFTER_DOWNLOAD = "rest-after-download", *FIRST_AND_LATER = "first-and-later",
+                     *REST_WITH_BOX = "rest-with-box";
 // The goals of the start of a job: the milliseconds from the click to the first change, and to
 // the folder dialog of "Generate File"; the machine's load up to which they hold.
 constexpr double FIRST_CHANGE_GOAL_MS = 30, FOLDER_DIALOG_GOAL_MS = 60, GOAL_LOAD = 8;
@@ -233,6 +234,10 @@ int programRunMain(const std::string &work, const std::string &mode) {
   if (mode == REST) {
     window.glance();
     window.printSwitchesAtRest(REST_PERIOD);
+  }
+  if (mode == REST_WITH_BOX) {
+    window.glance();
+    window.printSwitchesWithBoxOpen(Widget.hDownload, REST_PERIOD);
   }
   BoxWatch boxes;
   window.glance();
@@ -473,17 +478,20 @@ int restBench(int argc, char **argv) {
     const int pairs = pairsArg(argc, argv);
     Session session;
     const fs::path work = seedWorkFolder(session);
-    std::printf("%d pairs, each run a fresh process with its window on Xvfb: the context switches of the program's "
-                "threads (/proc, voluntary and not) in %lld s of its loop at rest, fresh and after a download\n",
+    std::printf("%d rounds, each run a fresh process with its window on Xvfb: the context switches of the "
+                "program's threads (/proc, voluntary and not) in %lld s of its loop at rest, fresh, after a "
+                "download and with the download's closing box left open (from its map), in turn\n",
                 pairs, (long long)REST_PERIOD.count());
     const double loadBefore = loadAverage();
-    std::vector<double> fresh, after;
+    std::vector<double> fresh, after, box;
     for (int i = 0; i < pairs; ++i) {
       fresh.push_back(runMeasure(work, REST));
       after.push_back(runMeasure(work, REST_AFTER_DOWNLOAD));
+      box.push_back(runMeasure(work, REST_WITH_BOX));
     }
     for (const auto &[name, runs] : {std::pair<const char *, const std::vector<double> &>{"fresh:", fresh},
-                                     {"after a download:", after}})
+                                     {"after a download:", after},
+                                     {"a box left open:", box}})
       std::printf("  %-18s %5.0f switches median (%.0f to %.0f), goal at most %ld: %s\n", name, median(runs),
                   *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()),
                   REST_SWITCHES_GOAL, verdict(median(runs) <= REST_SWITCHES_GOAL));

@@ -31,7 +31,8 @@ int generateBench(int argc, char **argv);
 //   bench_job_start [pairs]   (9 without)
 int jobStartBench(int argc, char **argv);
 
-// The window at rest, fresh and after a download: the context switches of the program's threads.
+// The window at rest, fresh, after a download and with the download's closing box left open: the
+// context switches of the program's threads.
 //   bench_rest [pairs]   (9 without)
 int restBench(int argc, char **argv);
 

@@ -164,4 +164,16 @@ void ProgramWindow::printSwitchesAtRest(std::chrono::seconds period) {
   printWhileLooping([period] { return double(contextSwitchesOver(period)); });
 }
 
+void ProgramWindow::printSwitchesWithBoxOpen(HWND button, std::chrono::seconds period) {
+  const ClickPoint at = clickPoint(display, button);
+  const std::string displayName = DisplayString(fl_display);
+  const std::string title = platform::fltk::shownText(MsgLang.msgTitle);
+  printWhileLooping([at, displayName, title, period] {
+    xsession::RemoteUser user(displayName);
+    user.click(at.window, at.x, at.y);
+    if (!user.waitForWindow(title)) throw Failure("the job's closing box did not come up");
+    return double(contextSwitchesOver(period));
+  });
+}
+
 }  // namespace bench

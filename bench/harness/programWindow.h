@@ -54,6 +54,9 @@ class ProgramWindow {
   // Prints the context switches of the program's threads over PERIOD of its loop at rest, and
   // ends the process.
   [[noreturn]] void printSwitchesAtRest(std::chrono::seconds period);
+  // The user clicks BUTTON through the X server and leaves the job's closing box open: prints the
+  // context switches of the program's threads over PERIOD from the box's map, and ends the process.
+  [[noreturn]] void printSwitchesWithBoxOpen(HWND button, std::chrono::seconds period);
 
   AnsweringHost &host() { return display; }
 

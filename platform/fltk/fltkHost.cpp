@@ -25,7 +25,6 @@ namespace platform::fltk {
 
 namespace {
 
-constexpr double MODAL_WAIT_SECONDS = 0.05;
 // The widgets follow the model at most once a frame: a job that reports a hundred times a second
 // costs the screen no more than sixty passes.
 constexpr double FRAME_SECONDS = 1.0 / 60;
@@ -181,12 +180,15 @@ void FltkHost::modalStep() {
          PeekMessageA(&msg, nullptr, WM_QUIT + 1, 0xFFFFFFFF, PM_REMOVE))
     DispatchMessageA(&msg);
   syncDue();
-  Fl::wait(MODAL_WAIT_SECONDS);
+  // Whatever the loop must do comes as an event: the X server's (the box mapped, minimised,
+  // answered), a wake from a thread that queued a call or a message, the frame's timeout.
+  Fl::wait();
 }
 
 template <class F>
 auto FltkHost::inDialog(F show) -> decltype(show()) {
   return onUiThread([&] {
+    enterModalLoop();
     sync();
     auto answer = show();
     // The dialog had the keyboard on screen; the model's focus takes it back at the next pass.

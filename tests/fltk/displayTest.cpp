@@ -89,3 +89,11 @@ void DisplayTest::showMainWindow(HWND &main, Fl_Window *&window) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(loopUntil([&] { return window->shown() && window->visible(); }));
 }
+
+void DisplayTest::startOpenbox(std::optional<xsession::WindowManager> &openbox, Fl_Window *window) {
+  openbox.emplace(x);
+  ASSERT_TRUE(openbox->running()) << "openbox could not manage the display";
+  xsession::RemoteUser observer(x.name());
+  ASSERT_TRUE(loopUntil([&] { return !observer.property(fl_xid(window), "WM_STATE").empty(); }))
+      << "openbox did not take the window";
+}

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/fltk/fltkHost.h"
 #include "platform/testing/driver.h"
@@ -39,6 +40,10 @@ class DisplayTest : public ::testing::Test {
   // Creates the program's main window as the entry point does and waits until it is shown; use
   // under ASSERT_NO_FATAL_FAILURE. Once a process: a second call fails at once.
   void showMainWindow(HWND &main, Fl_Window *&window);
+  // Starts openbox on the display and waits until it has taken the shown `window`: taking the
+  // windows it finds ends its start, and a window mapped earlier in it may stay unmapped. Use
+  // under ASSERT_NO_FATAL_FAILURE.
+  void startOpenbox(std::optional<xsession::WindowManager> &openbox, Fl_Window *window);
 
   static xsession::PrivateX *server;
   xsession::PrivateX &x = *server;

@@ -3,14 +3,20 @@
 // off while a pop-up was open it still brings, without the passes that used to come anyway.
 #include <FL/Fl_Choice.H>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "core/widgetTable.h"
 #include "displayTest.h"
 #include "platform/fltk/widgets.h"
 #include "platform/platform.h"
+#include "platform/testing/threadRest.h"
 #include "ui/uiGlobals.h"
+// Xlib's macros (None, Status, ...) after every header that could use the names.
+#include <X11/keysym.h>
 
 namespace {
 
@@ -65,6 +71,46 @@ TEST_F(DisplayTest, TheWindowAtRestRunsNoTimer) {
     waitedOut = std::chrono::steady_clock::now() - began >= std::chrono::milliseconds(REST_MS - 1);
   }
   EXPECT_TRUE(waitedOut) << "every wait at rest ended early";
+}
+
+// A box left open may wait for the user for hours: neither its loop nor the job's thread that
+// waits for its answer wakes until something happens, with or without a window manager.
+TEST_F(DisplayTest, ABoxLeftOpenRunsNoTimer) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  const struct {
+    const char *name;
+    bool windowManager;
+  } displays[] = {{"without a window manager", false}, {"under openbox", true}};
+  for (const auto &display : displays) {
+    SCOPED_TRACE(display.name);
+    std::optional<xsession::WindowManager> openbox;
+    if (display.windowManager) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+    const long loopThread = uitest::kernelThreadId();
+    std::atomic<long> jobThread{0};
+    std::atomic<int> answer{0};
+    std::thread job([&] {
+      jobThread = uitest::kernelThreadId();
+      answer = MessageBoxA(nullptr, "Done.", "Job", MB_OK);
+    });
+    std::atomic<bool> shown{false}, rested{false};
+    std::thread user([&] {
+      xsession::RemoteUser u(x.name());
+      const unsigned long box = u.waitForWindow("Job");
+      shown = box != 0;
+      if (!shown) return;
+      rested = uitest::threadsRest({loopThread, jobThread});
+      u.pressKey(box, XK_Return);
+    });
+    EXPECT_TRUE(loopUntil([&] { return answer != 0; }));
+    job.join();
+    user.join();
+    EXPECT_TRUE(shown) << "no box came up";
+    EXPECT_TRUE(rested) << "the box's loop or the job's thread woke while the box waited";
+  }
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
 
 // A combo box keeps its items while a pop-up is open; what changed meanwhile (a configuration

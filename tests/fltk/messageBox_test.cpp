@@ -3,12 +3,15 @@
 // Alt, Return for the default button, Escape for the way out); a dialog of the main window to the
 // window manager, and with the keyboard where no window manager hands it out.
 #include <atomic>
+#include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "displayTest.h"
 #include "platform/platform.h"
+#include "platform/threadCalls.h"
 #include "ui/Ostravell.h"
 #include "ui/commandIds.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
@@ -146,6 +149,31 @@ TEST_F(DisplayTest, MessageBoxMinimisedComesBack) {
   EXPECT_TRUE(back) << "the box stayed minimised";
 }
 
+// The same under openbox, asked as its frame's button asks: the box sees itself unmapped and is
+// back at once, however long it has been up.
+TEST_F(DisplayTest, MessageBoxMinimisedUnderOpenboxComesBack) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  std::optional<xsession::WindowManager> openbox;
+  ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  std::atomic<bool> minimised{false}, back{false};
+  std::thread user([&] {
+    xsession::RemoteUser u(x.name());
+    unsigned long box = u.waitForWindow("Question");
+    if (!box) return;
+    minimised = u.askToMinimise(box);
+    back = u.waitForWindow("Question") == box;
+    u.pressKey(box, XK_Return);
+  });
+  EXPECT_EQ(MessageBoxA(main, "Saved.", "Question", MB_OK | MB_ICONINFORMATION), IDOK);
+  user.join();
+  EXPECT_TRUE(minimised) << "openbox did not minimise the box";
+  EXPECT_TRUE(back) << "the box stayed minimised";
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
+}
+
 TEST_F(DisplayTest, MessageBoxAskedOnAJobThreadIsShownByTheLoop) {
   std::atomic<int> answer{0};
   std::thread job([&] { answer = MessageBoxA(nullptr, "Done.", "Job", MB_OK); });
@@ -155,6 +183,43 @@ TEST_F(DisplayTest, MessageBoxAskedOnAJobThreadIsShownByTheLoop) {
   job.join();
   user.join();
   EXPECT_TRUE(pressed);
+  EXPECT_EQ(answer, IDOK);
+}
+
+// After the window ran what a job handed over, its next wait for work is a short one, which a call
+// handed over meanwhile need not wake. A box that opens inside that wait (as one a click handled
+// there opens) waits for as long as the user takes: what a job hands over while it is up is
+// served at once, not when the box closes.
+TEST_F(DisplayTest, ACallHandedOverWhileABoxIsUpIsServedByTheBox) {
+  const DWORD loopThread = platform::currentThread();
+  while (Fl::ready()) Fl::check();
+  std::thread([&] { platform::postCall(loopThread, [] {}); }).join();
+  platform::serveSentCalls();
+
+  std::promise<void> served;
+  std::future<void> seen = served.get_future();
+  std::atomic<bool> ran{false};
+  bool shown = false, servedWhileUp = false;
+  std::thread user([&] {
+    xsession::RemoteUser u(x.name());
+    const unsigned long box = u.waitForWindow("Question");
+    shown = box != 0;
+    if (!shown) return;
+    platform::postCall(loopThread, [&] {
+      ran = true;
+      served.set_value();
+    });
+    servedWhileUp = seen.wait_for(std::chrono::milliseconds(xsession::WAIT_LIMIT_MS)) == std::future_status::ready &&
+                    u.shows("Question");
+    u.pressKey(box, XK_Return);
+  });
+  int answer = 0;
+  Fl::awake([](void *answer) { *(int *)answer = MessageBoxA(nullptr, "Saved.", "Question", MB_OK); }, &answer);
+  while (answer == 0) platform::waitForWork(-1);
+  user.join();
+  EXPECT_TRUE(loopUntil([&] { return ran.load(); }));
+  EXPECT_TRUE(shown) << "no box came up";
+  EXPECT_TRUE(servedWhileUp) << "the call handed over waited for the box's end";
   EXPECT_EQ(answer, IDOK);
 }
 

@@ -471,6 +471,30 @@ void RemoteUser::minimise(unsigned long window) {
   XSync(d, False);
 }
 
+// The window's unmap is seen on this connection, not looked for in a moment that may come too late:
+// the program maps it again at once.
+bool RemoteUser::askToMinimise(unsigned long window) {
+  GoneWindowsIgnored ignored;
+  XSelectInput(d, window, StructureNotifyMask);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.display = d;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, "WM_CHANGE_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = IconicState;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(d, False);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+  for (;;) {
+    if (XCheckTypedWindowEvent(d, window, UnmapNotify, &e)) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd fd{ConnectionNumber(d), POLLIN, 0};
+    if (left.count() <= 0 || poll(&fd, 1, (int)left.count()) <= 0) return false;
+    XEventsQueued(d, QueuedAfterReading);
+  }
+}
+
 fs::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name) {
   fs::path folder = fs::path(OV_BINARY_DIR) / "screenshots";
   fs::create_directories(folder);

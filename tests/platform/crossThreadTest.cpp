@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "platform/testing/threadRest.h"
 #include "platform/threadCalls.h"
 
 namespace {
@@ -54,6 +55,25 @@ TEST_F(CrossThreadTest, SendWaitsUntilTheUiThreadServesIt) {
   while (!platform::sentCallsWaiting() && !returned && std::chrono::steady_clock::now() < limit) platform::waitForWork(20);
   EXPECT_TRUE(platform::sentCallsWaiting()) << "the call never reached the UI thread";
   EXPECT_FALSE(returned);
+  ui.pumpUntil([&] { return returned.load(); }, 5000, "the send to return");
+  worker.join();
+  EXPECT_EQ(order, std::vector<int>{1});
+}
+
+// A thread whose call waits to be served sleeps until the call's end, however long that takes: the
+// call may be a box that waits for the user for hours.
+TEST_F(CrossThreadTest, ASenderSleepsUntilItsCallIsServed) {
+  std::atomic<long> sender{0};
+  std::atomic<bool> returned{false};
+  std::thread worker([&] {
+    sender = uitest::kernelThreadId();
+    SendMessageA(main, WM_PROBE, 1, 0);
+    returned = true;
+  });
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!platform::sentCallsWaiting() && std::chrono::steady_clock::now() < limit) platform::waitForWork(20);
+  EXPECT_TRUE(platform::sentCallsWaiting()) << "the call never reached the UI thread";
+  EXPECT_TRUE(uitest::threadsRest({sender})) << "the sender woke while its call waited";
   ui.pumpUntil([&] { return returned.load(); }, 5000, "the send to return");
   worker.join();
   EXPECT_EQ(order, std::vector<int>{1});
