@@ -69,10 +69,15 @@ void ProgramWindow::glance() {
   }
 }
 
-void ProgramWindow::untilMapped(const BoxWatch &boxes) {
+namespace {
+
+// The program's own loop, as GetMessage runs it, while GOING holds; a hang past the limit fails
+// with HANG. The watch sees windows on a connection of its own, which wakes nothing here.
+template <typename Going>
+void runLoopWhile(Going going, const char *hang) {
   const auto limit = Clock::now() + JOB_LIMIT;
-  while (boxes.count() == 0) {
-    if (Clock::now() > limit) throw Failure("the window did not map");
+  while (going()) {
+    if (Clock::now() > limit) throw Failure(hang);
     MSG msg;
     if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&msg);
@@ -83,23 +88,17 @@ void ProgramWindow::untilMapped(const BoxWatch &boxes) {
   }
 }
 
+}  // namespace
+
+void ProgramWindow::untilMapped(const BoxWatch &boxes) {
+  runLoopWhile([&] { return boxes.count() == 0; }, "the window did not map");
+}
+
 double ProgramWindow::clickToClosingBox(HWND button, const BoxWatch &boxes) {
   const int before = boxes.count();
   const auto start = Clock::now();
   if (!platform::input::click(button)) throw Failure("the button took no click");
-  // The program's own loop, as GetMessage runs it, until the job ended with its box.
-  const auto limit = start + JOB_LIMIT;
-  while (listJobRunning() || boxes.count() == before) {
-    if (Clock::now() > limit) throw Failure("the job did not end");
-    MSG msg;
-    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-    } else {
-      // The watch sees the box on a connection of its own, which wakes nothing here.
-      platform::waitForWork(BOX_LOOK_MS);
-    }
-  }
+  runLoopWhile([&] { return listJobRunning() || boxes.count() == before; }, "the job did not end");
   const Mapped box = boxes.last();
   if (boxes.count() == before || !box.box) throw Failure("the job showed no box");
   if (box.title != platform::fltk::shownText(MsgLang.msgTitle))

@@ -47,6 +47,16 @@ void lookAndType(const std::string &display, const std::string &title, Seen &see
   if (!seen.typed) u.pressKey(dialog, XK_Escape);
 }
 
+// The Save dialog of OWNER, offering PATH and answering into it.
+bool saveDialog(HWND owner, char (&path)[MAX_PATH]) {
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof path;
+  return GetSaveFileNameA(&ofn);
+}
+
 TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
   // FLTK decides at its first chooser which it uses for good.
   Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
@@ -66,12 +76,7 @@ TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
       EXPECT_EQ(SHBrowseForFolderA(&bi), nullptr);
     } else {
       char path[MAX_PATH] = "list.txt";
-      OPENFILENAMEA ofn{};
-      ofn.lStructSize = sizeof ofn;
-      ofn.hwndOwner = main;
-      ofn.lpstrFile = path;
-      ofn.nMaxFile = sizeof path;
-      EXPECT_FALSE(GetSaveFileNameA(&ofn));
+      EXPECT_FALSE(saveDialog(main, path));
     }
     EXPECT_TRUE(loopUntil([&] { return !observer.shows(title); })) << "the dialog stayed";
     user.join();
@@ -200,12 +205,7 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
       u.type(XK_Return);
     });
     char path[MAX_PATH] = "list.txt";
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = main;
-    ofn.lpstrFile = path;
-    ofn.nMaxFile = sizeof path;
-    const bool saved = GetSaveFileNameA(&ofn);
+    const bool saved = saveDialog(main, path);
     user.join();
     ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
     if (c.otherProgram) EXPECT_TRUE(leftAlone) << "the dialog took the keyboard from another program's window";

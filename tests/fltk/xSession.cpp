@@ -54,6 +54,18 @@ XEvent buttonEvent(Fl_Window *window, int type, int x, int y) {
 
 void send(XEvent e, long mask) { XSendEvent(fl_display, e.xany.window, True, mask, &e); }
 
+// A client message about WINDOW of the type named TYPE, with FIRST as its first datum.
+XEvent clientMessage(Display *d, unsigned long window, const char *type, long first) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.display = d;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, type, False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = first;
+  return e;
+}
+
 }  // namespace
 
 // Xvfb chooses a free display number itself and writes it to a pipe, so tests that start at
@@ -453,13 +465,7 @@ std::string RemoteUser::atomName(unsigned long atom) {
 
 void RemoteUser::close(unsigned long window) {
   GoneWindowsIgnored ignored;
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.display = d;
-  e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+  XEvent e = clientMessage(d, window, "WM_PROTOCOLS", (long)XInternAtom(d, "WM_DELETE_WINDOW", False));
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(d, window, False, NoEventMask, &e);
   XSync(d, False);
@@ -476,13 +482,7 @@ void RemoteUser::minimise(unsigned long window) {
 bool RemoteUser::askToMinimise(unsigned long window) {
   GoneWindowsIgnored ignored;
   XSelectInput(d, window, StructureNotifyMask);
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.display = d;
-  e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(d, "WM_CHANGE_STATE", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = IconicState;
+  XEvent e = clientMessage(d, window, "WM_CHANGE_STATE", IconicState);
   XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XSync(d, False);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
