@@ -7,6 +7,8 @@
 #include <cstdint>
 
 namespace {
+// Pages are made ready a quarter megabyte at a time: between two pieces the system serves the
+// window's thread, which may wait for the same lock while it builds the window.
 constexpr uintptr_t READY_PIECE = 256 << 10;
 }  // namespace
 

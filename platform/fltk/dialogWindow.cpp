@@ -32,11 +32,6 @@ void mark(Fl_Window &dialog, Fl_Window *owner, bool unmapped) {
   markFrame(dialog, DIALOG_STYLE);
 }
 
-bool viewable(::Window xid) {
-  XWindowAttributes a{};
-  return XGetWindowAttributes(fl_display, xid, &a) && a.map_state == IsViewable;
-}
-
 }  // namespace
 
 void showDialog(Fl_Window &dialog, Fl_Window *owner) {
@@ -53,7 +48,7 @@ DialogKeeper::DialogKeeper(Fl_Window *owner) : owner(owner) {}
 // waits for events.
 DialogKeeper::~DialogKeeper() {
   auto *window = (Fl_Window *)owner.widget();
-  if (window && window->shown() && viewable(fl_xid(window)) && keyboardFree(fl_display))
+  if (window && window->shown() && viewable(fl_display, fl_xid(window)) && keyboardFree(fl_display))
     giveKeyboard(fl_display, fl_xid(window), CurrentTime);
   XFlush(fl_display);
 }
@@ -62,7 +57,7 @@ void DialogKeeper::turn(Fl_Window &dialog) {
   const ::Window xid = fl_xid(&dialog);
   if (xid != watched) mapped = false;
   watched = xid;
-  const bool now = viewable(xid);
+  const bool now = viewable(fl_display, xid);
   // A window manager gives the keyboard to the windows it maps; without one the program does.
   if (now && !mapped && keyboardFree(fl_display)) giveKeyboard(fl_display, xid, CurrentTime);
   // A window manager unmaps a window it minimises, and mapping it again asks for it back; one left

@@ -79,11 +79,6 @@ bool childOf(Display *d, ::Window window, ::Window parent) {
   return found;
 }
 
-bool viewable(Display *d, ::Window window) {
-  XWindowAttributes a{};
-  return XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable;
-}
-
 // A click into one of our windows, before FLTK hands it to its widget. The server sends a click
 // only into a window on the screen; one sent by another program, or a box's, is looked at first.
 int dispatch(int event, Fl_Window *window) {
@@ -102,6 +97,11 @@ int dispatch(int event, Fl_Window *window) {
 }
 
 }  // namespace
+
+bool viewable(Display *d, ::Window window) {
+  XWindowAttributes a{};
+  return XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable;
+}
 
 // A manager that ends without clearing the root's check leaves the name of a window that is gone,
 // or, once its number is given out again, of another's: the manager's own names itself. It is a

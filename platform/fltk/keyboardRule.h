@@ -9,6 +9,9 @@
 
 namespace platform::fltk {
 
+// Whether `window` is on the screen: mapped, and every window above it too.
+bool viewable(Display *d, ::Window window);
+
 // Whether a window manager runs on the display's screen: one owns the selection WM_S<screen>, or
 // the root names a live check window of one (_NET_SUPPORTING_WM_CHECK).
 bool windowManagerRuns(Display *d);
