@@ -46,11 +46,15 @@ if [[ -L run/Settings.ini ]]; then
   settings="$(realpath -m --relative-to=. run/Settings.ini)"
   [[ "$settings" == ../* ]] || skip+=(-o -path "./$settings")
 fi
+# A walk that fails (a file gone between its listing and its look, such as an editor's temporary
+# one, or a folder that cannot be read) tells no state: the build runs and nothing is recorded, so
+# the next start looks again.
 tree_state() { find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type d -printf '%i %P/\n' -o -printf '%i %s %T@ %P\n'; }
-if [[ ! -e "$built" || ! -x build/ui/ostravell || "$(tree_state)" != "$(< "$built")" ]]; then
-  tree_state > "$built.$$"
+if state="$(tree_state)"; then known=1; else known=0; fi
+if ((!known)) || [[ ! -e "$built" || ! -x build/ui/ostravell || "$state" != "$(< "$built")" ]]; then
+  rm -f "$built"
   scripts/build.sh ostravell
-  mv "$built.$$" "$built"
+  if ((known)); then printf '%s\n' "$state" > "$built.$$" && mv "$built.$$" "$built"; fi
 fi
 
 # Default.cfg holds the receiver's login and Settings.ini the database password: every file this

@@ -1,8 +1,9 @@
 // The floor of a download on this connector: one connection as the program makes it (compressed,
 // latin1), the statements of FILE (one a line, as the download bench logs them) in their order,
-// every row read with mysql_use_result and kept until the next statement, nothing else. Prints
-// the seconds from the connection's start to its close. The server's keys come from OV_DB_*, as
-// the download bench sets them.
+// every row read with mysql_use_result and kept until the next statement, nothing else, with the
+// heap set up as the program sets it up (it keeps what is freed), so that neither pays for fresh
+// memory the other does not. Prints the seconds from the connection's start to its close. The
+// server's keys come from OV_DB_*, as the download bench sets them.
 //   bench_download_floor FILE
 #include <mysql.h>
 
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "core/keepFreedMemory.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ int fail(MYSQL *conn, const char *what) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  keepFreedMemory();
   if (argc != 2) return std::fprintf(stderr, "usage: %s FILE\n", argv[0]), 2;
   std::vector<std::string> statements;
   std::ifstream in(argv[1]);

@@ -299,8 +299,7 @@ bool desktopChooser() {
 
 // A line of figures in milliseconds: the median, the range and the goal.
 void printFigures(const char *what, const std::vector<double> &ms, double goal) {
-  std::printf("  %-24s %6.1f ms median (%.1f to %.1f), goal %.0f ms: %s\n", what, median(ms),
-              *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), goal,
+  std::printf("  %-24s %6.1f ms median %s, goal %.0f ms: %s\n", what, median(ms), spread(ms, 1).c_str(), goal,
               verdict(median(ms) <= goal));
 }
 
@@ -338,15 +337,17 @@ int downloadBench(int argc, char **argv, const std::vector<int> &lists) {
         }
         std::printf("%s (%s), %s: %d channels, %d statements\n", data.name, data.file, LIST_NAMES[list], channels,
                     statements);
-        std::printf("  the program, click to closing box: %.3f s (median of %d)\n", median(program), pairs);
-        std::printf("  the floor, connection to close:    %.3f s (median of %d)\n", median(floor), pairs);
-        std::printf("  the client, a process each:        %.3f s (median of %d)\n", median(client), pairs);
+        std::printf("  the program, click to closing box: %.3f s %s, median of %d\n", median(program),
+                    spread(program, 3).c_str(), pairs);
+        std::printf("  the floor, connection to close:    %.3f s %s, median of %d\n", median(floor),
+                    spread(floor, 3).c_str(), pairs);
+        std::printf("  the client, a process each:        %.3f s %s, median of %d\n", median(client),
+                    spread(client, 3).c_str(), pairs);
         const double ratio = median(floorRatios);
-        if (data.largest)
-          std::printf("  ratio program / floor: %.2f, the median of the rounds (goal at most %.2f: %s)\n", ratio,
-                      FLOOR_GOAL, ratio <= FLOOR_GOAL ? "met" : "NOT MET");
-        else std::printf("  ratio program / floor: %.2f, the median of the rounds\n", ratio);
-        std::printf("  ratio program / client: %.2f, the median of the rounds\n", median(clientRatios));
+        std::printf("  ratio program / floor: %.2f %s, the median of the rounds", ratio, spread(floorRatios, 2).c_str());
+        if (data.largest) std::printf(" (goal at most %.2f: %s)", FLOOR_GOAL, verdict(ratio <= FLOOR_GOAL));
+        std::printf("\n  ratio program / client: %.2f %s, the median of the rounds\n", median(clientRatios),
+                    spread(clientRatios, 2).c_str());
         printLoad(loadBefore);
       }
     }
@@ -396,10 +397,9 @@ int firstDownloadBench(int argc, char **argv) {
       std::printf("%s (%s), %s:\n", data.name, data.file, LIST_NAMES[lists[l]]);
       std::printf("  first %.1f ms, third %.1f ms (medians of %d); minor page faults %.0f and %.0f (medians)\n",
                   median(f.first), median(f.third), rounds, median(f.firstFaults), median(f.thirdFaults));
-      std::printf("  ratio first / third: %.2f, the median of the processes (%.2f to %.2f), goal at most %.2f on a "
-                  "quiet machine: %s\n",
-                  ratio, *std::min_element(f.ratio.begin(), f.ratio.end()),
-                  *std::max_element(f.ratio.begin(), f.ratio.end()), FIRST_GOAL, verdict(ratio <= FIRST_GOAL));
+      std::printf("  ratio first / third: %.2f, the median of the processes %s, goal at most %.2f on a quiet machine: "
+                  "%s\n",
+                  ratio, spread(f.ratio, 2).c_str(), FIRST_GOAL, verdict(ratio <= FIRST_GOAL));
     }
     printLoad(loadBefore);
   });
@@ -492,9 +492,8 @@ int restBench(int argc, char **argv) {
     for (const auto &[name, runs] : {std::pair<const char *, const std::vector<double> &>{"fresh:", fresh},
                                      {"after a download:", after},
                                      {"a box left open:", box}})
-      std::printf("  %-18s %5.0f switches median (%.0f to %.0f), goal at most %ld: %s\n", name, median(runs),
-                  *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()),
-                  REST_SWITCHES_GOAL, verdict(median(runs) <= REST_SWITCHES_GOAL));
+      std::printf("  %-18s %5.0f switches median %s, goal at most %ld: %s\n", name, median(runs),
+                  spread(runs, 0).c_str(), REST_SWITCHES_GOAL, verdict(median(runs) <= REST_SWITCHES_GOAL));
     printLoad(loadBefore);
   });
 }

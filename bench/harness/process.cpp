@@ -59,6 +59,13 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+std::string spread(const std::vector<double> &values, int digits) {
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.*f to %.*f)", digits, *low, digits, *high);
+  return text;
+}
+
 // The build names it: the compiler's name of this file is relative where ccache hands it a base
 // folder.
 std::string sourceRoot() { return OV_SOURCE_DIR; }

@@ -28,6 +28,8 @@ std::string sh(const std::string &command);
 double loadAverage();
 
 double median(std::vector<double> values);
+// The spread of VALUES, none empty, as "(lowest to highest)" with DIGITS decimals.
+std::string spread(const std::vector<double> &values, int digits);
 
 // The root of the source tree.
 std::string sourceRoot();

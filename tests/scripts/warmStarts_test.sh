@@ -3,7 +3,9 @@
 # start builds, and every start after one that built is warm (no build, not even the build's own
 # check), whatever the runs and the build made in the tree: the working folder, the icon library,
 # the settings' merge, a build folder beside the first. A real change of a source file or folder
-# builds again, even one that leaves every time in the tree older than the last build.
+# builds again, even one that leaves every time in the tree older than the last build. A walk of
+# the tree that fails, as find's does when a file goes while it looks, still starts the program,
+# with a build, and the next start looks again.
 #
 # The clone is a copy beside the built program whose build is a stand-in that notes each build; a
 # few source files stand for the sources. Each start runs headless to its end.
@@ -28,12 +30,26 @@ printf '# Ostravell\n' > "$copy/README.md"
 printf '#include "core/list.h"\nint list() { return 0; }\n' > "$work/list.cpp"
 touch -d '2001-02-03 04:05:06 UTC' "$work/list.cpp"
 
+# find as the test's PATH gives it: it fails once when $work/find-fails is there, having listed the
+# tree, as it does when an editor's temporary file goes between its listing and its look.
+mkdir "$work/bin"
+cat > "$work/bin/find" <<FIND
+#!/usr/bin/env bash
+if rm "$work/find-fails" 2> /dev/null; then
+  $(command -v find) "\$@"
+  echo "find: './core/.#list.cpp': No such file or directory" >&2
+  exit 1
+fi
+exec $(command -v find) "\$@"
+FIND
+chmod +x "$work/bin/find"
+
 builds() { wc -l 2> /dev/null < "$copy/build/builds" || echo 0; }
 # Starts the clone's ./run.sh, into $built the builds it ran.
 start() {
   local before
   before="$(builds)"
-  OV_HEADLESS=1 "$copy/run.sh" < /dev/null > "$work/log" 2>&1 || { echo "the start failed: $(cat "$work/log")"; return 1; }
+  PATH="$work/bin:$PATH" OV_HEADLESS=1 "$copy/run.sh" < /dev/null > "$work/log" 2>&1 || { echo "the start failed: $(cat "$work/log")"; return 1; }
   built=$(($(builds) - before))
 }
 
@@ -43,8 +59,11 @@ linked_settings() {
   ln -s ../Settings.ini "$copy/run/Settings.ini"
 }
 
+# Each case: its name, the change, whether the start after it builds, and whether the start after
+# that does (warm unless given).
 cases=(
   'the first start of a fresh clone|:|builds'
+  'a walk of the tree that fails|: > "$work/find-fails"|builds|builds'
   'the working folder removed|rm -r run|warm'
   'a build folder beside the first|mkdir build-asan|warm'
   "an editor's swap file beside a source|: > core/.list.cpp.swp|warm"
@@ -61,7 +80,7 @@ cases=(
 
 failed=0
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name change expected <<< "$entry"
+  IFS='|' read -r name change expected next <<< "$entry"
   (cd "$copy" && eval "$change")
   if ! start > "$work/step" 2>&1; then
     echo "$name: $(cat "$work/step")"; failed=1; continue
@@ -69,11 +88,16 @@ for entry in "${cases[@]}"; do
   want=0
   [[ "$expected" == builds ]] && want=1
   ((built == want)) || { echo "$name: the start after it ran $built builds, not $want"; failed=1; }
-  # The start after one that built, or after a warm one, is warm.
-  if ! start > "$work/step" 2>&1; then
-    echo "$name, the next start: $(cat "$work/step")"; failed=1; continue
-  fi
-  ((built == 0)) || { echo "$name: the second start after it built too"; failed=1; }
+  # The start after one that built and knew the tree, or after a warm one, is warm; after one
+  # that did not know it, it builds, and the one after that is warm.
+  for then in $next warm; do
+    if ! start > "$work/step" 2>&1; then
+      echo "$name, a later start: $(cat "$work/step")"; failed=1; continue 2
+    fi
+    want=0
+    [[ "$then" == builds ]] && want=1
+    ((built == want)) || { echo "$name: a later start ran $built builds, not $want"; failed=1; }
+  done
 done
 ((failed == 0)) || exit 1
 echo "${#cases[@]} ways the tree changes between starts"

@@ -103,12 +103,14 @@ class RunScript {
   explicit RunScript(const TreeCopy &tree) {
     int in[2];
     if (pipe(in) != 0) return;
+    // Emptied before the script starts: what an earlier run wrote there must not be taken for
+    // this one's start.
+    const int out = open((tree.root / "run.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     pid = fork();
     if (pid == 0) {
       dup2(in[0], 0);
       close(in[0]);
       close(in[1]);
-      int out = open((tree.root / "run.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(out, 1);
       dup2(out, 2);
       umask(022);
@@ -118,6 +120,7 @@ class RunScript {
       _exit(127);
     }
     close(in[0]);
+    close(out);
     input = in[1];
   }
   ~RunScript() {
