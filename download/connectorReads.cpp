@@ -13,6 +13,7 @@ typedef unsigned char uchar;
 
 #include <cerrno>
 #include <climits>
+#include <string_view>
 
 #include "download/replyBound.h"
 
@@ -20,6 +21,10 @@ namespace {
 
 // The version as major * 10000 + minor * 100 + patch.
 constexpr unsigned long VERSION_MINOR = 100;
+// The TLS library whose read this program defines, as the first word of the connector's name for
+// its TLS library ("OpenSSL 3.0.19 27 Jan 2026"). A connector built with another (GnuTLS,
+// Schannel) never calls SSL_read, and LibreSSL's is not the one this program was built against.
+constexpr std::string_view TLS_LIBRARY_READ = "OpenSSL";
 
 struct Route {
   ReplyBound *bound = nullptr;
@@ -62,6 +67,14 @@ long readTls(void *ssl, unsigned char *buffer, size_t length) {
   return tlsLibraryRead()(static_cast<SSL *>(ssl), buffer, static_cast<int>(length < INT_MAX ? length : INT_MAX));
 }
 
+// The connector decrypts with the TLS library whose read this program defines.
+bool tlsReadReached(MYSQL *conn) {
+  const char *name = nullptr;
+  if (mariadb_get_infov(conn, MARIADB_TLS_LIBRARY, &name) != 0 || !name) return false;
+  const std::string_view library(name);
+  return library.substr(0, library.find(' ')) == TLS_LIBRARY_READ;
+}
+
 }  // namespace
 
 // The TLS library's read as the connector calls it: the decrypted bytes of a routed connection go
@@ -83,6 +96,7 @@ bool routeReads(MYSQL *conn, ReplyBound *bound) {
   MARIADB_PVIO *pvio = conn->net.pvio;
   if (!pvio || !connectorAsBuilt()) return false;
   if (pvio->ctls) {
+    if (!tlsReadReached(conn)) return false;
     route = Route{bound, nullptr, static_cast<const SSL *>(static_cast<st_ma_pvio_tls *>(pvio->ctls)->ssl)};
   } else {
     pvio->methods = boundedMethods(pvio->methods);

@@ -5,7 +5,9 @@
 // session while the library reads the socket itself. Both rest on the connector's layout of its
 // connection (MARIADB_PVIO, MARIADB_TLS, PVIO_METHODS), which no public promise keeps between
 // versions: with a connector of another major or minor version than the one the program was
-// built against, nothing is routed and the connector reads as its own.
+// built against, nothing is routed and the connector reads as its own. The same holds for an
+// encrypted connection whose connector decrypts with another TLS library than OpenSSL: its reads
+// never pass SSL_read. A plain connection is routed whatever the TLS library.
 #pragma once
 #include <mysql.h>
 
@@ -14,7 +16,8 @@ class ReplyBound;
 // The connector in use is of the version (major and minor) the program was built against.
 bool connectorAsBuilt();
 // Routes the reads of CONN, which is connected, through BOUND on this thread from now on; false
-// when the connector is another, and nothing is routed.
+// when the connector, or on an encrypted connection its TLS library, is another, and nothing is
+// routed.
 bool routeReads(MYSQL *conn, ReplyBound *bound);
 // BOUND takes no more reads.
 void endRoute(ReplyBound *bound);

@@ -1,19 +1,59 @@
 // A connection that the connector encrypts, to a server of the test's own that offers TLS with a
 // certificate made here: the bound takes the reads of the decrypted stream, plain and compressed,
 // as it takes those of an unencrypted connection, and refuses a reply with other columns than its
-// statement's before the connector reads it. The program itself asks for no encryption (its one
-// option is compression); a newer connector turns it on by default.
+// statement's before the connector reads it; with a connector that decrypts with another TLS
+// library than OpenSSL it takes none, and the rows keep their bounds. The program itself asks for
+// no encryption (its one option is compression); a newer connector turns it on by default.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <mysql.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "core/lang.h"
+#include "dbFixture.h"
+#include "download/dbServer.h"
 #include "download/replyBound.h"
+
+namespace {
+
+// The connector's name for the TLS library it decrypts with, given in place of its own while set,
+// as a connector built with that library would give it.
+std::atomic<const char *> reportedTlsLibrary{nullptr};
+
+struct ReportedTlsLibrary {
+  explicit ReportedTlsLibrary(const char *name) { reportedTlsLibrary = name; }
+  ~ReportedTlsLibrary() { reportedTlsLibrary = nullptr; }
+};
+
+}  // namespace
+
+// The connector's own answer, but for the TLS library while the test names another. Two of its
+// questions take one more argument: the number or the name of a character set.
+my_bool mariadb_get_infov(MYSQL *mysql, enum mariadb_value value, void *arg, ...) {
+  if (value == MARIADB_TLS_LIBRARY && reportedTlsLibrary) {
+    *static_cast<const char **>(arg) = reportedTlsLibrary;
+    return 0;
+  }
+  using Get = my_bool (*)(MYSQL *, enum mariadb_value, void *, ...);
+  static const Get connector = reinterpret_cast<Get>(dlsym(RTLD_NEXT, "mariadb_get_infov"));
+  va_list more;
+  va_start(more, arg);
+  my_bool rc;
+  if (value == MARIADB_CHARSET_ID) rc = connector(mysql, value, arg, va_arg(more, unsigned));
+  else if (value == MARIADB_CHARSET_NAME) rc = connector(mysql, value, arg, va_arg(more, const char *));
+  else rc = connector(mysql, value, arg);
+  va_end(more);
+  return rc;
+}
 
 namespace {
 
@@ -30,7 +70,7 @@ bool shell(const std::string &command, std::string *out = nullptr) {
 
 }  // namespace
 
-class EncryptedReplyTest : public ::testing::Test {
+class EncryptedReplyTest : public DbTest {
  protected:
   // The server, started once for the tests of this file, with its KEY=VALUE lines.
   static void SetUpTestSuite() {
@@ -59,7 +99,8 @@ class EncryptedReplyTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!std::getenv("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
+    DbTest::SetUp();
+    if (IsSkipped()) return;
     ASSERT_TRUE(server.count("OV_DB_PORT")) << "the server with TLS did not start";
   }
 
@@ -106,4 +147,54 @@ TEST_F(EncryptedReplyTest, TheBoundReadsTheDecryptedStream) {
       }
       mysql_close(conn);
     }
+}
+
+// A connector built with another TLS library than OpenSSL (here GnuTLS) never calls SSL_read:
+// no read of an encrypted connection is routed, as with a connector of another version, and a
+// result is bounded by its rows alone, a result of other columns refused once the connector has
+// read its header. An unencrypted connection is routed whatever the TLS library.
+TEST_F(EncryptedReplyTest, WithAnotherTlsLibraryOnlyTheRowsAreBounded) {
+  // No slowed machine spends it: the overall limit is not what is tested.
+  constexpr int DOWNLOAD_BASE_S = 600;
+  // Rows of one value each that take ROW_BYTES_MAX as they are held, with the 5 bytes counted per
+  // value; HELD_BYTES_MAX holds ROWS of them.
+  const std::string heldRows =
+      "SELECT REPEAT('h', " + std::to_string(ROW_BYTES_MAX - 5) + ") FROM Sats a, Sats b LIMIT ";
+  constexpr uint64_t ROWS = HELD_BYTES_MAX / ROW_BYTES_MAX;
+  const struct {
+    const char *name;
+    Statement statement;
+    uint64_t held;        // the rows held, or 0 for a result refused
+    const char *refused;  // with this text
+  } results[] = {
+      {"a row of ROW_BYTES_MAX", {1, "SELECT REPEAT('r', " + std::to_string(ROW_BYTES_MAX) + ")"}, 1, nullptr},
+      {"a row of ROW_BYTES_MAX + 1", {1, "SELECT REPEAT('r', " + std::to_string(ROW_BYTES_MAX + 1) + ")"}, 0,
+       MsgLang.dbTooMuch},
+      {"rows of HELD_BYTES_MAX", {1, heldRows + std::to_string(ROWS)}, ROWS, nullptr},
+      {"rows of HELD_BYTES_MAX and one more", {1, heldRows + std::to_string(ROWS + 1)}, 0, MsgLang.dbTooMuch},
+      {"other columns", {2, "SELECT 'a', 'b', 'c'"}, 0, MsgLang.dbOtherColumns},
+  };
+  ReportedTlsLibrary reported("GnuTLS 3.7.9");
+  for (bool compressed : {false, true}) {
+    {
+      SCOPED_TRACE(std::string("unencrypted") + (compressed ? ", compressed" : ", plain"));
+      MYSQL *conn = connect(false, compressed);
+      EXPECT_TRUE(ReplyBound(conn).counting());
+      mysql_close(conn);
+    }
+    for (const auto &r : results) {
+      SCOPED_TRACE(std::string(compressed ? "compressed, " : "plain, ") + r.name);
+      DbSession s(&p);
+      s.conn = connect(true, compressed);
+      ASSERT_NE(mysql_get_ssl_cipher(s.conn), nullptr);
+      s.limit.emplace(s.conn, DOWNLOAD_BASE_S);
+      s.bound.emplace(s.conn);
+      EXPECT_FALSE(s.bound->counting());
+      DbResult out;
+      const bool held = dbQuery(s, r.statement, nullptr, out);
+      EXPECT_EQ(held, r.held > 0) << status(1);
+      if (held) EXPECT_EQ(out.rows, r.held);
+      else EXPECT_EQ(status(1), r.refused);
+    }
+  }
 }
