@@ -2,10 +2,11 @@
 // connector takes them. Each packet is a 3-byte length, a sequence number and its payload. An OK
 // packet (no result set) or an error is the whole reply; a result set starts with its column
 // count, which must be the statement's, then as many column definitions and their end marker.
-// Anything else is no answer to the statement (a count of other columns, fewer definitions, a
-// request for a local file), and definitions past the count are more than the statement asks
-// for, which the connector would keep to the last. Of each packet only the bytes that tell its
-// kind are looked at; the rest is skipped as it comes.
+// The server's error may stand in place of any of them, and ends the reply. Anything else is no
+// answer to the statement (a count of other columns, fewer definitions, a request for a local
+// file), and definitions past the count are more than the statement asks for, which the
+// connector would keep to the last. Of each packet only the bytes that tell its kind are looked
+// at; the rest is skipped as it comes.
 #pragma once
 #include <cstddef>
 #include <cstdint>

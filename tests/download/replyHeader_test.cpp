@@ -65,6 +65,14 @@ const struct {
     {"an end marker first", 3, {peerPacket::endOfRows()}, ReplyHeader::OTHER},
     {"an empty packet", 3, {""}, ReplyHeader::OTHER},
     {"a count cut short", 300, {"\xFC\x2C"}, ReplyHeader::OTHER},
+    {"an error in place of the first definition", 3, {peerPacket::columnCount(3), peerPacket::error(1105, "e")},
+     ReplyHeader::WHOLE},
+    {"an error in place of a later definition", 3,
+     {peerPacket::columnCount(3), peerPacket::definition("a"), peerPacket::error(1105, "e")}, ReplyHeader::WHOLE},
+    {"an error in place of the end marker", 3,
+     {peerPacket::columnCount(3), peerPacket::definition("a"), peerPacket::definition("b"),
+      peerPacket::definition("c"), peerPacket::error(1105, "e")},
+     ReplyHeader::WHOLE},
 };
 
 // Where a reply of SIZE bytes is split in two: anywhere, or in a long one wherever the kind of a
