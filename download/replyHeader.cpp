@@ -37,6 +37,10 @@ ReplyHeader::State ReplyHeader::follow(const unsigned char *bytes, size_t n) {
     if (headHave_ < PACKET_HEAD) {
       head_[headHave_++] = *bytes++, n--;
       if (headHave_ < PACKET_HEAD) continue;
+      if (packet_ == 0 && head_[3] != REPLY_FIRST_NUMBER) {
+        state_ = STRAY;
+        break;
+      }
       length_ = littleEndian(head_, 3);
       payloadLeft_ = length_;
       leadHave_ = 0;
