@@ -273,6 +273,7 @@ const LangStruct langCatalan = {
     .dbTooMuch = "El servidor ha enviat m\xE9s del que pot contenir una llista.",
     .dbNoReason = "No s'ha pogut llegir la resposta del servidor, i el client de la base de dades no n'ha donat el motiu.",
     .dbOtherColumns = "La resposta del servidor no t\xE9 les columnes que demana la consulta.",
+    .dbStrayAnswer = "La resposta del servidor no correspon a la consulta.",
     .forumUnset = "L'adre\xE7" "a web del f\xF2rum no est\xE0 definida (%s a Settings.ini).",
     .forumNotWeb = "L'adre\xE7" "a del f\xF2rum %s no \xE9s una adre\xE7" "a web: %s a Settings.ini n'admet una que "
                    "comenci per http:// o https://.",

@@ -280,6 +280,7 @@ const LangStruct langGerman = {
     .dbTooMuch = "Der Server hat mehr gesendet, als eine Liste fassen kann.",
     .dbNoReason = "Die Antwort des Servers lie\xDF sich nicht lesen, und der Datenbank-Client nannte keinen Grund.",
     .dbOtherColumns = "Die Antwort des Servers hat nicht die Spalten, die die Abfrage verlangt.",
+    .dbStrayAnswer = "Die Antwort des Servers geh\xF6rt nicht zur Abfrage.",
     .forumUnset = "Die Webadresse des Forums ist nicht gesetzt (%s in Settings.ini).",
     .forumNotWeb = "Die Adresse des Forums %s ist keine Webadresse: %s in Settings.ini nimmt eine, die mit "
                    "http:// oder https:// beginnt.",

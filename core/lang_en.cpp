@@ -256,6 +256,7 @@ const LangStruct langEnglish = {
     .dbTooMuch = "The server sent more than a list can hold.",
     .dbNoReason = "The server's reply could not be read, and the database client gave no reason.",
     .dbOtherColumns = "The server's answer does not have the columns the query asks for.",
+    .dbStrayAnswer = "The server's answer does not belong to the query.",
     .forumUnset = "The forum's web address is not set (%s in Settings.ini).",
     .forumNotWeb = "The forum's address %s is not a web address: %s in Settings.ini takes one that begins "
                    "with http:// or https://.",

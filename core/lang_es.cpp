@@ -271,6 +271,7 @@ const LangStruct langSpanish = {
     .dbTooMuch = "El servidor envi\xF3 m\xE1s de lo que cabe en una lista.",
     .dbNoReason = "No se pudo leer la respuesta del servidor, y el cliente de la base de datos no dio el motivo.",
     .dbOtherColumns = "La respuesta del servidor no tiene las columnas que pide la consulta.",
+    .dbStrayAnswer = "La respuesta del servidor no corresponde a la consulta.",
     .forumUnset = "La direcci\xF3n web del foro no est\xE1 definida (%s en Settings.ini).",
     .forumNotWeb = "La direcci\xF3n del foro %s no es una direcci\xF3n web: %s en Settings.ini admite una que "
                    "empiece por http:// o https://.",

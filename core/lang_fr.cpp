@@ -284,6 +284,7 @@ const LangStruct langFrench = {
     .dbTooMuch = "Le serveur a envoy\xE9 plus qu'une liste ne peut contenir.",
     .dbNoReason = "Impossible de lire la r\xE9ponse du serveur, et le client de la base de donn\xE9" "es n'en a pas donn\xE9 la raison.",
     .dbOtherColumns = "La r\xE9ponse du serveur n'a pas les colonnes demand\xE9" "es par la requ\xEAte.",
+    .dbStrayAnswer = "La r\xE9ponse du serveur n'appartient pas \xE0 la requ\xEAte.",
     .forumUnset = "L'adresse web du forum n'est pas d\xE9" "finie (%s dans Settings.ini).",
     .forumNotWeb = "L'adresse du forum %s n'est pas une adresse web : %s dans Settings.ini en attend une qui "
                    "commence par http:// ou https://.",

@@ -270,6 +270,7 @@ const LangStruct langItalian = {
     .dbTooMuch = "Il server ha inviato pi\xF9 di quanto possa contenere una lista.",
     .dbNoReason = "Impossibile leggere la risposta del server, e il client del database non ha indicato il motivo.",
     .dbOtherColumns = "La risposta del server non ha le colonne richieste dalla query.",
+    .dbStrayAnswer = "La risposta del server non appartiene alla query.",
     .forumUnset = "L'indirizzo web del forum non \xE8 impostato (%s in Settings.ini).",
     .forumNotWeb = "L'indirizzo del forum %s non \xE8 un indirizzo web: %s in Settings.ini ne richiede uno "
                    "che inizi con http:// o https://.",

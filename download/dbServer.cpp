@@ -55,6 +55,7 @@ Fetch fetchWhole(DbSession &s, unsigned columns, DbResult &out) {
 std::string queryFailure(DbSession &s, Fetch end) {
   const LangStruct &lang = *s.p->MsgLang;
   if (end == Fetch::NO_MEMORY) return lang.memAllocErr;
+  if (s.bound->stray()) return lang.dbStrayAnswer;
   if (end == Fetch::OTHER_COLUMNS || s.bound->otherColumns()) return lang.dbOtherColumns;
   if (end == Fetch::PAST_BOUND || s.bound->passed()) return lang.dbTooMuch;
   if (s.limit->passed()) return lang.dbTooSlow;

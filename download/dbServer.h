@@ -54,9 +54,10 @@ bool dbConnect(DbSession &s);
 bool dbMessageRow(DbSession &s);
 // Sends the statement, unless it went ahead, and holds its whole result. On failure shows the
 // error title and, behind PREFIX (a format with one %s, or null for the bare text), why: a reply
-// with other columns than the statement's, the bound's text when the reply passed it, the
-// overall limit's when it ended the connection, or else the client's error text (our own where it
-// gives none), which names DB_READ_TIMEOUT when the server fell silent for it.
+// that is not the statement's, one with other columns than the statement's, the bound's text when
+// the reply passed it, the overall limit's when it ended the connection, or else the client's
+// error text (our own where it gives none), which names DB_READ_TIMEOUT when the server fell
+// silent for it.
 bool dbQuery(DbSession &s, const Statement &statement, const char *prefix, DbResult &out);
 // Adds one to the usage counter of this application key; failures are ignored.
 void dbUsageCounter(DbSession &s);

@@ -30,6 +30,7 @@ ReplyBound::~ReplyBound() {
 
 bool ReplyBound::statement(unsigned columns) {
   header_ = true;
+  firstCompressed_ = compressed_;
   headerBytes_ = 0;
   reply_.expect(columns);
   if (!counting_) return true;
@@ -38,12 +39,12 @@ bool ReplyBound::statement(unsigned columns) {
   const MARIADB_PVIO *pvio = conn_->net.pvio;
   const bool held = (pvio && pvio->cache && pvio->cache_pos < pvio->cache + pvio->cache_size) ||
                     conn_->net.remain_in_buf > 0 || headHave_ > 0 || bodyLeft_ > 0;
-  if (held) otherColumns_ = true;
+  if (held) refusal_ = STRAY;
   return !held;
 }
 
 long ReplyBound::read(Source source, void *from, unsigned char *buffer, size_t length) {
-  if (!passed_ && !otherColumns_) {
+  if (refusal_ == NONE) {
     if (compressed_ && header_) length = std::min(length, packetLeft());
     const long n = source(from, buffer, length);
     if (n <= 0 || take(buffer, static_cast<size_t>(n))) return n;
@@ -61,15 +62,16 @@ bool ReplyBound::take(const unsigned char *bytes, size_t n) {
 }
 
 bool ReplyBound::followed(ReplyHeader::State s) {
-  otherColumns_ = s == ReplyHeader::OTHER;
-  passed_ = s == ReplyHeader::TOO_LONG;
-  return !otherColumns_ && !passed_;
+  if (s == ReplyHeader::OTHER) refusal_ = OTHER_COLUMNS;
+  if (s == ReplyHeader::TOO_LONG) refusal_ = PASSED;
+  if (s == ReplyHeader::STRAY) refusal_ = STRAY;
+  return refusal_ == NONE;
 }
 
 bool ReplyBound::count(size_t n) {
   headerBytes_ += n;
-  passed_ = headerBytes_ > REPLY_HEADER_BYTES_MAX;
-  return !passed_;
+  if (headerBytes_ > REPLY_HEADER_BYTES_MAX) refusal_ = PASSED;
+  return refusal_ == NONE;
 }
 
 bool ReplyBound::takeCompressed(const unsigned char *bytes, size_t n) {
@@ -85,6 +87,8 @@ bool ReplyBound::takeCompressed(const unsigned char *bytes, size_t n) {
     n--;
     if (headHave_ < COMPRESSED_HEAD) continue;
     headHave_ = 0;
+    if (firstCompressed_ && head_[3] != REPLY_FIRST_NUMBER) return followed(ReplyHeader::STRAY);
+    firstCompressed_ = false;
     bodyLeft_ = length3(head_);
     const size_t inflated = length3(head_ + 4);
     // What a packet brings counts as soon as its head has come, before the connector inflates it.

@@ -4,12 +4,13 @@
 // one of them until the end marker, keeps them all in structures several times their size, and
 // sizes its table of fields by the column count the server announces; with the protocol's
 // compression a byte on the wire may become a thousand. So the bound stands below the connector,
-// on its reads (connectorReads.h): the read that brings a header other than the statement's
-// (ReplyHeader), or one past the bound, is refused, and the connector ends the connection having
-// kept no more than that. The rows that follow are bounded as they are held (HeldRows), so that
-// the whole reply is. With a connector other than the one the program was built against, whose
-// reads it cannot reach, only the rows are bounded, and a header of other columns is refused
-// once the connector has read it.
+// on its reads (connectorReads.h): the read that brings a header other than the statement's, a
+// reply that is not the statement's at all (ReplyHeader), or a header past the bound, is refused,
+// and the connector ends the connection having kept no more than that. The rows that follow are
+// bounded as they are held (HeldRows), so that the whole reply is. With a connector other than
+// the one the program was built against, whose reads it cannot reach, only the rows are bounded,
+// a header of other columns is refused once the connector has read it, and a reply's numbers are
+// not looked at.
 #pragma once
 #include <mysql.h>
 #include <zlib.h>
@@ -37,14 +38,17 @@ class ReplyBound {
   bool counting() const { return counting_; }
   // A statement of COLUMNS columns is sent: the header of its reply comes, and counts from
   // nothing. False when the connector already holds bytes the server sent before it: they would
-  // be taken for the reply, so the reply is refused before it is read.
+  // be taken for the reply, so the reply is refused before it is read, as a stray one.
   bool statement(unsigned columns);
   // The header is read: rows follow.
   void rows() { header_ = false; }
   // A read was refused because the header passed the bound.
-  bool passed() const { return passed_; }
-  // A read was refused because the reply is not one to the statement (ReplyHeader).
-  bool otherColumns() const { return otherColumns_; }
+  bool passed() const { return refusal_ == PASSED; }
+  // A read was refused because the reply's header is not of the statement's columns (ReplyHeader).
+  bool otherColumns() const { return refusal_ == OTHER_COLUMNS; }
+  // A read was refused because what came belongs to no reply to the statement: its first packet
+  // or compressed packet is not numbered as a reply's first (ReplyHeader), or it came before.
+  bool stray() const { return refusal_ == STRAY; }
 
   // Reads at most LENGTH bytes into BUFFER, as read(2).
   using Source = long (*)(void *from, unsigned char *buffer, size_t length);
@@ -72,8 +76,9 @@ class ReplyBound {
   const bool compressed_;
   bool counting_ = false;
   bool header_ = false;
-  bool passed_ = false;
-  bool otherColumns_ = false;
+  // No compressed packet of the reply has come yet.
+  bool firstCompressed_ = false;
+  enum Refusal { NONE, PASSED, OTHER_COLUMNS, STRAY } refusal_ = NONE;
   size_t headerBytes_ = 0;
   ReplyHeader reply_;
   // Where the compressed stream stands: the bytes of a packet's head read so far, those of its

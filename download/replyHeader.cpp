@@ -37,6 +37,10 @@ ReplyHeader::State ReplyHeader::follow(const unsigned char *bytes, size_t n) {
     if (headHave_ < PACKET_HEAD) {
       head_[headHave_++] = *bytes++, n--;
       if (headHave_ < PACKET_HEAD) continue;
+      if (packet_ == 0 && head_[3] != REPLY_FIRST_NUMBER) {
+        state_ = STRAY;
+        break;
+      }
       length_ = littleEndian(head_, 3);
       payloadLeft_ = length_;
       leadHave_ = 0;
@@ -59,10 +63,13 @@ ReplyHeader::State ReplyHeader::follow(const unsigned char *bytes, size_t n) {
 
 void ReplyHeader::decide() {
   const bool end = length_ > 0 && length_ <= END_PACKET_MAX && lead_[0] == END;
-  if (packet_ == 0) {
+  if (length_ > 0 && lead_[0] == ERROR) {
+    // The server's error, wherever it ends the reply, is the connector's to tell.
+    state_ = WHOLE;
+  } else if (packet_ == 0) {
     const unsigned char first = length_ > 0 ? lead_[0] : LOCAL_FILE;
     const size_t more = countBytes(first, length_);
-    if (first == OK || first == ERROR) state_ = WHOLE;
+    if (first == OK) state_ = WHOLE;
     else if (first == LOCAL_FILE || end || leadHave_ < 1 + more) state_ = OTHER;
     else if ((more ? littleEndian(lead_ + 1, more) : first) != columns_) state_ = OTHER;
   } else if (packet_ <= columns_) {

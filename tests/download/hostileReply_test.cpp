@@ -1,8 +1,9 @@
 // Replies no real server gives, from a peer that speaks the protocol, plain and compressed: each
 // ends the download through the failure exit and is told as it is, within bounded memory. A reply
-// with other columns than its statement's is told as such, before the client reads its header;
-// only a reply past the bound is told as more than a list can hold; a broken one gets the
-// client's text, and one that falls silent names the wait that ended it. The bounds are those the
+// with other columns than its statement's is told as such, before the client reads its header,
+// and one sent before its statement as not the statement's; only a reply past the bound is told as
+// more than a list can hold; a broken one gets the client's text, the server's error in the header
+// the server's, and one that falls silent names the wait that ended it. The bounds are those the
 // README states, to the byte.
 #include <gtest/gtest.h>
 
@@ -267,7 +268,7 @@ TEST_F(HostileReplyTest, AHeaderAnnouncingFarMoreColumnsIsRefusedBeforeTheClient
 
 // A reply sent before its statement, behind the whole reply to the message row: the client
 // would take it for the reply to the next statement, however many columns it announces. It is
-// refused before the client reads it.
+// refused before the client reads it, as a reply that is not the statement's.
 TEST_F(HostileReplyTest, AReplyBeforeItsStatementIsRefused) {
   for (const Protocol &protocol : PROTOCOLS)
     for (unsigned long long columns : {4ull, 18446744073709551615ull}) {
@@ -282,7 +283,26 @@ TEST_F(HostileReplyTest, AReplyBeforeItsStatementIsRefused) {
                           r.packet(peerPacket::endOfRows());
                         }));
       EXPECT_EQ(runAgainst(peer), 1);
-      expectFailedWith(MsgLang.dbOtherColumns);
+      expectFailedWith(MsgLang.dbStrayAnswer);
+    }
+}
+
+// The server's error in place of the first definition, of a later one, or of the end marker after
+// the last: the reply ends there, and the job tells the server's own text, as for any statement
+// the server refuses.
+TEST_F(HostileReplyTest, AnErrorInTheHeaderIsToldWithTheServersText) {
+  const std::string error = "PEER error in the header";
+  for (const Protocol &protocol : PROTOCOLS)
+    for (int definitions : {0, 1, 3}) {
+      SCOPED_TRACE(std::string(protocol.name) + ", after " + std::to_string(definitions) + " of 3 definitions");
+      ProtocolPeer peer(protocol.compressed, messageRow([&](ProtocolPeer::Reply &r) {
+                          r.packet(peerPacket::columnCount(3));
+                          for (int c = 0; c < definitions; c++) r.packet(peerPacket::definition("c" + std::to_string(c)));
+                          r.packet(peerPacket::error(1105, error));
+                        }));
+      EXPECT_EQ(runAgainst(peer), 1);
+      expectFailedWith(error);
+      EXPECT_TRUE(boxes().empty());
     }
 }
 

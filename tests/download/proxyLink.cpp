@@ -43,12 +43,17 @@ bool receiveAll(int fd, std::string &into, size_t n) {
   return true;
 }
 
-std::string plainGreeting(int server) {
+std::string serverPacket(int server) {
   std::string packet;
   if (!receiveAll(server, packet, 4)) return "";
   const size_t length = static_cast<unsigned char>(packet[0]) | static_cast<unsigned char>(packet[1]) << 8 |
                         static_cast<unsigned char>(packet[2]) << 16;
-  if (!receiveAll(server, packet, length)) return "";
+  return receiveAll(server, packet, length) ? packet : "";
+}
+
+std::string plainGreeting(int server) {
+  std::string packet = serverPacket(server);
+  if (packet.empty()) return "";
   // The protocol version, the server's version up to its zero byte, the connection id, the first
   // 8 bytes of the scramble and a filler stand before the low byte of the capability flags.
   const size_t flags = packet.find('\0', 5) + 1 + 4 + 8 + 1;

@@ -10,6 +10,8 @@ int connectToServer(int port);
 bool sendAll(int fd, const char *data, size_t n);
 // Appends N bytes from FD to INTO; false when it closed before.
 bool receiveAll(int fd, std::string &into, size_t n);
+// The server's next packet, read whole; empty when the server closed before it.
+std::string serverPacket(int server);
 // The server's greeting packet, read whole, without its offer of compression; empty when the
 // server closed before it.
 std::string plainGreeting(int server);

@@ -11,10 +11,10 @@
 
 namespace {
 
-// PAYLOADS as packets on the wire, each behind its length and sequence number.
-std::string packets(const std::vector<std::string> &payloads) {
+// PAYLOADS as packets on the wire, each behind its length and sequence number, the first FIRST.
+std::string packets(const std::vector<std::string> &payloads, uint8_t first) {
   std::string out;
-  uint8_t sequence = 1;
+  uint8_t sequence = first;
   for (const std::string &p : payloads) {
     const size_t n = p.size();
     out += {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), static_cast<char>(sequence++)};
@@ -42,6 +42,7 @@ const struct {
   unsigned columns;  // that the statement names
   std::vector<std::string> reply;
   ReplyHeader::State state;
+  uint8_t first = 1;  // the number of the reply's first packet, as a server gives it
 } CASES[] = {
     {"no result set", 3, {peerPacket::ok()}, ReplyHeader::WHOLE},
     {"no result set, for a statement of none", 0, {peerPacket::ok()}, ReplyHeader::WHOLE},
@@ -65,6 +66,18 @@ const struct {
     {"an end marker first", 3, {peerPacket::endOfRows()}, ReplyHeader::OTHER},
     {"an empty packet", 3, {""}, ReplyHeader::OTHER},
     {"a count cut short", 300, {"\xFC\x2C"}, ReplyHeader::OTHER},
+    {"an error in place of the first definition", 3, {peerPacket::columnCount(3), peerPacket::error(1105, "e")},
+     ReplyHeader::WHOLE},
+    {"an error in place of a later definition", 3,
+     {peerPacket::columnCount(3), peerPacket::definition("a"), peerPacket::error(1105, "e")}, ReplyHeader::WHOLE},
+    {"an error in place of the end marker", 3,
+     {peerPacket::columnCount(3), peerPacket::definition("a"), peerPacket::definition("b"),
+      peerPacket::definition("c"), peerPacket::error(1105, "e")},
+     ReplyHeader::WHOLE},
+    {"an OK numbered as a reply's second packet", 3, {peerPacket::ok()}, ReplyHeader::STRAY, 2},
+    {"an OK numbered as the statement", 3, {peerPacket::ok()}, ReplyHeader::STRAY, 0},
+    {"a row numbered after a reply of 255 packets", 3, {peerPacket::row({"a", "b", "c"})}, ReplyHeader::STRAY, 0},
+    {"the statement's result numbered after another reply", 3, withRows(result(3, 3)), ReplyHeader::STRAY, 9},
 };
 
 // Where a reply of SIZE bytes is split in two: anywhere, or in a long one wherever the kind of a
@@ -82,7 +95,7 @@ std::vector<size_t> splits(size_t size) {
 TEST(ReplyHeader, FollowsAReplyWholeOrSplitAnywhere) {
   for (const auto &c : CASES) {
     SCOPED_TRACE(c.name);
-    const std::string bytes = packets(c.reply);
+    const std::string bytes = packets(c.reply, c.first);
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     ReplyHeader whole;
     whole.expect(c.columns);
@@ -104,7 +117,7 @@ TEST(ReplyHeader, FollowsAReplyWholeOrSplitAnywhere) {
 TEST(ReplyHeader, AHeaderWithoutItsEndIsComing) {
   std::vector<std::string> header = result(3, 3);
   header.pop_back();
-  const std::string bytes = packets(header);
+  const std::string bytes = packets(header, 1);
   ReplyHeader h;
   h.expect(3);
   EXPECT_EQ(h.follow(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()), ReplyHeader::COMING);

@@ -3,9 +3,11 @@
 // list type's steps, as tests/download/data/statements-*.sql hold them (written by the job that
 // sent each statement only once it had handled the rows before). A failure at any statement ends
 // the job as its step's failure does, and nothing is sent after it; the version gate lets nothing
-// past it; the usage counter's UPDATE carries the value that its SELECT read.
+// past it; the usage counter's UPDATE carries the value that its SELECT read. A reply that is not
+// its statement's is refused before it is read, so no later reply is taken for the wrong statement.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
@@ -19,6 +21,7 @@
 #include "download/download.h"
 #include "download/statementAhead.h"
 #include "groupListFixture.h"
+#include "replyProxy.h"
 #include "statementProxy.h"
 #include "tests/readFile.h"
 #include "tests/scopedEnv.h"
@@ -82,23 +85,40 @@ std::vector<std::string> firstOf(const std::vector<std::string> &all, size_t n) 
 
 }  // namespace
 
-class StatementOrderTest : public GroupListTest {
+// The jobs of every satellite through a proxy before the test server.
+class StatementTest : public GroupListTest {
  protected:
   void SetUp() override {
     GroupListTest::SetUp();
     if (IsSkipped()) return;
-    useOwnDatabase();
     select(SEED_SATS);
   }
   // The job of TYPE through PROXY; its result.
-  int runThrough(const ListType &type, const StatementProxy &proxy) {
+  template <class Proxy>
+  int runThrough(const ListType &type, const Proxy &proxy) {
     ScopedEnv port("OV_DB_PORT", std::to_string(proxy.port()));
     return runList(type.job);
+  }
+  const int serverPort = std::atoi(std::getenv("OV_DB_PORT") ? std::getenv("OV_DB_PORT") : "0");
+};
+
+class StatementOrderTest : public StatementTest {
+ protected:
+  void SetUp() override {
+    StatementTest::SetUp();
+    if (IsSkipped()) return;
+    useOwnDatabase();
   }
   long long counter() {
     return sqlInt("SELECT counter FROM DravikToolsCounter WHERE application = 'Ostravell2.5'");
   }
-  const int serverPort = std::atoi(std::getenv("OV_DB_PORT") ? std::getenv("OV_DB_PORT") : "0");
+};
+
+// On the shared database, so that copies of it may run at once.
+class StrayReplyTest : public StatementTest {
+ protected:
+  // What the list holds.
+  std::array<int, 5> held() const { return {satDB.count, tpDB.count, chDB.count, favDB.count, chFavDB.count}; }
 };
 
 TEST_F(StatementOrderTest, TheServerReceivesTheStatementsOfTheStepsInTheirOrder) {
@@ -162,5 +182,65 @@ TEST_F(StatementOrderTest, NothingPassesTheVersionGate) {
     const std::vector<std::string> sent = proxy.statements();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].rfind("SELECT msg, show_forum", 0), 0u) << sent[0];
+  }
+}
+
+// A reply that is not its statement's, at the second statement, at the one after the first
+// membership statement and at the usage counter's two, plain and compressed: a packet of the reply
+// before it that the server sent late (an OK, or a row), which the client finds in its socket once
+// it has read that reply whole and sent the statement; or the reply's first packet, or first
+// compressed packet, numbered otherwise. Taken for the statement's reply, a stray packet would
+// shift every later reply onto the statement after its own, and the job could end in success with
+// rows missing. It is refused before it is read, and told as the step's failure with our text; at
+// the counter's statements, whose failures end nothing, the list is whole.
+TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
+  const struct {
+    const char *name;
+    bool compressed;
+  } protocols[] = {{"plain", false}, {"compressed", true}};
+  const struct {
+    const char *name;
+    ReplyProxy::Fault fault;
+    bool compressedOnly;
+  } faults[] = {{"a stray OK", ReplyProxy::STRAY_OK, false},
+                {"a stray row", ReplyProxy::STRAY_ROW, false},
+                {"its first packet renumbered", ReplyProxy::FIRST_PACKET_RENUMBERED, false},
+                {"its first compressed packet renumbered", ReplyProxy::FIRST_FRAME_RENUMBERED, true}};
+  for (const ListType &type : LIST_TYPES) {
+    StatementProxy whole(serverPort);
+    ASSERT_EQ(runThrough(type, whole), 0) << status(1);
+    const std::array<int, 5> server = held();
+    const std::vector<std::string> all = whole.statements();
+    const auto numberOf = [&all](const char *start) {
+      for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].rfind(start, 0) == 0) return i + 1;
+      ADD_FAILURE() << "no statement " << start;
+      return all.size();
+    };
+    const size_t counter = numberOf("SELECT max(counter)");
+    for (size_t at : {size_t(2), numberOf("SELECT DISTINCT cf.sat_id") + 1, counter, counter + 1})
+      for (const auto &protocol : protocols)
+        for (const auto &f : faults) {
+          if (f.compressedOnly && !protocol.compressed) continue;
+          SCOPED_TRACE(std::string(type.name) + ", " + protocol.name + ", " + f.name + " at " + std::to_string(at) +
+                       ": " + all[at - 1]);
+          const StepFailure &step = stepOf(all[at - 1]);
+          ReplyProxy proxy(serverPort, protocol.compressed, f.fault, at);
+          const int result = runThrough(type, proxy);
+          if (result == 0) {
+            EXPECT_EQ(held(), server) << "success with rows the server holds missing";
+          }
+          if (step.ignored) {
+            EXPECT_EQ(result, 0) << status(1);
+            EXPECT_TRUE(listReady());
+            continue;
+          }
+          EXPECT_EQ(result, 1);
+          EXPECT_FALSE(listReady());
+          EXPECT_EQ(status(0), MsgLang.errTitle);
+          const char *prefix = type.prefixed ? step.channelsPrefix : step.groupsPrefix;
+          EXPECT_EQ(status(1), std::string(prefix ? prefix : "") + MsgLang.dbStrayAnswer);
+          EXPECT_TRUE(boxes().empty());
+        }
   }
 }

@@ -1,0 +1,47 @@
+// A link to the test database server on loopback that passes both ways, plain or compressed, but
+// spoils the reply to one statement (the statement numbered AT, from 1) as a broken server or
+// link might: a packet of the reply before it, sent late, that stands in the client's socket
+// before the statement's reply (it goes once the client has read that reply whole and sent the
+// statement); or the reply's first packet, or its first compressed packet, numbered otherwise.
+// Nothing else of the exchange changes, so the client's every other reply is the server's.
+#pragma once
+#include <cstddef>
+#include <thread>
+
+class ReplyProxy {
+ public:
+  enum Fault {
+    STRAY_OK,                 // an OK packet (no result set)
+    STRAY_ROW,                // a row of one value
+    FIRST_PACKET_RENUMBERED,  // inside the compressed packet that brings it, on the compressed protocol
+    FIRST_FRAME_RENUMBERED,   // the compressed protocol's: the compressed packet, not what it brings
+  };
+  // A stray packet is numbered on from the last the server sent before it, as a server that sent
+  // it late would number it; on the compressed protocol that is the compressed packet's number,
+  // and the packet it brings is numbered as a reply's first, so that only the compressed packet
+  // tells. A renumbered packet carries RENUMBERED.
+  static constexpr unsigned char RENUMBERED = 2;
+
+  // COMPRESSED: the server's greeting reaches the client with its offer of compression, else
+  // without, so that the two speak the plain protocol.
+  ReplyProxy(int serverPort, bool compressed, Fault fault, size_t at);
+  ~ReplyProxy();
+  ReplyProxy(const ReplyProxy &) = delete;
+  ReplyProxy &operator=(const ReplyProxy &) = delete;
+
+  int port() const { return port_; }
+
+ private:
+  void serve();
+  // One connection, until either side or the proxy ends it.
+  void relay(int client, int server);
+
+  const int serverPort_;
+  const bool compressed_;
+  const Fault fault_;
+  const size_t at_;
+  int listener_ = -1;
+  int port_ = 0;
+  int stop_[2] = {-1, -1};
+  std::thread thread_;
+};
