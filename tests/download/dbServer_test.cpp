@@ -13,9 +13,12 @@
 
 #include "core/formatText.h"
 #include "core/lang.h"
+#include "core/timeSettings.h"
 #include "dbFixture.h"
+#include "download/connectFailure.h"
 #include "download/dbServer.h"
 #include "platform/headlessHost.h"
+#include "proxyLink.h"
 #include "tests/platform/loopback_listener.h"
 #include "tests/scopedEnv.h"
 #include "trickleProxy.h"
@@ -182,6 +185,46 @@ TEST_F(DbFailureTest, NoAnswerNamesTheWaitThatEndedIt) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text,
               std::string(DB_CONNECT_FAILED) + "\r\n" + formatText(MsgLang.dbNoAnswer, c.setting, c.seconds));
+  }
+}
+
+// A wait that ran out and that the connector got past, such as its wait for the first of a host
+// name's addresses when the second one answers, is no cause of what fails after it: a refused
+// login, or a statement's error, is told with the server's text alone.
+TEST_F(DbFailureTest, AWaitTheConnectorGotPastIsNoCauseOfALaterFailure) {
+  const auto ranOutThenReady = [](DownloadLimit &limit, int socket) {
+    EXPECT_EQ(limit.wait(socket, true, 1), 0) << "nothing comes";
+    EXPECT_EQ(limit.wait(socket, false, 10000), 1) << "a connected socket takes bytes";
+  };
+  {
+    SCOPED_TRACE("a refused login, after an address that never answers");
+    LoopbackPort silent(true);
+    const int first = connectToServer(silent.port);
+    ASSERT_GE(first, 0);
+    MYSQL *conn = mysql_init(nullptr);
+    {
+      DownloadLimit limit(conn, timeSetting(TimeKey::DB_DOWNLOAD));
+      ranOutThenReady(limit, first);
+      ASSERT_EQ(mysql_real_connect(conn, cfgParam.mySqlIP, cfgParam.mySqlUsr, "not-the-password", cfgParam.mySqlDB,
+                                   std::atoi(std::getenv("OV_DB_PORT")), nullptr, 0),
+                nullptr);
+      const std::string refusal = mysql_error(conn);
+      EXPECT_EQ(refusal.rfind("Access denied for user '" + std::string(cfgParam.mySqlUsr) + "'", 0), 0u) << refusal;
+      EXPECT_EQ(connectFailure(MsgLang, conn, limit), refusal);
+    }
+    mysql_close(conn);
+    close(first);
+  }
+  {
+    SCOPED_TRACE("a statement's error, on the connection that answered");
+    DbSession s(&p);
+    ASSERT_TRUE(dbConnect(s)) << status(1);
+    ranOutThenReady(*s.limit, mysql_get_socket(s.conn));
+    DbResult r;
+    EXPECT_FALSE(dbQuery(s, {1, "SELECT no_such_column FROM Sats"}, nullptr, r));
+    const std::string error = mysql_error(s.conn);
+    EXPECT_EQ(error.rfind("Unknown column 'no_such_column'", 0), 0u) << error;
+    EXPECT_EQ(status(1), error);
   }
 }
 
