@@ -245,15 +245,19 @@ TEST_F(DbFailureTest, ATricklingLinkEndsTheDownloadAtItsOverallLimit) {
 }
 
 // A slow but real link (4 KiB/s) meets the overall limit however long the download takes: each KiB
-// that came gives it a second more, and the whole list comes.
+// that came gives it a second more, and the whole list comes, well past the base. The base is
+// what the server's first answers and the link's pauses use up before the rows' bytes earn their
+// time (a loaded process under the sanitizers spent above 0.7 s of it); the link's pauses make
+// the download last some 7 s on any machine.
 TEST_F(DbTest, ASlowLinkMeetsTheOverallLimit) {
+  constexpr int BASE_SECONDS = 5;
   TrickleProxy link(std::atoi(std::getenv("OV_DB_PORT")), 512, std::chrono::milliseconds(125));
   ScopedEnv port("OV_DB_PORT", std::to_string(link.port()));
-  ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", "1");
+  ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", std::to_string(BASE_SECONDS));
   select(SEED_SATS);
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(run(), 0) << status(1);
-  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(BASE_SECONDS))
       << "longer than the base, " << link.passed() << " bytes";
   EXPECT_GT(chDB.count, 0);
 }
@@ -324,6 +328,8 @@ TEST_F(DbTest, MessageRowsSetForumAndPluginVersionExactly) {
 
 TEST_F(DbTest, EachDownloadCountsOnceForItsApplication) {
   std::strcpy(cfgParam.appVersion, "2.5c");  // a key of this test alone
+  // Copies of this test that run at once count on the same server: one at a time.
+  ASSERT_EQ(sqlInt("SELECT GET_LOCK('Ostravell2.5c', 600)"), 1);
   select({{28}});
   const std::string counter = "SELECT counter FROM DravikToolsCounter WHERE application = ";
   long long before = sqlInt(counter + "'Ostravell2.5c'");
