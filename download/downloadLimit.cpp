@@ -98,6 +98,9 @@ Clock::time_point DownloadLimit::end() const {
 
 int DownloadLimit::wait(int socket, bool readable, int timeoutMs) {
   keep(socket);
+  // A wait that ran out and that the connector got past, such as its wait for the first of a host
+  // name's addresses when the next one answers, is no cause of what fails after it.
+  ranOut_ = false;
   const Clock::time_point giveUp =
       timeoutMs > 0 ? Clock::now() + std::chrono::milliseconds(timeoutMs) : Clock::time_point::max();
   // A wait the limit cut short looks again: bytes that came just before it may have moved it on.

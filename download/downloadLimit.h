@@ -25,7 +25,7 @@ public:
 
   // The limit ended a wait.
   bool passed() const { return passed_; }
-  // A time-out of the connector's own ended a wait.
+  // A time-out of the connector's own ended the last wait.
   bool ranOut() const { return ranOut_; }
   // The limit's base.
   int baseSeconds() const { return baseSeconds_; }

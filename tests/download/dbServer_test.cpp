@@ -13,9 +13,12 @@
 
 #include "core/formatText.h"
 #include "core/lang.h"
+#include "core/timeSettings.h"
 #include "dbFixture.h"
+#include "download/connectFailure.h"
 #include "download/dbServer.h"
 #include "platform/headlessHost.h"
+#include "proxyLink.h"
 #include "tests/platform/loopback_listener.h"
 #include "tests/scopedEnv.h"
 #include "trickleProxy.h"
@@ -185,6 +188,46 @@ TEST_F(DbFailureTest, NoAnswerNamesTheWaitThatEndedIt) {
   }
 }
 
+// A wait that ran out and that the connector got past, such as its wait for the first of a host
+// name's addresses when the second one answers, is no cause of what fails after it: a refused
+// login, or a statement's error, is told with the server's text alone.
+TEST_F(DbFailureTest, AWaitTheConnectorGotPastIsNoCauseOfALaterFailure) {
+  const auto ranOutThenReady = [](DownloadLimit &limit, int socket) {
+    EXPECT_EQ(limit.wait(socket, true, 1), 0) << "nothing comes";
+    EXPECT_EQ(limit.wait(socket, false, 10000), 1) << "a connected socket takes bytes";
+  };
+  {
+    SCOPED_TRACE("a refused login, after an address that never answers");
+    LoopbackPort silent(true);
+    const int first = connectToServer(silent.port);
+    ASSERT_GE(first, 0);
+    MYSQL *conn = mysql_init(nullptr);
+    {
+      DownloadLimit limit(conn, timeSetting(TimeKey::DB_DOWNLOAD));
+      ranOutThenReady(limit, first);
+      ASSERT_EQ(mysql_real_connect(conn, cfgParam.mySqlIP, cfgParam.mySqlUsr, "not-the-password", cfgParam.mySqlDB,
+                                   std::atoi(std::getenv("OV_DB_PORT")), nullptr, 0),
+                nullptr);
+      const std::string refusal = mysql_error(conn);
+      EXPECT_EQ(refusal.rfind("Access denied for user '" + std::string(cfgParam.mySqlUsr) + "'", 0), 0u) << refusal;
+      EXPECT_EQ(connectFailure(MsgLang, conn, limit), refusal);
+    }
+    mysql_close(conn);
+    close(first);
+  }
+  {
+    SCOPED_TRACE("a statement's error, on the connection that answered");
+    DbSession s(&p);
+    ASSERT_TRUE(dbConnect(s)) << status(1);
+    ranOutThenReady(*s.limit, mysql_get_socket(s.conn));
+    DbResult r;
+    EXPECT_FALSE(dbQuery(s, {1, "SELECT no_such_column FROM Sats"}, nullptr, r));
+    const std::string error = mysql_error(s.conn);
+    EXPECT_EQ(error.rfind("Unknown column 'no_such_column'", 0), 0u) << error;
+    EXPECT_EQ(status(1), error);
+  }
+}
+
 // A link that passes a few bytes now and then keeps every read alive, which the read time-out
 // alone never ends: the download's overall limit does, soon after its base, and says so. (It is
 // fast enough for the connection to be made within the base; a slower one ends the connection.)
@@ -202,15 +245,19 @@ TEST_F(DbFailureTest, ATricklingLinkEndsTheDownloadAtItsOverallLimit) {
 }
 
 // A slow but real link (4 KiB/s) meets the overall limit however long the download takes: each KiB
-// that came gives it a second more, and the whole list comes.
+// that came gives it a second more, and the whole list comes, well past the base. The base is
+// what the server's first answers and the link's pauses use up before the rows' bytes earn their
+// time (a loaded process under the sanitizers spent above 0.7 s of it); the link's pauses make
+// the download last some 7 s on any machine.
 TEST_F(DbTest, ASlowLinkMeetsTheOverallLimit) {
+  constexpr int BASE_SECONDS = 5;
   TrickleProxy link(std::atoi(std::getenv("OV_DB_PORT")), 512, std::chrono::milliseconds(125));
   ScopedEnv port("OV_DB_PORT", std::to_string(link.port()));
-  ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", "1");
+  ScopedEnv base("OV_DB_DOWNLOAD_TIMEOUT", std::to_string(BASE_SECONDS));
   select(SEED_SATS);
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(run(), 0) << status(1);
-  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(BASE_SECONDS))
       << "longer than the base, " << link.passed() << " bytes";
   EXPECT_GT(chDB.count, 0);
 }
@@ -281,6 +328,8 @@ TEST_F(DbTest, MessageRowsSetForumAndPluginVersionExactly) {
 
 TEST_F(DbTest, EachDownloadCountsOnceForItsApplication) {
   std::strcpy(cfgParam.appVersion, "2.5c");  // a key of this test alone
+  // Copies of this test that run at once count on the same server: one at a time.
+  ASSERT_EQ(sqlInt("SELECT GET_LOCK('Ostravell2.5c', 600)"), 1);
   select({{28}});
   const std::string counter = "SELECT counter FROM DravikToolsCounter WHERE application = ";
   long long before = sqlInt(counter + "'Ostravell2.5c'");

@@ -32,6 +32,10 @@ using peerPacket::Row;
 constexpr long long PEAK_GROWTH_MAX = 32ll << 20;
 // A flood that no bound ends would end here, so that the test ends even on a program without one.
 constexpr long long FLOOD_BYTES = 256ll << 20;
+// The read time-out where the wait is not what a case tests: well above the silence of a peer
+// that builds a reply of megabytes on a loaded machine (it took above 2 s under the sanitizers),
+// and below the peer's lifetime, so that a client that waited on would be told by its time-out.
+const char *const READ_TIMEOUT_UNTESTED = "30";
 
 struct Protocol {
   const char *name;
@@ -164,7 +168,7 @@ TEST_F(HostileReplyTest, ColumnDefinitionsWithoutEndEndInBoundedMemory) {
 // keeps the connection open: a broken reply, no row past the bound. A row of 4 MiB the client
 // refuses itself, as a lost connection, before it could be seen.
 TEST_F(HostileReplyTest, ABrokenReplyIsToldWithTheClientsText) {
-  ScopedEnv read("OV_DB_READ_TIMEOUT", "1");
+  ScopedEnv read("OV_DB_READ_TIMEOUT", READ_TIMEOUT_UNTESTED);
   const struct {
     const char *name;
     std::function<void(ProtocolPeer::Reply &)> broken;
