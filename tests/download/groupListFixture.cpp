@@ -1,11 +1,14 @@
 #include "groupListFixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 #include "core/lang.h"
 #include "ownDatabase.h"
@@ -24,9 +27,10 @@ int GroupListTest::runList(Job job) {
 
 void GroupListTest::useOwnDatabase(const std::string &extraRows) {
   const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
-  // Short enough for the connection setting: the suite and a digest of the test's name.
+  // Short enough for the connection setting: the suite and a digest of the test's name and of
+  // this process, so that copies of the test run at once never drop each other's database.
   char digest[17];
-  std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(t->name()));
+  std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(std::string(t->name()) + "/" + std::to_string(getpid())));
   std::string name = std::string("ovt_") + t->test_suite_name() + "_" + digest;
   std::string error = makeOwnDatabase(name, extraRows);
   ASSERT_EQ(error, "");
