@@ -47,6 +47,14 @@ void lookAndType(const std::string &display, const std::string &title, Seen &see
   if (!seen.typed) u.pressKey(dialog, XK_Escape);
 }
 
+// Where X's focus is once the server has carried out all the program asked of it: the program gives
+// the keyboard back before a dialog's call returns, on its own connection, and the server takes the
+// observer's question, on another, in a turn of its own, which may come first.
+unsigned long focusAfterProgram(xsession::RemoteUser &observer) {
+  XSync(fl_display, False);
+  return observer.focus();
+}
+
 // The Save dialog of OWNER, offering PATH and answering into it.
 bool saveDialog(HWND owner, char (&path)[MAX_PATH]) {
   OPENFILENAMEA ofn{};
@@ -90,7 +98,7 @@ TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
     ASSERT_TRUE(loopUntil([&] { return IsWindowEnabled(main); }));
     // No window manager gives the keyboard out here: the program gives it back to the window, and
     // the next dialog takes it from there.
-    EXPECT_EQ(observer.focus(), fl_xid(window)) << "the keyboard did not come back to the main window";
+    EXPECT_EQ(focusAfterProgram(observer), fl_xid(window)) << "the keyboard did not come back to the main window";
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
@@ -212,7 +220,7 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
     EXPECT_TRUE(focused) << "the dialog did not get the keyboard";
     EXPECT_TRUE(saved);
     EXPECT_EQ(std::string(path), (folder / c.typed).string());
-    EXPECT_EQ(observer.focus(), fl_xid(window)) << "the keyboard did not come back to the main window";
+    EXPECT_EQ(focusAfterProgram(observer), fl_xid(window)) << "the keyboard did not come back to the main window";
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
