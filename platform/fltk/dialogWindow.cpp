@@ -42,14 +42,13 @@ void showDialog(Fl_Window &dialog, Fl_Window *owner) {
 
 DialogKeeper::DialogKeeper(Fl_Window *owner) : owner(owner) {}
 
-// The keyboard of a gone dialog fell back to the pointer (or to the root), where keys typed away
-// from the window are lost and keys typed over it land wherever the toolkit puts them: the owner
-// has it back. The dialog leaves the screen now, not when the caller, done with its answer, next
-// waits for events.
+// The keyboard of a gone dialog fell back to the pointer, where keys typed over the owner land
+// wherever the toolkit puts them: the owner has it back, unless the pointer left it for another
+// program's window. The dialog leaves the screen now, not when the caller, done with its answer,
+// next waits for events.
 DialogKeeper::~DialogKeeper() {
   auto *window = (Fl_Window *)owner.widget();
-  if (window && window->shown() && viewable(fl_display, fl_xid(window)) && keyboardFree(fl_display))
-    giveKeyboard(fl_display, fl_xid(window), CurrentTime);
+  if (window && window->shown() && viewable(fl_display, fl_xid(window))) keyboardBackTo(fl_display, fl_xid(window));
   XFlush(fl_display);
 }
 
@@ -59,7 +58,7 @@ void DialogKeeper::turn(Fl_Window &dialog) {
   watched = xid;
   const bool now = viewable(fl_display, xid);
   // A window manager gives the keyboard to the windows it maps; without one the program does.
-  if (now && !mapped && keyboardFree(fl_display)) giveKeyboard(fl_display, xid, CurrentTime);
+  if (now && !mapped) keyboardToShown(fl_display, xid);
   // A window manager unmaps a window it minimises, and mapping it again asks for it back; one left
   // mapped in a hidden frame (on another desktop) is left as it is by the map.
   if (!now && mapped) XMapWindow(fl_display, xid);

@@ -100,7 +100,7 @@ bool FltkHost::open() {
   Fl::lock();  // lets other threads wake the loop with Fl::awake
   Fl::scheme("gtk+");
   Fl::visible_focus(0);
-  giveKeyboardOnClicks();
+  handOutKeyboard();
   Fl::set_font(ARIAL, " Arial");
   Fl::set_font(ARIAL_BOLD, "BArial");
   Fl::set_font(ARIAL_NARROW, " Arial Narrow");

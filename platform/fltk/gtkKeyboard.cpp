@@ -1,7 +1,12 @@
 #include "platform/fltk/gtkKeyboard.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+
+#include <vector>
 
 #include "platform/fltk/keyboardRule.h"
 
@@ -55,14 +60,46 @@ Gdk gdk;
   }
 }
 
+// While GTK's loop runs FLTK reads nothing of its own connection: the pointer's leaving FLTK's
+// windows and the bare root is heard on GTK's, until the chooser's end.
+struct Hearing {
+  Display *d = nullptr;
+  long rootMask = 0;  // what GTK's connection heard of the root before
+  std::vector<::Window> fltkWindows;
+};
+Hearing hearing;
+
+void hearPointer(Display *d) {
+  if (hearing.d) return;
+  hearing.d = d;
+  const ::Window root = DefaultRootWindow(d);
+  XWindowAttributes a{};
+  if (XGetWindowAttributes(d, root, &a)) hearing.rootMask = a.your_event_mask;
+  XSelectInput(d, root, hearing.rootMask | LeaveWindowMask);
+  for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) {
+    XSelectInput(d, fl_xid(w), LeaveWindowMask);
+    hearing.fltkWindows.push_back(fl_xid(w));
+  }
+}
+
+// A window of FLTK's may be gone by now: under GDK's trap.
+void stopHearing() {
+  if (!hearing.d) return;
+  XSelectInput(hearing.d, DefaultRootWindow(hearing.d), hearing.rootMask);
+  for (::Window window : hearing.fltkWindows) XSelectInput(hearing.d, window, NoEventMask);
+  XFlush(hearing.d);
+  hearing = Hearing{};
+}
+
 void heard(Display *d, const XEvent &e) {
   switch (e.type) {
     case MapNotify:
-      // GTK's own pop-ups (a list, a menu) take no keyboard from its dialog.
-      if (e.xmap.override_redirect || e.xmap.event != e.xmap.window) return;
-      if (topLevelOf(d, e.xmap.window) != e.xmap.window) return;
+      if (e.xmap.event != e.xmap.window || topLevelOf(d, e.xmap.window) != e.xmap.window) return;
       foreignWindowShown(e.xmap.window);
-      if (keyboardFree(d)) giveKeyboard(d, e.xmap.window, CurrentTime);
+      // GTK's own pop-ups (a list, a menu) take no keyboard from its dialog.
+      if (e.xmap.override_redirect) return;
+      hearPointer(d);
+      keyboardToShown(d, e.xmap.window);
       return;
     case UnmapNotify:
       foreignWindowGone(e.xunmap.window);
@@ -74,9 +111,12 @@ void heard(Display *d, const XEvent &e) {
       const ::Window top = topLevelOf(d, e.xbutton.window);
       XWindowAttributes a{};
       if (top == None || !XGetWindowAttributes(d, top, &a) || a.override_redirect) return;
-      if (clickTakesKeyboard(d, top)) giveKeyboard(d, top, e.xbutton.time);
+      keyboardToClicked(d, top, e.xbutton.time);
       return;
     }
+    case LeaveNotify:
+      pointerLeft(d, e.xcrossing);
+      return;
     default:
       return;
   }
@@ -84,7 +124,8 @@ void heard(Display *d, const XEvent &e) {
 
 int filter(void *xevent, void *, void *) {
   const XEvent &e = *(const XEvent *)xevent;
-  if (e.type == MapNotify || e.type == UnmapNotify || e.type == DestroyNotify || e.type == ButtonPress) {
+  if (e.type == MapNotify || e.type == UnmapNotify || e.type == DestroyNotify || e.type == ButtonPress ||
+      e.type == LeaveNotify) {
     gdk.trapPush();
     heard(e.xany.display, e);
     gdk.trapPop();
@@ -102,7 +143,11 @@ GtkKeyboard::GtkKeyboard() {
 }
 
 GtkKeyboard::~GtkKeyboard() {
-  if (listening) gdk.removeFilter(nullptr, filter, nullptr);
+  if (!listening) return;
+  gdk.removeFilter(nullptr, filter, nullptr);
+  gdk.trapPush();
+  stopHearing();
+  gdk.trapPop();
 }
 
 }  // namespace platform::fltk

@@ -1,12 +1,14 @@
 // The keyboard for the desktop's chooser (GTK's), where FLTK uses it. GTK shows it on a connection
 // of its own and runs it in a loop of its own, and neither GTK nor FLTK gives it the keyboard where
 // no window manager does: this hears GTK's X events as GTK reads them and applies the program's
-// rule (keyboardRule.h) to GTK's windows, as they map and as they are clicked.
+// rule (keyboardRule.h) to GTK's windows, as they map and as they are clicked, and to the pointer's
+// leaving them, FLTK's windows and the bare root while GTK's loop runs.
 #pragma once
 
 namespace platform::fltk {
 
-// While it lives; nothing where FLTK has not loaded GTK.
+// While it lives; nothing where FLTK has not loaded GTK. What it listens to on GTK's connection
+// ends with it.
 class GtkKeyboard {
  public:
   GtkKeyboard();

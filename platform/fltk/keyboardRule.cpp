@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -49,6 +50,9 @@ bool isRoot(Display *d, ::Window window) {
   return false;
 }
 
+// X's focus modes in which keys go to the window under the pointer.
+bool followsPointer(Display *d, ::Window focus) { return focus == PointerRoot || isRoot(d, focus); }
+
 bool ours(::Window window) {
   for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w))
     if (fl_xid(w) == window) return true;
@@ -79,6 +83,53 @@ bool childOf(Display *d, ::Window window, ::Window parent) {
   return found;
 }
 
+// Whether keys that follow the pointer are the program's or no one's: the pointer is over one of the
+// program's windows (a menu and a tooltip too) or over the bare root.
+bool pointerWithUs(Display *d) {
+  ::Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rootX, &rootY, &x, &y, &mask)) return false;
+  return child == None || ours(child);
+}
+
+// Where X's focus was before the program took the keyboard, while the program holds it: a mode in
+// which the keys follow the pointer, given back once the pointer enters another program's window, or
+// None where nothing is given back (the keyboard was on no window, or on a window). Empty while the
+// program holds no keyboard it took. The program's windows give X RevertToPointerRoot, so that keys
+// reach a window when one of them goes; X's focus then reads PointerRoot whatever it was before.
+std::optional<::Window> takenFrom;
+
+// The focus mode `focus` stands for when the program takes the keyboard from it.
+::Window modeOf(Display *d, ::Window focus) {
+  if (ours(focus)) return takenFrom.value_or(None);
+  return followsPointer(d, focus) ? focus : None;
+}
+
+// Whether X's focus `focus`, in the mode `mode`, leaves the keyboard free for the program: with the
+// program, or on no window, where nothing else gets the keys; where the keys follow the pointer, only
+// while the pointer is with the program.
+bool freeFor(Display *d, ::Window focus, ::Window mode) {
+  if (ours(focus)) return true;
+  if (focus != None && !followsPointer(d, focus)) return false;
+  return mode == None || pointerWithUs(d);
+}
+
+// When the window goes the keyboard falls back to the pointer, where the user's keys reach whatever
+// window is under it, as on a desktop that nobody manages: ours give it out again.
+void giveKeyboard(Display *d, ::Window window, Time time, ::Window from) {
+  takenFrom = from;
+  XSetInputFocus(d, window, RevertToPointerRoot, time);
+  XFlush(d);
+}
+
+// The keyboard back to the pointer, in the mode `mode` it was in before the program took it.
+void keyboardToPointer(Display *d, ::Window mode) {
+  XSetInputFocus(d, mode, RevertToPointerRoot, CurrentTime);
+  XFlush(d);
+  takenFrom.reset();
+}
+
 // A click into one of our windows, before FLTK hands it to its widget. The server sends a click
 // only into a window on the screen; one sent by another program, or a box's, is looked at first.
 int dispatch(int event, Fl_Window *window) {
@@ -89,11 +140,17 @@ int dispatch(int event, Fl_Window *window) {
     if (target && target->shown() && !target->override()) {
       const ::Window xid = fl_xid(target);
       const bool onScreen = target == clicked && fl_xevent && !fl_xevent->xany.send_event;
-      if (clickTakesKeyboard(fl_display, xid) && (onScreen || viewable(fl_display, xid)))
-        giveKeyboard(fl_display, xid, fl_event_time);
+      if (onScreen || viewable(fl_display, xid)) keyboardToClicked(fl_display, xid, fl_event_time);
     }
   }
   return Fl::handle_(event, window);
+}
+
+// The X events FLTK reads, before it handles them: the pointer's leaving our windows and the root.
+int heard(void *event, void *) {
+  const XEvent &e = *(const XEvent *)event;
+  if (e.type == LeaveNotify) pointerLeft(fl_display, e.xcrossing);
+  return 0;
 }
 
 }  // namespace
@@ -115,27 +172,52 @@ bool windowManagerRuns(Display *d) {
   return named != None && childOf(d, named, root) && windowProperty(d, named, atoms.check) == named;
 }
 
-bool keyboardFree(Display *d) {
+void keyboardToShown(Display *d, ::Window shown) {
   const ::Window focus = focusOf(d);
-  const bool free = focus == None || focus == PointerRoot || isRoot(d, focus) || ours(focus);
-  return free && !windowManagerRuns(d);
+  if (windowManagerRuns(d)) return;
+  const ::Window mode = modeOf(d, focus);
+  if (freeFor(d, focus, mode)) giveKeyboard(d, shown, CurrentTime, mode);
+  else takenFrom.reset();
 }
 
-bool clickTakesKeyboard(Display *d, ::Window clicked) { return focusOf(d) != clicked && !windowManagerRuns(d); }
+// X's focus on the pointer may be where the dialog's fell back to as it went: the mode the program
+// took the keyboard from stands.
+void keyboardBackTo(Display *d, ::Window owner) {
+  const ::Window focus = focusOf(d);
+  if (windowManagerRuns(d)) return;
+  const ::Window mode = followsPointer(d, focus) ? takenFrom.value_or(focus) : modeOf(d, focus);
+  if (freeFor(d, focus, mode)) giveKeyboard(d, owner, CurrentTime, mode);
+  else if (followsPointer(d, mode) && focus != mode) keyboardToPointer(d, mode);
+  else takenFrom.reset();
+}
 
-// When the window goes the keyboard falls back to the pointer, where the user's keys reach
-// whatever window is under it, as on a desktop that nobody manages: ours give it out again.
-void giveKeyboard(Display *d, ::Window window, Time time) {
-  XSetInputFocus(d, window, RevertToPointerRoot, time);
-  XFlush(d);
+void keyboardToClicked(Display *d, ::Window clicked, Time time) {
+  const ::Window focus = focusOf(d);
+  if (focus != clicked && !windowManagerRuns(d)) giveKeyboard(d, clicked, time, modeOf(d, focus));
+}
+
+// Into a window of its own or onto the bare root the pointer takes nothing from the program: keys
+// that follow it reach the program or no one there. The keyboard goes back at once, not with the
+// crossing's time: a box that took it since, from the program, holds nothing the user gave it.
+void pointerLeft(Display *d, const XCrossingEvent &crossing) {
+  if (!takenFrom || *takenFrom == None) return;
+  if (crossing.detail == NotifyInferior && !isRoot(d, crossing.window)) return;
+  if (ours(focusOf(d)) && !pointerWithUs(d) && !windowManagerRuns(d)) keyboardToPointer(d, *takenFrom);
 }
 
 void foreignWindowShown(::Window window) { foreignWindows.insert(window); }
 
 void foreignWindowGone(::Window window) { foreignWindows.erase(window); }
 
-void giveKeyboardOnClicks() {
+// The root tells when the pointer leaves it for one of its children; our windows, FLTK's, tell FLTK
+// when the pointer leaves them. Once a connection, however often a host opens on it.
+void handOutKeyboard() {
   atomsOf(fl_display);
+  const ::Window root = DefaultRootWindow(fl_display);
+  XWindowAttributes a{};
+  if (XGetWindowAttributes(fl_display, root, &a)) XSelectInput(fl_display, root, a.your_event_mask | LeaveWindowMask);
+  Fl::remove_system_handler(heard);
+  Fl::add_system_handler(heard, nullptr);
   Fl::event_dispatch(dispatch);
 }
 

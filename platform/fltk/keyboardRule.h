@@ -1,9 +1,12 @@
 // Who hands out the keyboard (X's input focus) to the program's windows. A window manager does, and
 // then the program leaves X's focus alone. Where none runs, the program does it itself, as a window
-// manager would: a box or chooser takes the keyboard as it comes up and gives it back to the main
-// window as it goes, but only from no one (X's focus on no window, on the pointer, or on a root
-// window, where the focus of a closed window falls back) or from a window of the program; a window
-// of another program keeps it until the user clicks one of ours, which then gets it.
+// manager would, but the keyboard stays where the user gave it. With X's focus on no window nothing
+// else gets the keys, and the program's windows take it. With X's focus on the pointer (PointerRoot),
+// or on a root window, where keys go the same way, the keys belong to whichever window the pointer is
+// over: the program's windows take the keyboard only while the pointer is over one of them or over
+// no window, and once the pointer enters another program's window the keyboard follows it there
+// again, as it did before the program took it. A window of another program that has X's focus keeps
+// it until the user clicks one of ours, which then gets it.
 #pragma once
 #include <X11/Xlib.h>
 
@@ -16,26 +19,32 @@ bool viewable(Display *d, ::Window window);
 // the root names a live check window of one (_NET_SUPPORTING_WM_CHECK).
 bool windowManagerRuns(Display *d);
 
-// Whether the program may give the keyboard to a window of its own that comes up or to the one
-// that is left when one goes: no window manager runs, and the keyboard is with no one or with the
-// program.
-bool keyboardFree(Display *d);
+// A window of the program that has just come up (a box, a chooser) takes the keyboard where it is
+// free for it.
+void keyboardToShown(Display *d, ::Window shown);
 
-// Whether a click into the program's top-level `clicked` should give it the keyboard: no window
-// manager runs, and the keyboard is elsewhere.
-bool clickTakesKeyboard(Display *d, ::Window clicked);
+// After a dialog of the program went: `owner`, shown, has the keyboard back where it is free for
+// it; where X's focus fell back to the pointer as the dialog went, the rule is the one that held
+// before the program first took the keyboard.
+void keyboardBackTo(Display *d, ::Window owner);
 
-// Gives `window`, shown, X's focus; `time` is that of the event that asked for it (CurrentTime
-// for none), so that a stale click takes nothing from a newer owner.
-void giveKeyboard(Display *d, ::Window window, Time time);
+// A click into the program's top-level `clicked`, shown, gives it the keyboard from wherever it is;
+// `time` is that of the click, so that a stale click takes nothing from a newer owner.
+void keyboardToClicked(Display *d, ::Window clicked, Time time);
 
-// A top-level window that the program shows through a connection other than FLTK's (GTK's chooser),
-// counted among its own while it is on the screen.
+// The pointer left one of the program's windows, or the bare root for one of the root's children:
+// where it went into another program's window, a keyboard the program took from the pointer goes
+// back to it.
+void pointerLeft(Display *d, const XCrossingEvent &crossing);
+
+// A top-level window that the program shows through a connection other than FLTK's (GTK's chooser
+// and its pop-ups), counted among its own while it is on the screen.
 void foreignWindowShown(::Window window);
 void foreignWindowGone(::Window window);
 
-// From now on a click into one of the program's FLTK windows gives it the keyboard where no window
-// manager does; while a modal dialog is up the dialog gets it, as Windows activates the dialog.
-void giveKeyboardOnClicks();
+// From now on the program hands out the keyboard to its FLTK windows where no window manager does:
+// a click into one gives it the keyboard (while a modal dialog is up the dialog gets it, as Windows
+// activates the dialog), and the pointer's leaving them is heard.
+void handOutKeyboard();
 
 }  // namespace platform::fltk

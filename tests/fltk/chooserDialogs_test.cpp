@@ -47,6 +47,14 @@ void lookAndType(const std::string &display, const std::string &title, Seen &see
   if (!seen.typed) u.pressKey(dialog, XK_Escape);
 }
 
+// Where X's focus is once the server has carried out all the program asked of it: the program gives
+// the keyboard back before a dialog's call returns, on its own connection, and the server takes the
+// observer's question, on another, in a turn of its own, which may come first.
+unsigned long focusAfterProgram(xsession::RemoteUser &observer) {
+  XSync(fl_display, False);
+  return observer.focus();
+}
+
 // The Save dialog of OWNER, offering PATH and answering into it.
 bool saveDialog(HWND owner, char (&path)[MAX_PATH]) {
   OPENFILENAMEA ofn{};
@@ -90,7 +98,7 @@ TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
     ASSERT_TRUE(loopUntil([&] { return IsWindowEnabled(main); }));
     // No window manager gives the keyboard out here: the program gives it back to the window, and
     // the next dialog takes it from there.
-    EXPECT_EQ(observer.focus(), fl_xid(window)) << "the keyboard did not come back to the main window";
+    EXPECT_EQ(focusAfterProgram(observer), fl_xid(window)) << "the keyboard did not come back to the main window";
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
@@ -153,22 +161,54 @@ bool gtkLoaded() {
   return false;
 }
 
-// Where the keyboard is when GTK's Save dialog comes up, and whether the user must click the dialog
-// for it.
+// Where the keyboard is when GTK's Save dialog comes up; from another program's window or the
+// pointer over one the user clicks the dialog for it.
+enum DialogKeyboard { ON_MAIN_WINDOW, ON_OTHER_PROGRAM, POINTER_OVER_OTHER_PROGRAM };
 struct DesktopDialogCase {
   const char *name;
-  bool otherProgram;  // else the main window
+  DialogKeyboard keyboard;
   const char *typed;  // the name typed into the dialog
 };
 const DesktopDialogCase desktopDialogCases[] = {
-    {"the main window", false, "n"},
-    {"another program's window, until the dialog is clicked", true, "m"},
+    {"the main window", ON_MAIN_WINDOW, "n"},
+    {"another program's window, until the dialog is clicked", ON_OTHER_PROGRAM, "m"},
+    {"the pointer, which is over another program's window, until the dialog is clicked", POINTER_OVER_OTHER_PROGRAM,
+     "p"},
 };
+
+// What the user finds of GTK's dialog where the keys follow the pointer, which is over another
+// program's window as the dialog comes up.
+struct PointerSeen {
+  bool leftAlone = false, keyToOtherProgram = false, backToPointer = false, keyToOtherProgramAgain = false;
+};
+
+// The dialog leaves the keyboard to the pointer, and a key typed reaches the other program. Clicked,
+// the dialog takes it; the pointer out of the dialog onto no window, then into the other program's
+// window, gives it back to the pointer, and the key typed reaches the other program again. A click
+// into the dialog takes it once more.
+void pointerOverOtherProgram(xsession::RemoteUser &u, unsigned long dialog, unsigned long otherProgram,
+                             PointerSeen &seen) {
+  // The dialog looks for the keyboard as it maps, before it is first drawn.
+  u.steadyLook(dialog, 0, 0);
+  seen.leftAlone = u.focus() == xsession::POINTER_ROOT;
+  u.strike(XK_Shift_L);
+  seen.keyToOtherProgram = u.keysReached(otherProgram) == 1;
+  u.pointAt(dialog, 1, 1);  // its border
+  u.clickHere();
+  if (!u.waitForFocus(dialog)) return;
+  u.pointAway();
+  u.pointInto(otherProgram);
+  seen.backToPointer = u.waitForFocus(xsession::POINTER_ROOT);
+  u.strike(XK_Shift_L);
+  seen.keyToOtherProgramAgain = u.keysReached(otherProgram) == 1;
+  u.pointAt(dialog, 1, 1);
+  u.clickHere();
+}
 
 // GTK shows its chooser and runs it in a loop of its own, and maps it over the main window, which
 // had the keyboard: without a window manager the chooser takes it all the same, so that the name
 // typed into the Save dialog is the one saved, and the main window has it back after. From another
-// program's window the dialog takes it only when clicked.
+// program's window, or from the pointer over one, the dialog takes it only when clicked.
 TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
   const std::filesystem::path folder = std::filesystem::current_path();
   // GTK notes each file chosen among the user's recent ones: the test's go to its working folder.
@@ -177,42 +217,57 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
-  xsession::RemoteUser observer(x.name());
-  const unsigned long otherProgram = observer.showOwnWindow();
+  // The user, who types and clicks while the program's loop runs in the dialog, and owns another
+  // program's window.
+  xsession::RemoteUser user(x.name());
+  const unsigned long otherProgram = user.showOwnWindow();
   const std::string title = "Save As";
   for (const DesktopDialogCase &c : desktopDialogCases) {
     SCOPED_TRACE(std::string("the keyboard on ") + c.name);
-    observer.focusOn(c.otherProgram ? otherProgram : fl_xid(window));
+    const unsigned long focus[] = {fl_xid(window), otherProgram, xsession::POINTER_ROOT};
+    user.focusOn(focus[c.keyboard]);
+    if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) user.pointInto(otherProgram);
+    else user.pointAway();
+    user.keysReached(otherProgram);
     bool leftAlone = false, focused = false;
-    std::thread user([&] {
-      xsession::RemoteUser u(x.name());
-      const unsigned long dialog = u.waitForWindow(title);
+    PointerSeen pointerSeen;
+    std::thread userAtDialog([&] {
+      const unsigned long dialog = user.waitForWindow(title);
       if (!dialog) return;
-      if (c.otherProgram) {
+      if (c.keyboard == ON_OTHER_PROGRAM) {
         // The dialog looks for the keyboard as it maps, before it is first drawn.
-        u.steadyLook(dialog, 0, 0);
-        leftAlone = u.focus() == otherProgram;
-        u.click(dialog, 1, 1);  // its border
+        user.steadyLook(dialog, 0, 0);
+        leftAlone = user.focus() == otherProgram;
+        user.click(dialog, 1, 1);  // its border
+      } else if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) {
+        pointerOverOtherProgram(user, dialog, otherProgram, pointerSeen);
+        leftAlone = pointerSeen.leftAlone;
       }
-      focused = u.waitForFocus(dialog);
+      focused = user.waitForFocus(dialog);
       if (!focused) {
-        u.pressKey(dialog, XK_Escape);
+        user.pressKey(dialog, XK_Escape);
         return;
       }
       // The name field has the keyboard: all its text selected, then replaced.
-      u.type(XK_a, xsession::CONTROL);
-      u.type(XStringToKeysym(c.typed));
-      u.type(XK_Return);
+      user.type(XK_a, xsession::CONTROL);
+      user.type(XStringToKeysym(c.typed));
+      user.type(XK_Return);
     });
     char path[MAX_PATH] = "list.txt";
     const bool saved = saveDialog(main, path);
-    user.join();
+    userAtDialog.join();
     ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
-    if (c.otherProgram) EXPECT_TRUE(leftAlone) << "the dialog took the keyboard from another program's window";
+    if (c.keyboard != ON_MAIN_WINDOW) EXPECT_TRUE(leftAlone) << "the dialog took the keyboard as it came up";
+    if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) {
+      EXPECT_TRUE(pointerSeen.keyToOtherProgram) << "a key typed over another program's window did not reach it";
+      EXPECT_TRUE(pointerSeen.backToPointer) << "the keyboard did not go back to the pointer";
+      EXPECT_TRUE(pointerSeen.keyToOtherProgramAgain)
+          << "a key typed over another program's window did not reach it after the dialog was clicked";
+    }
     EXPECT_TRUE(focused) << "the dialog did not get the keyboard";
     EXPECT_TRUE(saved);
     EXPECT_EQ(std::string(path), (folder / c.typed).string());
-    EXPECT_EQ(observer.focus(), fl_xid(window)) << "the keyboard did not come back to the main window";
+    EXPECT_EQ(focusAfterProgram(user), fl_xid(window)) << "the keyboard did not come back to the main window";
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));

@@ -73,6 +73,14 @@ void DisplayTest::idleTurn() {
   host.sync();
 }
 
+// The server sends the program what it owes it before it answers its sync, and FLTK handles what it
+// has read before it waits.
+void DisplayTest::catchUp() {
+  XSync(fl_display, False);
+  idleTurn();
+  XSync(fl_display, False);
+}
+
 void DisplayTest::showMainWindow(HWND &main, Fl_Window *&window) {
   // The program makes its window once in a process, from tables and a window object of the
   // process; a second one would wait for what never comes. ctest runs each test alone.

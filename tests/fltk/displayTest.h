@@ -37,6 +37,9 @@ class DisplayTest : public ::testing::Test {
   void settle();
   // One turn of the loop with no input, ending with a pass of the display.
   void idleTurn();
+  // Lets the program handle what the X server has sent it, what a user's requests made it send
+  // included once the user's connection is synced, and has the server carry out its answers.
+  void catchUp();
   // Creates the program's main window as the entry point does and waits until it is shown; use
   // under ASSERT_NO_FATAL_FAILURE. Once a process: a second call fails at once.
   void showMainWindow(HWND &main, Fl_Window *&window);

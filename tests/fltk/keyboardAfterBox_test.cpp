@@ -4,6 +4,7 @@
 // did not put it in.
 #include <atomic>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -93,6 +94,8 @@ class KeyboardAfterBox : public DisplayTest {
     HWND main = nullptr;
     Fl_Window *window = nullptr;
     ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+    std::optional<xsession::WindowManager> openbox;
+    if (windowManager) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
     ui.chooseTab(Widget.hTabCtrl, FTP_PAGE);
     ui.click(GetDlgItem(main, ID_DIR_PUT));
     settle();
@@ -152,10 +155,6 @@ class KeyboardAfterBox : public DisplayTest {
 
 TEST_F(KeyboardAfterBox, WithoutAWindowManager) { closeBoxesAndType(false); }
 
-TEST_F(KeyboardAfterBox, UnderOpenbox) {
-  xsession::WindowManager openbox(x);
-  ASSERT_TRUE(openbox.running()) << "openbox could not manage the display";
-  closeBoxesAndType(true);
-}
+TEST_F(KeyboardAfterBox, UnderOpenbox) { closeBoxesAndType(true); }
 
 }  // namespace

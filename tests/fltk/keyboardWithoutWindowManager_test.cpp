@@ -1,10 +1,13 @@
 // Where no window manager runs, the program hands out the keyboard itself, as one would, through
-// the real window on a bare X server. A box takes the keyboard from no one: X's focus on the root
-// window (where it falls when the window that had it closes), on no window, or on the pointer; it
-// leaves it with another program's window until the user clicks the box, or the main window
-// behind it, as Windows then brings the box forward. Closing, the box gives the keyboard to the
-// main window, and a click into the main window takes it from wherever it is. Where a window
-// manager runs, as the marks it leaves on the display tell, the program leaves the keyboard to it.
+// the real window on a bare X server. A box takes the keyboard from no one: X's focus on no window,
+// or on the pointer or the root window (where it falls when the window that had it closes) while the
+// pointer is over no other program's window. It leaves it with another program's window until the
+// user clicks the box, or the main window behind it, as Windows then brings the box forward, and
+// with the pointer where the pointer is over another program's window. Closing, the box gives the
+// keyboard to the main window, and a click into the main window takes it from wherever it is; one
+// taken from the pointer or the root window goes back to it once the pointer enters another
+// program's window, but not for the bare root. Where a window manager runs, as the marks it leaves
+// on the display tell, the program leaves the keyboard to it.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -31,17 +34,22 @@ constexpr int TEXT_LEFT = 12 + 40 + 12 + 4, TEXT_TOP = 12 + 4;
 enum Where { ROOT, NO_WINDOW, POINTER, OTHER_PROGRAM };
 // Where the user clicks for the keyboard when the box leaves it where it is.
 enum Click { NO_CLICK, INTO_BOX, INTO_MAIN_WINDOW };
+// Where the pointer is as the box comes up.
+enum Pointer { AWAY, OVER_OTHER_PROGRAM };
 struct KeyboardBefore {
   const char *name;
   Where where;
-  Click click;  // none: the box takes the keyboard as it comes up
+  Click click;  // none: the box takes the keyboard as it comes up, or the pointer keeps it
+  Pointer pointer;
 };
 const KeyboardBefore befores[] = {
-    {"the root window", ROOT, NO_CLICK},
-    {"no window", NO_WINDOW, NO_CLICK},
-    {"the pointer", POINTER, NO_CLICK},
-    {"another program's window, the box clicked", OTHER_PROGRAM, INTO_BOX},
-    {"another program's window, the main window clicked", OTHER_PROGRAM, INTO_MAIN_WINDOW},
+    {"the root window", ROOT, NO_CLICK, AWAY},
+    {"no window", NO_WINDOW, NO_CLICK, AWAY},
+    {"the pointer", POINTER, NO_CLICK, AWAY},
+    {"another program's window, the box clicked", OTHER_PROGRAM, INTO_BOX, AWAY},
+    {"another program's window, the main window clicked", OTHER_PROGRAM, INTO_MAIN_WINDOW, AWAY},
+    {"the root window, the pointer over another program's window", ROOT, NO_CLICK, OVER_OTHER_PROGRAM},
+    {"the pointer, which is over another program's window", POINTER, NO_CLICK, OVER_OTHER_PROGRAM},
 };
 
 TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
@@ -49,51 +57,100 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
   const unsigned long mainWindow = fl_xid(window);
-  xsession::RemoteUser observer(x.name());  // the pointer goes to a corner, away from the windows
-  ASSERT_TRUE(observer.connected());
-  const unsigned long otherProgram = observer.showOwnWindow();
+  // The user, who types and clicks while the program's loop runs in a box, and owns another
+  // program's window.
+  xsession::RemoteUser user(x.name());
+  ASSERT_TRUE(user.connected());
+  const unsigned long otherProgram = user.showOwnWindow();
   // The status bar: a click there starts nothing.
   Fl_Widget *bar = host.widgetOf(Widget.hStatusBar);
   ASSERT_NE(bar, nullptr);
   const int barX = bar->x() + bar->w() / 2, barY = bar->y() + bar->h() / 2;
   for (const KeyboardBefore &before : befores) {
     SCOPED_TRACE(std::string("the keyboard on ") + before.name);
-    const unsigned long focus[] = {observer.root(), 0, xsession::POINTER_ROOT, otherProgram};
-    observer.focusOn(focus[before.where]);
+    const unsigned long focus[] = {user.root(), 0, xsession::POINTER_ROOT, otherProgram};
+    const bool keysFollowPointer = before.where == ROOT || before.where == POINTER;
+    user.focusOn(focus[before.where]);
+    if (before.pointer == AWAY) user.pointAway();
+    else user.pointInto(otherProgram);
+    user.keysReached(otherProgram);
 
-    bool leftAlone = false, keyboardOnBox = false;
+    bool leftAlone = false, keyboardOnBox = false, keyToOtherProgram = false;
     std::atomic<bool> done{false};
-    std::thread user([&] {
-      xsession::RemoteUser u(x.name());
-      const unsigned long box = u.waitForWindow(BOX_TITLE);
-      if (box && before.click != NO_CLICK) {
+    std::thread userAtBox([&] {
+      const unsigned long box = user.waitForWindow(BOX_TITLE);
+      if (box && before.pointer == OVER_OTHER_PROGRAM) {
         // The box looks for the keyboard as it comes up, before it is first drawn.
-        u.steadyLook(box, 0, 0);
-        leftAlone = u.focus() == otherProgram;
-        if (before.click == INTO_BOX) u.click(box, TEXT_LEFT, TEXT_TOP);
-        else u.click(mainWindow, barX, barY);
+        user.steadyLook(box, 0, 0);
+        leftAlone = user.focus() == focus[before.where];
+        // "No" to the box, had it the keyboard.
+        user.strike(XK_n);
+        keyToOtherProgram = user.keysReached(otherProgram) == 1;
+        // Keys that follow the pointer reach the box under it.
+        user.pointAt(box, TEXT_LEFT, TEXT_TOP);
+        user.strike(XK_Return);
+      } else if (box) {
+        if (before.click != NO_CLICK) {
+          user.steadyLook(box, 0, 0);
+          leftAlone = user.focus() == otherProgram;
+          if (before.click == INTO_BOX) user.click(box, TEXT_LEFT, TEXT_TOP);
+          else user.click(mainWindow, barX, barY);
+        }
+        keyboardOnBox = user.waitForFocus(box);
+        // Return at the keyboard, with the pointer away from the box: only the box's keyboard has it.
+        if (keyboardOnBox) user.type(XK_Return);
+        else user.pressKey(box, XK_Escape);
       }
-      keyboardOnBox = box && u.waitForFocus(box);
-      // Return at the keyboard, with the pointer away from the box: only the box's keyboard has it.
-      if (keyboardOnBox) u.type(XK_Return);
-      else if (box) u.pressKey(box, XK_Escape);
-      u.waitForNoWindow(BOX_TITLE);
+      user.waitForNoWindow(BOX_TITLE);
       done = true;
     });
     const int answer = MessageBoxA(main, "Exit without saving?", BOX_TITLE, BOX_TYPE);
     EXPECT_TRUE(loopUntil([&] { return done.load(); }));
-    user.join();
-    if (before.click != NO_CLICK) EXPECT_TRUE(leftAlone) << "the box took the keyboard from another program's window";
-    EXPECT_TRUE(keyboardOnBox) << "the box did not get the keyboard";
+    userAtBox.join();
+    if (before.pointer == OVER_OTHER_PROGRAM) {
+      EXPECT_TRUE(leftAlone) << "the box took the keyboard from the pointer over another program's window";
+      EXPECT_TRUE(keyToOtherProgram) << "a key typed over another program's window did not reach it";
+    } else {
+      if (before.click != NO_CLICK) EXPECT_TRUE(leftAlone) << "the box took the keyboard from another program's window";
+      EXPECT_TRUE(keyboardOnBox) << "the box did not get the keyboard";
+    }
     EXPECT_EQ(answer, IDYES) << "Return did not reach the box";
-    // Nobody but the program gives the keyboard back, before the box's call returns.
+    // Nobody but the program gives the keyboard back, before the box's call returns; the pointer is
+    // over the program or over no window.
     XSync(fl_display, False);
-    EXPECT_EQ(observer.focus(), mainWindow) << "the keyboard did not come back to the main window";
+    EXPECT_EQ(user.focus(), mainWindow) << "the keyboard did not come back to the main window";
+    // Keys that followed the pointer before the program took them follow it again once it enters
+    // another program's window: there they reach that program.
+    auto pointerIntoOtherProgram = [&] {
+      user.pointInto(otherProgram);
+      catchUp();
+      if (keysFollowPointer)
+        EXPECT_EQ(user.focus(), focus[before.where]) << "the keyboard did not go back to the pointer";
+      else
+        EXPECT_EQ(user.focus(), mainWindow) << "the pointer took the keyboard from the main window";
+      user.strike(XK_Shift_L);
+      if (keysFollowPointer)
+        EXPECT_EQ(user.keysReached(otherProgram), 1) << "a key typed over another program's window did not reach it";
+      else
+        EXPECT_EQ(user.keysReached(otherProgram), 0) << "a key typed left the main window for the pointer";
+    };
+    user.pointAway();
+    catchUp();
+    EXPECT_EQ(user.focus(), mainWindow) << "the pointer on no window took the keyboard from the main window";
+    {
+      SCOPED_TRACE("after the box, the pointer from no window into another program's window");
+      pointerIntoOtherProgram();
+    }
 
-    observer.focusOn(focus[before.where]);
-    xsession::clickAt(window, barX, barY);
-    EXPECT_TRUE(loopUntil([&] { return observer.focus() == mainWindow; }))
-        << "a click into the main window did not give it the keyboard";
+    user.focusOn(focus[before.where]);
+    user.pointAt(mainWindow, barX, barY);
+    user.clickHere();
+    catchUp();
+    EXPECT_EQ(user.focus(), mainWindow) << "a click into the main window did not give it the keyboard";
+    {
+      SCOPED_TRACE("after a click, the pointer from the main window into another program's window");
+      pointerIntoOtherProgram();
+    }
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));

@@ -4,6 +4,7 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -25,6 +26,8 @@ namespace xsession {
 namespace {
 
 constexpr int POLL_MS = 50;
+// XTEST's wait before it carries out an event: none.
+constexpr unsigned long AT_ONCE = 0;
 
 // Polls `done` until it holds; false after the limit.
 bool waitFor(const std::function<bool()> &done) {
@@ -281,10 +284,7 @@ bool pressKeyInWindow(const std::string &display, const std::string &title, unsi
 }
 
 RemoteUser::RemoteUser(const std::string &display) : d(XOpenDisplay(display.c_str())) {
-  if (!d) return;
-  XWarpPointer(d, 0, DefaultRootWindow(d), 0, 0, 0, 0, DisplayWidth(d, DefaultScreen(d)) - 1,
-               DisplayHeight(d, DefaultScreen(d)) - 1);
-  XFlush(d);
+  if (d) pointAway();
 }
 
 RemoteUser::~RemoteUser() {
@@ -368,6 +368,45 @@ void RemoteUser::click(unsigned long window, int x, int y) {
   XSync(d, False);
 }
 
+void RemoteUser::pointAt(unsigned long window, int x, int y) {
+  GoneWindowsIgnored ignored;
+  XWarpPointer(d, None, window, 0, 0, 0, 0, x, y);
+  XSync(d, False);
+}
+
+void RemoteUser::pointInto(unsigned long window) {
+  const auto [width, height] = size(window);
+  pointAt(window, width / 2, height / 2);
+}
+
+void RemoteUser::pointAway() {
+  XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, DisplayWidth(d, DefaultScreen(d)) - 1,
+               DisplayHeight(d, DefaultScreen(d)) - 1);
+  XSync(d, False);
+}
+
+// The server carries out an XTEST event as it takes the request: once it has answered the sync the
+// event is delivered, ahead of anything it sends later.
+void RemoteUser::clickHere() {
+  XTestFakeButtonEvent(d, Button1, True, AT_ONCE);
+  XTestFakeButtonEvent(d, Button1, False, AT_ONCE);
+  XSync(d, False);
+}
+
+void RemoteUser::strike(unsigned long keysym) {
+  const KeyCode key = XKeysymToKeycode(d, keysym);
+  XTestFakeKeyEvent(d, key, True, AT_ONCE);
+  XTestFakeKeyEvent(d, key, False, AT_ONCE);
+  XSync(d, False);
+}
+
+int RemoteUser::keysReached(unsigned long window) {
+  XSync(d, False);
+  int keys = 0;
+  for (XEvent e; XCheckTypedWindowEvent(d, window, KeyPress, &e);) keys++;
+  return keys;
+}
+
 std::pair<int, int> RemoteUser::size(unsigned long window) {
   GoneWindowsIgnored ignored;
   XWindowAttributes a{};
@@ -432,7 +471,9 @@ unsigned long RemoteUser::root() { return DefaultRootWindow(d); }
 
 unsigned long RemoteUser::showOwnWindow() {
   constexpr int SIZE = 100;
-  Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, SIZE, SIZE, 0, 0, 0);
+  const int right = DisplayWidth(d, DefaultScreen(d)) - SIZE;
+  Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), right, 0, SIZE, SIZE, 0, 0, 0);
+  XSelectInput(d, window, KeyPressMask);
   XMapWindow(d, window);
   waitFor([&] {
     XWindowAttributes a{};

@@ -102,6 +102,18 @@ class RemoteUser {
   bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
   // A press and release of the left button at a point of the window.
   void click(unsigned long window, int x, int y);
+  // The pointer moved to a point of the window, to its middle, or to the screen's corner away from
+  // the windows, as the user moves it: X tells the windows it leaves and enters.
+  void pointAt(unsigned long window, int x, int y);
+  void pointInto(unsigned long window);
+  void pointAway();
+  // The user's own left button and keys, through the X server's input (XTEST): the click goes to
+  // the window under the pointer, the key where X sends the keyboard's keys (the window that has the
+  // keyboard, or under PointerRoot or a root that has it the window under the pointer).
+  void clickHere();
+  void strike(unsigned long keysym);
+  // How many keys reached `window`, a window of this connection's own, since the last look.
+  int keysReached(unsigned long window);
   // The window's width and height; zero when it is gone.
   std::pair<int, int> size(unsigned long window);
   void pressKey(unsigned long window, unsigned long keysym, unsigned modifiers = 0);
@@ -116,7 +128,9 @@ class RemoteUser {
   // when the window that had it closes.
   void focusOn(unsigned long window);
   unsigned long root();
-  // A window of the user's connection, shown: another program's window to the program's.
+  // A window of the user's connection, shown at the screen's top right, clear of the program's
+  // windows, which come up at the left or in the middle: another program's window to the program's,
+  // which hears the keys that reach it.
   unsigned long showOwnWindow();
   // A property of the window made of 32-bit items (atoms, windows, numbers); empty without it.
   std::vector<unsigned long> property(unsigned long window, const std::string &name);
