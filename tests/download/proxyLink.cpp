@@ -2,12 +2,15 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <mysql.h>
 
 #include <algorithm>
+
+#include "tests/platform/loopback_listener.h"
 
 int connectToServer(int port) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -59,4 +62,31 @@ std::string plainGreeting(int server) {
   const size_t flags = packet.find('\0', 5) + 1 + 4 + 8 + 1;
   if (flags < packet.size()) packet[flags] = static_cast<char>(packet[flags] & ~CLIENT_COMPRESS);
   return packet;
+}
+
+SerialProxy::SerialProxy(int serverPort, Relay relay) : serverPort_(serverPort), relay_(std::move(relay)) {
+  listener_ = listenOnLoopback(port_);
+  if (pipe(stop_) != 0) stop_[0] = stop_[1] = -1;
+  thread_ = std::thread(&SerialProxy::serve, this);
+}
+
+SerialProxy::~SerialProxy() {
+  if (write(stop_[1], "x", 1) < 0) shutdown(listener_, SHUT_RDWR);
+  thread_.join();
+  close(stop_[0]);
+  close(stop_[1]);
+  close(listener_);
+}
+
+void SerialProxy::serve() {
+  for (;;) {
+    pollfd waitAccept[] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    if (poll(waitAccept, 2, -1) < 0 || waitAccept[1].revents) return;
+    const int client = accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    const int server = connectToServer(serverPort_);
+    if (server >= 0) relay_(client, server, stop_[0]);
+    close(client);
+    if (server >= 0) close(server);
+  }
 }

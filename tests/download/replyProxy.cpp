@@ -3,13 +3,10 @@
 #include <mysql.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
 
-#include "proxyLink.h"
-#include "tests/platform/loopback_listener.h"
 
 namespace {
 
@@ -64,35 +61,10 @@ struct Units {
 }  // namespace
 
 ReplyProxy::ReplyProxy(int serverPort, bool compressed, Fault fault, size_t at)
-    : serverPort_(serverPort), compressed_(compressed), fault_(fault), at_(at) {
-  listener_ = listenOnLoopback(port_);
-  if (pipe(stop_) != 0) stop_[0] = stop_[1] = -1;
-  thread_ = std::thread(&ReplyProxy::serve, this);
-}
+    : compressed_(compressed), fault_(fault), at_(at),
+      proxy_(serverPort, [this](int client, int server, int stop) { relay(client, server, stop); }) {}
 
-ReplyProxy::~ReplyProxy() {
-  if (write(stop_[1], "x", 1) < 0) shutdown(listener_, SHUT_RDWR);
-  thread_.join();
-  close(stop_[0]);
-  close(stop_[1]);
-  close(listener_);
-}
-
-// One connection after the other, until the proxy stops.
-void ReplyProxy::serve() {
-  for (;;) {
-    pollfd waitAccept[] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-    if (poll(waitAccept, 2, -1) < 0 || waitAccept[1].revents) return;
-    const int client = accept(listener_, nullptr, nullptr);
-    if (client < 0) return;
-    const int server = connectToServer(serverPort_);
-    if (server >= 0) relay(client, server);
-    close(client);
-    if (server >= 0) close(server);
-  }
-}
-
-void ReplyProxy::relay(int client, int server) {
+void ReplyProxy::relay(int client, int server, int stop) {
   const std::string greeting = compressed_ ? serverPacket(server) : plainGreeting(server);
   if (greeting.empty() || !sendAll(client, greeting.data(), greeting.size())) return;
   // The login goes in packets, and the compression the client asks for in it starts once the
@@ -105,7 +77,7 @@ void ReplyProxy::relay(int client, int server) {
   std::string unit;
   char buffer[65536];
   for (;;) {
-    pollfd fds[] = {{client, POLLIN, 0}, {server, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    pollfd fds[] = {{client, POLLIN, 0}, {server, POLLIN, 0}, {stop, POLLIN, 0}};
     if (poll(fds, 3, -1) < 0 || fds[2].revents) return;
     if (fds[0].revents) {
       const ssize_t n = recv(client, buffer, sizeof buffer, 0);

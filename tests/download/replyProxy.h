@@ -6,7 +6,8 @@
 // Nothing else of the exchange changes, so the client's every other reply is the server's.
 #pragma once
 #include <cstddef>
-#include <thread>
+
+#include "proxyLink.h"
 
 class ReplyProxy {
  public:
@@ -25,23 +26,16 @@ class ReplyProxy {
   // COMPRESSED: the server's greeting reaches the client with its offer of compression, else
   // without, so that the two speak the plain protocol.
   ReplyProxy(int serverPort, bool compressed, Fault fault, size_t at);
-  ~ReplyProxy();
-  ReplyProxy(const ReplyProxy &) = delete;
-  ReplyProxy &operator=(const ReplyProxy &) = delete;
 
-  int port() const { return port_; }
+  int port() const { return proxy_.port(); }
 
  private:
-  void serve();
   // One connection, until either side or the proxy ends it.
-  void relay(int client, int server);
+  void relay(int client, int server, int stop);
 
-  const int serverPort_;
   const bool compressed_;
   const Fault fault_;
   const size_t at_;
-  int listener_ = -1;
-  int port_ = 0;
-  int stop_[2] = {-1, -1};
-  std::thread thread_;
+  // Last: its thread stops before the rest goes.
+  SerialProxy proxy_;
 };

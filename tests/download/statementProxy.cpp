@@ -2,12 +2,9 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdint>
 
-#include "proxyLink.h"
-#include "tests/platform/loopback_listener.h"
 
 namespace {
 
@@ -37,52 +34,31 @@ std::string errorPacket(const std::string &text) {
 }  // namespace
 
 StatementProxy::StatementProxy(int serverPort, Fault fault, size_t at)
-    : serverPort_(serverPort), fault_(fault), at_(at) {
-  listener_ = listenOnLoopback(port_);
-  if (pipe(stop_) != 0) stop_[0] = stop_[1] = -1;
-  thread_ = std::thread(&StatementProxy::serve, this);
-}
-
-StatementProxy::~StatementProxy() {
-  if (write(stop_[1], "x", 1) < 0) shutdown(listener_, SHUT_RDWR);
-  thread_.join();
-  close(stop_[0]);
-  close(stop_[1]);
-  close(listener_);
-}
+    : fault_(fault), at_(at),
+      proxy_(serverPort, [this](int client, int server, int stop) { relay(client, server, stop); }) {}
 
 std::vector<std::string> StatementProxy::statements() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return statements_;
 }
 
-// One connection after the other, until the proxy stops.
-void StatementProxy::serve() {
-  for (;;) {
-    pollfd waitAccept[] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-    if (poll(waitAccept, 2, -1) < 0 || waitAccept[1].revents) return;
-    const int client = accept(listener_, nullptr, nullptr);
-    if (client < 0) return;
-    const int server = connectToServer(serverPort_);
-    const std::string greeting = server < 0 ? "" : plainGreeting(server);
-    std::string fromClient;
-    bool open = !greeting.empty() && sendAll(client, greeting.data(), greeting.size());
-    char buffer[65536];
-    while (open) {
-      pollfd fds[] = {{client, POLLIN, 0}, {server, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-      if (poll(fds, 3, -1) < 0 || fds[2].revents) break;
-      if (fds[0].revents) {
-        const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-        fromClient.append(buffer, n > 0 ? static_cast<size_t>(n) : 0);
-        open = n > 0 && passClientPackets(fromClient, client, server);
-      }
-      if (open && fds[1].revents) {
-        const ssize_t n = recv(server, buffer, sizeof buffer, 0);
-        open = n > 0 && sendAll(client, buffer, static_cast<size_t>(n));
-      }
+void StatementProxy::relay(int client, int server, int stop) {
+  const std::string greeting = plainGreeting(server);
+  std::string fromClient;
+  bool open = !greeting.empty() && sendAll(client, greeting.data(), greeting.size());
+  char buffer[65536];
+  while (open) {
+    pollfd fds[] = {{client, POLLIN, 0}, {server, POLLIN, 0}, {stop, POLLIN, 0}};
+    if (poll(fds, 3, -1) < 0 || fds[2].revents) break;
+    if (fds[0].revents) {
+      const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+      fromClient.append(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+      open = n > 0 && passClientPackets(fromClient, client, server);
     }
-    close(client);
-    if (server >= 0) close(server);
+    if (open && fds[1].revents) {
+      const ssize_t n = recv(server, buffer, sizeof buffer, 0);
+      open = n > 0 && sendAll(client, buffer, static_cast<size_t>(n));
+    }
   }
 }
 

@@ -6,8 +6,9 @@
 #pragma once
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "proxyLink.h"
 
 class StatementProxy {
  public:
@@ -16,26 +17,21 @@ class StatementProxy {
   static constexpr const char *ERROR_TEXT = "The proxy refused this statement";
 
   StatementProxy(int serverPort, Fault fault = NONE, size_t at = 0);
-  ~StatementProxy();
-  StatementProxy(const StatementProxy &) = delete;
-  StatementProxy &operator=(const StatementProxy &) = delete;
 
-  int port() const { return port_; }
+  int port() const { return proxy_.port(); }
   // The statements that reached the proxy, the failed one included, in order.
   std::vector<std::string> statements() const;
 
  private:
-  void serve();
+  // One connection, until either side or the proxy ends it.
+  void relay(int client, int server, int stop);
   // The client's packets in FROM that are whole, in order; false to end the connection.
   bool passClientPackets(std::string &from, int client, int server);
 
-  const int serverPort_;
   const Fault fault_;
   const size_t at_;
-  int listener_ = -1;
-  int port_ = 0;
-  int stop_[2] = {-1, -1};
   mutable std::mutex mutex_;
   std::vector<std::string> statements_;
-  std::thread thread_;
+  // Last: its thread stops before the rest goes.
+  SerialProxy proxy_;
 };
