@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-
 namespace {
 
 constexpr size_t PACKET_HEAD = 4, COMPRESSED_HEAD = 7;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-
 namespace {
 
 constexpr size_t HEADER = 4;
