@@ -226,7 +226,9 @@ TEST_F(DisplayTest, UnderAWindowManagerTheProgramLeavesTheKeyboardToIt) {
       xsession::RemoteUser u(x.name());
       box = u.waitForWindow(BOX_TITLE);
       if (box) {
-        // The box looks for the keyboard as it comes up, before it is first drawn.
+        // The box looks for the keyboard as it comes up, before it is first drawn. Where it takes
+        // the keyboard, that is waited for: a box not yet drawn looks as steady as a drawn one.
+        if (!mark.managed) u.waitForFocus(box);
         u.steadyLook(box, 0, 0);
         keyboardAtBox = u.focus();
         u.pressKey(box, XK_Escape);

@@ -16,8 +16,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <thread>
+
+// Xlib's own header for the hooks of a connection, after every header its min and max would break.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
 
 namespace fs = std::filesystem;
 
@@ -216,26 +220,25 @@ namespace {
 
 // Another client's windows come and go while the test looks at them or types into them: an error
 // about a window that is gone by the time it is asked about (a box closed by the key's press
-// before its release arrives) is no fault of the test. Senders sync while the handler is in place,
-// so their errors arrive under it.
-// The handler is one for the whole process: the user's thread and the test's look at once, and
-// the last to finish puts the old handler back.
-int ignoreError(Display *, XErrorEvent *) { return 0; }
+// before its release arrives) is no fault of the test. Senders sync while it is in place, so their
+// errors arrive under it. It holds on the test's own connections, each used by one thread, and not
+// through the process's error handler: that one is shared by every thread and connection, and
+// FLTK swaps it for a moment on the program's thread as a window manager moves the program's
+// windows, so that a handler put in place here could be swapped back to Xlib's, which ends the
+// process on the error it was to ignore.
+thread_local int ignoringHere = 0;
 
-std::mutex ignoringMutex;
-int ignoring = 0;
-XErrorHandler handlerBefore = nullptr;
+Bool reportedUnlessIgnored(Display *, XErrorEvent *, xError *) { return ignoringHere == 0; }
+
+// The core protocol's errors of connection `d` pass the test's own rule before any handler.
+void ignoreGoneWindowsOn(Display *d) {
+  for (int code = BadRequest; code <= BadImplementation; code++) XESetWireToError(d, code, reportedUnlessIgnored);
+}
 
 class GoneWindowsIgnored {
  public:
-  GoneWindowsIgnored() {
-    std::lock_guard<std::mutex> lock(ignoringMutex);
-    if (ignoring++ == 0) handlerBefore = XSetErrorHandler(ignoreError);
-  }
-  ~GoneWindowsIgnored() {
-    std::lock_guard<std::mutex> lock(ignoringMutex);
-    if (--ignoring == 0) XSetErrorHandler(handlerBefore);
-  }
+  GoneWindowsIgnored() { ignoringHere++; }
+  ~GoneWindowsIgnored() { ignoringHere--; }
 };
 
 // A window manager puts each top-level window into a frame of its own: the window is a child of
@@ -284,7 +287,9 @@ bool pressKeyInWindow(const std::string &display, const std::string &title, unsi
 }
 
 RemoteUser::RemoteUser(const std::string &display) : d(XOpenDisplay(display.c_str())) {
-  if (d) pointAway();
+  if (!d) return;
+  ignoreGoneWindowsOn(d);
+  pointAway();
 }
 
 RemoteUser::~RemoteUser() {
