@@ -111,7 +111,9 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
       EXPECT_TRUE(leftAlone) << "the box took the keyboard from the pointer over another program's window";
       EXPECT_TRUE(keyToOtherProgram) << "a key typed over another program's window did not reach it";
     } else {
-      if (before.click != NO_CLICK) EXPECT_TRUE(leftAlone) << "the box took the keyboard from another program's window";
+      if (before.click != NO_CLICK) {
+        EXPECT_TRUE(leftAlone) << "the box took the keyboard from another program's window";
+      }
       EXPECT_TRUE(keyboardOnBox) << "the box did not get the keyboard";
     }
     EXPECT_EQ(answer, IDYES) << "Return did not reach the box";
