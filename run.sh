@@ -48,8 +48,9 @@ if [[ -L run/Settings.ini ]]; then
 fi
 # A walk that fails (a file gone between its listing and its look, such as an editor's temporary
 # one, or a folder that cannot be read) tells no state: the build runs and nothing is recorded, so
-# the next start looks again.
-tree_state() { find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type d -printf '%i %P/\n' -o -printf '%i %s %T@ %P\n'; }
+# the next start looks again. Its complaint stays off the terminal: the start goes on all the same,
+# and the build tells of what it meets in the sources.
+tree_state() { find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type d -printf '%i %P/\n' -o -printf '%i %s %T@ %P\n' 2> /dev/null; }
 if state="$(tree_state)"; then known=1; else known=0; fi
 if ((!known)) || [[ ! -e "$built" || ! -x build/ui/ostravell || "$state" != "$(< "$built")" ]]; then
   rm -f "$built"

@@ -5,10 +5,13 @@
 # the settings' merge, a build folder beside the first. A real change of a source file or folder
 # builds again, even one that leaves every time in the tree older than the last build. A walk of
 # the tree that fails, as find's does when a file goes while it looks, still starts the program,
-# with a build, and the next start looks again.
+# with a build, and the next start looks again; find's complaint does not reach the terminal. An
+# editor's files beside a source (Emacs' lock, a link that points nowhere or a file, and vim's swap
+# file) and a link that points nowhere are no sources: the start builds and reaches the program.
 #
-# The clone is a copy beside the built program whose build is a stand-in that notes each build; a
-# few source files stand for the sources. Each start runs headless to its end.
+# The clone is a copy beside the built program whose build is a stand-in that notes each build and
+# builds a few source files, which stand for the sources, through the project's cmake/ov.cmake.
+# Each start runs headless to its end.
 #   tests/scripts/warmStarts_test.sh PROGRAM
 set -euo pipefail
 export LC_ALL=C
@@ -25,7 +28,23 @@ rm -r "$copy/run"
 mkdir "$copy/core"
 printf 'int list();\n' > "$copy/core/list.h"
 printf '#include "core/list.h"\nint list() { return 1; }\n' > "$copy/core/list.cpp"
+mkdir "$copy/ui"
+printf '#include "core/list.h"\nint run() { return list(); }\n' > "$copy/ui/main.cpp"
 printf '# Ostravell\n' > "$copy/README.md"
+mkdir "$copy/cmake"
+cp "$repo/cmake/ov.cmake" "$copy/cmake/"
+cat > "$copy/CMakeLists.txt" <<'SOURCES'
+cmake_minimum_required(VERSION 3.20)
+project(sources C CXX)
+include(cmake/ov.cmake)
+include_directories(${CMAKE_SOURCE_DIR})
+ov_library(core core)
+ov_library(ui ui DEPS core)
+SOURCES
+cat >> "$copy/scripts/build.sh" <<'SOURCES'
+[[ -f build/sources/CMakeCache.txt ]] || cmake -S . -B build/sources -G Ninja
+cmake --build build/sources
+SOURCES
 # An older copy of a source, as a restore from a backup gives it back.
 printf '#include "core/list.h"\nint list() { return 0; }\n' > "$work/list.cpp"
 touch -d '2001-02-03 04:05:06 UTC' "$work/list.cpp"
@@ -50,6 +69,7 @@ start() {
   local before
   before="$(builds)"
   PATH="$work/bin:$PATH" OV_HEADLESS=1 "$copy/run.sh" < /dev/null > "$work/log" 2>&1 || { echo "the start failed: $(cat "$work/log")"; return 1; }
+  if grep -q '^find:' "$work/log"; then echo "the start told find's complaint: $(cat "$work/log")"; return 1; fi
   built=$(($(builds) - before))
 }
 
@@ -66,7 +86,10 @@ cases=(
   'a walk of the tree that fails|: > "$work/find-fails"|builds|builds'
   'the working folder removed|rm -r run|warm'
   'a build folder beside the first|mkdir build-asan|warm'
-  "an editor's swap file beside a source|: > core/.list.cpp.swp|warm"
+  "an editor's swap file beside a source|: > ui/.main.cpp.swp|warm"
+  "an editor's lock beside a source, a link that points nowhere|ln -s 'root@stb.12345:1765870000' ui/.#main.cpp|builds"
+  "an editor's lock beside a source, a file|rm ui/.#main.cpp && echo 'root@stb.12345:1765870000' > ui/.#main.cpp|builds"
+  'a link that points nowhere, named as a source|ln -s gone.cpp core/old.cpp|builds'
   'a Settings.ini in the tree that the working folder links to|linked_settings|warm'
   'a source file changed|echo "int other();" >> core/list.h|builds'
   'a source file given back as an older copy|cp -p "$work/list.cpp" core/list.cpp|builds'
