@@ -1,14 +1,15 @@
 // Where no window manager runs, the program hands out the keyboard itself, as one would, through
 // the real window on a bare X server. A box takes the keyboard from no one: X's focus on no window,
-// or on the pointer or the root window (where it falls when the window that had it closes) while the
-// pointer is over no other program's window. It leaves it with another program's window until the
-// user clicks the box, or the main window behind it, as Windows then brings the box forward, and
-// with the pointer where the pointer is over another program's window. Closing, the box gives the
-// keyboard to the main window, and a click into the main window takes it from wherever it is; one
-// taken from the pointer or the root window goes back to it once the pointer enters another
-// program's window, but not for the bare root, and the pointer's coming back over the program takes
-// it again, so that the keys reach the edit the user clicked last. Where a window manager runs, as
-// the marks it leaves on the display tell, the program leaves the keyboard to it.
+// or on the pointer or the root window (where it falls when the window that had it closes) while
+// the pointer is over no other program's window. It leaves it with another program's window until
+// the user clicks the box, or the main window behind it, as Windows then brings the box forward,
+// and with the pointer while the pointer is over another program's window, until it comes over the
+// box or the main window behind it. Closing, the box gives the keyboard to the main window, and a
+// click into the main window takes it from wherever it is; one taken from the pointer or the root
+// window goes back to it once the pointer enters another program's window, but not for the bare
+// root, and the pointer's coming back over the program takes it again, so that the keys reach the
+// edit the user clicked last. Where a window manager runs, as the marks it leaves on the display
+// tell, the program leaves the keyboard to it.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -87,7 +88,9 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
         // "No" to the box, had it the keyboard.
         user.strike(XK_n);
         keyToOtherProgram = user.keysReached(otherProgram) == 1;
-        // Keys that follow the pointer reach the box under it.
+        // The pointer over the main window behind the box gives the box the keyboard.
+        user.pointAt(mainWindow, barX, barY);
+        keyboardOnBox = user.waitForFocus(box);
         user.pointAt(box, TEXT_LEFT, TEXT_TOP);
         user.strike(XK_Return);
       } else if (box) {
@@ -111,6 +114,7 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
     if (before.pointer == OVER_OTHER_PROGRAM) {
       EXPECT_TRUE(leftAlone) << "the box took the keyboard from the pointer over another program's window";
       EXPECT_TRUE(keyToOtherProgram) << "a key typed over another program's window did not reach it";
+      EXPECT_TRUE(keyboardOnBox) << "the pointer over the main window did not give the box the keyboard";
     } else {
       if (before.click != NO_CLICK) {
         EXPECT_TRUE(leftAlone) << "the box took the keyboard from another program's window";
