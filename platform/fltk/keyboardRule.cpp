@@ -146,10 +146,30 @@ int dispatch(int event, Fl_Window *window) {
   return Fl::handle_(event, window);
 }
 
-// The X events FLTK reads, before it handles them: the pointer's leaving our windows and the root.
+// The pointer entered one of our windows. Where X's keys follow the pointer they reach the window,
+// but the server tells it no focus change, and FLTK, which heard the keyboard go as it went back to
+// the pointer, drops them: the window takes the keyboard, as a click would, and X's focus coming
+// back hands it on to the control the user put it in. A menu or a tooltip takes none; while a
+// modal dialog is up the dialog takes it. `crossing.focus` tells whether the keys reach the window
+// at all: on no window or on another program's they do not, and nothing is asked of the server.
+void pointerEntered(const XCrossingEvent &crossing) {
+  if (!crossing.focus || crossing.detail == NotifyInferior || Fl::grab()) return;
+  Fl_Window *entered = fl_find(crossing.window);
+  Fl_Window *target = Fl::modal() ? Fl::modal() : entered ? entered->top_window() : nullptr;
+  if (!target || !target->shown() || target->override()) return;
+  Display *d = fl_display;
+  const ::Window focus = focusOf(d);
+  if (!followsPointer(d, focus) || windowManagerRuns(d)) return;
+  // The crossing's time: one read late, after a newer owner took the keyboard, takes nothing.
+  if (pointerWithUs(d)) giveKeyboard(d, fl_xid(target), crossing.time, focus);
+}
+
+// The X events FLTK reads, before it handles them: the pointer's leaving our windows and the root,
+// and its entering our windows.
 int heard(void *event, void *) {
   const XEvent &e = *(const XEvent *)event;
   if (e.type == LeaveNotify) pointerLeft(fl_display, e.xcrossing);
+  else if (e.type == EnterNotify) pointerEntered(e.xcrossing);
   return 0;
 }
 
@@ -210,7 +230,7 @@ void foreignWindowShown(::Window window) { foreignWindows.insert(window); }
 void foreignWindowGone(::Window window) { foreignWindows.erase(window); }
 
 // The root tells when the pointer leaves it for one of its children; our windows, FLTK's, tell FLTK
-// when the pointer leaves them. Once a connection, however often a host opens on it.
+// when the pointer enters and leaves them. Once a connection, however often a host opens on it.
 void handOutKeyboard() {
   atomsOf(fl_display);
   const ::Window root = DefaultRootWindow(fl_display);

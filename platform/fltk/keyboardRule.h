@@ -4,9 +4,10 @@
 // else gets the keys, and the program's windows take it. With X's focus on the pointer (PointerRoot),
 // or on a root window, where keys go the same way, the keys belong to whichever window the pointer is
 // over: the program's windows take the keyboard only while the pointer is over one of them or over
-// no window, and once the pointer enters another program's window the keyboard follows it there
-// again, as it did before the program took it. A window of another program that has X's focus keeps
-// it until the user clicks one of ours, which then gets it.
+// no window, the pointer's entering one of them takes it, and once the pointer enters another
+// program's window the keyboard follows it there again, as it did before the program took it. A
+// window of another program that has X's focus keeps it until the user clicks one of ours, which
+// then gets it.
 #pragma once
 #include <X11/Xlib.h>
 
@@ -44,7 +45,8 @@ void foreignWindowGone(::Window window);
 
 // From now on the program hands out the keyboard to its FLTK windows where no window manager does:
 // a click into one gives it the keyboard (while a modal dialog is up the dialog gets it, as Windows
-// activates the dialog), and the pointer's leaving them is heard.
+// activates the dialog), and so does the pointer's entering one where keys follow the pointer; the
+// pointer's leaving them is heard.
 void handOutKeyboard();
 
 }  // namespace platform::fltk

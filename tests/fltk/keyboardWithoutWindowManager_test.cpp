@@ -1,13 +1,15 @@
 // Where no window manager runs, the program hands out the keyboard itself, as one would, through
 // the real window on a bare X server. A box takes the keyboard from no one: X's focus on no window,
-// or on the pointer or the root window (where it falls when the window that had it closes) while the
-// pointer is over no other program's window. It leaves it with another program's window until the
-// user clicks the box, or the main window behind it, as Windows then brings the box forward, and
-// with the pointer where the pointer is over another program's window. Closing, the box gives the
-// keyboard to the main window, and a click into the main window takes it from wherever it is; one
-// taken from the pointer or the root window goes back to it once the pointer enters another
-// program's window, but not for the bare root. Where a window manager runs, as the marks it leaves
-// on the display tell, the program leaves the keyboard to it.
+// or on the pointer or the root window (where it falls when the window that had it closes) while
+// the pointer is over no other program's window. It leaves it with another program's window until
+// the user clicks the box, or the main window behind it, as Windows then brings the box forward,
+// and with the pointer while the pointer is over another program's window, until it comes over the
+// box or the main window behind it. Closing, the box gives the keyboard to the main window, and a
+// click into the main window takes it from wherever it is; one taken from the pointer or the root
+// window goes back to it once the pointer enters another program's window, but not for the bare
+// root, and the pointer's coming back over the program takes it again, so that the keys reach the
+// edit the user clicked last. Where a window manager runs, as the marks it leaves on the display
+// tell, the program leaves the keyboard to it.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -86,7 +88,9 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
         // "No" to the box, had it the keyboard.
         user.strike(XK_n);
         keyToOtherProgram = user.keysReached(otherProgram) == 1;
-        // Keys that follow the pointer reach the box under it.
+        // The pointer over the main window behind the box gives the box the keyboard.
+        user.pointAt(mainWindow, barX, barY);
+        keyboardOnBox = user.waitForFocus(box);
         user.pointAt(box, TEXT_LEFT, TEXT_TOP);
         user.strike(XK_Return);
       } else if (box) {
@@ -110,6 +114,7 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
     if (before.pointer == OVER_OTHER_PROGRAM) {
       EXPECT_TRUE(leftAlone) << "the box took the keyboard from the pointer over another program's window";
       EXPECT_TRUE(keyToOtherProgram) << "a key typed over another program's window did not reach it";
+      EXPECT_TRUE(keyboardOnBox) << "the pointer over the main window did not give the box the keyboard";
     } else {
       if (before.click != NO_CLICK) {
         EXPECT_TRUE(leftAlone) << "the box took the keyboard from another program's window";
@@ -153,6 +158,99 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
       SCOPED_TRACE("after a click, the pointer from the main window into another program's window");
       pointerIntoOtherProgram();
     }
+  }
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
+}
+
+// The keys typed while X's focus follows the pointer: into the edit the user clicked, then, with the
+// pointer over another program's window, into that window, and with the pointer back over the
+// program's window into the same edit again, with no click, also after a box came and went
+// between.
+struct Return {
+  const char *name;
+  Where where;  // the pointer or the root window
+  bool boxBetween;
+};
+const Return returns[] = {
+    {"the pointer", POINTER, false},
+    {"the root window", ROOT, false},
+    {"the pointer, a box closed after the first key", POINTER, true},
+};
+
+TEST_F(DisplayTest, KeysFollowThePointerBackIntoTheClickedEdit) {
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  const unsigned long mainWindow = fl_xid(window);
+  ui.chooseTab(Widget.hTabCtrl, FTP_PAGE);
+  settle();
+  const HWND edit = GetDlgItem(main, ID_USR);
+  Fl_Widget *editWidget = host.widgetOf(edit);
+  Fl_Widget *bar = host.widgetOf(Widget.hStatusBar);
+  ASSERT_NE(editWidget, nullptr);
+  ASSERT_NE(bar, nullptr);
+  xsession::RemoteUser user(x.name());
+  ASSERT_TRUE(user.connected());
+  const unsigned long otherProgram = user.showOwnWindow();
+  for (const Return &row : returns) {
+    SCOPED_TRACE(std::string("the keyboard on ") + row.name);
+    user.focusOn(row.where == ROOT ? user.root() : xsession::POINTER_ROOT);
+    user.keysReached(otherProgram);
+    const std::string before = ui.text(edit);
+
+    user.pointAt(mainWindow, editWidget->x() + editWidget->w() / 2, editWidget->y() + editWidget->h() / 2);
+    user.clickHere();
+    ASSERT_TRUE(loopUntil([&] { return GetFocus() == edit; }));
+    user.strike(XK_a);
+    EXPECT_TRUE(loopUntil([&] { return ui.text(edit) == before + "a"; })) << ui.text(edit);
+    if (row.boxBetween) {
+      std::atomic<bool> done{false};
+      std::thread userAtBox([&] {
+        xsession::RemoteUser u(x.name());
+        const unsigned long box = u.waitForWindow(BOX_TITLE);
+        if (box && u.waitForFocus(box)) u.strike(XK_Return);
+        else if (box) u.pressKey(box, XK_Escape);
+        u.waitForNoWindow(BOX_TITLE);
+        done = true;
+      });
+      // A box of no owner, as a job's: the edit keeps the program's focus.
+      EXPECT_EQ(MessageBoxA(nullptr, "Exit without saving?", BOX_TITLE, BOX_TYPE), IDYES);
+      EXPECT_TRUE(loopUntil([&] { return done.load(); }));
+      userAtBox.join();
+    }
+
+    user.pointInto(otherProgram);
+    catchUp();
+    user.strike(XK_z);
+    EXPECT_EQ(user.keysReached(otherProgram), 1) << "a key typed over another program's window did not reach it";
+
+    user.pointAt(mainWindow, bar->x() + bar->w() / 2, bar->y() + bar->h() / 2);
+    catchUp();
+    user.strike(XK_b);
+    catchUp();
+    EXPECT_EQ(ui.text(edit), before + "ab")
+        << "the key typed with the pointer back over the program did not reach the edit";
+    EXPECT_EQ(user.keysReached(otherProgram), 0) << "a key typed over the program reached another program";
+    user.pointAway();
+    catchUp();
+  }
+  // Where the keys do not follow the pointer, its coming back over the program takes nothing: they
+  // stay with another program's window, or reach no one.
+  for (const Where where : {OTHER_PROGRAM, NO_WINDOW}) {
+    SCOPED_TRACE(where == OTHER_PROGRAM ? "the keyboard on another program's window" : "the keyboard on no window");
+    const unsigned long focus = where == OTHER_PROGRAM ? otherProgram : 0;
+    user.focusOn(focus);
+    const std::string before = ui.text(edit);
+    user.pointAt(mainWindow, bar->x() + bar->w() / 2, bar->y() + bar->h() / 2);
+    catchUp();
+    EXPECT_EQ(user.focus(), focus) << "the pointer over the program took the keyboard";
+    user.strike(XK_c);
+    catchUp();
+    EXPECT_EQ(user.keysReached(otherProgram), where == OTHER_PROGRAM ? 1 : 0);
+    EXPECT_EQ(ui.text(edit), before) << "a key typed reached the edit";
+    user.pointAway();
+    catchUp();
   }
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
@@ -252,14 +350,22 @@ TEST_F(DisplayTest, UnderAWindowManagerTheProgramLeavesTheKeyboardToIt) {
     ASSERT_TRUE(loopUntil([&] { return GetFocus() == edit; }));
     XSync(fl_display, False);
     const unsigned long afterClick = observer.focus();
+
+    observer.focusOn(observer.root());
+    observer.pointInto(mainWindow);
+    catchUp();
+    const unsigned long afterEntering = observer.focus();
+    observer.pointAway();
     if (mark.managed) {
       EXPECT_EQ(keyboardAtBox, observer.root()) << "the box took the keyboard from a window manager";
       EXPECT_EQ(afterBox, observer.root()) << "the box's end gave the keyboard out under a window manager";
       EXPECT_EQ(afterClick, observer.root()) << "a click gave the keyboard out under a window manager";
+      EXPECT_EQ(afterEntering, observer.root()) << "the pointer gave the keyboard out under a window manager";
     } else {
       EXPECT_EQ(keyboardAtBox, box) << "the box did not get the keyboard";
       EXPECT_EQ(afterBox, mainWindow) << "the keyboard did not come back to the main window";
       EXPECT_EQ(afterClick, mainWindow) << "a click into the main window did not give it the keyboard";
+      EXPECT_EQ(afterEntering, mainWindow) << "the pointer entering the main window did not give it the keyboard";
     }
   }
   DestroyWindow(main);
