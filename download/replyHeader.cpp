@@ -26,9 +26,10 @@ size_t countBytes(unsigned char first, size_t length) {
 
 }  // namespace
 
-void ReplyHeader::expect(unsigned columns) {
+void ReplyHeader::expect(unsigned columns, unsigned char first) {
   *this = ReplyHeader{};
   columns_ = columns;
+  first_ = first;
   state_ = COMING;
 }
 
@@ -37,7 +38,7 @@ ReplyHeader::State ReplyHeader::follow(const unsigned char *bytes, size_t n) {
     if (headHave_ < PACKET_HEAD) {
       head_[headHave_++] = *bytes++, n--;
       if (headHave_ < PACKET_HEAD) continue;
-      if (packet_ == 0 && head_[3] != REPLY_FIRST_NUMBER) {
+      if (packet_ == 0 && head_[3] != first_) {
         state_ = STRAY;
         break;
       }

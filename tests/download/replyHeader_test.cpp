@@ -42,7 +42,8 @@ const struct {
   unsigned columns;  // that the statement names
   std::vector<std::string> reply;
   ReplyHeader::State state;
-  uint8_t first = 1;  // the number of the reply's first packet, as a server gives it
+  uint8_t first = 1;     // the number of the reply's first packet, as a server gives it
+  uint8_t expected = 1;  // the number the statement's reply starts with
 } CASES[] = {
     {"no result set", 3, {peerPacket::ok()}, ReplyHeader::WHOLE},
     {"no result set, for a statement of none", 0, {peerPacket::ok()}, ReplyHeader::WHOLE},
@@ -78,6 +79,10 @@ const struct {
     {"an OK numbered as the statement", 3, {peerPacket::ok()}, ReplyHeader::STRAY, 0},
     {"a row numbered after a reply of 255 packets", 3, {peerPacket::row({"a", "b", "c"})}, ReplyHeader::STRAY, 0},
     {"the statement's result numbered after another reply", 3, withRows(result(3, 3)), ReplyHeader::STRAY, 9},
+    {"the result of a statement that went in two packets", 3, withRows(result(3, 3)), ReplyHeader::WHOLE, 2, 2},
+    {"numbered 1 after a statement that went in two packets", 3, withRows(result(3, 3)), ReplyHeader::STRAY, 1, 2},
+    {"numbered on through 0", 3, withRows(result(3, 3)), ReplyHeader::WHOLE, 254, 254},
+    {"no result set after a statement of none in three packets", 0, {peerPacket::ok()}, ReplyHeader::WHOLE, 3, 3},
 };
 
 // Where a reply of SIZE bytes is split in two: anywhere, or in a long one wherever the kind of a
@@ -98,16 +103,16 @@ TEST(ReplyHeader, FollowsAReplyWholeOrSplitAnywhere) {
     const std::string bytes = packets(c.reply, c.first);
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     ReplyHeader whole;
-    whole.expect(c.columns);
+    whole.expect(c.columns, c.expected);
     EXPECT_EQ(whole.follow(data, bytes.size()), c.state);
     for (size_t split : splits(bytes.size())) {
       ReplyHeader parts;
-      parts.expect(c.columns);
+      parts.expect(c.columns, c.expected);
       parts.follow(data, split);
       EXPECT_EQ(parts.follow(data + split, bytes.size() - split), c.state) << "split after byte " << split;
     }
     ReplyHeader bytewise;
-    bytewise.expect(c.columns);
+    bytewise.expect(c.columns, c.expected);
     for (size_t i = 0; i < bytes.size(); i++) bytewise.follow(data + i, 1);
     EXPECT_EQ(bytewise.state(), c.state);
   }
@@ -119,6 +124,6 @@ TEST(ReplyHeader, AHeaderWithoutItsEndIsComing) {
   header.pop_back();
   const std::string bytes = packets(header, 1);
   ReplyHeader h;
-  h.expect(3);
+  h.expect(3, 1);
   EXPECT_EQ(h.follow(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()), ReplyHeader::COMING);
 }
