@@ -35,8 +35,8 @@ struct DbSession {
   StatementAhead ahead;
 };
 
-// A result held whole, within the bound of HeldRows. A statement without a result set gives zero
-// rows.
+// A result held whole, within the bound of HeldRows. A statement of no columns gives zero rows;
+// one of columns is answered by a result set, or its reply is not its own.
 struct DbResult {
   MYSQL_ROW next() { return held.next(); }
 

@@ -9,8 +9,8 @@
 // and the connector ends the connection having kept no more than that. The rows that follow are
 // bounded as they are held (HeldRows), so that the whole reply is. With a connector other than
 // the one the program was built against, whose reads it cannot reach, only the rows are bounded,
-// a header of other columns is refused once the connector has read it, and a reply's numbers are
-// not looked at.
+// a header of other columns, or a reply without a result set to a statement of columns, is
+// refused once the connector has read it, and a reply's numbers are not looked at.
 #pragma once
 #include <mysql.h>
 #include <zlib.h>
@@ -48,7 +48,9 @@ class ReplyBound {
   // A read was refused because the reply's header is not of the statement's columns (ReplyHeader).
   bool otherColumns() const { return refusal_ == OTHER_COLUMNS; }
   // A read was refused because what came belongs to no reply to the statement: its first packet
-  // or compressed packet is not numbered as the reply's first (ReplyHeader), or it came before.
+  // or compressed packet is not numbered as the reply's first, a packet of its header not as the
+  // one after the one before, an OK packet stands in place of a result set (ReplyHeader), or it
+  // came before.
   bool stray() const { return refusal_ == STRAY; }
 
   // Reads at most LENGTH bytes into BUFFER, as read(2).
