@@ -43,7 +43,6 @@ Fetch fetchWhole(DbSession &s, unsigned columns, DbResult &out) {
     shutdown(mysql_get_socket(s.conn), SHUT_RDWR);
     return Fetch::STRAY;
   }
-  out.resultSet = true;
   Fetch end = mysql_num_fields(res) == columns ? Fetch::WHOLE : Fetch::OTHER_COLUMNS;
   while (end == Fetch::WHOLE) {
     MYSQL_ROW row = mysql_fetch_row(res);

@@ -42,7 +42,6 @@ struct DbResult {
 
   HeldRows held;
   uint64_t rows = 0;
-  bool resultSet = false;  // the statement gave one
 };
 
 // Puts the session under its overall limit (a trickling server ends the job) and connects with
