@@ -62,23 +62,19 @@ std::string cutNotice(unsigned cut, const LangStruct &lang) {
   return notice;
 }
 
-// The query of one list, announced in the status bar. RESULT is false when the server gave no
-// result set: that list keeps what it held.
-bool listQuery(Update &u, const char *what, const Statement &statement, DbResult &r, bool &result) {
+// The query of one list, announced in the status bar.
+bool listQuery(Update &u, const char *what, const Statement &statement, DbResult &r) {
   jobStatusf(u.w(), 1, "%s -> %s", u.lang()->dbReading, what);
-  if (!dbQuery(u.s, statement, nullptr, r)) return false;
-  result = r.resultSet;
-  return true;
+  return dbQuery(u.s, statement, nullptr, r);
 }
 
 // The rows of one list into table T from index FIRST on, LIMIT records in all at the most; the
-// rest is noted as CUT. RESULT is false when the server gave no result set: T keeps what it held.
+// rest is noted as CUT.
 template <typename Table, typename Fill>
 bool readList(Update &u, const char *what, const Statement &statement, Table &t, int first, int limit, unsigned cut,
-              bool &result, Fill fill) {
+              Fill fill) {
   DbResult r;
-  if (!listQuery(u, what, statement, r, result)) return false;
-  if (!result) return true;
+  if (!listQuery(u, what, statement, r)) return false;
   t.count = first;
   while (MYSQL_ROW row = r.next()) {
     if (t.count >= limit) {
@@ -93,17 +89,14 @@ bool readList(Update &u, const char *what, const Statement &statement, Table &t,
 // Category 0 stands first, whatever the server holds.
 bool readCategories(Update &u) {
   T_idxCat &cat = *u.p->catParam;
-  bool result;
   if (!readList(u, "Categories", {2, "SELECT cat_id, cat_name FROM Categories WHERE cat_id != 0 ORDER BY cat_name"},
-                cat, 1, CAT_LIMIT, CUT_CATS, result, [](T_catItem &c, MYSQL_ROW row) {
+                cat, 1, CAT_LIMIT, CUT_CATS, [](T_catItem &c, MYSQL_ROW row) {
                   c.catId = fieldInt(row, 0);
                   fieldText(c.catName, row, 1);
                 }))
     return false;
-  if (result) {
-    cat.item[0] = T_catItem{};
-    std::snprintf(cat.item[0].catName, sizeof cat.item[0].catName, "%s", UNKNOWN_CATEGORY);
-  }
+  cat.item[0] = T_catItem{};
+  std::snprintf(cat.item[0].catName, sizeof cat.item[0].catName, "%s", UNKNOWN_CATEGORY);
   return true;
 }
 
@@ -133,25 +126,23 @@ void excludeNewGroups(Update &u) {
 bool readFavourites(Update &u) {
   T_idxFav before = *u.p->favParam;
   int knownBefore = before.count < 0 ? 0 : before.count < FAV_LIMIT ? before.count : FAV_LIMIT;
-  bool result;
   if (!readList(u, "Favorites", {2, "SELECT fav_id, fav_name FROM Favorites WHERE enable='1' ORDER BY sort_id"},
-                *u.p->favParam, 0, FAV_LIMIT, CUT_FAVS, result, [&](T_favItem &f, MYSQL_ROW row) {
+                *u.p->favParam, 0, FAV_LIMIT, CUT_FAVS, [&](T_favItem &f, MYSQL_ROW row) {
                   f.favId = fieldInt(row, 0);
                   fieldText(f.favName, row, 1);
                   f.isNew = holdsFav(before.item, 0, knownBefore - 1, f.favId) ? 0 : 1;
                 }))
     return false;
-  if (result) excludeNewGroups(u);
+  excludeNewGroups(u);
   return true;
 }
 
 // From index 0, as the source of the file; the reader takes back BOU_LIMIT bouquets.
 bool readBouquets(Update &u) {
-  bool result;
   return readList(u, "Bouquets",
                   {4, "SELECT b.bou_id, b.bou_name, n.nat_id, n.nat_name FROM Bouquets b, Nations n "
                       "WHERE b.nat_id = n.nat_id ORDER BY bou_name"},
-                  *u.p->bouIParam, 0, BOU_LIMIT, CUT_BOUS, result, [](T_bouItem &b, MYSQL_ROW row) {
+                  *u.p->bouIParam, 0, BOU_LIMIT, CUT_BOUS, [](T_bouItem &b, MYSQL_ROW row) {
                     b.bouId = fieldInt(row, 0);
                     fieldText(b.bouName, row, 1);
                     b.natId = fieldInt(row, 2);
@@ -160,9 +151,8 @@ bool readBouquets(Update &u) {
 }
 
 bool readNations(Update &u) {
-  bool result;
   return readList(u, "Nations", {2, "SELECT nat_id, nat_name FROM Nations ORDER BY nat_id"}, *u.p->natParam, 0,
-                  NAT_LIMIT, CUT_NATS, result, [](T_natItem &n, MYSQL_ROW row) {
+                  NAT_LIMIT, CUT_NATS, [](T_natItem &n, MYSQL_ROW row) {
                     n.natId = fieldInt(row, 0);
                     fieldText(n.natName, row, 1);
                   });
@@ -170,11 +160,10 @@ bool readNations(Update &u) {
 
 bool readSatellites(Update &u) {
   DbResult r;
-  bool result;
   if (!listQuery(u, "Satellites",
                  {2, "SELECT sat_id, concat(location,' ',sat_name) FROM Sats where enable='1' and sat_id < 200 "
                      "ORDER BY sat_id"},
-                 r, result))
+                 r))
     return false;
   while (MYSQL_ROW row = r.next()) {
     char name[sizeof(T_satItem::name)];
@@ -190,11 +179,10 @@ bool readSatellites(Update &u) {
 
 bool readZones(Update &u) {
   DbResult r;
-  bool result;
   if (!listQuery(u, "DTT Zone",
                  {2, "SELECT sat_id, sat_name FROM Sats where enable='1' and position=0 and sat_id > 199 "
                      "ORDER BY sat_id"},
-                 r, result))
+                 r))
     return false;
   while (MYSQL_ROW row = r.next()) {
     char name[sizeof(T_dttItem::satName)];

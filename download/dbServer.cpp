@@ -28,15 +28,21 @@ void failStatus(DbSession &s, const char *prefix, const char *error) {
   else jobStatus(s.p->Widget, 1, error);
 }
 
-enum class Fetch { WHOLE, OTHER_COLUMNS, PAST_BOUND, NO_MEMORY, FAILED };
+enum class Fetch { WHOLE, STRAY, OTHER_COLUMNS, PAST_BOUND, NO_MEMORY, FAILED };
 
 // The result of the statement just sent, row by row into OUT. A result with other columns than
 // the statement's, or past the bound, is left unread: the connection is shut, or releasing it
-// would read the rest, however long.
+// would read the rest, however long. A statement of columns is answered by a result set, an empty
+// one too: a reply without one is another statement's, where the bound did not see it, and the
+// connection is shut before the statement's own could be taken for the next one's.
 Fetch fetchWhole(DbSession &s, unsigned columns, DbResult &out) {
   MYSQL_RES *res = mysql_use_result(s.conn);
-  if (!res) return mysql_field_count(s.conn) == 0 ? Fetch::WHOLE : Fetch::FAILED;
-  out.resultSet = true;
+  if (!res && mysql_field_count(s.conn) != 0) return Fetch::FAILED;
+  if (!res && columns == 0) return Fetch::WHOLE;
+  if (!res) {
+    shutdown(mysql_get_socket(s.conn), SHUT_RDWR);
+    return Fetch::STRAY;
+  }
   Fetch end = mysql_num_fields(res) == columns ? Fetch::WHOLE : Fetch::OTHER_COLUMNS;
   while (end == Fetch::WHOLE) {
     MYSQL_ROW row = mysql_fetch_row(res);
@@ -55,7 +61,7 @@ Fetch fetchWhole(DbSession &s, unsigned columns, DbResult &out) {
 std::string queryFailure(DbSession &s, Fetch end) {
   const LangStruct &lang = *s.p->MsgLang;
   if (end == Fetch::NO_MEMORY) return lang.memAllocErr;
-  if (s.bound->stray()) return lang.dbStrayAnswer;
+  if (end == Fetch::STRAY || s.bound->stray()) return lang.dbStrayAnswer;
   if (end == Fetch::OTHER_COLUMNS || s.bound->otherColumns()) return lang.dbOtherColumns;
   if (end == Fetch::PAST_BOUND || s.bound->passed()) return lang.dbTooMuch;
   if (s.limit->passed()) return lang.dbTooSlow;

@@ -35,14 +35,13 @@ struct DbSession {
   StatementAhead ahead;
 };
 
-// A result held whole, within the bound of HeldRows. A statement without a result set gives zero
-// rows.
+// A result held whole, within the bound of HeldRows. A statement of no columns gives zero rows;
+// one of columns is answered by a result set, or its reply is not its own.
 struct DbResult {
   MYSQL_ROW next() { return held.next(); }
 
   HeldRows held;
   uint64_t rows = 0;
-  bool resultSet = false;  // the statement gave one
 };
 
 // Puts the session under its overall limit (a trickling server ends the job) and connects with

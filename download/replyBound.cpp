@@ -30,9 +30,9 @@ ReplyBound::~ReplyBound() {
 
 bool ReplyBound::statement(unsigned columns) {
   header_ = true;
-  firstCompressed_ = compressed_;
+  columns_ = columns;
+  replyAwaited_ = true;
   headerBytes_ = 0;
-  reply_.expect(columns);
   if (!counting_) return true;
   // A sound server sends nothing after a reply before the next statement, and ends the reply
   // with the compressed packet that holds its end.
@@ -43,8 +43,20 @@ bool ReplyBound::statement(unsigned columns) {
   return !held;
 }
 
+void ReplyBound::replyComes() {
+  replyAwaited_ = false;
+  // The server numbers its reply on from the last packet the statement went in; on the
+  // compressed protocol both the compressed packets and the packets they bring go on from the
+  // statement's last compressed packet. The connector counts what it writes in the same two
+  // numbers, so until it reads they are those of the reply's first.
+  reply_.expect(columns_, static_cast<unsigned char>(conn_->net.pkt_nr));
+  firstCompressed_ = compressed_;
+  firstCompressedNumber_ = static_cast<unsigned char>(conn_->net.compress_pkt_nr);
+}
+
 long ReplyBound::read(Source source, void *from, unsigned char *buffer, size_t length) {
   if (refusal_ == NONE) {
+    if (header_ && replyAwaited_) replyComes();
     if (compressed_ && header_) length = std::min(length, packetLeft());
     const long n = source(from, buffer, length);
     if (n <= 0 || take(buffer, static_cast<size_t>(n))) return n;
@@ -87,7 +99,7 @@ bool ReplyBound::takeCompressed(const unsigned char *bytes, size_t n) {
     n--;
     if (headHave_ < COMPRESSED_HEAD) continue;
     headHave_ = 0;
-    if (firstCompressed_ && head_[3] != REPLY_FIRST_NUMBER) return followed(ReplyHeader::STRAY);
+    if (firstCompressed_ && head_[3] != firstCompressedNumber_) return followed(ReplyHeader::STRAY);
     firstCompressed_ = false;
     bodyLeft_ = length3(head_);
     const size_t inflated = length3(head_ + 4);

@@ -9,8 +9,8 @@
 // and the connector ends the connection having kept no more than that. The rows that follow are
 // bounded as they are held (HeldRows), so that the whole reply is. With a connector other than
 // the one the program was built against, whose reads it cannot reach, only the rows are bounded,
-// a header of other columns is refused once the connector has read it, and a reply's numbers are
-// not looked at.
+// a header of other columns, or a reply without a result set to a statement of columns, is
+// refused once the connector has read it, and a reply's numbers are not looked at.
 #pragma once
 #include <mysql.h>
 #include <zlib.h>
@@ -38,7 +38,8 @@ class ReplyBound {
   bool counting() const { return counting_; }
   // A statement of COLUMNS columns is sent: the header of its reply comes, and counts from
   // nothing. False when the connector already holds bytes the server sent before it: they would
-  // be taken for the reply, so the reply is refused before it is read, as a stray one.
+  // be taken for the reply, so the reply is refused before it is read, as a stray one. The
+  // statement may still have to go: its reply's numbers are known at the reply's first read.
   bool statement(unsigned columns);
   // The header is read: rows follow.
   void rows() { header_ = false; }
@@ -47,7 +48,9 @@ class ReplyBound {
   // A read was refused because the reply's header is not of the statement's columns (ReplyHeader).
   bool otherColumns() const { return refusal_ == OTHER_COLUMNS; }
   // A read was refused because what came belongs to no reply to the statement: its first packet
-  // or compressed packet is not numbered as a reply's first (ReplyHeader), or it came before.
+  // or compressed packet is not numbered as the reply's first, a packet of its header not as the
+  // one after the one before, an OK packet stands in place of a result set (ReplyHeader), or it
+  // came before.
   bool stray() const { return refusal_ == STRAY; }
 
   // Reads at most LENGTH bytes into BUFFER, as read(2).
@@ -57,6 +60,9 @@ class ReplyBound {
   long read(Source source, void *from, unsigned char *buffer, size_t length);
 
  private:
+  // The reply's first read: the statement has gone, and the numbers its reply starts with follow
+  // the connector's count of the packets it went in.
+  void replyComes();
   // Follows the bytes that just came; false once the reply is refused.
   bool take(const unsigned char *bytes, size_t n);
   // With compression: the bytes of the compressed packets, whose bodies are inflated while the
@@ -76,8 +82,12 @@ class ReplyBound {
   const bool compressed_;
   bool counting_ = false;
   bool header_ = false;
-  // No compressed packet of the reply has come yet.
+  // The columns of the statement whose reply comes, and whether its first read is still to come.
+  unsigned columns_ = 0;
+  bool replyAwaited_ = false;
+  // No compressed packet of the reply has come yet; the number its first must carry.
   bool firstCompressed_ = false;
+  unsigned char firstCompressedNumber_ = 0;
   enum Refusal { NONE, PASSED, OTHER_COLUMNS, STRAY } refusal_ = NONE;
   size_t headerBytes_ = 0;
   ReplyHeader reply_;

@@ -26,9 +26,10 @@ size_t countBytes(unsigned char first, size_t length) {
 
 }  // namespace
 
-void ReplyHeader::expect(unsigned columns) {
+void ReplyHeader::expect(unsigned columns, unsigned char first) {
   *this = ReplyHeader{};
   columns_ = columns;
+  number_ = first;
   state_ = COMING;
 }
 
@@ -37,7 +38,7 @@ ReplyHeader::State ReplyHeader::follow(const unsigned char *bytes, size_t n) {
     if (headHave_ < PACKET_HEAD) {
       head_[headHave_++] = *bytes++, n--;
       if (headHave_ < PACKET_HEAD) continue;
-      if (packet_ == 0 && head_[3] != REPLY_FIRST_NUMBER) {
+      if (head_[3] != number_++) {
         state_ = STRAY;
         break;
       }
@@ -69,7 +70,7 @@ void ReplyHeader::decide() {
   } else if (packet_ == 0) {
     const unsigned char first = length_ > 0 ? lead_[0] : LOCAL_FILE;
     const size_t more = countBytes(first, length_);
-    if (first == OK) state_ = WHOLE;
+    if (first == OK) state_ = columns_ == 0 ? WHOLE : STRAY;
     else if (first == LOCAL_FILE || end || leadHave_ < 1 + more) state_ = OTHER;
     else if ((more ? littleEndian(lead_ + 1, more) : first) != columns_) state_ = OTHER;
   } else if (packet_ <= columns_) {

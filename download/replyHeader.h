@@ -1,29 +1,28 @@
 // The header of a statement's reply, followed packet by packet as its bytes come, before the
 // connector takes them. Each packet is a 3-byte length, a sequence number and its payload. The
-// statement goes as one packet numbered 0 and its reply is numbered on from it: a first packet of
-// another number is no reply to the statement but something the server sent after an earlier one,
-// which the connector would take for this one's, and shift every reply after it. An OK packet (no
-// result set) or an error is the whole reply; a result set starts with its column count, which
-// must be the statement's, then as many column definitions and their end marker. The server's
-// error may stand in place of any of them, and ends the reply. Anything else is no answer to the
-// statement (a count of other columns, fewer definitions, a request for a local file), and
-// definitions past the count are more than the statement asks for, which the connector would keep
-// to the last. Of each packet only the bytes that tell its kind are looked at; the rest is skipped
-// as it comes.
+// server numbers a reply's packets on from the statement's last, one after the other: a first
+// packet of another number, or a packet that does not carry the number after the one before it,
+// is no reply to the statement but something the server sent after an earlier one, which the
+// connector would take for this one's, and shift every reply after it. An error is the whole
+// reply, and so is an OK packet (no result set) to a statement of no columns; a statement of
+// columns is answered by a result set, an empty one too, so an OK in its place is another
+// statement's. A result set starts with its column count, which must be the statement's, then as
+// many column definitions and their end marker. The server's error may stand in place of any of
+// them, and ends the reply. Anything else is no answer to the statement (a count of other
+// columns, fewer definitions, a request for a local file), and definitions past the count are
+// more than the statement asks for, which the connector would keep to the last. Of each packet
+// only its number and the bytes that tell its kind are looked at; the rest is skipped as it comes.
 #pragma once
 #include <cstddef>
 #include <cstdint>
-
-// The number of a reply's first packet, and on the compressed protocol of its first compressed
-// packet: the statement went as number 0.
-constexpr unsigned char REPLY_FIRST_NUMBER = 1;
 
 class ReplyHeader {
  public:
   enum State { COMING, WHOLE, OTHER, TOO_LONG, STRAY };
 
-  // A reply to a statement of COLUMNS columns (0 for one without a result set) comes next.
-  void expect(unsigned columns);
+  // A reply to a statement of COLUMNS columns (0 for one without a result set) comes next, its
+  // first packet numbered FIRST.
+  void expect(unsigned columns, unsigned char first);
   // Follows the next N bytes of the reply; bytes after the header's end are not looked at.
   State follow(const unsigned char *bytes, size_t n);
   State state() const { return state_; }
@@ -36,6 +35,7 @@ class ReplyHeader {
   unsigned columns_ = 0;
   State state_ = WHOLE;
   uint64_t packet_ = 0;  // which packet of the reply comes: 0 the first
+  unsigned char number_ = 0;  // the number it must carry
   unsigned char head_[4] = {};
   size_t headHave_ = 0;
   size_t length_ = 0, payloadLeft_ = 0;

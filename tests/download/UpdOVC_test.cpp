@@ -18,6 +18,8 @@
 #include "download/dbServer.h"
 #include "groupListFixture.h"
 #include "platform/headlessHost.h"
+#include "replyProxy.h"
+#include "tests/scopedEnv.h"
 
 namespace {
 
@@ -315,4 +317,30 @@ TEST_F(UpdOVCTest, ServerFailuresLeaveTablesAndFileAlone) {
   EXPECT_EQ(boxes()[0].text, MsgLang.oldVersion);
   EXPECT_EQ(catParam.count, 1);
   EXPECT_FALSE(exists(dir + "/OVconfig.ovc"));
+}
+
+// A packet that is not a list's reply, an OK numbered as the reply to the nations' statement:
+// taken as a list without a result set, it would shift each reply after it onto the statement
+// after its own, the nations' rows would be added as satellites and the satellites' as zones. It
+// ends the update with our text before anything is taken, the tables and the file as they were.
+TEST_F(UpdOVCTest, AListsReplyThatIsNotItsStatementsEndsTheUpdateBeforeAnythingIsTaken) {
+  const int serverPort = std::atoi(std::getenv("OV_DB_PORT"));
+  // The message row, the categories, the favourite groups, the bouquets, the nations.
+  constexpr size_t NATIONS = 5;
+  for (bool compressed : {false, true}) {
+    SCOPED_TRACE(compressed ? "compressed" : "plain");
+    satParam = T_idxSat{};
+    dttParam = T_idxDTT{};
+    addSat(130);
+    ReplyProxy proxy(serverPort, compressed, ReplyProxy::OK_AS_REPLY, NATIONS);
+    ScopedEnv port("OV_DB_PORT", std::to_string(proxy.port()));
+    EXPECT_EQ(update(), 1);
+    EXPECT_EQ(status(0), MsgLang.errTitle);
+    EXPECT_EQ(status(1), MsgLang.dbStrayAnswer);
+    EXPECT_EQ(satIds(), std::vector<int>{130});
+    EXPECT_EQ(dttParam.count, 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(exists(dir + "/OVconfig.ovc"));
+    EXPECT_FALSE(listReady());
+  }
 }

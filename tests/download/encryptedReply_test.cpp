@@ -152,7 +152,8 @@ TEST_F(EncryptedReplyTest, TheBoundReadsTheDecryptedStream) {
 // A connector built with another TLS library than OpenSSL (here GnuTLS) never calls SSL_read:
 // no read of an encrypted connection is routed, as with a connector of another version, and a
 // result is bounded by its rows alone, a result of other columns refused once the connector has
-// read its header. An unencrypted connection is routed whatever the TLS library.
+// read its header, and a reply without a result set to a statement of columns once the connector
+// has taken it. An unencrypted connection is routed whatever the TLS library.
 TEST_F(EncryptedReplyTest, WithAnotherTlsLibraryOnlyTheRowsAreBounded) {
   // No slowed machine spends it: the overall limit is not what is tested.
   constexpr int DOWNLOAD_BASE_S = 600;
@@ -173,6 +174,7 @@ TEST_F(EncryptedReplyTest, WithAnotherTlsLibraryOnlyTheRowsAreBounded) {
       {"rows of HELD_BYTES_MAX", {1, heldRows + std::to_string(ROWS)}, ROWS, nullptr},
       {"rows of HELD_BYTES_MAX and one more", {1, heldRows + std::to_string(ROWS + 1)}, 0, MsgLang.dbTooMuch},
       {"other columns", {2, "SELECT 'a', 'b', 'c'"}, 0, MsgLang.dbOtherColumns},
+      {"no result set for a statement of columns", {1, "DO 1"}, 0, MsgLang.dbStrayAnswer},
   };
   ReportedTlsLibrary reported("GnuTLS 3.7.9");
   for (bool compressed : {false, true}) {

@@ -11,14 +11,17 @@
 
 namespace {
 
-// PAYLOADS as packets on the wire, each behind its length and sequence number, the first FIRST.
-std::string packets(const std::vector<std::string> &payloads, uint8_t first) {
+// PAYLOADS as packets on the wire, each behind its length and sequence number, the first FIRST and
+// each next one after the one before, but for the packet at REPEATS, which carries the number of
+// the one before it.
+std::string packets(const std::vector<std::string> &payloads, uint8_t first, int repeats = -1) {
   std::string out;
   uint8_t sequence = first;
-  for (const std::string &p : payloads) {
-    const size_t n = p.size();
+  for (size_t i = 0; i < payloads.size(); i++) {
+    if (static_cast<int>(i) == repeats) sequence--;
+    const size_t n = payloads[i].size();
     out += {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), static_cast<char>(sequence++)};
-    out += p;
+    out += payloads[i];
   }
   return out;
 }
@@ -42,9 +45,11 @@ const struct {
   unsigned columns;  // that the statement names
   std::vector<std::string> reply;
   ReplyHeader::State state;
-  uint8_t first = 1;  // the number of the reply's first packet, as a server gives it
+  uint8_t first = 1;     // the number of the reply's first packet, as a server gives it
+  uint8_t expected = 1;  // the number the statement's reply starts with
+  int repeats = -1;      // a packet that carries the number of the one before it
 } CASES[] = {
-    {"no result set", 3, {peerPacket::ok()}, ReplyHeader::WHOLE},
+    {"no result set, for a statement of columns", 3, {peerPacket::ok()}, ReplyHeader::STRAY},
     {"no result set, for a statement of none", 0, {peerPacket::ok()}, ReplyHeader::WHOLE},
     {"an error", 3, {peerPacket::error(1146, "no such table")}, ReplyHeader::WHOLE},
     {"the statement's 3 columns, and rows after", 3, withRows(result(3, 3)), ReplyHeader::WHOLE},
@@ -78,6 +83,17 @@ const struct {
     {"an OK numbered as the statement", 3, {peerPacket::ok()}, ReplyHeader::STRAY, 0},
     {"a row numbered after a reply of 255 packets", 3, {peerPacket::row({"a", "b", "c"})}, ReplyHeader::STRAY, 0},
     {"the statement's result numbered after another reply", 3, withRows(result(3, 3)), ReplyHeader::STRAY, 9},
+    {"the result of a statement that went in two packets", 3, withRows(result(3, 3)), ReplyHeader::WHOLE, 2, 2},
+    {"numbered 1 after a statement that went in two packets", 3, withRows(result(3, 3)), ReplyHeader::STRAY, 1, 2},
+    {"numbered on through 0", 3, withRows(result(3, 3)), ReplyHeader::WHOLE, 254, 254},
+    {"no result set after a statement of none in three packets", 0, {peerPacket::ok()}, ReplyHeader::WHOLE, 3, 3},
+    {"a definition out of order", 3, result(3, 3), ReplyHeader::STRAY, 1, 1, 2},
+    {"the end marker out of order", 3, result(3, 3), ReplyHeader::STRAY, 1, 1, 4},
+    {"an error out of order", 3, {peerPacket::columnCount(3), peerPacket::error(1105, "e")}, ReplyHeader::STRAY, 1, 1, 1},
+    {"a row that begins as the reply, before it", 3,
+     {peerPacket::row({"abc"}), peerPacket::columnCount(3), peerPacket::definition("a"), peerPacket::definition("b"),
+      peerPacket::definition("c"), peerPacket::endOfRows()},
+     ReplyHeader::STRAY, 1, 1, 1},
 };
 
 // Where a reply of SIZE bytes is split in two: anywhere, or in a long one wherever the kind of a
@@ -95,19 +111,19 @@ std::vector<size_t> splits(size_t size) {
 TEST(ReplyHeader, FollowsAReplyWholeOrSplitAnywhere) {
   for (const auto &c : CASES) {
     SCOPED_TRACE(c.name);
-    const std::string bytes = packets(c.reply, c.first);
+    const std::string bytes = packets(c.reply, c.first, c.repeats);
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     ReplyHeader whole;
-    whole.expect(c.columns);
+    whole.expect(c.columns, c.expected);
     EXPECT_EQ(whole.follow(data, bytes.size()), c.state);
     for (size_t split : splits(bytes.size())) {
       ReplyHeader parts;
-      parts.expect(c.columns);
+      parts.expect(c.columns, c.expected);
       parts.follow(data, split);
       EXPECT_EQ(parts.follow(data + split, bytes.size() - split), c.state) << "split after byte " << split;
     }
     ReplyHeader bytewise;
-    bytewise.expect(c.columns);
+    bytewise.expect(c.columns, c.expected);
     for (size_t i = 0; i < bytes.size(); i++) bytewise.follow(data + i, 1);
     EXPECT_EQ(bytewise.state(), c.state);
   }
@@ -119,6 +135,6 @@ TEST(ReplyHeader, AHeaderWithoutItsEndIsComing) {
   header.pop_back();
   const std::string bytes = packets(header, 1);
   ReplyHeader h;
-  h.expect(3);
+  h.expect(3, 1);
   EXPECT_EQ(h.follow(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()), ReplyHeader::COMING);
 }

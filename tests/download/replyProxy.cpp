@@ -13,7 +13,7 @@ constexpr size_t PACKET_HEAD = 4, COMPRESSED_HEAD = 7;
 // Where the head of a packet, or of a compressed packet, holds its number.
 constexpr size_t NUMBER = 3;
 constexpr char OK_MARKER = 0x00;
-// The number of a reply's first packet: the statement went as 0.
+// The number of the first packet of a reply to a statement that went in one packet, numbered 0.
 constexpr unsigned char REPLY_FIRST = 1;
 const std::string OK_PAYLOAD("\x00\x00\x00\x02\x00\x00\x00", 7);
 const std::string ROW_PAYLOAD = "\x05stray";
@@ -57,6 +57,16 @@ struct Units {
   }
 };
 
+// A packet that carries the numbers of FIRST, the first unit of a reply: an OK, or a row of one
+// value as long as the reply's first byte tells, so that it begins as the reply does.
+std::string asReply(const std::string &first, bool compressed, bool ok) {
+  const std::string packets = compressed ? packetsOf(first) : first;
+  const unsigned char lead = static_cast<unsigned char>(packets[PACKET_HEAD]);
+  const std::string stray =
+      packet(static_cast<unsigned char>(packets[NUMBER]), ok ? OK_PAYLOAD : char(lead) + std::string(lead, 'x'));
+  return compressed ? compressedPacket(static_cast<unsigned char>(first[NUMBER]), stray) : stray;
+}
+
 }  // namespace
 
 ReplyProxy::ReplyProxy(int serverPort, bool compressed, Fault fault, size_t at)
@@ -70,7 +80,7 @@ void ReplyProxy::relay(int client, int server, int stop) {
   // server has taken it.
   bool loginSent = false, compressionAsked = false, loggedIn = false, compressed = false;
   size_t statements = 0;
-  bool renumberNext = false;
+  bool renumberNext = false, beforeReply = false;
   unsigned char lastNumber = 0;  // of what the server sent last
   Units fromClient, fromServer;
   std::string unit;
@@ -95,6 +105,8 @@ void ReplyProxy::relay(int client, int server, int stop) {
             const std::string stray =
                 compressed ? compressedPacket(next, packet(REPLY_FIRST, payload)) : packet(next, payload);
             if (!sendAll(client, stray.data(), stray.size())) return;
+          } else if (fault_ == OK_AS_REPLY || fault_ == ROW_AS_REPLY) {
+            beforeReply = true;
           } else {
             renumberNext = true;
           }
@@ -109,6 +121,8 @@ void ReplyProxy::relay(int client, int server, int stop) {
       // What came goes on in one piece, as it came.
       std::string toClient;
       while (fromServer.next(compressed, unit)) {
+        if (beforeReply) toClient += asReply(unit, compressed, fault_ == OK_AS_REPLY);
+        beforeReply = false;
         if (renumberNext && (fault_ == FIRST_FRAME_RENUMBERED || !compressed)) {
           unit[NUMBER] = static_cast<char>(RENUMBERED);
         } else if (renumberNext) {

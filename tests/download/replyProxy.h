@@ -2,8 +2,10 @@
 // spoils the reply to one statement (the statement numbered AT, from 1) as a broken server or
 // link might: a packet of the reply before it, sent late, that stands in the client's socket
 // before the statement's reply (it goes once the client has read that reply whole and sent the
-// statement); or the reply's first packet, or its first compressed packet, numbered otherwise.
-// Nothing else of the exchange changes, so the client's every other reply is the server's.
+// statement); a packet that carries the number the statement's reply starts with, sent just
+// before that reply; or the reply's first packet, or its first compressed packet, numbered
+// otherwise. Nothing else of the exchange changes, so the client's every other reply is the
+// server's.
 #pragma once
 #include <cstddef>
 
@@ -14,13 +16,16 @@ class ReplyProxy {
   enum Fault {
     STRAY_OK,                 // an OK packet (no result set)
     STRAY_ROW,                // a row of one value
+    OK_AS_REPLY,              // an OK packet numbered as the reply's first
+    ROW_AS_REPLY,             // a row numbered so, whose first byte is the reply's (its column count)
     FIRST_PACKET_RENUMBERED,  // inside the compressed packet that brings it, on the compressed protocol
     FIRST_FRAME_RENUMBERED,   // the compressed protocol's: the compressed packet, not what it brings
   };
   // A stray packet is numbered on from the last the server sent before it, as a server that sent
   // it late would number it; on the compressed protocol that is the compressed packet's number,
   // and the packet it brings is numbered as a reply's first, so that only the compressed packet
-  // tells. A renumbered packet carries RENUMBERED.
+  // tells. A packet AS_REPLY, and on the compressed protocol the compressed packet that brings it
+  // as it is, carry the numbers of the reply's first. A renumbered packet carries RENUMBERED.
   static constexpr unsigned char RENUMBERED = 2;
 
   // COMPRESSED: the server's greeting reaches the client with its offer of compression, else

@@ -185,14 +185,17 @@ TEST_F(StatementOrderTest, NothingPassesTheVersionGate) {
   }
 }
 
-// A reply that is not its statement's, at the second statement, at the one after the first
-// membership statement and at the usage counter's two, plain and compressed: a packet of the reply
-// before it that the server sent late (an OK, or a row), which the client finds in its socket once
-// it has read that reply whole and sent the statement; or the reply's first packet, or first
-// compressed packet, numbered otherwise. Taken for the statement's reply, a stray packet would
-// shift every later reply onto the statement after its own, and the job could end in success with
-// rows missing. It is refused before it is read, and told as the step's failure with our text; at
-// the counter's statements, whose failures end nothing, the list is whole.
+// A reply that is not its statement's, at the first and the second statement, at the first and
+// the last membership statement and the one after the first, and at the usage counter's two, plain
+// and compressed: a packet of the reply before it that the server sent late (an OK, or a row),
+// which the client finds in its socket once it has read that reply whole and sent the statement;
+// a packet numbered as the statement's reply, just before it (an OK, which answers no statement of
+// columns, or a row that begins as the reply does, with its column count); or the reply's first
+// packet, or first compressed packet, numbered otherwise. Taken for the statement's reply, a stray
+// packet would shift every later reply onto the statement after its own, and the job could end in
+// success with rows missing. It is refused before the client takes the reply, and told as the
+// step's failure with our text, never as an old version; at the counter's statements, whose
+// failures end nothing, the list is whole.
 TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
   const struct {
     const char *name;
@@ -204,6 +207,8 @@ TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
     bool compressedOnly;
   } faults[] = {{"a stray OK", ReplyProxy::STRAY_OK, false},
                 {"a stray row", ReplyProxy::STRAY_ROW, false},
+                {"an OK numbered as the reply", ReplyProxy::OK_AS_REPLY, false},
+                {"a row numbered as the reply", ReplyProxy::ROW_AS_REPLY, false},
                 {"its first packet renumbered", ReplyProxy::FIRST_PACKET_RENUMBERED, false},
                 {"its first compressed packet renumbered", ReplyProxy::FIRST_FRAME_RENUMBERED, true}};
   for (const ListType &type : LIST_TYPES) {
@@ -211,20 +216,24 @@ TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
     ASSERT_EQ(runThrough(type, whole), 0) << status(1);
     const std::array<int, 5> server = held();
     const std::vector<std::string> all = whole.statements();
-    const auto numberOf = [&all](const char *start) {
+    // The number of the first, or the last, statement that starts with START.
+    const auto numberOf = [&all](const char *start, bool last = false) {
+      size_t found = 0;
       for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].rfind(start, 0) == 0) return i + 1;
-      ADD_FAILURE() << "no statement " << start;
-      return all.size();
+        if (all[i].rfind(start, 0) == 0 && (last || found == 0)) found = i + 1;
+      if (found == 0) ADD_FAILURE() << "no statement " << start;
+      return found ? found : all.size();
     };
-    const size_t counter = numberOf("SELECT max(counter)");
-    for (size_t at : {size_t(2), numberOf("SELECT DISTINCT cf.sat_id") + 1, counter, counter + 1})
+    const size_t membership = numberOf("SELECT DISTINCT cf.sat_id"), counter = numberOf("SELECT max(counter)");
+    for (size_t at : {size_t(1), size_t(2), membership, membership + 1, numberOf("SELECT DISTINCT cf.sat_id", true),
+                      counter, counter + 1})
       for (const auto &protocol : protocols)
         for (const auto &f : faults) {
           if (f.compressedOnly && !protocol.compressed) continue;
           SCOPED_TRACE(std::string(type.name) + ", " + protocol.name + ", " + f.name + " at " + std::to_string(at) +
                        ": " + all[at - 1]);
           const StepFailure &step = stepOf(all[at - 1]);
+          cfgParam.showForum = 0;
           ReplyProxy proxy(serverPort, protocol.compressed, f.fault, at);
           const int result = runThrough(type, proxy);
           if (result == 0) {
@@ -241,6 +250,7 @@ TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
           const char *prefix = type.prefixed ? step.channelsPrefix : step.groupsPrefix;
           EXPECT_EQ(status(1), std::string(prefix ? prefix : "") + MsgLang.dbStrayAnswer);
           EXPECT_TRUE(boxes().empty());
+          EXPECT_EQ(cfgParam.showForum, 0) << "told as an old version";
         }
   }
 }
