@@ -25,6 +25,16 @@ const Call CALLS[] = {
     {"gdk_window_remove_filter", (void **)&found.removeFilter},
     {"gdk_error_trap_push", (void **)&found.trapPush},
     {"gdk_error_trap_pop", (void **)&found.trapPop},
+    {"gdk_x11_lookup_xdisplay", (void **)&found.displayOf},
+    {"gdk_x11_window_lookup_for_display", (void **)&found.windowOf},
+    {"gdk_window_is_destroyed", (void **)&found.destroyed},
+    {"gdk_window_get_user_data", (void **)&found.widgetOf},
+    {"gtk_widget_hide", (void **)&found.hide},
+    {"gtk_widget_unrealize", (void **)&found.unrealize},
+    {"gtk_dialog_get_type", (void **)&found.dialogType},
+    {"g_type_check_instance_is_a", (void **)&found.isA},
+    {"gtk_dialog_response", (void **)&found.respond},
+    {"g_signal_connect_data", (void **)&found.connect},
 };
 
 bool lookUp(void *library) {

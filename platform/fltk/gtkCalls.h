@@ -16,6 +16,20 @@ struct GtkCalls {
   // GDK's trap of X errors: GDK's handler ends the process at an error outside a trap.
   void (*trapPush)();
   int (*trapPop)();
+  // GDK's window of an X window on one of its displays; null for a window that is not GDK's.
+  void *(*displayOf)(Display *display);
+  void *(*windowOf)(void *display, ::Window window);
+  // Whether the window is gone for GDK, and the widget it belongs to.
+  int (*destroyed)(void *window);
+  void (*widgetOf)(void *window, void **widget);
+  // GTK's widgets and dialogs, and its signals.
+  void (*hide)(void *widget);
+  void (*unrealize)(void *widget);
+  unsigned long (*dialogType)();
+  int (*isA)(void *instance, unsigned long type);
+  void (*respond)(void *dialog, int response);
+  unsigned long (*connect)(void *instance, const char *signal, void (*handler)(), void *data, void *destroyData,
+                           int flags);
   // GDK 2's traps put back, as they end, the process's handler of X errors they found; GDK 3's
   // keep GDK's own in place for good.
   bool trapsPutHandlerBack;

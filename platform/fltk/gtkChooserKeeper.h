@@ -9,6 +9,8 @@ namespace platform::fltk {
 // - GTK's start (with FLTK's first chooser) puts GDK's handler of X errors in place for the whole
 //   process, one that ends it at any error outside GDK's own trap: the program's own is put back as
 //   the chooser's first event comes, and GDK's traps go on working over it.
+// - The chooser is modal, and while it is up the main window takes nothing from the user.
+//   Destroyed by another program, it ends as if closed, so that the main window is the user's again.
 class GtkChooserKeeper {
  public:
   GtkChooserKeeper();

@@ -2,8 +2,9 @@
 // about it; the X server then answers with an error. Such an error ends nothing: the program goes
 // on with its window, and the request it could not carry out has changed nothing. So it is after
 // the desktop's chooser (GTK's) has been shown, whose start puts GDK's handler of X errors in place
-// for the whole process, one that ends it at an error outside GDK's own trap. Those tests run in a
-// process of their own, which an error could end.
+// for the whole process, one that ends it at an error outside GDK's own trap; and so it is for an
+// error on GTK's connection, such as GTK's drawing into its chooser after another program destroyed
+// it. Those tests run in a process of their own, which an error could end.
 #include <chrono>
 #include <future>
 #include <string>
@@ -105,6 +106,21 @@ TEST_F(XErrors, AWindowGoneBeforeTheProgramsRequestEndsNothingAfterTheDesktopsCh
       u.waitForNoWindow(CHOOSER_TITLE);
     });
     ASSERT_NO_FATAL_FAILURE(refusedRequestsEndNothing());
+    mainWindowAnswers(main, window);
+  });
+}
+
+// The chooser is gone for the user, as if closed, and the main window is the user's again.
+TEST_F(XErrors, TheDesktopsChooserDestroyedByAnotherProgramEndsNothing) {
+  inProcessOfItsOwn([&] {
+    HWND main = nullptr;
+    Fl_Window *window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+    desktopsChooser(main, [](xsession::RemoteUser &u, unsigned long chooser) {
+      // Drawn, and drawing on as its contents come.
+      u.steadyLook(chooser, 0, 0);
+      u.destroy(chooser);
+    });
     mainWindowAnswers(main, window);
   });
 }

@@ -523,6 +523,12 @@ void RemoteUser::minimise(unsigned long window) {
   XSync(d, False);
 }
 
+void RemoteUser::destroy(unsigned long window) {
+  GoneWindowsIgnored ignored;
+  XDestroyWindow(d, window);
+  XSync(d, False);
+}
+
 // The window's unmap is seen on this connection, not looked for in a moment that may come too late:
 // the program maps it again at once.
 bool RemoteUser::askToMinimise(unsigned long window) {

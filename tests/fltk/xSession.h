@@ -139,6 +139,8 @@ class RemoteUser {
   void close(unsigned long window);
   // What a window manager does when it minimises a window: it unmaps it.
   void minimise(unsigned long window);
+  // What any program may do to another's window: it destroys it.
+  void destroy(unsigned long window);
   // Asks the window manager to minimise the window, as its frame's button does; true once the
   // window manager has unmapped it.
   bool askToMinimise(unsigned long window);
