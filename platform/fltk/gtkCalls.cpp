@@ -27,6 +27,7 @@ const Call CALLS[] = {
     {"gdk_error_trap_pop", (void **)&found.trapPop},
     {"gdk_x11_lookup_xdisplay", (void **)&found.displayOf},
     {"gdk_x11_window_lookup_for_display", (void **)&found.windowOf},
+    {"gdk_window_is_visible", (void **)&found.shown},
     {"gdk_window_is_destroyed", (void **)&found.destroyed},
     {"gdk_window_get_user_data", (void **)&found.widgetOf},
     {"gtk_widget_hide", (void **)&found.hide},

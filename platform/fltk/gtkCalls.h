@@ -19,7 +19,9 @@ struct GtkCalls {
   // GDK's window of an X window on one of its displays; null for a window that is not GDK's.
   void *(*displayOf)(Display *display);
   void *(*windowOf)(void *display, ::Window window);
-  // Whether the window is gone for GDK, and the widget it belongs to.
+  // Whether GDK has shown the window (and not hidden it since), whether it is gone for GDK, and the
+  // widget it belongs to.
+  int (*shown)(void *window);
   int (*destroyed)(void *window);
   void (*widgetOf)(void *window, void **widget);
   // GTK's widgets and dialogs, and its signals.

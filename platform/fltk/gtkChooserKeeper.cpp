@@ -18,6 +18,17 @@ const GtkCalls *gtk = nullptr;
 // Whether the program's handler of X errors is back for this chooser.
 bool handlerBack = false;
 
+// GDK still counts its window shown as another program hides it; GTK's own hiding withdraws it in
+// GDK first. A window being destroyed is unmapped first, and then fails to map, under GDK's trap.
+void mapAgain(Display *d, ::Window window) {
+  void *shown = gtk->windowOf(gtk->displayOf(d), window);
+  if (!shown || !gtk->shown(shown)) return;
+  gtk->trapPush();
+  XMapWindow(d, window);
+  XSync(d, False);
+  gtk->trapPop();
+}
+
 // GTK destroys a dialog whose window another program destroyed: FLTK's loop would then wait for
 // its answer for ever, and hold a widget that is gone. The dialog is answered as closed instead,
 // and left for FLTK to end, hidden and without windows, as one never shown: GTK would go on making
@@ -44,6 +55,7 @@ int filter(void *xevent, void *, void *) {
   if (!handlerBack && gtk->trapsPutHandlerBack) tellXErrors();
   handlerBack = true;
   const XEvent &e = *(const XEvent *)xevent;
+  if (e.type == UnmapNotify && e.xunmap.event == e.xunmap.window) mapAgain(e.xany.display, e.xunmap.window);
   if (e.type == DestroyNotify && e.xdestroywindow.event == e.xdestroywindow.window)
     answerWhenDestroyed(e.xany.display, e.xdestroywindow.window);
   return GDK_FILTER_CONTINUE;
