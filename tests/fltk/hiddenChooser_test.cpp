@@ -1,7 +1,7 @@
 // A chooser is modal: while it is up, the main window takes nothing from the user. One hidden (a
 // window manager minimises it, and openbox takes the main window with it; another program unmaps
-// it) comes back at once with the main window, as a box does, the desktop's (GTK's) as FLTK's own:
-// nothing else would bring the program back to the user.
+// it, even as it maps) comes back at once with the main window, as a box does, the desktop's (GTK's)
+// as FLTK's own: nothing else would bring the program back to the user.
 #include <atomic>
 #include <optional>
 #include <ostream>
@@ -19,16 +19,21 @@ namespace {
 
 constexpr const char *CHOOSER_TITLE = "Save As";
 
+// Minimised by openbox, or unmapped by another program without a window manager, once drawn or as
+// soon as it maps.
+enum How { MINIMISED_UNDER_OPENBOX, UNMAPPED, UNMAPPED_AS_IT_MAPS };
 struct Hiding {
   const char *name;
   bool desktops;  // GTK's chooser, or FLTK's own
-  bool openbox;   // minimised by openbox, or unmapped by another program without a window manager
+  How how;
 };
 const Hiding hidings[] = {
-    {"TheDesktopsMinimisedUnderOpenbox", true, true},
-    {"FltksOwnMinimisedUnderOpenbox", false, true},
-    {"TheDesktopsUnmappedByAnotherProgram", true, false},
-    {"FltksOwnUnmappedByAnotherProgram", false, false},
+    {"TheDesktopsMinimisedUnderOpenbox", true, MINIMISED_UNDER_OPENBOX},
+    {"FltksOwnMinimisedUnderOpenbox", false, MINIMISED_UNDER_OPENBOX},
+    {"TheDesktopsUnmappedByAnotherProgram", true, UNMAPPED},
+    {"FltksOwnUnmappedByAnotherProgram", false, UNMAPPED},
+    {"TheDesktopsUnmappedAsItMaps", true, UNMAPPED_AS_IT_MAPS},
+    {"FltksOwnUnmappedAsItMaps", false, UNMAPPED_AS_IT_MAPS},
 };
 
 void PrintTo(const Hiding &hiding, std::ostream *os) { *os << hiding.name; }
@@ -43,22 +48,22 @@ TEST_P(HiddenChooser, ComesBackWithTheMainWindow) {
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
   std::optional<xsession::WindowManager> openbox;
-  if (hiding.openbox) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  if (hiding.how == MINIMISED_UNDER_OPENBOX) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
   const std::string mainTitle = window->label();
   const unsigned long mainWindow = fl_xid(window);
+  xsession::RemoteUser u(x.name());
+  if (hiding.how == UNMAPPED_AS_IT_MAPS) u.hearMaps();
   std::atomic<bool> shown{false}, hidden{false}, back{false}, mainBack{false};
   std::thread user([&] {
-    xsession::RemoteUser u(x.name());
-    const unsigned long chooser = u.waitForWindow(CHOOSER_TITLE);
+    const unsigned long chooser =
+        hiding.how == UNMAPPED_AS_IT_MAPS ? u.unmapAsItMaps(CHOOSER_TITLE) : u.waitForWindow(CHOOSER_TITLE);
     if (!chooser) return;
-    shown = true;
-    // Drawn: the chooser is all there before it goes.
-    u.steadyLook(chooser, 0, 0);
-    if (hiding.openbox) {
-      hidden = u.askToMinimise(chooser);
-    } else {
-      u.minimise(chooser);
-      hidden = true;
+    shown = hidden = true;
+    if (hiding.how != UNMAPPED_AS_IT_MAPS) {
+      // Drawn: the chooser is all there before it goes.
+      u.steadyLook(chooser, 0, 0);
+      if (hiding.how == MINIMISED_UNDER_OPENBOX) hidden = u.askToMinimise(chooser);
+      else u.minimise(chooser);
     }
     // Openbox hides the main window before the chooser, its dialog.
     back = u.waitForWindow(CHOOSER_TITLE) == chooser;
