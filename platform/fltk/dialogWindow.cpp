@@ -54,14 +54,17 @@ DialogKeeper::~DialogKeeper() {
 
 void DialogKeeper::turn(Fl_Window &dialog) {
   const ::Window xid = fl_xid(&dialog);
-  if (xid != watched) mapped = false;
+  const bool first = xid != watched;
+  if (first) mapped = false;
   watched = xid;
   const bool now = viewable(fl_display, xid);
   // A window manager gives the keyboard to the windows it maps; without one the program does.
   if (now && !mapped) keyboardToShown(fl_display, xid);
   // A window manager unmaps a window it minimises, and mapping it again asks for it back; one left
-  // mapped in a hidden frame (on another desktop) is left as it is by the map.
-  if (!now && mapped) XMapWindow(fl_display, xid);
+  // mapped in a hidden frame (on another desktop) is left as it is by the map. The dialog was
+  // mapped as it was shown, and may be hidden before its first turn: a window manager that has yet
+  // to map it takes the map as asked already.
+  if (!now && (mapped || first)) XMapWindow(fl_display, xid);
   mapped = now;
 }
 

@@ -7,6 +7,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include "platform/fltk/gtkChooserKeeper.h"
 #include "platform/fltk/gtkKeyboard.h"
 
 namespace platform::fltk {
@@ -15,9 +16,9 @@ namespace platform::fltk {
 void showDialog(Fl_Window &dialog, Fl_Window *owner);
 
 // Keeps a shown dialog of `owner` in reach, at every turn of its loop: once it is on the screen it
-// takes the keyboard where no window manager gives it out (keyboardRule.h); minimised, it is mapped
-// again. When the keeper goes, after the dialog, the owner gets the keyboard back under the same
-// rule.
+// takes the keyboard where no window manager gives it out (keyboardRule.h); minimised or unmapped
+// by another program, from its first turn on, it is mapped again. When the keeper goes, after the
+// dialog, the owner gets the keyboard back under the same rule.
 class DialogKeeper {
  public:
   explicit DialogKeeper(Fl_Window *owner);
@@ -36,7 +37,8 @@ class DialogKeeper {
 // as a window manager still reads the marks of a mapped window, and keeps it in reach as above.
 // The desktop's chooser (GTK), where FLTK uses it, runs a loop of its own that calls nothing of
 // ours but GTK's filter of X events; its window keeps GTK's marks, a dialog transient for the main
-// window, and takes the keyboard under the same rule.
+// window, and takes the keyboard under the same rule (gtkKeyboard.h); what else it needs of the
+// program is in gtkChooserKeeper.h.
 class ChooserWatch {
  public:
   explicit ChooserWatch(Fl_Window *owner);
@@ -50,6 +52,7 @@ class ChooserWatch {
   Fl_Window *marked = nullptr;
   DialogKeeper keeper;
   GtkKeyboard gtk;
+  GtkChooserKeeper gtkKeeper;
 };
 
 }  // namespace platform::fltk

@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -18,6 +17,7 @@
 #include "platform/fltk/dialogs.h"
 #include "platform/fltk/keyboardRule.h"
 #include "platform/fltk/mirror.h"
+#include "platform/fltk/xErrors.h"
 #include "platform/threadCalls.h"
 
 extern char **environ;
@@ -34,20 +34,6 @@ const Fl_Color TOOLTIP_COLOUR = fl_rgb_color(255, 255, 225);
 constexpr const char *WEB_OPENER = "xdg-open";
 // GLib, which GTK runs on; the program links neither, FLTK loads GTK for its first chooser.
 constexpr const char *GLIB_LIBRARY = "libglib-2.0.so.0";
-
-// FLTK puts its handler of X errors in place only for a display it opens itself, and Xlib's own
-// ends the process at the first error, with the user's unsaved list. Some requests cannot be kept
-// from failing: another program may unmap or destroy a window between the program's look at it and
-// its request about it (the keyboard given to a box being minimised). Each error is told, as FLTK
-// tells it, and the program goes on.
-int tellXError(Display *display, XErrorEvent *error) {
-  char number[32], request[128], text[128];
-  std::snprintf(number, sizeof number, "XRequest.%d", error->request_code);
-  XGetErrorDatabaseText(display, "", number, number, request, sizeof request);
-  XGetErrorText(display, error->error_code, text, sizeof text);
-  Fl::warning("%s: %s 0x%lx", request, text, error->resourceid);
-  return 0;
-}
 
 bool isWebAddress(const std::string &file) {
   return file.rfind("http://", 0) == 0 || file.rfind("https://", 0) == 0;
@@ -111,7 +97,7 @@ bool FltkHost::open() {
   // FLTK ends the process when it cannot open the display: open it here and hand it over.
   Display *display = XOpenDisplay(nullptr);
   if (!display) return false;
-  XSetErrorHandler(tellXError);
+  tellXErrors();
   fl_open_display(display);
   Fl::lock();  // lets other threads wake the loop with Fl::awake
   Fl::scheme("gtk+");

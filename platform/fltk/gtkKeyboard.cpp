@@ -4,49 +4,19 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 
 #include <vector>
 
+#include "platform/fltk/gtkCalls.h"
 #include "platform/fltk/keyboardRule.h"
 
 namespace platform::fltk {
 
 namespace {
 
-// GDK, beside the GTK that FLTK loaded: GTK 3's or GTK 2's. The program links neither.
-const char *const GDK_LIBRARIES[] = {"libgdk-3.so.0", "libgdk-x11-2.0.so.0"};
-constexpr int GDK_FILTER_CONTINUE = 0;
-
-// GDK's filter of the X events it reads, and its trap of X errors: GDK's handler ends the process
-// on an error outside a trap, and a window may go between an event and our look at it.
-using Filter = int (*)(void *xevent, void *event, void *data);
-struct Gdk {
-  void (*addFilter)(void *window, Filter filter, void *data) = nullptr;
-  void (*removeFilter)(void *window, Filter filter, void *data) = nullptr;
-  void (*trapPush)() = nullptr;
-  int (*trapPop)() = nullptr;
-};
-
-Gdk load() {
-  Gdk found;
-  for (const char *name : GDK_LIBRARIES) {
-    void *library = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
-    if (!library) continue;
-    found.addFilter = (decltype(found.addFilter))dlsym(library, "gdk_window_add_filter");
-    found.removeFilter = (decltype(found.removeFilter))dlsym(library, "gdk_window_remove_filter");
-    found.trapPush = (decltype(found.trapPush))dlsym(library, "gdk_error_trap_push");
-    found.trapPop = (decltype(found.trapPop))dlsym(library, "gdk_error_trap_pop");
-    // FLTK keeps GTK loaded for the life of the process.
-    dlclose(library);
-    if (found.addFilter && found.removeFilter && found.trapPush && found.trapPop) return found;
-    return Gdk{};
-  }
-  return Gdk{};
-}
-
-// Looked for until found: FLTK loads GTK with its first chooser, if it takes GTK's at all.
-Gdk gdk;
+// Found with the first chooser that FLTK takes from GTK; a window may go between an event and our
+// look at it, under GDK's trap.
+const GtkCalls *gtk = nullptr;
 
 // The child of the root that holds `window`: its top-level window where no window manager frames it.
 ::Window topLevelOf(Display *d, ::Window window) {
@@ -126,9 +96,9 @@ int filter(void *xevent, void *, void *) {
   const XEvent &e = *(const XEvent *)xevent;
   if (e.type == MapNotify || e.type == UnmapNotify || e.type == DestroyNotify || e.type == ButtonPress ||
       e.type == LeaveNotify) {
-    gdk.trapPush();
+    gtk->trapPush();
     heard(e.xany.display, e);
-    gdk.trapPop();
+    gtk->trapPop();
   }
   return GDK_FILTER_CONTINUE;
 }
@@ -136,18 +106,18 @@ int filter(void *xevent, void *, void *) {
 }  // namespace
 
 GtkKeyboard::GtkKeyboard() {
-  if (!gdk.addFilter) gdk = load();
-  if (!gdk.addFilter) return;
-  gdk.addFilter(nullptr, filter, nullptr);
+  gtk = gtkCalls();
+  if (!gtk) return;
+  gtk->addFilter(nullptr, filter, nullptr);
   listening = true;
 }
 
 GtkKeyboard::~GtkKeyboard() {
   if (!listening) return;
-  gdk.removeFilter(nullptr, filter, nullptr);
-  gdk.trapPush();
+  gtk->removeFilter(nullptr, filter, nullptr);
+  gtk->trapPush();
   stopHearing();
-  gdk.trapPop();
+  gtk->trapPop();
 }
 
 }  // namespace platform::fltk

@@ -2,8 +2,6 @@
 // of its own and keeps the marks GTK gives it). To a window manager they are dialogs of the main
 // window with no minimise or maximise, and without one they take the keyboard as a message box
 // does, and give it back to the main window when they close; GTK's do so too.
-#include <dlfcn.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -53,16 +51,6 @@ void lookAndType(const std::string &display, const std::string &title, Seen &see
 unsigned long focusAfterProgram(xsession::RemoteUser &observer) {
   XSync(fl_display, False);
   return observer.focus();
-}
-
-// The Save dialog of OWNER, offering PATH and answering into it.
-bool saveDialog(HWND owner, char (&path)[MAX_PATH]) {
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
-  ofn.lpstrFile = path;
-  ofn.nMaxFile = sizeof path;
-  return GetSaveFileNameA(&ofn);
 }
 
 TEST_F(DisplayTest, ChoosersAreDialogsOfTheMainWindow) {
@@ -149,16 +137,6 @@ TEST_F(DisplayTest, AJobsCallsAreServedWhileAChooserIsUp) {
   EXPECT_STREQ(text, "Served");
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
-}
-
-// Whether FLTK has loaded GTK for its chooser, as it does where GTK is installed.
-bool gtkLoaded() {
-  for (const char *gtk : {"libgtk-3.so.0", "libgtk-x11-2.0.so.0"})
-    if (void *library = dlopen(gtk, RTLD_LAZY | RTLD_NOLOAD)) {
-      dlclose(library);
-      return true;
-    }
-  return false;
 }
 
 // Where the keyboard is when GTK's Save dialog comes up; from another program's window or the

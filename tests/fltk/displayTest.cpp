@@ -1,6 +1,10 @@
 #include "displayTest.h"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -25,6 +29,38 @@ void CountingHost::modelChanged(HWND hwnd) {
 std::map<HWND, int> CountingHost::changes() const {
   std::lock_guard<std::mutex> lock(mutex);
   return counts;
+}
+
+bool saveDialog(HWND owner, char (&path)[MAX_PATH]) {
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof path;
+  return GetSaveFileNameA(&ofn);
+}
+
+bool gtkLoaded() {
+  for (const char *gtk : {"libgtk-3.so.0", "libgtk-x11-2.0.so.0"})
+    if (void *library = dlopen(gtk, RTLD_LAZY | RTLD_NOLOAD)) {
+      dlclose(library);
+      return true;
+    }
+  return false;
+}
+
+// The process is started anew from the test program, not forked from one whose threads and X
+// connections a fork would leave half-copied. It ends at once after the test: what the program's
+// window and GTK leave to the process's end is not what is tested.
+void inProcessOfItsOwn(const std::function<void()> &test) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        test();
+        std::fflush(nullptr);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 xsession::PrivateX *DisplayTest::server = nullptr;

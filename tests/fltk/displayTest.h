@@ -13,6 +13,17 @@
 #include "platform/testing/driver.h"
 #include "xSession.h"
 
+// The Save dialog of `owner`, offering `path` and answering into it.
+bool saveDialog(HWND owner, char (&path)[MAX_PATH]);
+// Whether FLTK has loaded GTK for its chooser, as it does where GTK is installed.
+bool gtkLoaded();
+// Runs `test`, a test's body, in a process of its own started afresh as gtest starts a death test
+// (the display's fixture set up again there), and expects the process to end only with `test`'s
+// end and with every check passed: a test whose fault ends the process, or leaves in it what
+// every later test of the process would meet, runs there. The process's own failures are told in
+// its output.
+void inProcessOfItsOwn(const std::function<void()> &test);
+
 // The display host, counting the model's change notifications per window (null: a menu).
 class CountingHost : public platform::fltk::FltkHost {
  public:

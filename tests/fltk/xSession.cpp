@@ -523,6 +523,38 @@ void RemoteUser::minimise(unsigned long window) {
   XSync(d, False);
 }
 
+void RemoteUser::destroy(unsigned long window) {
+  GoneWindowsIgnored ignored;
+  XDestroyWindow(d, window);
+  XSync(d, False);
+}
+
+void RemoteUser::hearMaps() {
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+}
+
+unsigned long RemoteUser::unmapAsItMaps(const std::string &title) {
+  GoneWindowsIgnored ignored;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+  for (;;) {
+    for (XEvent e; XCheckTypedWindowEvent(d, DefaultRootWindow(d), MapNotify, &e);) {
+      char *name = nullptr;
+      const bool titled = XFetchName(d, e.xmap.window, &name) && name && title == name;
+      if (name) XFree(name);
+      if (!titled) continue;
+      XUnmapWindow(d, e.xmap.window);
+      XSelectInput(d, DefaultRootWindow(d), NoEventMask);
+      XSync(d, False);
+      return e.xmap.window;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd fd{ConnectionNumber(d), POLLIN, 0};
+    if (left.count() <= 0 || poll(&fd, 1, (int)left.count()) <= 0) return 0;
+    XEventsQueued(d, QueuedAfterReading);
+  }
+}
+
 // The window's unmap is seen on this connection, not looked for in a moment that may come too late:
 // the program maps it again at once.
 bool RemoteUser::askToMinimise(unsigned long window) {

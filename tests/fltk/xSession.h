@@ -139,6 +139,13 @@ class RemoteUser {
   void close(unsigned long window);
   // What a window manager does when it minimises a window: it unmaps it.
   void minimise(unsigned long window);
+  // What any program may do to another's window: it destroys it.
+  void destroy(unsigned long window);
+  // Another program that unmaps a top-level window titled `title` as soon as the server tells it the
+  // window mapped, before its own program may have looked at it: hears the maps from this call on,
+  // and unmapAsItMaps waits for the window; 0 when none came.
+  void hearMaps();
+  unsigned long unmapAsItMaps(const std::string &title);
   // Asks the window manager to minimise the window, as its frame's button does; true once the
   // window manager has unmapped it.
   bool askToMinimise(unsigned long window);

@@ -1,0 +1,88 @@
+// A chooser is modal: while it is up, the main window takes nothing from the user. One hidden (a
+// window manager minimises it, and openbox takes the main window with it; another program unmaps
+// it, even as it maps) comes back at once with the main window, as a box does, the desktop's (GTK's)
+// as FLTK's own: nothing else would bring the program back to the user.
+#include <atomic>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "displayTest.h"
+#include "platform/platform.h"
+// Xlib's macros (None, Status, ...) after every header that could use the names.
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+namespace {
+
+constexpr const char *CHOOSER_TITLE = "Save As";
+
+// Minimised by openbox, or unmapped by another program without a window manager, once drawn or as
+// soon as it maps.
+enum How { MINIMISED_UNDER_OPENBOX, UNMAPPED, UNMAPPED_AS_IT_MAPS };
+struct Hiding {
+  const char *name;
+  bool desktops;  // GTK's chooser, or FLTK's own
+  How how;
+};
+const Hiding hidings[] = {
+    {"TheDesktopsMinimisedUnderOpenbox", true, MINIMISED_UNDER_OPENBOX},
+    {"FltksOwnMinimisedUnderOpenbox", false, MINIMISED_UNDER_OPENBOX},
+    {"TheDesktopsUnmappedByAnotherProgram", true, UNMAPPED},
+    {"FltksOwnUnmappedByAnotherProgram", false, UNMAPPED},
+    {"TheDesktopsUnmappedAsItMaps", true, UNMAPPED_AS_IT_MAPS},
+    {"FltksOwnUnmappedAsItMaps", false, UNMAPPED_AS_IT_MAPS},
+};
+
+void PrintTo(const Hiding &hiding, std::ostream *os) { *os << hiding.name; }
+
+class HiddenChooser : public DisplayTest, public ::testing::WithParamInterface<Hiding> {};
+
+TEST_P(HiddenChooser, ComesBackWithTheMainWindow) {
+  const Hiding &hiding = GetParam();
+  // FLTK decides at its first chooser which it uses for good.
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, hiding.desktops);
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  std::optional<xsession::WindowManager> openbox;
+  if (hiding.how == MINIMISED_UNDER_OPENBOX) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  const std::string mainTitle = window->label();
+  const unsigned long mainWindow = fl_xid(window);
+  xsession::RemoteUser u(x.name());
+  if (hiding.how == UNMAPPED_AS_IT_MAPS) u.hearMaps();
+  std::atomic<bool> shown{false}, hidden{false}, back{false}, mainBack{false};
+  std::thread user([&] {
+    const unsigned long chooser =
+        hiding.how == UNMAPPED_AS_IT_MAPS ? u.unmapAsItMaps(CHOOSER_TITLE) : u.waitForWindow(CHOOSER_TITLE);
+    if (!chooser) return;
+    shown = hidden = true;
+    if (hiding.how != UNMAPPED_AS_IT_MAPS) {
+      // Drawn: the chooser is all there before it goes.
+      u.steadyLook(chooser, 0, 0);
+      if (hiding.how == MINIMISED_UNDER_OPENBOX) hidden = u.askToMinimise(chooser);
+      else u.minimise(chooser);
+    }
+    // Openbox hides the main window before the chooser, its dialog.
+    back = u.waitForWindow(CHOOSER_TITLE) == chooser;
+    mainBack = back && u.waitForWindow(mainTitle) == mainWindow;
+    u.pressKey(chooser, XK_Escape);
+  });
+  char path[MAX_PATH] = "list.txt";
+  EXPECT_FALSE(saveDialog(main, path));
+  user.join();
+  EXPECT_EQ(gtkLoaded(), hiding.desktops) << "FLTK took another chooser than asked for";
+  ASSERT_TRUE(shown) << "no chooser came up";
+  ASSERT_TRUE(hidden) << "the chooser was not hidden";
+  EXPECT_TRUE(back) << "the chooser stayed hidden";
+  EXPECT_TRUE(mainBack) << "the main window stayed hidden";
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choosers, HiddenChooser, ::testing::ValuesIn(hidings),
+                         [](const ::testing::TestParamInfo<Hiding> &info) { return info.param.name; });
+
+}  // namespace
