@@ -2,8 +2,9 @@
 // latin1), the statements of FILE (one a line, as the download bench logs them) in their order,
 // every row read with mysql_use_result and kept until the next statement, nothing else, with the
 // heap set up as the program sets it up (it keeps what is freed), so that neither pays for fresh
-// memory the other does not. Prints the seconds from the connection's start to its close. The
-// server's keys come from OV_DB_*, as the download bench sets them.
+// memory the other does not. Prints the seconds from the connection's start to its close, and
+// the CPU time the process took meanwhile. The server's keys come from OV_DB_*, as the download
+// bench sets them.
 //   bench_download_floor FILE
 #include <mysql.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/harness/process.h"
 #include "core/keepFreedMemory.h"
 
 namespace {
@@ -45,6 +47,7 @@ int main(int argc, char **argv) {
   // Started before the clock, as the program starts it while its window waits for the click.
   mysql_library_init(0, nullptr, nullptr);
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = bench::processCpuSeconds();
   MYSQL *conn = mysql_init(nullptr);
   if (!conn) return fail(conn, "init");
   mysql_options(conn, MYSQL_OPT_COMPRESS, nullptr);
@@ -68,6 +71,6 @@ int main(int argc, char **argv) {
   }
   mysql_close(conn);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%.6f %zu\n", seconds, statements.size());
+  std::printf("%.6f %.6f %zu\n", seconds, bench::processCpuSeconds() - cpuStart, statements.size());
   return 0;
 }

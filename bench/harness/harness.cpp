@@ -52,8 +52,11 @@ constexpr int DEFAULT_RUNS = 9;
 // their times.
 constexpr double FLOOR_GOAL = 1.10;
 // The first download in a process against the third in the same process (the second may still
-// meet what the first left behind): at most this ratio of their times, on a quiet machine.
-constexpr double FIRST_GOAL = 1.05;
+// meet what the first left behind): at most this ratio of their times, on a quiet machine and
+// beside a build of the project from scratch with 8 jobs.
+constexpr double FIRST_GOAL = 1.05, FIRST_GOAL_BESIDE_BUILD = 1.10;
+// Set by bench/besideBuild.sh while it builds the project beside the bench.
+constexpr const char *BESIDE_BUILD = "OV_BESIDE_BUILD";
 constexpr int DOWNLOADS_IN_PROCESS = 3;
 const char *const DEFAULT_FORMATS[] = {"Enigma2", "NDF HD"};
 const char *const LIST_NAMES[] = {"bouquets as channels", "bouquets as satellites", "favourites as satellites"};
@@ -102,9 +105,14 @@ void setKey(const fs::path &file, const std::string &key, const std::string &val
   std::ofstream(file) << out.str();
 }
 
+// A run's time from its start to its end, and the CPU time its process took meanwhile.
+struct Timing {
+  double seconds, cpuSeconds;
+};
+
 // What one run of the program measured.
 struct ProgramRun {
-  double seconds;
+  Timing time;
   int channels;  // what the download got, the same in every run of a folder
 };
 
@@ -163,35 +171,45 @@ class Session {
 // GENERATE; the seconds of the last click to its closing box.
 ProgramRun runProgram(const fs::path &work, bool generate) {
   const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, work, generate ? GENERATE : DOWNLOAD});
-  ProgramRun run{-1, 0};
-  std::istringstream(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1)) >> run.seconds >> run.channels;
-  if (run.seconds <= 0) throw Failure("the program timed no job");
+  ProgramRun run{{-1, -1}, 0};
+  std::istringstream(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1)) >> run.time.seconds >>
+      run.time.cpuSeconds >> run.channels;
+  if (run.time.seconds <= 0) throw Failure("the program timed no job");
   return run;
 }
 
 // The floor of a download on the program's connector (bench/download_floor.cpp), a process of its
-// own, on the statements of FILE: the seconds it timed from its connection's start to its close.
-double runFloor(const fs::path &file) {
+// own, on the statements of FILE: what it timed from its connection's start to its close.
+Timing runFloor(const fs::path &file) {
   const Finished done = runProcess({std::string(OV_BINARY_DIR) + "/bench/bench_download_floor", file});
-  double seconds = -1;
-  std::istringstream(done.out) >> seconds;
-  if (seconds <= 0) throw Failure("the floor timed nothing");
-  return seconds;
+  Timing time{-1, -1};
+  std::istringstream(done.out) >> time.seconds >> time.cpuSeconds;
+  if (time.seconds <= 0) throw Failure("the floor timed nothing");
+  return time;
 }
 
-// The mariadb client, a process of its own, on the statements of FILE, every row fetched.
-double runClient(const fs::path &file) {
-  return runProcess({"mariadb", "--no-defaults", "--compress", "--batch", "--default-character-set=latin1",
-                     "-h", std::getenv("OV_DB_HOST"), "-P", std::getenv("OV_DB_PORT"), "-u",
-                     std::getenv("OV_DB_USER"), std::getenv("OV_DB_NAME")},
-                    file, true)
-      .seconds;
+// The mariadb client, a process of its own, on the statements of FILE, every row fetched: the
+// whole process.
+Timing runClient(const fs::path &file) {
+  const Finished done =
+      runProcess({"mariadb", "--no-defaults", "--compress", "--batch", "--default-character-set=latin1", "-h",
+                  std::getenv("OV_DB_HOST"), "-P", std::getenv("OV_DB_PORT"), "-u", std::getenv("OV_DB_USER"),
+                  std::getenv("OV_DB_NAME")},
+                 file, true);
+  return {done.seconds, done.cpuSeconds};
 }
 
 // The figure a program run of MODE printed last.
 double runMeasure(const fs::path &work, const char *mode) {
   const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, work, mode});
   return std::atof(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1).c_str());
+}
+
+// In the process of a program run: clicks BUTTON and runs the loop to the job's closing box.
+Timing clickTimed(ProgramWindow &window, HWND button, const BoxWatch &boxes) {
+  const double cpuBefore = processCpuSeconds();
+  const double seconds = window.clickToClosingBox(button, boxes);
+  return {seconds, processCpuSeconds() - cpuBefore};
 }
 
 long minorFaults() {
@@ -201,26 +219,28 @@ long minorFaults() {
 }
 
 // In the process of one run: "Download Data" clicked as soon as the window maps, then twice more,
-// each after a glance; prints the seconds of the first and the third, click to closing box, and
-// the process's minor page faults during each, and ends the process.
+// each after a glance; prints the seconds of the first and the third, click to closing box, the
+// process's minor page faults and its CPU seconds during each, and ends the process.
 [[noreturn]] void printFirstAndThird(ProgramWindow &window, const BoxWatch &boxes) {
   window.untilMapped(boxes);
-  double seconds[DOWNLOADS_IN_PROCESS];
+  Timing time[DOWNLOADS_IN_PROCESS];
   long faults[DOWNLOADS_IN_PROCESS];
   for (int i = 0; i < DOWNLOADS_IN_PROCESS; ++i) {
     if (i > 0) window.glance();
     const long before = minorFaults();
-    seconds[i] = window.clickToClosingBox(Widget.hDownload, boxes);
+    time[i] = clickTimed(window, Widget.hDownload, boxes);
     faults[i] = minorFaults() - before;
   }
-  std::printf("%.6f %.6f %ld %ld\n", seconds[0], seconds[DOWNLOADS_IN_PROCESS - 1], faults[0],
-              faults[DOWNLOADS_IN_PROCESS - 1]);
+  const int last = DOWNLOADS_IN_PROCESS - 1;
+  std::printf("%.6f %.6f %ld %ld %.6f %.6f\n", time[0].seconds, time[last].seconds, faults[0], faults[last],
+              time[0].cpuSeconds, time[last].cpuSeconds);
   std::fflush(stdout);
   std::_Exit(0);
 }
 
 // In the process started for one run: the program's window in WORK and what MODE asks of it;
-// a download and a generation print the seconds of the last click to its box and the channels.
+// a download and a generation print the seconds of the last click to its box, the CPU seconds of
+// the process meanwhile and the channels.
 int programRunMain(const std::string &work, const std::string &mode) {
   fs::current_path(work);
   std::string out = (fs::path(work) / "out-XXXXXX").string();
@@ -242,7 +262,7 @@ int programRunMain(const std::string &work, const std::string &mode) {
   BoxWatch boxes;
   window.glance();
   if (mode == FIRST_CHANGE) window.printClickToFirstChange(Widget.hDownload);
-  double seconds = window.clickToClosingBox(Widget.hDownload, boxes);
+  Timing time = clickTimed(window, Widget.hDownload, boxes);
   window.glance();
   if (mode == REST_AFTER_DOWNLOAD) window.printSwitchesAtRest(REST_PERIOD);
   if (mode == FOLDER_DIALOG || mode == FLTK_FOLDER_DIALOG) {
@@ -251,10 +271,10 @@ int programRunMain(const std::string &work, const std::string &mode) {
     window.printClickToDialog(Widget.hGenerate, boxes);
   }
   if (mode == GENERATE) {
-    seconds = window.clickToClosingBox(Widget.hGenerate, boxes);
+    time = clickTimed(window, Widget.hGenerate, boxes);
     if (fs::is_empty(out)) throw Failure("the job wrote nothing");
   }
-  std::printf("%.6f %d\n", seconds, chDB.count);
+  std::printf("%.6f %.6f %d\n", time.seconds, time.cpuSeconds, chDB.count);
   std::fflush(stdout);
   // The window and its threads end with the process, as the measure is taken.
   std::_Exit(0);
@@ -278,6 +298,24 @@ int benchMain(int argc, char **argv, const std::function<void()> &bench) {
 }
 
 void printLoad(double before) { std::printf("  load average: %.1f before, %.1f after\n", before, loadAverage()); }
+
+// The machine's load while the rounds ran, read before the first and after each.
+void printLoads(const std::vector<double> &loads) {
+  const auto [low, high] = std::minmax_element(loads.begin(), loads.end());
+  std::printf("  load average while it ran: %.1f to %.1f, median %.1f (read before the rounds and after each)\n", *low,
+              *high, median(loads));
+}
+
+// A line of the seconds of RUNS, wall and CPU: the medians and their spreads.
+void printTimes(const char *what, const std::vector<Timing> &runs) {
+  std::vector<double> wall, cpu;
+  for (const Timing &t : runs) {
+    wall.push_back(t.seconds);
+    cpu.push_back(t.cpuSeconds);
+  }
+  std::printf("  %-36s %.3f s %s, CPU %.3f s %s, medians of %zu\n", what, median(wall), spread(wall, 3).c_str(),
+              median(cpu), spread(cpu, 3).c_str(), runs.size());
+}
 
 const char *verdict(bool met) { return met ? "met" : "NOT MET"; }
 
@@ -313,42 +351,42 @@ int downloadBench(int argc, char **argv, const std::vector<int> &lists) {
                 "Data\" to its closing box; then the floor, a process on the program's connector that sends the "
                 "statements the program sent and keeps every row (latin1, compressed), from its connection's "
                 "start to its close; then the mariadb client, a whole process, on the same statements (latin1, "
-                "compressed, every row fetched)\n",
+                "compressed, every row fetched); each in wall time and in the CPU time of its process meanwhile\n",
                 pairs);
     for (const DataSet &data : DATA_SETS) {
       session.load(data);
       for (int list : lists) {
         const fs::path work = session.workFolder(data, list, FMT_ENIGMA2);
-        const double loadBefore = loadAverage();
         // A run first, untimed, that logs the statements for the client; it also warms the
         // server's caches and the X server's fonts.
         session.server.logStatements();
         const int channels = runProgram(work, false).channels;
         const int statements = session.server.writeLoggedStatements(work / "statements.sql");
-        std::vector<double> program, floor, client, floorRatios, clientRatios;
+        std::vector<Timing> program, floor, client;
+        std::vector<double> floorRatios, clientRatios, cpuFloorRatios, loads{loadAverage()};
         for (int i = 0; i < pairs; ++i) {
           const ProgramRun run = runProgram(work, false);
           if (run.channels != channels) throw Failure("a run got another list");
-          program.push_back(run.seconds);
+          program.push_back(run.time);
           floor.push_back(runFloor(work / "statements.sql"));
           client.push_back(runClient(work / "statements.sql"));
-          floorRatios.push_back(program.back() / floor.back());
-          clientRatios.push_back(program.back() / client.back());
+          floorRatios.push_back(program.back().seconds / floor.back().seconds);
+          clientRatios.push_back(program.back().seconds / client.back().seconds);
+          cpuFloorRatios.push_back(program.back().cpuSeconds / floor.back().cpuSeconds);
+          loads.push_back(loadAverage());
         }
         std::printf("%s (%s), %s: %d channels, %d statements\n", data.name, data.file, LIST_NAMES[list], channels,
                     statements);
-        std::printf("  the program, click to closing box: %.3f s %s, median of %d\n", median(program),
-                    spread(program, 3).c_str(), pairs);
-        std::printf("  the floor, connection to close:    %.3f s %s, median of %d\n", median(floor),
-                    spread(floor, 3).c_str(), pairs);
-        std::printf("  the client, a process each:        %.3f s %s, median of %d\n", median(client),
-                    spread(client, 3).c_str(), pairs);
+        printTimes("the program, click to closing box:", program);
+        printTimes("the floor, connection to close:", floor);
+        printTimes("the client, a process each:", client);
         const double ratio = median(floorRatios);
         std::printf("  ratio program / floor: %.2f %s, the median of the rounds", ratio, spread(floorRatios, 2).c_str());
         if (data.largest) std::printf(" (goal at most %.2f: %s)", FLOOR_GOAL, verdict(ratio <= FLOOR_GOAL));
-        std::printf("\n  ratio program / client: %.2f %s, the median of the rounds\n", median(clientRatios),
+        std::printf("; in CPU time %.2f %s\n", median(cpuFloorRatios), spread(cpuFloorRatios, 2).c_str());
+        std::printf("  ratio program / client: %.2f %s, the median of the rounds\n", median(clientRatios),
                     spread(clientRatios, 2).c_str());
-        printLoad(loadBefore);
+        printLoads(loads);
       }
     }
   });
@@ -362,46 +400,59 @@ int firstDownloadBench(int argc, char **argv) {
     session.load(data);
     std::printf("%d rounds, the list types in turn: the program, a fresh process with its window on Xvfb, \"Download "
                 "Data\" clicked as soon as the window maps, then twice more, each after a look at the window; the "
-                "first and the third from the click to the closing box, with the process's minor page faults during "
-                "each\n",
+                "first and the third from the click to the closing box, in wall time and in the CPU time of the "
+                "process, with its minor page faults during each\n",
                 rounds);
     const int lists[] = {LIST_BOU_AS_CH, LIST_BOU_AS_SAT, LIST_FAV_AS_SAT};
     struct Figures {
       fs::path work;
-      std::vector<double> first, third, ratio, firstFaults, thirdFaults;
+      std::vector<double> first, third, ratio, cpuFirst, cpuThird, cpuRatio, firstFaults, thirdFaults;
     };
     std::vector<Figures> figures;
     for (int list : lists) {
       figures.emplace_back();
       figures.back().work = session.workFolder(data, list, FMT_ENIGMA2);
     }
-    const double loadBefore = loadAverage();
     // Untimed: the server's caches and the X server's fonts.
     for (const Figures &f : figures) runMeasure(f.work, FIRST_AND_LATER);
-    for (int r = 0; r < rounds; ++r)
+    std::vector<double> loads{loadAverage()};
+    for (int r = 0; r < rounds; ++r) {
       for (Figures &f : figures) {
         const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, f.work, FIRST_AND_LATER});
-        double first = -1, third = -1, firstFaults = -1, thirdFaults = -1;
+        double first = -1, third = -1, firstFaults = -1, thirdFaults = -1, cpuFirst = -1, cpuThird = -1;
         std::istringstream(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1)) >> first >> third >>
-            firstFaults >> thirdFaults;
-        if (first <= 0 || third <= 0) throw Failure("the program timed no download");
+            firstFaults >> thirdFaults >> cpuFirst >> cpuThird;
+        if (first <= 0 || third <= 0 || cpuFirst <= 0 || cpuThird <= 0) throw Failure("the program timed no download");
         f.first.push_back(1000 * first);
         f.third.push_back(1000 * third);
         f.ratio.push_back(first / third);
+        f.cpuFirst.push_back(1000 * cpuFirst);
+        f.cpuThird.push_back(1000 * cpuThird);
+        f.cpuRatio.push_back(cpuFirst / cpuThird);
         f.firstFaults.push_back(firstFaults);
         f.thirdFaults.push_back(thirdFaults);
       }
+      loads.push_back(loadAverage());
+    }
+    // A build beside the bench (bench/besideBuild.sh) has a goal of its own.
+    const bool besideBuild = std::getenv(BESIDE_BUILD) != nullptr;
+    const double goal = besideBuild ? FIRST_GOAL_BESIDE_BUILD : FIRST_GOAL;
     for (size_t l = 0; l < figures.size(); ++l) {
       const Figures &f = figures[l];
       const double ratio = median(f.ratio);
       std::printf("%s (%s), %s:\n", data.name, data.file, LIST_NAMES[lists[l]]);
-      std::printf("  first %.1f ms, third %.1f ms (medians of %d); minor page faults %.0f and %.0f (medians)\n",
-                  median(f.first), median(f.third), rounds, median(f.firstFaults), median(f.thirdFaults));
-      std::printf("  ratio first / third: %.2f, the median of the processes %s, goal at most %.2f on a quiet machine: "
-                  "%s\n",
-                  ratio, spread(f.ratio, 2).c_str(), FIRST_GOAL, verdict(ratio <= FIRST_GOAL));
+      std::printf("  first %.1f ms %s, third %.1f ms %s, medians of %d; minor page faults %.0f and %.0f (medians)\n",
+                  median(f.first), spread(f.first, 1).c_str(), median(f.third), spread(f.third, 1).c_str(), rounds,
+                  median(f.firstFaults), median(f.thirdFaults));
+      std::printf("  CPU time of the process: first %.1f ms %s, third %.1f ms %s, medians\n", median(f.cpuFirst),
+                  spread(f.cpuFirst, 1).c_str(), median(f.cpuThird), spread(f.cpuThird, 1).c_str());
+      std::printf("  ratio first / third: %.2f, the median of the processes %s, goal at most %.2f %s: %s; in CPU time "
+                  "%.2f %s\n",
+                  ratio, spread(f.ratio, 2).c_str(), goal,
+                  besideBuild ? "beside a build from scratch" : "on a quiet machine", verdict(ratio <= goal),
+                  median(f.cpuRatio), spread(f.cpuRatio, 2).c_str());
     }
-    printLoad(loadBefore);
+    printLoads(loads);
   });
 }
 
@@ -429,7 +480,7 @@ int generateBench(int argc, char **argv) {
         const double loadBefore = loadAverage();
         const int channels = runProgram(work, true).channels;  // untimed, as the download's first run
         std::vector<double> seconds;
-        for (int i = 0; i < runs; ++i) seconds.push_back(runProgram(work, true).seconds);
+        for (int i = 0; i < runs; ++i) seconds.push_back(runProgram(work, true).time.seconds);
         std::printf("%s (%s), %d channels, %s: %.3f s (median of %d)\n", data.name, data.file, channels,
                     format->facts.caption, median(seconds), runs);
         printLoad(loadBefore);

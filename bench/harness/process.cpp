@@ -2,16 +2,22 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 extern char **environ;
 
 namespace bench {
+
+namespace {
+double seconds(const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
+}  // namespace
 
 Finished runProcess(const std::vector<std::string> &args, const std::string &input, bool discard) {
   int out[2];
@@ -29,14 +35,16 @@ Finished runProcess(const std::vector<std::string> &args, const std::string &inp
   const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
-  Finished done{"", 0};
+  Finished done{"", 0, 0};
   char buf[4096];
   ssize_t n;
   while (spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0) done.out.append(buf, size_t(n));
   close(out[0]);
   int status = -1;
-  if (spawned == 0) waitpid(pid, &status, 0);
+  rusage usage{};
+  if (spawned == 0) wait4(pid, &status, 0, &usage);
   done.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  done.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure("failed: " + args.front());
   return done;
 }
@@ -50,6 +58,12 @@ double loadAverage() {
     std::fclose(f);
   }
   return load;
+}
+
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> values) {

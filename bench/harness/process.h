@@ -12,8 +12,9 @@ struct Failure : std::runtime_error {
 };
 
 struct Finished {
-  std::string out;  // its standard output
-  double seconds;   // from its start to its end
+  std::string out;    // its standard output
+  double seconds;     // from its start to its end
+  double cpuSeconds;  // of its threads, in it and in the system for it
 };
 
 // Runs ARGS (the program looked up on PATH) with standard input from the file INPUT ("" for
@@ -26,6 +27,8 @@ std::string sh(const std::string &command);
 
 // The machine's load over the last minute, as the figures are read against it.
 double loadAverage();
+// The CPU time of this process so far, every thread of it.
+double processCpuSeconds();
 
 double median(std::vector<double> values);
 // The spread of VALUES, none empty, as "(lowest to highest)" with DIGITS decimals.
