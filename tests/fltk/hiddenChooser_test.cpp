@@ -48,7 +48,9 @@ TEST_P(HiddenChooser, ComesBackWithTheMainWindow) {
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
   std::optional<xsession::WindowManager> openbox;
-  if (hiding.how == MINIMISED_UNDER_OPENBOX) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  if (hiding.how == MINIMISED_UNDER_OPENBOX) {
+    ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  }
   const std::string mainTitle = window->label();
   const unsigned long mainWindow = fl_xid(window);
   xsession::RemoteUser u(x.name());
