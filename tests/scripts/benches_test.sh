@@ -16,7 +16,7 @@ wait "$first" || status=1
 wait "$second" || status=1
 for run in first second; do
   # Both data sets, each with the program's time and the ratio to the client.
-  count="$(grep -c '^  the program, click to closing box: [0-9.]* s' "$out/$run" || true)"
+  count="$(grep -c '^  the program, click to closing box: *[0-9.]* s' "$out/$run" || true)"
   ratios="$(grep -c '^  ratio program / client: [0-9.]*' "$out/$run" || true)"
   if ((count != 2 || ratios != 2)); then
     echo "bench_download ($run) did not time both data sets:"
