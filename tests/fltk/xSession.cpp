@@ -577,11 +577,18 @@ fs::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &nam
   fs::path folder = fs::path(OV_BINARY_DIR) / "screenshots";
   fs::create_directories(folder);
   fs::path file = folder / (name + ".png");
+  // Copies of a test run at once save the same name: each writes a file of its own and puts it in
+  // place whole, so that none reads another's half written.
+  fs::path own = folder / (name + "." + std::to_string(getpid()) + ".png");
   char id[32];
   snprintf(id, sizeof id, "0x%lx", (unsigned long)fl_xid(window));
-  std::string command = "import -display " + x.name() + " -window " + id + " '" + file.string() + "'";
-  if (std::system(command.c_str()) != 0) return fs::path();
-  return file;
+  std::string command = "import -display " + x.name() + " -window " + id + " '" + own.string() + "'";
+  std::error_code error;
+  if (std::system(command.c_str()) == 0) fs::rename(own, file, error);
+  else error = std::make_error_code(std::errc::io_error);
+  if (!error) return file;
+  fs::remove(own, error);
+  return fs::path();
 }
 
 std::pair<int, int> pngSize(const fs::path &file) {
