@@ -24,14 +24,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr size_t TABLE = sizeof(T_dbCh), RECORD = sizeof(T_dbChItem);
-// As readyPages takes the pages.
-constexpr size_t PIECE = 256 << 10;
 // The program's first pass at most this many times as long as its second.
 constexpr double GOAL = 1.10;
 
 bool kernelAlone(void *from, size_t size) {
-  for (size_t at = 0; at < size; at += PIECE)
-    if (madvise(static_cast<char *>(from) + at, std::min(PIECE, size - at), MADV_POPULATE_WRITE) != 0) return false;
+  for (size_t at = 0; at < size; at += READY_PIECE)
+    if (madvise(static_cast<char *>(from) + at, std::min(READY_PIECE, size - at), MADV_POPULATE_WRITE) != 0)
+      return false;
   return true;
 }
 

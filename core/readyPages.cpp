@@ -7,9 +7,6 @@
 #include <cstdint>
 
 namespace {
-// Pages are made ready a quarter megabyte at a time: between two pieces the system serves the
-// window's thread, which may wait for the same lock while it builds the window.
-constexpr uintptr_t READY_PIECE = 256 << 10;
 
 // One store into every page that [FROM, END) reaches, through this process's own addresses: the
 // system makes a page present by writing it through a mapping of its own, and on some virtual
@@ -30,7 +27,7 @@ bool readyPages(void *from, size_t size) {
   const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const uintptr_t start = reinterpret_cast<uintptr_t>(from), end = start + size;
   for (uintptr_t at = start & ~(page - 1); at < end; at += READY_PIECE) {
-    const uintptr_t pieceEnd = std::min(at + READY_PIECE, end);
+    const uintptr_t pieceEnd = std::min<uintptr_t>(at + READY_PIECE, end);
     if (madvise(reinterpret_cast<void *>(at), pieceEnd - at, MADV_POPULATE_WRITE) != 0) return false;
     storeIntoEachPage(std::max(at, start), pieceEnd, page);
   }
