@@ -50,8 +50,7 @@ void ReplyBound::replyComes() {
   // statement's last compressed packet. The connector counts what it writes in the same two
   // numbers, so until it reads they are those of the reply's first.
   reply_.expect(columns_, static_cast<unsigned char>(conn_->net.pkt_nr));
-  firstCompressed_ = compressed_;
-  firstCompressedNumber_ = static_cast<unsigned char>(conn_->net.compress_pkt_nr);
+  compressedNumber_ = static_cast<unsigned char>(conn_->net.compress_pkt_nr);
 }
 
 long ReplyBound::read(Source source, void *from, unsigned char *buffer, size_t length) {
@@ -70,13 +69,13 @@ size_t ReplyBound::packetLeft() const { return bodyLeft_ > 0 ? bodyLeft_ : COMPR
 bool ReplyBound::take(const unsigned char *bytes, size_t n) {
   if (compressed_) return takeCompressed(bytes, n);
   if (header_ && !count(n)) return false;
-  return reply_.state() != ReplyHeader::COMING || followed(reply_.follow(bytes, n));
+  return reply_.state() != ReplyPackets::COMING || followed(reply_.follow(bytes, n));
 }
 
-bool ReplyBound::followed(ReplyHeader::State s) {
-  if (s == ReplyHeader::OTHER) refusal_ = OTHER_COLUMNS;
-  if (s == ReplyHeader::TOO_LONG) refusal_ = PASSED;
-  if (s == ReplyHeader::STRAY) refusal_ = STRAY;
+bool ReplyBound::followed(ReplyPackets::State s) {
+  if (s == ReplyPackets::OTHER) refusal_ = OTHER_COLUMNS;
+  if (s == ReplyPackets::TOO_LONG) refusal_ = PASSED;
+  if (s == ReplyPackets::STRAY) refusal_ = STRAY;
   return refusal_ == NONE;
 }
 
@@ -99,28 +98,29 @@ bool ReplyBound::takeCompressed(const unsigned char *bytes, size_t n) {
     n--;
     if (headHave_ < COMPRESSED_HEAD) continue;
     headHave_ = 0;
-    if (firstCompressed_ && head_[3] != firstCompressedNumber_) return followed(ReplyHeader::STRAY);
-    firstCompressed_ = false;
+    // The compressed packets of a reply are numbered one after the other too, as long as it comes.
+    const bool following = reply_.state() == ReplyPackets::COMING;
+    if (following && head_[3] != compressedNumber_++) return followed(ReplyPackets::STRAY);
     bodyLeft_ = length3(head_);
     const size_t inflated = length3(head_ + 4);
     // What a packet brings counts as soon as its head has come, before the connector inflates it.
     if (header_ && !count(inflated ? inflated : bodyLeft_)) return false;
-    if (bodyLeft_ > 0 && reply_.state() == ReplyHeader::COMING)
+    if (bodyLeft_ > 0 && following)
       body_ = !inflated ? AS_IS : inflateInit(&inflate_) == Z_OK ? INFLATED : UNFOLLOWED;
   }
   return true;
 }
 
 bool ReplyBound::followBody(const unsigned char *bytes, size_t n) {
-  if (body_ == UNFOLLOWED || reply_.state() != ReplyHeader::COMING) return true;
+  if (body_ == UNFOLLOWED || reply_.state() != ReplyPackets::COMING) return true;
   if (body_ == AS_IS) return followed(reply_.follow(bytes, n));
   unsigned char out[INFLATE_CHUNK];
   inflate_.next_in = const_cast<unsigned char *>(bytes);
   inflate_.avail_in = static_cast<uInt>(n);
-  ReplyHeader::State s = ReplyHeader::COMING;
+  ReplyPackets::State s = ReplyPackets::COMING;
   int rc = Z_OK;
-  // Until the input is used up and no output waits, or the header is decided.
-  while (s == ReplyHeader::COMING && rc == Z_OK && (inflate_.avail_in > 0 || inflate_.avail_out == 0)) {
+  // Until the input is used up and no output waits, or the reply is decided.
+  while (s == ReplyPackets::COMING && rc == Z_OK && (inflate_.avail_in > 0 || inflate_.avail_out == 0)) {
     inflate_.next_out = out;
     inflate_.avail_out = sizeof out;
     rc = inflate(&inflate_, Z_NO_FLUSH);

@@ -5,12 +5,14 @@
 // sizes its table of fields by the column count the server announces; with the protocol's
 // compression a byte on the wire may become a thousand. So the bound stands below the connector,
 // on its reads (connectorReads.h): the read that brings a header other than the statement's, a
-// reply that is not the statement's at all (ReplyHeader), or a header past the bound, is refused,
-// and the connector ends the connection having kept no more than that. The rows that follow are
-// bounded as they are held (HeldRows), so that the whole reply is. With a connector other than
-// the one the program was built against, whose reads it cannot reach, only the rows are bounded,
-// a header of other columns, or a reply without a result set to a statement of columns, is
-// refused once the connector has read it, and a reply's numbers are not looked at.
+// reply that is not the statement's at all, or a packet of it out of its order (ReplyPackets), or
+// a header past the bound, is refused, and the connector ends the connection having kept no more
+// than that. The rows that follow are bounded as they are held (HeldRows), so that the whole
+// reply is, and followed to the reply's end as they come: on the compressed protocol each
+// compressed packet is inflated a second time for it. With a connector other than the one the
+// program was built against, whose reads it cannot reach, only the rows are bounded, a header of
+// other columns, or a reply without a result set to a statement of columns, is refused once the
+// connector has read it, and a reply's numbers, its rows' too, are not looked at.
 #pragma once
 #include <mysql.h>
 #include <zlib.h>
@@ -18,7 +20,7 @@
 #include <cstddef>
 
 #include "download/heldRows.h"
-#include "download/replyHeader.h"
+#include "download/replyPackets.h"
 
 // The header of a result (its column count and definitions, 2 KiB for a list's widest result of
 // 37 columns) with what the reads that bring it take along: the rest of the compressed packet
@@ -45,12 +47,12 @@ class ReplyBound {
   void rows() { header_ = false; }
   // A read was refused because the header passed the bound.
   bool passed() const { return refusal_ == PASSED; }
-  // A read was refused because the reply's header is not of the statement's columns (ReplyHeader).
+  // A read was refused because the reply's header is not of the statement's columns (ReplyPackets).
   bool otherColumns() const { return refusal_ == OTHER_COLUMNS; }
   // A read was refused because what came belongs to no reply to the statement: its first packet
-  // or compressed packet is not numbered as the reply's first, a packet of its header not as the
-  // one after the one before, an OK packet stands in place of a result set (ReplyHeader), or it
-  // came before.
+  // or compressed packet is not numbered as the reply's first, a later one not as the one after
+  // the one before, an OK packet stands in place of a result set or a result set in place of an
+  // OK (ReplyPackets), or it came before.
   bool stray() const { return refusal_ == STRAY; }
 
   // Reads at most LENGTH bytes into BUFFER, as read(2).
@@ -66,11 +68,11 @@ class ReplyBound {
   // Follows the bytes that just came; false once the reply is refused.
   bool take(const unsigned char *bytes, size_t n);
   // With compression: the bytes of the compressed packets, whose bodies are inflated while the
-  // header comes, and whose size counts as soon as their head has come.
+  // reply comes, and whose size counts, while its header comes, as soon as their head has come.
   bool takeCompressed(const unsigned char *bytes, size_t n);
-  // Follows a compressed packet's body while the header comes.
+  // Follows a compressed packet's body while the reply comes.
   bool followBody(const unsigned char *bytes, size_t n);
-  bool followed(ReplyHeader::State s);
+  bool followed(ReplyPackets::State s);
   void endBody();
   // Counts N bytes of the header; false past the bound.
   bool count(size_t n);
@@ -85,12 +87,11 @@ class ReplyBound {
   // The columns of the statement whose reply comes, and whether its first read is still to come.
   unsigned columns_ = 0;
   bool replyAwaited_ = false;
-  // No compressed packet of the reply has come yet; the number its first must carry.
-  bool firstCompressed_ = false;
-  unsigned char firstCompressedNumber_ = 0;
+  // The number the reply's next compressed packet must carry.
+  unsigned char compressedNumber_ = 0;
   enum Refusal { NONE, PASSED, OTHER_COLUMNS, STRAY } refusal_ = NONE;
   size_t headerBytes_ = 0;
-  ReplyHeader reply_;
+  ReplyPackets reply_;
   // Where the compressed stream stands: the bytes of a packet's head read so far, those of its
   // body still to come, and how the body is followed: not at all, as it is, or inflated.
   unsigned char head_[7] = {};

@@ -165,18 +165,23 @@ TEST_F(HostileReplyTest, ColumnDefinitionsWithoutEndEndInBoundedMemory) {
 }
 
 // After a whole header and 50 rows, a packet of length 0, or 64 bytes of 0xFF, and then the peer
-// keeps the connection open: a broken reply, no row past the bound. A row of 4 MiB the client
-// refuses itself, as a lost connection, before it could be seen.
+// keeps the connection open: a broken reply, no row past the bound, told with the client's text
+// where the packets are numbered as the reply's. A row of 4 MiB the client refuses itself, as a
+// lost connection, before it could be seen.
 TEST_F(HostileReplyTest, ABrokenReplyIsToldWithTheClientsText) {
   ScopedEnv read("OV_DB_READ_TIMEOUT", READ_TIMEOUT_UNTESTED);
+  const std::string clients = "Lost connection to server during query";
   const struct {
     const char *name;
     std::function<void(ProtocolPeer::Reply &)> broken;
+    std::string told;
   } cases[] = {
-      {"a packet of length 0", [](ProtocolPeer::Reply &r) { r.packet(""); }},
-      {"64 bytes of 0xFF", [](ProtocolPeer::Reply &r) { r.raw(std::string(64, '\xFF')); }},
+      {"a packet of length 0", [](ProtocolPeer::Reply &r) { r.packet(""); }, clients},
+      // Its head gives the packet, or the compressed packet, a number the reply's next does not
+      // carry: no part of the reply.
+      {"64 bytes of 0xFF", [](ProtocolPeer::Reply &r) { r.raw(std::string(64, '\xFF')); }, MsgLang.dbStrayAnswer},
       {"a row of 4 MiB",
-       [](ProtocolPeer::Reply &r) { r.packet(peerPacket::row({std::string(PACKET_BYTES_MAX, 'x')})); }},
+       [](ProtocolPeer::Reply &r) { r.packet(peerPacket::row({std::string(PACKET_BYTES_MAX, 'x')})); }, clients},
   };
   for (const Protocol &protocol : PROTOCOLS)
     for (const auto &c : cases) {
@@ -189,7 +194,7 @@ TEST_F(HostileReplyTest, ABrokenReplyIsToldWithTheClientsText) {
       EXPECT_EQ(runAgainst(peer), 1);
       EXPECT_EQ(status(0), MsgLang.errTitle);
       EXPECT_NE(status(1), MsgLang.dbTooMuch);
-      EXPECT_EQ(status(1), "Lost connection to server during query") << "the connector's own text";
+      EXPECT_EQ(status(1), c.told);
       EXPECT_FALSE(listReady());
     }
 }
