@@ -1,6 +1,7 @@
 #include "download/UpdOVC.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -38,6 +39,25 @@ constexpr CutName LEFT_OUT[] = {
     {CUT_ZONES, [](const LangStruct &l) -> const char * { return l.rowsNewZones; }},
 };
 
+// The tables the update changes, as the run makes them; the job's own until every reply is known
+// to be its statement's, and then the program's, all at once.
+struct Tables {
+  explicit Tables(const T_FnPARAM &p)
+      : cat(*p.catParam), fav(*p.favParam), favE(*p.favEParam), bou(*p.bouIParam), nat(*p.natParam),
+        sat(*p.satParam), dtt(*p.dttParam) {}
+  void commit(T_FnPARAM &p) const {
+    *p.catParam = cat, *p.favParam = fav, *p.favEParam = favE, *p.bouIParam = bou, *p.natParam = nat;
+    *p.satParam = sat, *p.dttParam = dtt;
+  }
+
+  T_idxCat cat;
+  T_idxFav fav, favE;
+  T_idxBou bou;
+  T_idxNat nat;
+  T_idxSat sat;
+  T_idxDTT dtt;
+};
+
 struct Update {
   explicit Update(T_FnPARAM *p) : p(p), s(p) {}
   T_Widget *w() const { return p->Widget; }
@@ -45,6 +65,7 @@ struct Update {
 
   T_FnPARAM *p;
   DbSession s;
+  std::unique_ptr<Tables> t;
   unsigned cut = 0;
   std::string satLine, zoneLine;
   bool changed = false;
@@ -88,7 +109,7 @@ bool readList(Update &u, const char *what, const Statement &statement, Table &t,
 
 // Category 0 stands first, whatever the server holds.
 bool readCategories(Update &u) {
-  T_idxCat &cat = *u.p->catParam;
+  T_idxCat &cat = u.t->cat;
   if (!readList(u, "Categories", {2, "SELECT cat_id, cat_name FROM Categories WHERE cat_id != 0 ORDER BY cat_name"},
                 cat, 1, CAT_LIMIT, CUT_CATS, [](T_catItem &c, MYSQL_ROW row) {
                   c.catId = fieldInt(row, 0);
@@ -108,8 +129,8 @@ bool holdsFav(const T_favItem *items, int from, int to, int favId) {
 
 // A group new on the server starts excluded; one that is excluded already is not listed twice.
 void excludeNewGroups(Update &u) {
-  const T_idxFav &fav = *u.p->favParam;
-  T_idxFav &excl = *u.p->favEParam;
+  const T_idxFav &fav = u.t->fav;
+  T_idxFav &excl = u.t->favE;
   for (int i = 0; i < fav.count; ++i) {
     int excluded = excl.count < FAV_EXCL_LIMIT ? excl.count : FAV_EXCL_LIMIT;
     if (!fav.item[i].isNew || holdsFav(excl.item, 1, excluded, fav.item[i].favId)) continue;
@@ -124,10 +145,10 @@ void excludeNewGroups(Update &u) {
 }
 
 bool readFavourites(Update &u) {
-  T_idxFav before = *u.p->favParam;
+  const T_idxFav before = u.t->fav;
   int knownBefore = before.count < 0 ? 0 : before.count < FAV_LIMIT ? before.count : FAV_LIMIT;
   if (!readList(u, "Favorites", {2, "SELECT fav_id, fav_name FROM Favorites WHERE enable='1' ORDER BY sort_id"},
-                *u.p->favParam, 0, FAV_LIMIT, CUT_FAVS, [&](T_favItem &f, MYSQL_ROW row) {
+                u.t->fav, 0, FAV_LIMIT, CUT_FAVS, [&](T_favItem &f, MYSQL_ROW row) {
                   f.favId = fieldInt(row, 0);
                   fieldText(f.favName, row, 1);
                   f.isNew = holdsFav(before.item, 0, knownBefore - 1, f.favId) ? 0 : 1;
@@ -142,7 +163,7 @@ bool readBouquets(Update &u) {
   return readList(u, "Bouquets",
                   {4, "SELECT b.bou_id, b.bou_name, n.nat_id, n.nat_name FROM Bouquets b, Nations n "
                       "WHERE b.nat_id = n.nat_id ORDER BY bou_name"},
-                  *u.p->bouIParam, 0, BOU_LIMIT, CUT_BOUS, [](T_bouItem &b, MYSQL_ROW row) {
+                  u.t->bou, 0, BOU_LIMIT, CUT_BOUS, [](T_bouItem &b, MYSQL_ROW row) {
                     b.bouId = fieldInt(row, 0);
                     fieldText(b.bouName, row, 1);
                     b.natId = fieldInt(row, 2);
@@ -151,7 +172,7 @@ bool readBouquets(Update &u) {
 }
 
 bool readNations(Update &u) {
-  return readList(u, "Nations", {2, "SELECT nat_id, nat_name FROM Nations ORDER BY nat_id"}, *u.p->natParam, 0,
+  return readList(u, "Nations", {2, "SELECT nat_id, nat_name FROM Nations ORDER BY nat_id"}, u.t->nat, 0,
                   NAT_LIMIT, CUT_NATS, [](T_natItem &n, MYSQL_ROW row) {
                     n.natId = fieldInt(row, 0);
                     fieldText(n.natName, row, 1);
@@ -168,7 +189,7 @@ bool readSatellites(Update &u) {
   while (MYSQL_ROW row = r.next()) {
     char name[sizeof(T_satItem::name)];
     fieldText(name, row, 1);
-    AddResult added = addServerSatellite(*u.p->satParam, fieldInt(row, 0), name);
+    AddResult added = addServerSatellite(u.t->sat, fieldInt(row, 0), name);
     if (added == AddResult::FULL) u.cut |= CUT_SATS;
     if (added != AddResult::ADDED) continue;
     u.satLine = SATS_ADDED;
@@ -187,7 +208,7 @@ bool readZones(Update &u) {
   while (MYSQL_ROW row = r.next()) {
     char name[sizeof(T_dttItem::satName)];
     fieldText(name, row, 1);
-    AddResult added = addServerZone(*u.p->dttParam, fieldInt(row, 0), name);
+    AddResult added = addServerZone(u.t->dtt, fieldInt(row, 0), name);
     if (added == AddResult::FULL) u.cut |= CUT_ZONES;
     if (added != AddResult::ADDED) continue;
     u.zoneLine = ZONES_ADDED;
@@ -229,16 +250,21 @@ void announce(Update &u) {
 int updOVC(T_FnPARAM *p, const char *folder) {
   ghostWidget4Job(p->Widget, p->catParam->count, p->favParam->count);
   Update u(p);
+  u.t.reset(new (std::nothrow) Tables(*p));
+  if (!u.t) {
+    jobStatus(u.w(), 0, u.lang()->errTitle);
+    jobStatus(u.w(), 1, u.lang()->memAllocErr);
+    return dbFailExit(u.s);
+  }
   if (!dbConnect(u.s) || !dbMessageRow(u.s)) return dbFailExit(u.s);
   jobStatus(u.w(), 0, u.lang()->loading);
   jobStatus(u.w(), 1, u.lang()->dbReading);
   if (!readCategories(u) || !readFavourites(u) || !readBouquets(u) || !readNations(u) ||
-      !readSatellites(u) || !readZones(u))
+      !readSatellites(u) || !readZones(u) || !dbNothingMore(u.s, true))
     return dbFailExit(u.s);
-  if (u.changed) {
-    orderZones(*p->dttParam);
-    saveCfg(p);
-  }
+  if (u.changed) orderZones(u.t->dtt);
+  u.t->commit(*p);
+  if (u.changed) saveCfg(p);
   u.s.close();
   if (!writeOvc(u, folder)) return dbFailExit(u.s);
   announce(u);

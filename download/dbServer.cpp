@@ -1,5 +1,6 @@
 #include "download/dbServer.h"
 
+#include <errmsg.h>
 #include <sys/socket.h>
 
 #include <climits>
@@ -33,13 +34,15 @@ enum class Fetch { WHOLE, STRAY, OTHER_COLUMNS, PAST_BOUND, NO_MEMORY, FAILED };
 // The result of the statement just sent, row by row into OUT. A result with other columns than
 // the statement's, or past the bound, is left unread: the connection is shut, or releasing it
 // would read the rest, however long. A statement of columns is answered by a result set, an empty
-// one too: a reply without one is another statement's, where the bound did not see it, and the
-// connection is shut before the statement's own could be taken for the next one's.
+// one too, and one of none by no result set: any other reply is another statement's, where the
+// bound did not see it, and the connection is shut before the statement's own could be taken for
+// the next one's.
 Fetch fetchWhole(DbSession &s, unsigned columns, DbResult &out) {
   MYSQL_RES *res = mysql_use_result(s.conn);
   if (!res && mysql_field_count(s.conn) != 0) return Fetch::FAILED;
   if (!res && columns == 0) return Fetch::WHOLE;
-  if (!res) {
+  if (!res || columns == 0) {
+    if (res) mysql_free_result(res);
     shutdown(mysql_get_socket(s.conn), SHUT_RDWR);
     return Fetch::STRAY;
   }
@@ -81,6 +84,14 @@ bool send(DbSession &s, const Statement &statement) {
       s.ahead.query(s.conn, statement, [&s](unsigned columns) { return s.bound->statement(columns); }) == 0;
   s.bound->rows();
   return sent;
+}
+
+// The statement failed with the server's own error, which answers it as an OK would: the server
+// numbered it as the reply, and the bound found nothing before it.
+bool answeredByServer(DbSession &s) {
+  const unsigned e = mysql_errno(s.conn);
+  const bool client = (e >= CR_MIN_ERROR && e <= CR_MAX_ERROR) || (e >= CER_MIN_ERROR && e <= CER_MAX_ERROR);
+  return e != 0 && !client && !s.bound->stray() && !s.bound->otherColumns() && !s.bound->passed();
 }
 
 std::string quoted(MYSQL *conn, const char *text) {
@@ -144,7 +155,6 @@ bool dbQuery(DbSession &s, const Statement &statement, const char *prefix, DbRes
 }
 
 bool dbMessageRow(DbSession &s) {
-  T_cfgStruct *cfg = s.p->cfgParam;
   LangStruct *lang = s.p->MsgLang;
   DbResult r;
   if (!dbQuery(s,
@@ -153,18 +163,39 @@ bool dbMessageRow(DbSession &s) {
                nullptr, r))
     return false;
   if (r.rows == 0) {
+    // An empty reply may be the start of another's, cut short: the version is old only when the
+    // connection held nothing more.
+    if (!dbNothingMore(s, true)) return false;
     jobStatus(s.p->Widget, 0, lang->errTitle);
     jobStatus(s.p->Widget, 1, lang->opCanceled);
-    cfg->showForum = SHOW_FORUM_OLD_VERSION;
+    s.p->cfgParam->showForum = SHOW_FORUM_OLD_VERSION;
     jobBox(s.p->Widget, lang->oldVersion, lang->errTitle, MB_ICONERROR);
     return false;
   }
   while (MYSQL_ROW row = r.next()) {
     fieldText(s.serverMsg, row, 0);
     TranslateBackSlashn(s.serverMsg);
-    if (row[1] && std::strcmp(row[1], SHOW_FORUM_YES) == 0) cfg->showForum = SHOW_FORUM_BY_ROW;
-    fieldText(cfg->pVer, row, 2);
+    if (row[1] && std::strcmp(row[1], SHOW_FORUM_YES) == 0) s.told.forum = true;
+    fieldText(s.told.pVer, row, 2);
+    s.told.version = true;
   }
+  return true;
+}
+
+const Statement NOTHING_MORE{0, "DO 0"};
+
+bool dbNothingMore(DbSession &s, bool tell) {
+  DbResult none;
+  Fetch end = send(s, NOTHING_MORE) ? fetchWhole(s, NOTHING_MORE.columns, none) : Fetch::FAILED;
+  if (end == Fetch::FAILED && answeredByServer(s)) end = Fetch::WHOLE;
+  if (end != Fetch::WHOLE) {
+    if (tell) failStatus(s, nullptr, queryFailure(s, end).c_str());
+    return false;
+  }
+  T_cfgStruct *cfg = s.p->cfgParam;
+  if (s.told.forum) cfg->showForum = SHOW_FORUM_BY_ROW;
+  if (s.told.version) std::memcpy(cfg->pVer, s.told.pVer, sizeof cfg->pVer);
+  s.told = {};
   return true;
 }
 
@@ -175,8 +206,10 @@ void dbUsageCounter(DbSession &s) {
   if (!send(s, nextCount) || fetchWhole(s, nextCount.columns, r) != Fetch::WHOLE) return;
   MYSQL_ROW row = r.next();
   if (!row || !row[0]) return;
-  send(s, {0, "UPDATE DravikToolsCounter SET counter = " + std::to_string(fieldInt(row, 0)) +
-                  " WHERE application = " + key});
+  const int next = fieldInt(row, 0);
+  // A reply taken for the counter's may be another's, and the counter would be set to its value.
+  if (!dbNothingMore(s, false)) return;
+  send(s, {0, "UPDATE DravikToolsCounter SET counter = " + std::to_string(next) + " WHERE application = " + key});
 }
 
 int dbFailExit(DbSession &s) {

@@ -32,6 +32,13 @@ struct DbSession {
   std::optional<DownloadLimit> limit;  // from the start of the connection on
   std::optional<ReplyBound> bound;     // once connected
   char serverMsg[SERVER_MSG_SIZE] = "";
+  // What the message row tells of the configuration, set there once the connection is known to
+  // have held nothing more (dbNothingMore): a reply taken for the message row's may be another's.
+  struct MessageRow {
+    bool forum = false;  // a row asked for the web page at exit
+    bool version = false;
+    char pVer[sizeof(T_cfgStruct::pVer)] = "";
+  } told;
   StatementAhead ahead;
 };
 
@@ -48,8 +55,8 @@ struct DbResult {
 // compression and the time-outs (a silent one ends it too). On failure shows the fixed connection
 // text in the status bar and a box with it and the cause.
 bool dbConnect(DbSession &s);
-// Reads the message row of this application key into serverMsg, showForum and pVer. Without a
-// row it shows the old-version box and cancels.
+// Reads the message row of this application key into serverMsg and told. Without a row, once the
+// connection is known to hold nothing more, it shows the old-version box and cancels.
 bool dbMessageRow(DbSession &s);
 // Sends the statement, unless it went ahead, and holds its whole result. On failure shows the
 // error title and, behind PREFIX (a format with one %s, or null for the bare text), why: a reply
@@ -58,7 +65,15 @@ bool dbMessageRow(DbSession &s);
 // error text (our own where it gives none), which names DB_READ_TIMEOUT when the server fell
 // silent for it.
 bool dbQuery(DbSession &s, const Statement &statement, const char *prefix, DbResult &out);
-// Adds one to the usage counter of this application key; failures are ignored.
+// The statement of a round trip whose answer is known: an OK, or the server's error.
+extern const Statement NOTHING_MORE;
+// Sends NOTHING_MORE, unless it went ahead, and reads its answer: true when the answer came and
+// nothing before it, so that every reply before was whole and its statement's; then what the
+// message row told goes into the configuration. Else false, told as a failed query when TELL:
+// a packet left of a reply, or a reply that went to no statement, is not the statement's answer.
+bool dbNothingMore(DbSession &s, bool tell);
+// Adds one to the usage counter of this application key, once the value read is known to be the
+// counter's; failures are ignored.
 void dbUsageCounter(DbSession &s);
 // Closes the connection and restores the inputs with the list not ready; the job's result.
 int dbFailExit(DbSession &s);

@@ -16,10 +16,11 @@ void StatementRun::barrier(std::function<bool()> work) {
 
 const StatementRun::Step *StatementRun::statementAhead(Steps::const_iterator from) const {
   while (from != steps_.end() && from->kind == THEN) ++from;
-  return from != steps_.end() && from->kind == QUERY ? &*from : nullptr;
+  return from != steps_.end() && (from->kind == QUERY || from->kind == ROUND_TRIP) ? &*from : nullptr;
 }
 
 bool StatementRun::run(DbSession &s) {
+  steps_.push_back(Step{ROUND_TRIP, ::NOTHING_MORE, nullptr, {}, {}, {}});
   bool whole = true;
   for (auto step = steps_.begin(); whole && step != steps_.end(); ++step) {
     switch (step->kind) {
@@ -39,6 +40,9 @@ bool StatementRun::run(DbSession &s) {
         step->rows(result);
         break;
       }
+      case ROUND_TRIP:
+        whole = dbNothingMore(s, true);
+        break;
     }
   }
   steps_.clear();

@@ -3,7 +3,10 @@
 // reply of the one before it has been read whole, and the job puts those rows into its tables
 // meanwhile: the server works on the next statement while the job works on the last one's rows,
 // where one waited for the other before. Nothing is sent before it is known that the job sends it:
-// not past a step that may end the job, nor past one that makes the statements after it.
+// not past a step that may end the job, nor past one that makes the statements after it. The last
+// statement of every run is the round trip that shows the connection held nothing more
+// (dbNothingMore): a job concludes nothing from replies that may have gone to the wrong
+// statements.
 #pragma once
 #include <functional>
 #include <list>
@@ -30,12 +33,12 @@ class StatementRun {
   // run.
   void barrier(std::function<bool()> work);
 
-  // Runs the steps in their order and forgets them; false after a failure was shown, with
-  // nothing sent after the failed step.
+  // Runs the steps in their order, then the round trip, and forgets them; false after a failure
+  // was shown, with nothing sent after the failed step.
   bool run(DbSession &s);
 
  private:
-  enum Kind { QUERY, THEN, BARRIER };
+  enum Kind { QUERY, THEN, BARRIER, ROUND_TRIP };
   struct Step {
     Kind kind;
     Statement statement;
@@ -46,8 +49,8 @@ class StatementRun {
   };
   using Steps = std::list<Step>;
 
-  // The statement to send ahead once the reply of the step before FROM has been read: the first
-  // step from FROM on past work that cannot end the job, when it is a statement.
+  // The step to send ahead once the reply of the step before FROM has been read: the first step
+  // from FROM on past work that cannot end the job, when it sends a statement.
   const Step *statementAhead(Steps::const_iterator from) const;
 
   Steps steps_;

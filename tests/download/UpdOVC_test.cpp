@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -319,28 +320,72 @@ TEST_F(UpdOVCTest, ServerFailuresLeaveTablesAndFileAlone) {
   EXPECT_FALSE(exists(dir + "/OVconfig.ovc"));
 }
 
-// A packet that is not a list's reply, an OK numbered as the reply to the nations' statement:
-// taken as a list without a result set, it would shift each reply after it onto the statement
-// after its own, the nations' rows would be added as satellites and the satellites' as zones. It
-// ends the update with our text before anything is taken, the tables and the file as they were.
-TEST_F(UpdOVCTest, AListsReplyThatIsNotItsStatementsEndsTheUpdateBeforeAnythingIsTaken) {
+// Replies that are not their statements', through a link before the test server, plain and
+// compressed: an OK numbered as the reply to the nations' statement, which, taken as a list
+// without a result set, would shift each reply after it onto the statement after its own (the
+// nations' rows added as satellites, the satellites' as zones); a copy of the nations' header
+// before their reply, which shifts the same way, the reply at once or 0.3 s later; an end marker
+// just after the header of the last statement's reply (the zones'), its rows then left over, at
+// once or 0.5 s later; a copy before that reply; a row of the categories once more; a copy before
+// the version statement's reply, with a row or without. Each ends the update with our text and
+// nothing is taken: the tables and the files as they were, the configuration's flags too, and no
+// box.
+TEST_F(UpdOVCTest, RepliesThatAreNotTheirStatementsEndTheUpdateBeforeAnythingIsTaken) {
+  using std::chrono::milliseconds;
   const int serverPort = std::atoi(std::getenv("OV_DB_PORT"));
-  // The message row, the categories, the favourite groups, the bouquets, the nations.
-  constexpr size_t NATIONS = 5;
-  for (bool compressed : {false, true}) {
-    SCOPED_TRACE(compressed ? "compressed" : "plain");
-    satParam = T_idxSat{};
-    dttParam = T_idxDTT{};
-    addSat(130);
-    ReplyProxy proxy(serverPort, compressed, ReplyProxy::OK_AS_REPLY, NATIONS);
-    ScopedEnv port("OV_DB_PORT", std::to_string(proxy.port()));
-    EXPECT_EQ(update(), 1);
-    EXPECT_EQ(status(0), MsgLang.errTitle);
-    EXPECT_EQ(status(1), MsgLang.dbStrayAnswer);
-    EXPECT_EQ(satIds(), std::vector<int>{130});
-    EXPECT_EQ(dttParam.count, 0);
-    EXPECT_TRUE(boxes().empty());
-    EXPECT_FALSE(exists(dir + "/OVconfig.ovc"));
-    EXPECT_FALSE(listReady());
-  }
+  // The message row, the categories, the favourite groups, the bouquets, the nations, the
+  // satellites, the zones.
+  constexpr size_t VERSION = 1, CATEGORIES = 2, NATIONS = 5, ZONES = 7;
+  const struct {
+    const char *name;
+    ReplyProxy::Fault fault;
+    size_t at;
+    milliseconds late;
+  } cases[] = {
+      {"an OK numbered as the nations' reply", ReplyProxy::OK_AS_REPLY, NATIONS, milliseconds(0)},
+      {"a copy before the nations' reply", ReplyProxy::COPY_BEFORE, NATIONS, milliseconds(0)},
+      {"a copy before the nations' reply, the reply 0.3 s later", ReplyProxy::COPY_BEFORE, NATIONS, milliseconds(300)},
+      {"an end marker after the header of the zones' reply", ReplyProxy::END_AFTER_HEADER, ZONES, milliseconds(0)},
+      {"an end marker after the header of the zones' reply, its rows 0.5 s later", ReplyProxy::END_AFTER_HEADER,
+       ZONES, milliseconds(500)},
+      {"a copy before the zones' reply", ReplyProxy::COPY_BEFORE, ZONES, milliseconds(0)},
+      {"a row of the categories once more", ReplyProxy::REPEATED_ROW, CATEGORIES, milliseconds(0)},
+      {"a copy before the version statement's reply", ReplyProxy::COPY_BEFORE, VERSION, milliseconds(300)},
+      {"a copy with a row before the version statement's reply", ReplyProxy::COPY_WITH_ROW_BEFORE, VERSION,
+       milliseconds(0)},
+  };
+  satParam = T_idxSat{};
+  addSat(130);
+  setFavourites(favParam, 0, {1, 2, 4});
+  setFavourites(favEParam, 1, {4});
+  const T_idxSat sat = satParam;
+  const T_idxDTT dtt = dttParam;
+  const T_idxCat cat = catParam;
+  const T_idxFav fav = favParam, favE = favEParam;
+  const T_idxBou bou = bouIParam;
+  const T_idxNat nat = natParam;
+  for (bool compressed : {false, true})
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(compressed ? "compressed, " : "plain, ") + c.name);
+      cfgParam.showForum = 0;
+      std::strcpy(cfgParam.pVer, "");
+      ReplyProxy proxy(serverPort, compressed, c.fault, c.at, c.late);
+      ScopedEnv port("OV_DB_PORT", std::to_string(proxy.port()));
+      EXPECT_EQ(update(), 1);
+      EXPECT_EQ(status(0), MsgLang.errTitle);
+      EXPECT_TRUE(status(1) == MsgLang.dbStrayAnswer || status(1) == MsgLang.dbOtherColumns) << status(1);
+      EXPECT_EQ(std::memcmp(&sat, &satParam, sizeof sat), 0) << "satellites";
+      EXPECT_EQ(std::memcmp(&dtt, &dttParam, sizeof dtt), 0) << "zones";
+      EXPECT_EQ(std::memcmp(&cat, &catParam, sizeof cat), 0) << "categories";
+      EXPECT_EQ(std::memcmp(&fav, &favParam, sizeof fav), 0) << "favourite groups";
+      EXPECT_EQ(std::memcmp(&favE, &favEParam, sizeof favE), 0) << "excluded favourite groups";
+      EXPECT_EQ(std::memcmp(&bou, &bouIParam, sizeof bou), 0) << "bouquets";
+      EXPECT_EQ(std::memcmp(&nat, &natParam, sizeof nat), 0) << "nations";
+      EXPECT_EQ(cfgParam.showForum, 0);
+      EXPECT_STREQ(cfgParam.pVer, "");
+      EXPECT_TRUE(boxes().empty());
+      EXPECT_FALSE(exists(cfgPath));
+      EXPECT_FALSE(exists(dir + "/OVconfig.ovc"));
+      EXPECT_FALSE(listReady());
+    }
 }

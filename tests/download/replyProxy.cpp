@@ -5,7 +5,12 @@
 #include <sys/socket.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "protocolPeer.h"
 
 namespace {
 
@@ -67,10 +72,104 @@ std::string asReply(const std::string &first, bool compressed, bool ok) {
   return compressed ? compressedPacket(static_cast<unsigned char>(first[NUMBER]), stray) : stray;
 }
 
+// The packets of one reply as the server sends them, gathered until its last.
+class ServerReply {
+ public:
+  // Takes the next BYTES of packets; the rest of a packet waits for its end.
+  void take(const std::string &bytes) {
+    pending_ += bytes;
+    while (!whole_ && pending_.size() >= PACKET_HEAD && pending_.size() >= PACKET_HEAD + length3(pending_, 0)) {
+      packets.push_back(pending_.substr(0, PACKET_HEAD + length3(pending_, 0)));
+      pending_.erase(0, packets.back().size());
+      classify(packets.back());
+    }
+  }
+  bool whole() const { return whole_; }
+  // The packets of its header: the column count, the definitions and their end marker.
+  size_t header() const { return static_cast<size_t>(columns_) + 2; }
+  uint64_t columns() const { return columns_; }
+
+  std::vector<std::string> packets;
+
+ private:
+  void classify(const std::string &p) {
+    const unsigned char kind = p.size() > PACKET_HEAD ? static_cast<unsigned char>(p[PACKET_HEAD]) : 0;
+    if (packets.size() == 1) {
+      // An OK or an error is the whole reply; else the column count, a byte where it is small.
+      whole_ = kind == 0x00 || kind == 0xFF;
+      columns_ = kind;
+      return;
+    }
+    const bool end = kind == 0xFE && p.size() - PACKET_HEAD <= 8;
+    if (kind == 0xFF || (end && packets.size() > header())) whole_ = true;
+  }
+
+  std::string pending_;
+  uint64_t columns_ = 0;
+  bool whole_ = false;
+};
+
+std::string numbered(std::string packet, unsigned char number) {
+  packet[NUMBER] = static_cast<char>(number);
+  return packet;
+}
+
+unsigned char numberOf(const std::string &packet) { return static_cast<unsigned char>(packet[NUMBER]); }
+
+// What goes to the client of a reply gathered whole, now and later.
+struct Spoiled {
+  std::vector<std::string> now, later;
+};
+
+Spoiled spoil(ReplyProxy::Fault fault, const ServerReply &reply) {
+  const std::vector<std::string> &p = reply.packets;
+  const size_t header = std::min(reply.header(), p.size());
+  const std::vector<std::string> headerPackets(p.begin(), p.begin() + static_cast<long>(header));
+  const unsigned char afterHeader = static_cast<unsigned char>(numberOf(p[header - 1]) + 1);
+  Spoiled out;
+  switch (fault) {
+    case ReplyProxy::END_AFTER_HEADER:
+      out.now = headerPackets;
+      out.now.push_back(packet(afterHeader, peerPacket::endOfRows()));
+      for (size_t i = header; i < p.size(); ++i) out.later.push_back(numbered(p[i], numberOf(p[i]) + 1));
+      break;
+    case ReplyProxy::COPY_BEFORE:
+    case ReplyProxy::COPY_WITH_ROW_BEFORE: {
+      out.now = headerPackets;
+      unsigned char next = afterHeader;
+      if (fault == ReplyProxy::COPY_WITH_ROW_BEFORE)
+        out.now.push_back(packet(next++, peerPacket::row(peerPacket::Row(reply.columns(), std::string("9")))));
+      out.now.push_back(packet(next, peerPacket::endOfRows()));
+      out.later = p;
+      break;
+    }
+    case ReplyProxy::REPEATED_ROW:
+      out.now = p;
+      if (p.size() > header + 1) out.now.insert(out.now.begin() + static_cast<long>(header) + 1, p[header]);
+      break;
+    default:
+      out.now = p;
+  }
+  return out;
+}
+
+// PACKETS as they go to the client: as they are, or in a compressed packet numbered NUMBER.
+std::string framed(const std::vector<std::string> &packets, bool compressed, unsigned char number) {
+  std::string bytes;
+  for (const std::string &p : packets) bytes += p;
+  return compressed && !bytes.empty() ? compressedPacket(number, bytes) : bytes;
+}
+
+// Waits FOR, or until STOP is readable; false then.
+bool waitUnlessStopped(int stop, std::chrono::milliseconds wait) {
+  pollfd p{stop, POLLIN, 0};
+  return poll(&p, 1, static_cast<int>(wait.count())) == 0;
+}
+
 }  // namespace
 
-ReplyProxy::ReplyProxy(int serverPort, bool compressed, Fault fault, size_t at)
-    : compressed_(compressed), fault_(fault), at_(at),
+ReplyProxy::ReplyProxy(int serverPort, bool compressed, Fault fault, size_t at, std::chrono::milliseconds late)
+    : compressed_(compressed), fault_(fault), at_(at), late_(late),
       proxy_(serverPort, [this](int client, int server, int stop) { relay(client, server, stop); }) {}
 
 void ReplyProxy::relay(int client, int server, int stop) {
@@ -80,7 +179,9 @@ void ReplyProxy::relay(int client, int server, int stop) {
   // server has taken it.
   bool loginSent = false, compressionAsked = false, loggedIn = false, compressed = false;
   size_t statements = 0;
-  bool renumberNext = false, beforeReply = false;
+  bool renumberNext = false, beforeReply = false, gathering = false;
+  ServerReply gathered;
+  std::optional<unsigned char> firstFrame;  // of the reply gathered
   unsigned char lastNumber = 0;  // of what the server sent last
   Units fromClient, fromServer;
   std::string unit;
@@ -107,8 +208,10 @@ void ReplyProxy::relay(int client, int server, int stop) {
             if (!sendAll(client, stray.data(), stray.size())) return;
           } else if (fault_ == OK_AS_REPLY || fault_ == ROW_AS_REPLY) {
             beforeReply = true;
-          } else {
+          } else if (fault_ == FIRST_PACKET_RENUMBERED || fault_ == FIRST_FRAME_RENUMBERED) {
             renumberNext = true;
+          } else {
+            gathering = true;
           }
         }
         if (!sendAll(server, unit.data(), unit.size())) return;
@@ -118,9 +221,20 @@ void ReplyProxy::relay(int client, int server, int stop) {
       const ssize_t n = recv(server, buffer, sizeof buffer, 0);
       if (n <= 0) return;
       fromServer.bytes.append(buffer, static_cast<size_t>(n));
-      // What came goes on in one piece, as it came.
-      std::string toClient;
+      // What came goes on in one piece, as it came; what a spoiled reply holds back, later.
+      std::string toClient, later;
       while (fromServer.next(compressed, unit)) {
+        if (gathering) {
+          if (!firstFrame) firstFrame = static_cast<unsigned char>(unit[NUMBER]);
+          gathered.take(compressed ? packetsOf(unit) : unit);
+          if (!gathered.whole()) continue;
+          gathering = false;
+          const Spoiled spoiled = spoil(fault_, gathered);
+          toClient += framed(spoiled.now, compressed, *firstFrame);
+          later += framed(spoiled.later, compressed, static_cast<unsigned char>(*firstFrame + 1));
+          lastNumber = static_cast<unsigned char>(*firstFrame + (later.empty() ? 0 : 1));
+          continue;
+        }
         if (beforeReply) toClient += asReply(unit, compressed, fault_ == OK_AS_REPLY);
         beforeReply = false;
         if (renumberNext && (fault_ == FIRST_FRAME_RENUMBERED || !compressed)) {
@@ -132,13 +246,15 @@ void ReplyProxy::relay(int client, int server, int stop) {
         }
         renumberNext = false;
         lastNumber = static_cast<unsigned char>(unit[NUMBER]);
-        toClient += unit;
+        (later.empty() ? toClient : later) += unit;
         if (loginSent && !loggedIn && unit.size() > PACKET_HEAD && unit[PACKET_HEAD] == OK_MARKER) {
           loggedIn = true;
           compressed = compressionAsked;
         }
       }
       if (!sendAll(client, toClient.data(), toClient.size())) return;
+      if (later.empty()) continue;
+      if (!waitUnlessStopped(stop, late_) || !sendAll(client, later.data(), later.size())) return;
     }
   }
 }

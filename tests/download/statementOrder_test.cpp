@@ -3,8 +3,9 @@
 // list type's steps, as tests/download/data/statements-*.sql hold them (written by the job that
 // sent each statement only once it had handled the rows before). A failure at any statement ends
 // the job as its step's failure does, and nothing is sent after it; the version gate lets nothing
-// past it; the usage counter's UPDATE carries the value that its SELECT read. A reply that is not
-// its statement's is refused before it is read, so no later reply is taken for the wrong statement.
+// past it but the round trip that shows the connection held nothing more; the usage counter's
+// UPDATE carries the value that its SELECT read. A reply that is not its statement's is refused
+// before it is read, so no later reply is taken for the wrong statement.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -40,13 +41,17 @@ const ListType LIST_TYPES[] = {
     {"favourites as satellites", DownloadDataFSat, "tests/download/data/statements-fsat.sql", false},
 };
 
-// How the failure of each statement shows in status-bar part 1, by the start of its text: the
-// client's text behind the step's prefix (the first for "bouquets as channels", the second for
-// the other two; null for none). The usage counter's statements fail without a word.
+// How the failure of each statement shows in status-bar part 1, by the start of its text and, where
+// it is given, of the statement before it: the client's text behind the step's prefix (the first
+// for "bouquets as channels", the second for the other two; null for none). The usage counter's
+// statements fail without a word. The round trips after the lists and after the counter's SELECT
+// take the server's error as their answer, as they take an OK.
 struct StepFailure {
   const char *start;
   const char *channelsPrefix, *groupsPrefix;
   bool ignored;
+  bool errorAnswers = false;
+  const char *after = nullptr;
 };
 const StepFailure STEP_FAILURES[] = {
     {"SELECT msg, show_forum", nullptr, nullptr, false},
@@ -59,13 +64,17 @@ const StepFailure STEP_FAILURES[] = {
     {"SELECT stp_id, sid, cas_id", nullptr, nullptr, false},
     {"SELECT fav_id", "selectFav: ", nullptr, false},
     {"SELECT DISTINCT cf.sat_id", "selectChFav: ", nullptr, false},
+    {"DO 0", nullptr, nullptr, true, true, "SELECT max(counter)"},
+    {"DO 0", nullptr, nullptr, false, true},
     {"SELECT max(counter)", nullptr, nullptr, true},
     {"UPDATE DravikToolsCounter", nullptr, nullptr, true},
 };
 
-const StepFailure &stepOf(const std::string &statement) {
+// The step of statement AT (from 1) of ALL.
+const StepFailure &stepOf(const std::vector<std::string> &all, size_t at) {
+  const std::string &statement = all[at - 1];
   for (const StepFailure &f : STEP_FAILURES)
-    if (statement.rfind(f.start, 0) == 0) return f;
+    if (statement.rfind(f.start, 0) == 0 && (!f.after || (at > 1 && all[at - 2].rfind(f.after, 0) == 0))) return f;
   ADD_FAILURE() << "a statement of no step: " << statement;
   return STEP_FAILURES[0];
 }
@@ -150,9 +159,15 @@ TEST_F(StatementOrderTest, AFailureAtAnyStatementEndsTheJobAsItsStepDoesAndNothi
       for (size_t at = 1; at <= all.size(); ++at) {
         SCOPED_TRACE(std::string(type.name) + (fault == StatementProxy::CLOSE ? ", closed at " : ", error at ") +
                      std::to_string(at) + ": " + all[at - 1]);
-        const StepFailure &step = stepOf(all[at - 1]);
+        const StepFailure &step = stepOf(all, at);
         StatementProxy proxy(serverPort, fault, at);
         const int result = runThrough(type, proxy);
+        if (step.errorAnswers && fault == StatementProxy::ERROR_REPLY) {
+          EXPECT_EQ(withoutCounterValue(proxy.statements()), withoutCounterValue(all));
+          EXPECT_EQ(result, 0) << status(1);
+          EXPECT_TRUE(listReady());
+          continue;
+        }
         EXPECT_EQ(withoutCounterValue(proxy.statements()), withoutCounterValue(firstOf(all, at)));
         if (step.ignored) {
           EXPECT_EQ(result, 0);
@@ -180,14 +195,15 @@ TEST_F(StatementOrderTest, NothingPassesTheVersionGate) {
     EXPECT_EQ(runThrough(type, proxy), 1);
     EXPECT_EQ(status(1), MsgLang.opCanceled);
     const std::vector<std::string> sent = proxy.statements();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].rfind("SELECT msg, show_forum", 0), 0u) << sent[0];
+    EXPECT_EQ(sent[1], "DO 0");
   }
 }
 
 // A reply that is not its statement's, at the first and the second statement, at the first and
-// the last membership statement and the one after the first, and at the usage counter's two, plain
-// and compressed: a packet of the reply before it that the server sent late (an OK, or a row),
+// the last membership statement and the one after the first, at the round trip after the lists,
+// and at the usage counter's three, plain and compressed: a packet of the reply before it that the server sent late (an OK, or a row),
 // which the client finds in its socket once it has read that reply whole and sent the statement;
 // a packet numbered as the statement's reply, just before it (an OK, which answers no statement of
 // columns, or a row that begins as the reply does, with its column count); or the reply's first
@@ -195,7 +211,8 @@ TEST_F(StatementOrderTest, NothingPassesTheVersionGate) {
 // packet would shift every later reply onto the statement after its own, and the job could end in
 // success with rows missing. It is refused before the client takes the reply, and told as the
 // step's failure with our text, never as an old version; at the counter's statements, whose
-// failures end nothing, the list is whole.
+// failures end nothing, the list is whole. An OK numbered as the reply to a round trip, which an
+// OK answers, is taken as its answer: the lists before it were whole.
 TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
   const struct {
     const char *name;
@@ -225,21 +242,22 @@ TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
       return found ? found : all.size();
     };
     const size_t membership = numberOf("SELECT DISTINCT cf.sat_id"), counter = numberOf("SELECT max(counter)");
-    for (size_t at : {size_t(1), size_t(2), membership, membership + 1, numberOf("SELECT DISTINCT cf.sat_id", true),
-                      counter, counter + 1})
+    const size_t lastMembership = numberOf("SELECT DISTINCT cf.sat_id", true);
+    for (size_t at : {size_t(1), size_t(2), membership, membership + 1, lastMembership, lastMembership + 1, counter,
+                      counter + 1, counter + 2})
       for (const auto &protocol : protocols)
         for (const auto &f : faults) {
           if (f.compressedOnly && !protocol.compressed) continue;
           SCOPED_TRACE(std::string(type.name) + ", " + protocol.name + ", " + f.name + " at " + std::to_string(at) +
                        ": " + all[at - 1]);
-          const StepFailure &step = stepOf(all[at - 1]);
+          const StepFailure &step = stepOf(all, at);
           cfgParam.showForum = 0;
           ReplyProxy proxy(serverPort, protocol.compressed, f.fault, at);
           const int result = runThrough(type, proxy);
           if (result == 0) {
             EXPECT_EQ(held(), server) << "success with rows the server holds missing";
           }
-          if (step.ignored) {
+          if (step.ignored || (step.errorAnswers && f.fault == ReplyProxy::OK_AS_REPLY)) {
             EXPECT_EQ(result, 0) << status(1);
             EXPECT_TRUE(listReady());
             continue;

@@ -79,8 +79,10 @@ TEST_F(StatementRunTest, TheNextStatementGoesAheadPastWorkButNotPastABarrier) {
 }
 
 // Statements that a barrier adds come after it and before the steps that followed it, each with
-// its own rows.
+// its own rows; the round trip that shows the connection held nothing more comes last, ahead
+// while the job works on the last rows.
 TEST_F(StatementRunTest, StepsABarrierAddsComeNextEachWithItsOwnReply) {
+  bool roundTripAhead = false;
   query("a");
   run.barrier([&] {
     query("c");
@@ -89,7 +91,11 @@ TEST_F(StatementRunTest, StepsABarrierAddsComeNextEachWithItsOwnReply) {
     return true;
   });
   query("b");
+  run.then([&] { roundTripAhead = received(*proxy, 5); });
   EXPECT_TRUE(run.run(s));
-  EXPECT_EQ(proxy->statements(), namedAll({"a", "c", "d", "b"}));
+  std::vector<std::string> sent = namedAll({"a", "c", "d", "b"});
+  sent.push_back("DO 0");
+  EXPECT_EQ(proxy->statements(), sent);
   EXPECT_EQ(got, (std::vector<std::string>{"a", "c", "work after c", "d", "b"}));
+  EXPECT_TRUE(roundTripAhead) << "the round trip was not sent while the job worked on b's rows";
 }
