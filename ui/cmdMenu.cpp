@@ -24,6 +24,12 @@ const char CFG_FILTER[] = "Cfg Files (*.cfg)\0*.cfg\0All Files (*.*)\0*.*\0";
 constexpr const char *CFG_EXTENSION = "cfg";
 constexpr const char *SAVED_WORD = "Saved...";
 
+std::string statusText(HWND statusBar, WPARAM part) {
+  std::string text(LOWORD(SendMessage(statusBar, SB_GETTEXTLENGTH, part, 0)), '\0');
+  SendMessage(statusBar, SB_GETTEXT, part, (LPARAM)text.data());
+  return text;
+}
+
 // A file dialog on a copy of cfgFile: a cancelled dialog leaves the path as it was.
 bool chooseCfgFile(HWND owner, bool save) {
   char name[CFG_FILE_LEN];
@@ -115,14 +121,20 @@ LRESULT CppWnd::menuCommand(int id) {
       setWindowTitle();
       Widget.cfgModified = false;
       return 0;
-    case ID_UPDATE_APP_CFG:
+    case ID_UPDATE_APP_CFG: {
       storeFocusedEdit();
       fillFnParam(&fnParam, true, true, false);
-      updOVC(&fnParam, ovPath);
+      const bool failed = updOVC(&fnParam, ovPath) != 0;
+      // The reload shows the page again, which empties the status bar: a failed update, which
+      // tells why only there, would be told nowhere.
+      const std::string told[] = {statusText(hStatusBar, 0), statusText(hStatusBar, 1)};
       saveCfg(&fnParam);
       reloadCfg();
       initAllWidget();
+      if (failed)
+        for (WPARAM part : {0, 1}) SendMessage(hStatusBar, SB_SETTEXT, part, (LPARAM)told[part].c_str());
       return 0;
+    }
     case ID_DISCLAIMER: {
       snprintf(tmpVar, sizeof tmpVar, "%s Version %s\r\n\r\n", cfgParam.appName,
                cfgParam.appVersion);

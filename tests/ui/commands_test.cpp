@@ -15,7 +15,9 @@
 #include "core/tables.h"
 #include "core/widgetTable.h"
 #include "mainWindowFixture.h"
+#include "tests/download/replyProxy.h"
 #include "tests/readFile.h"
+#include "tests/scopedEnv.h"
 #include "ui/commandIds.h"
 #include "ui/uiGlobals.h"
 
@@ -417,7 +419,9 @@ TEST(Commands, UntickingAllOfFortyEightGroupsKeepsTheExcludedTableInBounds) {
 TEST(Commands, LanguageItemsRelabelAndMarkModifiedButKeepTheList) {
   inMainWindow([](MainWindow &w) {
     for (bool chosen : {false, true}) {
-      if (chosen) ASSERT_TRUE(w.click(w.app.satButton[1]));
+      if (chosen) {
+        ASSERT_TRUE(w.click(w.app.satButton[1]));
+      }
       for (int lang = LANG_ITALIAN; lang <= LANG_CATALAN; lang++) {
         SCOPED_TRACE(lang);
         w.listReady();
@@ -705,5 +709,37 @@ TEST(Commands, UpdateApplicationCfgSavesReloadsAndForgetsTheCurrentSatellite) {
     EXPECT_NE(readFile(w.dir.path() + "/OVconfig.ovc").find("[BOU]"), std::string::npos);
     EXPECT_GT(satParam.count, 3) << "the server's satellites were added and reloaded";
     EXPECT_EQ(w.ui.items(w.app.lnb.hwnd).size(), 4u);
+  });
+}
+
+// An update that a reply not its statement's refuses changes no table, so the menu command's save
+// and reload that follow leave the user configuration and the application configuration as they
+// were: through a link that puts a copy of the nations' header before their reply, which shifts
+// every later reply onto the statement after its own. The reload shows the page again, and the
+// status bar still tells why the update failed.
+TEST(Commands, ARefusedUpdateLeavesBothConfigurationFilesAsTheyWere) {
+  if (!std::getenv("OV_DB_HOST") || !*std::getenv("OV_DB_HOST"))
+    GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
+  // The message row, the categories, the favourite groups, the bouquets, the nations.
+  constexpr size_t NATIONS = 5;
+  inMainWindow([](MainWindow &w) {
+    const std::string cfg = w.dir.path() + "/Default.cfg", ovc = w.dir.path() + "/OVconfig.ovc";
+    // The configuration as the program writes it, so that a save of the same tables is the same file.
+    w.ui.answerFileDialog(cfg);
+    w.ui.answerMessageBox("already exists", IDYES);
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_SAVE_CFG));
+    const std::string cfgBefore = readFile(cfg), ovcBefore = readFile(ovc);
+    ASSERT_FALSE(ovcBefore.empty());
+    const int satsBefore = satParam.count;
+    const size_t boxes = w.ui.messageBoxes().size();
+    ReplyProxy proxy(std::atoi(std::getenv("OV_DB_PORT")), true, ReplyProxy::COPY_BEFORE, NATIONS);
+    ScopedEnv port("OV_DB_PORT", std::to_string(proxy.port()));
+    ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_UPDATE_APP_CFG));
+    EXPECT_EQ(w.ui.messageBoxes().size(), boxes) << "no box of success";
+    EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 0), MsgLang.errTitle);
+    EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 1), MsgLang.dbStrayAnswer);
+    EXPECT_EQ(satParam.count, satsBefore);
+    EXPECT_EQ(readFile(cfg), cfgBefore);
+    EXPECT_EQ(readFile(ovc), ovcBefore);
   });
 }
