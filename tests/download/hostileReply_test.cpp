@@ -15,10 +15,8 @@
 
 #include "core/lang.h"
 #include "dbFixture.h"
-#include "download/DownloadDataBSat.h"
-#include "download/DownloadDataFSat.h"
 #include "download/dbServer.h"
-#include "download/download.h"
+#include "listTypes.h"
 #include "peakMemory.h"
 #include "protocolPeer.h"
 #include "tests/scopedEnv.h"
@@ -90,15 +88,6 @@ ProtocolPeer::Script firstStatements(const std::string &which, std::function<voi
 }
 
 using Job = DWORD(WINAPI *)(LPVOID);
-struct ListType {
-  const char *name;
-  Job job;
-};
-constexpr ListType LIST_TYPES[] = {
-    {"bouquets as channels", DownloadDataCh},
-    {"bouquets as satellites", DownloadDataBSat},
-    {"favourites as satellites", DownloadDataFSat},
-};
 
 }  // namespace
 

@@ -14,11 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "download/DownloadDataBSat.h"
-#include "download/DownloadDataFSat.h"
 #include "download/dbServer.h"
-#include "download/download.h"
 #include "groupListFixture.h"
+#include "listTypes.h"
 #include "tests/scopedEnv.h"
 #include "trickleProxy.h"
 
@@ -32,16 +30,6 @@ std::string countNotIn(size_t bytes) {
   sql.append(bytes - 1 - sql.size(), ' ');
   return sql + ")";
 }
-
-struct ListType {
-  const char *name;
-  DWORD(WINAPI *job)(LPVOID);
-};
-constexpr ListType LIST_TYPES[] = {
-    {"bouquets as channels", DownloadDataCh},
-    {"bouquets as satellites", DownloadDataBSat},
-    {"favourites as satellites", DownloadDataFSat},
-};
 
 // The smallest id a table holds, and the ids above it: as long in decimal as an id gets.
 constexpr int LONG_ID = INT_MIN;

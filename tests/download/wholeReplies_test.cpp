@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "core/lang.h"
-#include "download/DownloadDataBSat.h"
-#include "download/DownloadDataFSat.h"
-#include "download/download.h"
 #include "groupListFixture.h"
 #include "listText.h"
+#include "listTypes.h"
 #include "replyProxy.h"
 #include "statementProxy.h"
 #include "tests/scopedEnv.h"
@@ -29,16 +27,6 @@
 namespace {
 
 using std::chrono::milliseconds;
-
-struct ListType {
-  const char *name;
-  DWORD(WINAPI *job)(LPVOID);
-};
-constexpr ListType LIST_TYPES[] = {
-    {"bouquets as channels", DownloadDataCh},
-    {"bouquets as satellites", DownloadDataBSat},
-    {"favourites as satellites", DownloadDataFSat},
-};
 
 // Which statement's reply is spoiled: the first (or last) whose text starts so.
 struct Where {
