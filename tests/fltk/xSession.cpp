@@ -346,6 +346,17 @@ std::string RemoteUser::steadyLook(unsigned long window, int left, int top) {
   return before;
 }
 
+// Xvfb's screen of depth 24 holds a pixel in 32 bits.
+bool RemoteUser::waitForDrawing(unsigned long window) {
+  constexpr size_t PIXEL_BYTES = 4;
+  return waitFor([&] {
+    const std::string now = look(window, 0, 0);
+    for (size_t at = PIXEL_BYTES; at + PIXEL_BYTES <= now.size(); at += PIXEL_BYTES)
+      if (now.compare(at, PIXEL_BYTES, now, 0, PIXEL_BYTES) != 0) return true;
+    return false;
+  });
+}
+
 bool RemoteUser::waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before) {
   return waitFor([&] {
     const std::string now = look(window, left, top);

@@ -98,6 +98,9 @@ class RemoteUser {
   // The pixels of the window right of `left` and below `top`, as the user sees them, once they
   // hold still (the window is drawn); "" when there are none.
   std::string steadyLook(unsigned long window, int left, int top);
+  // Waits until the window shows something that its program drew: more than the one colour of a
+  // window not drawn yet. False when it did not.
+  bool waitForDrawing(unsigned long window);
   // Waits until the window right of `left` and below `top` looks other than `before`.
   bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
   // A press and release of the left button at a point of the window.
