@@ -63,8 +63,10 @@ void DialogKeeper::turn(Fl_Window &dialog) {
   // A window manager unmaps a window it minimises, and mapping it again asks for it back; one left
   // mapped in a hidden frame (on another desktop) is left as it is by the map. The dialog was
   // mapped as it was shown, and may be hidden before its first turn: a window manager that has yet
-  // to map it takes the map as asked already.
-  if (!now && (mapped || first)) XMapWindow(fl_display, xid);
+  // to map it takes the map as asked already. Without one, nothing but the program maps it, and
+  // another program may undo each map before the next turn: it is mapped again whenever it is
+  // found unmapped, as each unmap wakes the loop.
+  if (!now && (mapped || first || !windowManagerRuns(fl_display))) XMapWindow(fl_display, xid);
   mapped = now;
 }
 

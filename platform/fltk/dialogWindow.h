@@ -17,8 +17,9 @@ void showDialog(Fl_Window &dialog, Fl_Window *owner);
 
 // Keeps a shown dialog of `owner` in reach, at every turn of its loop: once it is on the screen it
 // takes the keyboard where no window manager gives it out (keyboardRule.h); minimised or unmapped
-// by another program, from its first turn on, it is mapped again. When the keeper goes, after the
-// dialog, the owner gets the keyboard back under the same rule.
+// by another program, from its first turn on, it is mapped again (where no window manager runs,
+// however often another program unmaps it). When the keeper goes, after the dialog, the owner gets
+// the keyboard back under the same rule.
 class DialogKeeper {
  public:
   explicit DialogKeeper(Fl_Window *owner);

@@ -25,8 +25,7 @@ struct GtkCalls {
   int (*destroyed)(void *window);
   void (*widgetOf)(void *window, void **widget);
   // GTK's widgets and dialogs, and its signals.
-  void (*hide)(void *widget);
-  void (*unrealize)(void *widget);
+  void (*destroy)(void *widget);
   unsigned long (*dialogType)();
   int (*isA)(void *instance, unsigned long type);
   void (*respond)(void *dialog, int response);

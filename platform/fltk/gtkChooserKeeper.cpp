@@ -29,14 +29,14 @@ void mapAgain(Display *d, ::Window window) {
   gtk->trapPop();
 }
 
-// GTK destroys a dialog whose window another program destroyed: FLTK's loop would then wait for
-// its answer for ever, and hold a widget that is gone. The dialog is answered as closed instead,
-// and left for FLTK to end, hidden and without windows, as one never shown: GTK would go on making
-// windows in the one that is gone as the chooser's contents come.
+// GTK would destroy a dialog whose window another program destroyed, unanswered: FLTK's loop
+// would then wait for its answer for ever. The dialog is answered as closed first, and then
+// destroyed here, as GTK destroys one that the user closed: FLTK forgets a dialog answered so, and
+// makes a new one for its next chooser. Gone at once, it makes no windows in the one that is gone
+// as the chooser's contents come.
 int closedInstead(void *dialog, void *, void *) {
-  gtk->hide(dialog);
-  gtk->unrealize(dialog);
   gtk->respond(dialog, GTK_RESPONSE_DELETE_EVENT);
+  gtk->destroy(dialog);
   return GDK_EVENT_HANDLED;
 }
 

@@ -14,7 +14,8 @@ namespace platform::fltk {
 //   program), it is mapped again at once, as the program's own dialogs are (dialogWindow.h); a
 //   window manager brings back what it hid with it. GTK's own hiding, at the chooser's end, is
 //   left alone.
-// - Destroyed by another program, it ends as if closed, so that the main window is the user's again.
+// - Destroyed by another program, it ends as if closed, so that the main window is the user's again,
+//   and GTK's dialog goes with it.
 class GtkChooserKeeper {
  public:
   GtkChooserKeeper();

@@ -5,6 +5,7 @@
 #include <FL/x.H>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/fltk/gtkCalls.h"
@@ -30,14 +31,25 @@ const GtkCalls *gtk = nullptr;
   }
 }
 
-// While GTK's loop runs FLTK reads nothing of its own connection: the pointer's leaving FLTK's
-// windows and the bare root is heard on GTK's, until the chooser's end.
+// While GTK's loop runs FLTK reads nothing of its own connection: the pointer's entering and
+// leaving FLTK's windows, and its leaving the bare root, is heard on GTK's, until the chooser's end.
 struct Hearing {
   Display *d = nullptr;
   long rootMask = 0;  // what GTK's connection heard of the root before
   std::vector<::Window> fltkWindows;
 };
 Hearing hearing;
+
+// GTK's windows that take the keyboard (its dialogs, not its pop-ups) while they are on the screen,
+// the last shown last: the one the pointer's entering FLTK's windows gives the keyboard to, as it
+// gives it to a box of FLTK's.
+std::vector<::Window> dialogs;
+
+void dialogGone(::Window window) { dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), window), dialogs.end()); }
+
+bool fltks(::Window window) {
+  return std::find(hearing.fltkWindows.begin(), hearing.fltkWindows.end(), window) != hearing.fltkWindows.end();
+}
 
 void hearPointer(Display *d) {
   if (hearing.d) return;
@@ -47,7 +59,7 @@ void hearPointer(Display *d) {
   if (XGetWindowAttributes(d, root, &a)) hearing.rootMask = a.your_event_mask;
   XSelectInput(d, root, hearing.rootMask | LeaveWindowMask);
   for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) {
-    XSelectInput(d, fl_xid(w), LeaveWindowMask);
+    XSelectInput(d, fl_xid(w), EnterWindowMask | LeaveWindowMask);
     hearing.fltkWindows.push_back(fl_xid(w));
   }
 }
@@ -59,6 +71,7 @@ void stopHearing() {
   for (::Window window : hearing.fltkWindows) XSelectInput(hearing.d, window, NoEventMask);
   XFlush(hearing.d);
   hearing = Hearing{};
+  dialogs.clear();
 }
 
 void heard(Display *d, const XEvent &e) {
@@ -69,13 +82,17 @@ void heard(Display *d, const XEvent &e) {
       // GTK's own pop-ups (a list, a menu) take no keyboard from its dialog.
       if (e.xmap.override_redirect) return;
       hearPointer(d);
+      dialogGone(e.xmap.window);
+      dialogs.push_back(e.xmap.window);
       keyboardToShown(d, e.xmap.window);
       return;
     case UnmapNotify:
       foreignWindowGone(e.xunmap.window);
+      dialogGone(e.xunmap.window);
       return;
     case DestroyNotify:
       foreignWindowGone(e.xdestroywindow.window);
+      dialogGone(e.xdestroywindow.window);
       return;
     case ButtonPress: {
       const ::Window top = topLevelOf(d, e.xbutton.window);
@@ -84,6 +101,9 @@ void heard(Display *d, const XEvent &e) {
       keyboardToClicked(d, top, e.xbutton.time);
       return;
     }
+    case EnterNotify:
+      if (!dialogs.empty() && fltks(e.xcrossing.window)) keyboardToEntered(d, e.xcrossing, dialogs.back());
+      return;
     case LeaveNotify:
       pointerLeft(d, e.xcrossing);
       return;
@@ -95,7 +115,7 @@ void heard(Display *d, const XEvent &e) {
 int filter(void *xevent, void *, void *) {
   const XEvent &e = *(const XEvent *)xevent;
   if (e.type == MapNotify || e.type == UnmapNotify || e.type == DestroyNotify || e.type == ButtonPress ||
-      e.type == LeaveNotify) {
+      e.type == EnterNotify || e.type == LeaveNotify) {
     gtk->trapPush();
     heard(e.xany.display, e);
     gtk->trapPop();

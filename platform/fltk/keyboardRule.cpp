@@ -150,18 +150,12 @@ int dispatch(int event, Fl_Window *window) {
 // but the server tells it no focus change, and FLTK, which heard the keyboard go as it went back to
 // the pointer, drops them: the window takes the keyboard, as a click would, and X's focus coming
 // back hands it on to the control the user put it in. A menu or a tooltip takes none; while a
-// modal dialog is up the dialog takes it. `crossing.focus` tells whether the keys reach the window
-// at all: on no window or on another program's they do not, and nothing is asked of the server.
+// modal dialog is up the dialog takes it.
 void pointerEntered(const XCrossingEvent &crossing) {
-  if (!crossing.focus || crossing.detail == NotifyInferior || Fl::grab()) return;
+  if (Fl::grab()) return;
   Fl_Window *entered = fl_find(crossing.window);
   Fl_Window *target = Fl::modal() ? Fl::modal() : entered ? entered->top_window() : nullptr;
-  if (!target || !target->shown() || target->override()) return;
-  Display *d = fl_display;
-  const ::Window focus = focusOf(d);
-  if (!followsPointer(d, focus) || windowManagerRuns(d)) return;
-  // The crossing's time: one read late, after a newer owner took the keyboard, takes nothing.
-  if (pointerWithUs(d)) giveKeyboard(d, fl_xid(target), crossing.time, focus);
+  if (target && target->shown() && !target->override()) keyboardToEntered(fl_display, crossing, fl_xid(target));
 }
 
 // The X events FLTK reads, before it handles them: the pointer's leaving our windows and the root,
@@ -214,6 +208,16 @@ void keyboardBackTo(Display *d, ::Window owner) {
 void keyboardToClicked(Display *d, ::Window clicked, Time time) {
   const ::Window focus = focusOf(d);
   if (focus != clicked && !windowManagerRuns(d)) giveKeyboard(d, clicked, time, modeOf(d, focus));
+}
+
+// `crossing.focus` tells whether the keys reach the window entered at all: on no window or on
+// another program's they do not, and nothing is asked of the server.
+void keyboardToEntered(Display *d, const XCrossingEvent &crossing, ::Window taker) {
+  if (!crossing.focus || crossing.detail == NotifyInferior) return;
+  const ::Window focus = focusOf(d);
+  if (!followsPointer(d, focus) || windowManagerRuns(d)) return;
+  // The crossing's time: one read late, after a newer owner took the keyboard, takes nothing.
+  if (pointerWithUs(d)) giveKeyboard(d, taker, crossing.time, focus);
 }
 
 // Into a window of its own or onto the bare root the pointer takes nothing from the program: keys

@@ -33,6 +33,11 @@ void keyboardBackTo(Display *d, ::Window owner);
 // `time` is that of the click, so that a stale click takes nothing from a newer owner.
 void keyboardToClicked(Display *d, ::Window clicked, Time time);
 
+// The pointer entered one of the program's windows, as `crossing`, heard on connection `d`, tells:
+// where X's keys follow the pointer, `taker` (the window entered, or the dialog that is up) takes the
+// keyboard while the pointer is with the program.
+void keyboardToEntered(Display *d, const XCrossingEvent &crossing, ::Window taker);
+
 // The pointer left one of the program's windows, or the bare root for one of the root's children:
 // where it went into another program's window, a keyboard the program took from the pointer goes
 // back to it.

@@ -58,7 +58,7 @@ TEST_P(HiddenChooser, ComesBackWithTheMainWindow) {
   std::atomic<bool> shown{false}, hidden{false}, back{false}, mainBack{false};
   std::thread user([&] {
     const unsigned long chooser =
-        hiding.how == UNMAPPED_AS_IT_MAPS ? u.unmapAsItMaps(CHOOSER_TITLE) : u.waitForWindow(CHOOSER_TITLE);
+        hiding.how == UNMAPPED_AS_IT_MAPS ? u.unmapAsItMaps(CHOOSER_TITLE).window : u.waitForWindow(CHOOSER_TITLE);
     if (!chooser) return;
     shown = hidden = true;
     if (hiding.how != UNMAPPED_AS_IT_MAPS) {

@@ -8,9 +8,12 @@
 // click into the main window takes it from wherever it is; one taken from the pointer or the root
 // window goes back to it once the pointer enters another program's window, but not for the bare
 // root, and the pointer's coming back over the program takes it again, so that the keys reach the
-// edit the user clicked last. Where a window manager runs, as the marks it leaves on the display
-// tell, the program leaves the keyboard to it.
+// edit the user clicked last. The desktop's Save dialog (GTK's), which runs a loop of its own, takes
+// and gives back the keyboard in the same way. Where a window manager runs, as the marks it leaves
+// on the display tell, the program leaves the keyboard to it.
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -29,6 +32,7 @@ namespace {
 
 constexpr int FTP_PAGE = 5;
 constexpr const char *BOX_TITLE = "Question";
+constexpr const char *CHOOSER_TITLE = "Save As";
 constexpr UINT BOX_TYPE = MB_YESNOCANCEL | MB_ICONQUESTION;
 // A point of a box's text, right of its 40-pixel icon: 12 pixels of margin on either side of it.
 constexpr int TEXT_LEFT = 12 + 40 + 12 + 4, TEXT_TOP = 12 + 4;
@@ -38,11 +42,15 @@ enum Where { ROOT, NO_WINDOW, POINTER, OTHER_PROGRAM };
 enum Click { NO_CLICK, INTO_BOX, INTO_MAIN_WINDOW };
 // Where the pointer is as the box comes up.
 enum Pointer { AWAY, OVER_OTHER_PROGRAM };
+// The dialog that comes up: a box, or the desktop's Save dialog, which comes last, as FLTK keeps GTK
+// once it has loaded it.
+enum Dialog { BOX, DESKTOPS_CHOOSER };
 struct KeyboardBefore {
   const char *name;
   Where where;
   Click click;  // none: the box takes the keyboard as it comes up, or the pointer keeps it
   Pointer pointer;
+  Dialog dialog = BOX;
 };
 const KeyboardBefore befores[] = {
     {"the root window", ROOT, NO_CLICK, AWAY},
@@ -52,9 +60,17 @@ const KeyboardBefore befores[] = {
     {"another program's window, the main window clicked", OTHER_PROGRAM, INTO_MAIN_WINDOW, AWAY},
     {"the root window, the pointer over another program's window", ROOT, NO_CLICK, OVER_OTHER_PROGRAM},
     {"the pointer, which is over another program's window", POINTER, NO_CLICK, OVER_OTHER_PROGRAM},
+    {"the root window, the pointer over another program's window, GTK's chooser up", ROOT, NO_CLICK,
+     OVER_OTHER_PROGRAM, DESKTOPS_CHOOSER},
+    {"the pointer, which is over another program's window, GTK's chooser up", POINTER, NO_CLICK,
+     OVER_OTHER_PROGRAM, DESKTOPS_CHOOSER},
 };
 
 TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
+  // GTK notes each file saved among the user's recent ones: the test's go to its working folder.
+  const std::filesystem::path folder = std::filesystem::current_path();
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, true);
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
@@ -77,12 +93,16 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
     else user.pointInto(otherProgram);
     user.keysReached(otherProgram);
 
+    const bool chooser = before.dialog == DESKTOPS_CHOOSER;
+    const char *title = chooser ? CHOOSER_TITLE : BOX_TITLE;
     bool leftAlone = false, keyboardOnBox = false, keyToOtherProgram = false;
     std::atomic<bool> done{false};
     std::thread userAtBox([&] {
-      const unsigned long box = user.waitForWindow(BOX_TITLE);
+      const unsigned long box = user.waitForWindow(title);
       if (box && before.pointer == OVER_OTHER_PROGRAM) {
-        // The box looks for the keyboard as it comes up, before it is first drawn.
+        // The box looks for the keyboard as it comes up, before it is first drawn; GTK's chooser as
+        // its loop reads that it mapped, before it draws it.
+        user.waitForDrawing(box);
         user.steadyLook(box, 0, 0);
         leftAlone = user.focus() == focus[before.where];
         // "No" to the box, had it the keyboard.
@@ -91,8 +111,15 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
         // The pointer over the main window behind the box gives the box the keyboard.
         user.pointAt(mainWindow, barX, barY);
         keyboardOnBox = user.waitForFocus(box);
-        user.pointAt(box, TEXT_LEFT, TEXT_TOP);
-        user.strike(XK_Return);
+        if (!chooser) {
+          user.pointAt(box, TEXT_LEFT, TEXT_TOP);
+          user.strike(XK_Return);
+        } else if (keyboardOnBox) {
+          // Return at the keyboard saves under the name offered.
+          user.type(XK_Return);
+        } else {
+          user.pressKey(box, XK_Escape);
+        }
       } else if (box) {
         if (before.click != NO_CLICK) {
           user.steadyLook(box, 0, 0);
@@ -105,23 +132,33 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
         if (keyboardOnBox) user.type(XK_Return);
         else user.pressKey(box, XK_Escape);
       }
-      user.waitForNoWindow(BOX_TITLE);
+      user.waitForNoWindow(title);
       done = true;
     });
-    const int answer = MessageBoxA(main, "Exit without saving?", BOX_TITLE, BOX_TYPE);
+    // Return's answer: the box's Yes, the chooser's Save under the name it offers.
+    bool returned = false;
+    if (chooser) {
+      char path[MAX_PATH] = "list.txt";
+      returned = saveDialog(main, path) && std::string(path) == (folder / "list.txt").string();
+    } else {
+      returned = MessageBoxA(main, "Exit without saving?", BOX_TITLE, BOX_TYPE) == IDYES;
+    }
     EXPECT_TRUE(loopUntil([&] { return done.load(); }));
     userAtBox.join();
+    if (chooser) {
+      ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
+    }
     if (before.pointer == OVER_OTHER_PROGRAM) {
-      EXPECT_TRUE(leftAlone) << "the box took the keyboard from the pointer over another program's window";
+      EXPECT_TRUE(leftAlone) << "the dialog took the keyboard from the pointer over another program's window";
       EXPECT_TRUE(keyToOtherProgram) << "a key typed over another program's window did not reach it";
-      EXPECT_TRUE(keyboardOnBox) << "the pointer over the main window did not give the box the keyboard";
+      EXPECT_TRUE(keyboardOnBox) << "the pointer over the main window did not give the dialog the keyboard";
     } else {
       if (before.click != NO_CLICK) {
         EXPECT_TRUE(leftAlone) << "the box took the keyboard from another program's window";
       }
       EXPECT_TRUE(keyboardOnBox) << "the box did not get the keyboard";
     }
-    EXPECT_EQ(answer, IDYES) << "Return did not reach the box";
+    EXPECT_TRUE(returned) << "Return did not reach the dialog";
     // Nobody but the program gives the keyboard back, before the box's call returns; the pointer is
     // over the program or over no window.
     XSync(fl_display, False);

@@ -5,6 +5,8 @@
 // for the whole process, one that ends it at an error outside GDK's own trap; and so it is for an
 // error on GTK's connection, such as GTK's drawing into its chooser after another program destroyed
 // it. Those tests run in a process of their own, which an error could end.
+#include <dlfcn.h>
+
 #include <chrono>
 #include <future>
 #include <string>
@@ -25,6 +27,31 @@ namespace {
 
 constexpr int FTP_PAGE = 5;
 constexpr const char *CHOOSER_TITLE = "Save As";
+
+// GTK's dialogs that are left, shown or not: GTK keeps each until it is destroyed. -1 where GTK is
+// not loaded.
+int gtkDialogsLeft() {
+  struct List {
+    void *data;
+    List *next, *prev;
+  };
+  for (const char *gtk : {"libgtk-3.so.0", "libgtk-x11-2.0.so.0"}) {
+    void *library = dlopen(gtk, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) continue;
+    auto toplevels = (List * (*)()) dlsym(library, "gtk_window_list_toplevels");
+    auto freeList = (void (*)(List *))dlsym(library, "g_list_free");
+    auto dialogType = (unsigned long (*)())dlsym(library, "gtk_dialog_get_type");
+    auto isA = (int (*)(void *, unsigned long))dlsym(library, "g_type_check_instance_is_a");
+    dlclose(library);
+    if (!toplevels || !freeList || !dialogType || !isA) return -1;
+    int dialogs = 0;
+    List *windows = toplevels();
+    for (List *w = windows; w; w = w->next) dialogs += isA(w->data, dialogType()) ? 1 : 0;
+    freeList(windows);
+    return dialogs;
+  }
+  return -1;
+}
 
 class XErrors : public DisplayTest {
  protected:
@@ -110,7 +137,8 @@ TEST_F(XErrors, AWindowGoneBeforeTheProgramsRequestEndsNothingAfterTheDesktopsCh
   });
 }
 
-// The chooser is gone for the user, as if closed, and the main window is the user's again.
+// The chooser is gone for the user, as if closed, and for GTK, and the main window is the user's
+// again; the next chooser comes up and answers.
 TEST_F(XErrors, TheDesktopsChooserDestroyedByAnotherProgramEndsNothing) {
   inProcessOfItsOwn([&] {
     HWND main = nullptr;
@@ -121,7 +149,12 @@ TEST_F(XErrors, TheDesktopsChooserDestroyedByAnotherProgramEndsNothing) {
       u.steadyLook(chooser, 0, 0);
       u.destroy(chooser);
     });
+    EXPECT_EQ(gtkDialogsLeft(), 0) << "GTK kept the chooser destroyed";
     mainWindowAnswers(main, window);
+    desktopsChooser(main, [](xsession::RemoteUser &u, unsigned long chooser) {
+      u.pressKey(chooser, XK_Escape);
+      u.waitForNoWindow(CHOOSER_TITLE);
+    });
   });
 }
 

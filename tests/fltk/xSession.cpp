@@ -346,6 +346,17 @@ std::string RemoteUser::steadyLook(unsigned long window, int left, int top) {
   return before;
 }
 
+// Xvfb's screen of depth 24 holds a pixel in 32 bits.
+bool RemoteUser::waitForDrawing(unsigned long window) {
+  constexpr size_t PIXEL_BYTES = 4;
+  return waitFor([&] {
+    const std::string now = look(window, 0, 0);
+    for (size_t at = PIXEL_BYTES; at + PIXEL_BYTES <= now.size(); at += PIXEL_BYTES)
+      if (now.compare(at, PIXEL_BYTES, now, 0, PIXEL_BYTES) != 0) return true;
+    return false;
+  });
+}
+
 bool RemoteUser::waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before) {
   return waitFor([&] {
     const std::string now = look(window, left, top);
@@ -534,25 +545,33 @@ void RemoteUser::hearMaps() {
   XSync(d, False);
 }
 
-unsigned long RemoteUser::unmapAsItMaps(const std::string &title) {
+RemoteUser::Unmapped RemoteUser::unmapAsItMaps(const std::string &title, int times) {
   GoneWindowsIgnored ignored;
+  const Window root = DefaultRootWindow(d);
+  Unmapped unmapped;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
-  for (;;) {
-    for (XEvent e; XCheckTypedWindowEvent(d, DefaultRootWindow(d), MapNotify, &e);) {
-      char *name = nullptr;
-      const bool titled = XFetchName(d, e.xmap.window, &name) && name && title == name;
-      if (name) XFree(name);
-      if (!titled) continue;
-      XUnmapWindow(d, e.xmap.window);
-      XSelectInput(d, DefaultRootWindow(d), NoEventMask);
-      XSync(d, False);
-      return e.xmap.window;
+  while (unmapped.times < times) {
+    XEvent e;
+    if (XCheckTypedWindowEvent(d, root, MapNotify, &e)) {
+      if (!unmapped.window) {
+        char *name = nullptr;
+        if (XFetchName(d, e.xmap.window, &name) && name && title == name) unmapped.window = e.xmap.window;
+        if (name) XFree(name);
+      }
+      if (!unmapped.window || e.xmap.window != unmapped.window) continue;
+      XUnmapWindow(d, unmapped.window);
+      XFlush(d);
+      unmapped.times++;
+      continue;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     pollfd fd{ConnectionNumber(d), POLLIN, 0};
-    if (left.count() <= 0 || poll(&fd, 1, (int)left.count()) <= 0) return 0;
+    if (left.count() <= 0 || poll(&fd, 1, (int)left.count()) <= 0) break;
     XEventsQueued(d, QueuedAfterReading);
   }
+  XSelectInput(d, root, NoEventMask);
+  XSync(d, False);
+  return unmapped;
 }
 
 // The window's unmap is seen on this connection, not looked for in a moment that may come too late:

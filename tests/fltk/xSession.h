@@ -98,6 +98,9 @@ class RemoteUser {
   // The pixels of the window right of `left` and below `top`, as the user sees them, once they
   // hold still (the window is drawn); "" when there are none.
   std::string steadyLook(unsigned long window, int left, int top);
+  // Waits until the window shows something that its program drew: more than the one colour of a
+  // window not drawn yet. False when it did not.
+  bool waitForDrawing(unsigned long window);
   // Waits until the window right of `left` and below `top` looks other than `before`.
   bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
   // A press and release of the left button at a point of the window.
@@ -142,10 +145,16 @@ class RemoteUser {
   // What any program may do to another's window: it destroys it.
   void destroy(unsigned long window);
   // Another program that unmaps a top-level window titled `title` as soon as the server tells it the
-  // window mapped, before its own program may have looked at it: hears the maps from this call on,
-  // and unmapAsItMaps waits for the window; 0 when none came.
+  // window mapped, before its own program may have looked at it, and again at each of its maps, until
+  // it has unmapped it `times` times, and then leaves it alone: hears the maps from hearMaps on, and
+  // unmapAsItMaps waits for the window and its maps. It tells the window (0 when none came) and how
+  // often it unmapped it: fewer times than asked where the window did not map again.
+  struct Unmapped {
+    unsigned long window = 0;
+    int times = 0;
+  };
   void hearMaps();
-  unsigned long unmapAsItMaps(const std::string &title);
+  Unmapped unmapAsItMaps(const std::string &title, int times = 1);
   // Asks the window manager to minimise the window, as its frame's button does; true once the
   // window manager has unmapped it.
   bool askToMinimise(unsigned long window);

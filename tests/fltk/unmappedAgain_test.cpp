@@ -1,0 +1,86 @@
+// Where no window manager runs nothing but the program maps its windows: a dialog that another
+// program unmaps each time it maps, however often, is mapped again each time, and once left alone
+// it is on the screen and answers, a box, FLTK's own chooser and the desktop's (GTK's) alike. Were
+// it left hidden, the main window behind it would take nothing from the user.
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "displayTest.h"
+#include "platform/platform.h"
+// Xlib's macros (None, Status, ...) after every header that could use the names.
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+namespace {
+
+enum Kind { BOX, FLTKS_CHOOSER, DESKTOPS_CHOOSER };
+struct Dialog {
+  const char *name;
+  Kind kind;
+  const char *title;
+  unsigned long key;  // the key that answers it
+};
+const Dialog dialogs[] = {
+    {"AMessageBox", BOX, "Question", XK_Return},
+    {"FltksOwnChooser", FLTKS_CHOOSER, "Save As", XK_Escape},
+    {"TheDesktopsChooser", DESKTOPS_CHOOSER, "Save As", XK_Escape},
+};
+// How often the other program unmaps the dialog before it leaves it alone, and how often each is
+// tried: the program's map and the other's unmap race.
+const int unmapsInARow[] = {1, 5, 30};
+constexpr int TRIES = 5;
+
+void PrintTo(const Dialog &dialog, std::ostream *os) { *os << dialog.name; }
+
+class UnmappedAgainAndAgain : public DisplayTest, public ::testing::WithParamInterface<Dialog> {
+ protected:
+  // The dialog's answer to its key: the box's OK, the chooser's Cancel.
+  bool showAndAnswer(HWND main, const Dialog &dialog) {
+    if (dialog.kind == BOX) return MessageBoxA(main, "Saved.", dialog.title, MB_OK | MB_ICONINFORMATION) == IDOK;
+    char path[MAX_PATH] = "list.txt";
+    return !saveDialog(main, path);
+  }
+};
+
+TEST_P(UnmappedAgainAndAgain, ComesBackAndAnswers) {
+  const Dialog &dialog = GetParam();
+  // FLTK decides at its first chooser which it uses for good.
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, dialog.kind == DESKTOPS_CHOOSER);
+  HWND main = nullptr;
+  Fl_Window *window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  for (const int unmaps : unmapsInARow) {
+    for (int tried = 0; tried < TRIES; tried++) {
+      SCOPED_TRACE(std::to_string(unmaps) + " unmaps in a row, try " + std::to_string(tried + 1));
+      xsession::RemoteUser other(x.name());
+      ASSERT_TRUE(other.connected());
+      other.hearMaps();
+      xsession::RemoteUser::Unmapped unmapped;
+      bool back = false;
+      std::thread otherProgram([&] {
+        unmapped = other.unmapAsItMaps(dialog.title, unmaps);
+        if (!unmapped.window) return;
+        back = unmapped.times == unmaps && other.waitForWindow(dialog.title) == unmapped.window;
+        other.pressKey(unmapped.window, dialog.key);
+      });
+      const bool answered = showAndAnswer(main, dialog);
+      otherProgram.join();
+      ASSERT_NE(unmapped.window, 0u) << "no dialog came up";
+      ASSERT_EQ(unmapped.times, unmaps) << "the dialog stayed hidden while the other program waited for it";
+      EXPECT_TRUE(back) << "the dialog stayed hidden once left alone";
+      EXPECT_TRUE(answered) << "the dialog did not answer its key";
+      // A dialog left hidden leaves the program deaf: the rows after it would find it so.
+      ASSERT_FALSE(HasFailure());
+    }
+  }
+  EXPECT_EQ(gtkLoaded(), dialog.kind == DESKTOPS_CHOOSER) << "FLTK took another chooser than asked for";
+  DestroyWindow(main);
+  EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, UnmappedAgainAndAgain, ::testing::ValuesIn(dialogs),
+                         [](const ::testing::TestParamInfo<Dialog> &info) { return info.param.name; });
+
+}  // namespace
