@@ -78,6 +78,10 @@ start() {
   built=$(($(builds) - before))
 }
 
+# Whether the library $1 of the sources' build defines the function $2; nm's listing is read whole
+# before the match.
+defines() { [[ "$(nm --defined-only -C "build/sources/$1")" == *" T $2()"* ]]; }
+
 # A settings file kept in the tree, beside run.sh, which the working folder's Settings.ini links to.
 linked_settings() {
   mv "$copy/run/Settings.ini" "$copy/Settings.ini"
@@ -102,10 +106,10 @@ cases=(
   'a source file removed|rm core/new.cpp|builds'
   'a source file renamed|mv core/list.cpp core/lists.cpp|builds'
   'a source file moved out of the tree and linked back|mv core/lists.cpp "$work/outside/" && ln -s "$work/outside/lists.cpp" core/lists.cpp|builds'
-  'the linked source changed where it is|echo "int outside() { return 2; }" >> "$work/outside/lists.cpp"|builds||nm build/sources/libcore.a | grep -q outside'
+  'the linked source changed where it is|echo "int outside() { return 2; }" >> "$work/outside/lists.cpp"|builds||defines libcore.a outside'
   'a source folder moved out of the tree and linked back|mv ui "$work/outside/" && ln -s "$work/outside/ui" ui|builds'
-  'a source changed through the linked folder|echo "int outsideUi() { return 3; }" >> ui/main.cpp|builds||nm build/sources/libui.a | grep -q outsideUi'
-  'a source added to the linked folder where it is|echo "int added() { return 4; }" > "$work/outside/ui/added.cpp"|builds||nm build/sources/libui.a | grep -q added'
+  'a source changed through the linked folder|echo "int outsideUi() { return 3; }" >> ui/main.cpp|builds||defines libui.a outsideUi'
+  'a source added to the linked folder where it is|echo "int added() { return 4; }" > "$work/outside/ui/added.cpp"|builds||defines libui.a added'
   'links in a loop, named as sources|ln -s loop2.cpp core/loop1.cpp && ln -s loop1.cpp core/loop2.cpp|builds'
   'a link to the folder that holds it|ln -s .. core/up|builds'
   'a link in the linked folder to that folder|ln -s . ui/again|builds'
