@@ -30,6 +30,10 @@ nice scripts/packages.sh
 # as it was at the start of the last build that ended well, or the program is not there. The tree
 # is every file with its inode, size and time, and every folder with its inode: a folder's time
 # changes when the build or a run makes an entry that is no source, such as run/ in the top folder.
+# A link is itself, and what it leads to outside the tree (a source kept elsewhere and linked back,
+# or a folder of them) is taken as if it stood where the link is, so that a change there builds
+# too. A link into the tree or into a folder taken already, one that leads nowhere and one in a
+# loop of links are the link alone: no link makes the walk go round or fail.
 # What git keeps out of the sources (.gitignore: a name anywhere, or a path from the top) is what
 # the build and the runs make, and is left out, as are git's folder and the file the settings'
 # merge writes where run/Settings.ini links into the tree.
@@ -46,11 +50,41 @@ if [[ -L run/Settings.ini ]]; then
   settings="$(realpath -m --relative-to=. run/Settings.ini)"
   [[ "$settings" == ../* ]] || skip+=(-o -path "./$settings")
 fi
+links=build/.run-links
+# The places given, walked, and the links found, each with the type of what it leads to (N nowhere,
+# L a loop, ? what cannot be looked at), into $links.
+walk() {
+  find -H "$@" \( "${skip[@]}" \) -prune -o -type l -printf '%i %s %T@ %p\n' -fprintf "$links" '%Y%p\0' \
+    -o -type d -printf '%i %p/\n' -o -printf '%i %s %T@ %p\n' 2> /dev/null
+}
 # A walk that fails (a file gone between its listing and its look, such as an editor's temporary
 # one, or a folder that cannot be read) tells no state: the build runs and nothing is recorded, so
 # the next start looks again. Its complaint stays off the terminal: the start goes on all the same,
 # and the build tells of what it meets in the sources.
-tree_state() { find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type d -printf '%i %P/\n' -o -printf '%i %s %T@ %P\n' 2> /dev/null; }
+tree_state() {
+  local starts=(.) taken=() found=() leading=() places=() link i place
+  while ((${#starts[@]})); do
+    walk "${starts[@]}" || return
+    mapfile -d '' found < "$links"
+    leading=()
+    for link in "${found[@]}"; do
+      [[ "$link" == [NL?]* ]] || leading+=("${link:1}")
+    done
+    ((${#leading[@]})) || return 0
+    ((${#taken[@]})) || taken=("$(pwd -P)")
+    # Where each leads, in full, in place of the links.
+    realpath -ze -- "${leading[@]}" > "$links" 2> /dev/null || return
+    mapfile -d '' places < "$links"
+    starts=()
+    for i in "${!leading[@]}"; do
+      for place in "${taken[@]}"; do
+        [[ "${places[i]}/" == "${place%/}"/* ]] && continue 2
+      done
+      taken+=("${places[i]}")
+      starts+=("${leading[i]}")
+    done
+  done
+}
 if state="$(tree_state)"; then known=1; else known=0; fi
 if ((!known)) || [[ ! -e "$built" || ! -x build/ui/ostravell || "$state" != "$(< "$built")" ]]; then
   rm -f "$built"

@@ -8,6 +8,9 @@
 # with a build, and the next start looks again; find's complaint does not reach the terminal. An
 # editor's files beside a source (Emacs' lock, a link that points nowhere or a file, and vim's swap
 # file) and a link that points nowhere are no sources: the start builds and reaches the program.
+# A source, or a folder of them, kept outside the tree and linked back is a source where the link
+# is: its change there builds, and the library built holds the change; links in a loop, or to a
+# folder that holds them or back into the tree, are warm at the next start like any other file.
 #
 # The clone is a copy beside the built program whose build is a stand-in that notes each build and
 # builds a few source files, which stand for the sources, through the project's cmake/ov.cmake.
@@ -48,6 +51,8 @@ SOURCES
 # An older copy of a source, as a restore from a backup gives it back.
 printf '#include "core/list.h"\nint list() { return 0; }\n' > "$work/list.cpp"
 touch -d '2001-02-03 04:05:06 UTC' "$work/list.cpp"
+# Where sources kept out of the tree are.
+mkdir "$work/outside"
 
 # find as the test's PATH gives it: it fails once when $work/find-fails is there, having listed the
 # tree, as it does when an editor's temporary file goes between its listing and its look.
@@ -73,14 +78,18 @@ start() {
   built=$(($(builds) - before))
 }
 
+# Whether the library $1 of the sources' build defines the function $2; nm's listing is read whole
+# before the match.
+defines() { [[ "$(nm --defined-only -C "build/sources/$1")" == *" T $2()"* ]]; }
+
 # A settings file kept in the tree, beside run.sh, which the working folder's Settings.ini links to.
 linked_settings() {
   mv "$copy/run/Settings.ini" "$copy/Settings.ini"
   ln -s ../Settings.ini "$copy/run/Settings.ini"
 }
 
-# Each case: its name, the change, whether the start after it builds, and whether the start after
-# that does (warm unless given).
+# Each case: its name, the change, whether the start after it builds, whether the start after that
+# does (warm unless given), and what holds of the build after the first.
 cases=(
   'the first start of a fresh clone|:|builds'
   'a walk of the tree that fails|: > "$work/find-fails"|builds|builds'
@@ -96,6 +105,15 @@ cases=(
   'a source file added to a folder|: > core/new.cpp|builds'
   'a source file removed|rm core/new.cpp|builds'
   'a source file renamed|mv core/list.cpp core/lists.cpp|builds'
+  'a source file moved out of the tree and linked back|mv core/lists.cpp "$work/outside/" && ln -s "$work/outside/lists.cpp" core/lists.cpp|builds'
+  'the linked source changed where it is|echo "int outside() { return 2; }" >> "$work/outside/lists.cpp"|builds||defines libcore.a outside'
+  'a source folder moved out of the tree and linked back|mv ui "$work/outside/" && ln -s "$work/outside/ui" ui|builds'
+  'a source changed through the linked folder|echo "int outsideUi() { return 3; }" >> ui/main.cpp|builds||defines libui.a outsideUi'
+  'a source added to the linked folder where it is|echo "int added() { return 4; }" > "$work/outside/ui/added.cpp"|builds||defines libui.a added'
+  'links in a loop, named as sources|ln -s loop2.cpp core/loop1.cpp && ln -s loop1.cpp core/loop2.cpp|builds'
+  'a link to the folder that holds it|ln -s .. core/up|builds'
+  'a link in the linked folder to that folder|ln -s . ui/again|builds'
+  'a link in the linked folder back into the tree|ln -s "$copy/core" ui/core|builds'
   'a folder added|mkdir extra|builds'
   'a file of the top folder removed|rm README.md|builds'
   'the program gone|rm build/ui/ostravell|builds'
@@ -103,7 +121,7 @@ cases=(
 
 failed=0
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name change expected next <<< "$entry"
+  IFS='|' read -r name change expected next check <<< "$entry"
   (cd "$copy" && eval "$change")
   if ! start > "$work/step" 2>&1; then
     echo "$name: $(cat "$work/step")"; failed=1; continue
@@ -111,6 +129,7 @@ for entry in "${cases[@]}"; do
   want=0
   [[ "$expected" == builds ]] && want=1
   ((built == want)) || { echo "$name: the start after it ran $built builds, not $want"; failed=1; }
+  [[ -z "$check" ]] || (cd "$copy" && eval "$check") || { echo "$name: after its start, not so: $check"; failed=1; }
   # The start after one that built and knew the tree, or after a warm one, is warm; after one
   # that did not know it, it builds, and the one after that is warm.
   for then in $next warm; do
