@@ -42,8 +42,8 @@ Fetch fetchWhole(DbSession &s, unsigned columns, DbResult &out) {
   if (!res && mysql_field_count(s.conn) != 0) return Fetch::FAILED;
   if (!res && columns == 0) return Fetch::WHOLE;
   if (!res || columns == 0) {
-    if (res) mysql_free_result(res);
     shutdown(mysql_get_socket(s.conn), SHUT_RDWR);
+    if (res) mysql_free_result(res);
     return Fetch::STRAY;
   }
   Fetch end = mysql_num_fields(res) == columns ? Fetch::WHOLE : Fetch::OTHER_COLUMNS;
