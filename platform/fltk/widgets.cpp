@@ -189,8 +189,8 @@ void MainWindow::show() {
   }
   // FLTK reads a cursor from the desktop's theme on disk the first time it sets it (the busy one
   // some 100 KB, 3 to 8 ms) and keeps it for the process. Read here, with the window already on
-  // its way to the screen, the busy cursor no longer holds up the first job: its greying is a
-  // call to this thread, and the job's next call waited behind the reading.
+  // its way to the screen, the busy cursor no longer holds up the first job, whose greying is a
+  // call to this thread that the job waits for: the job's thread waited behind the reading.
   cursor(FL_CURSOR_WAIT);
   cursor(busyShown ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);
 }
