@@ -26,12 +26,14 @@ void endReadying() {
   readying.notify_all();
 }
 
-void readyHeap(size_t bytes) {
-  if (void *block = std::malloc(bytes)) {
-    readyPages(block, bytes);
-    std::free(block);
-  }
+void readyHeap(size_t bytes, void (*then)()) {
+  if (heapKeeps)
+    if (void *block = std::malloc(bytes)) {
+      readyPages(block, bytes);
+      std::free(block);
+    }
   endReadying();
+  if (then) then();
 }
 
 }  // namespace
@@ -43,12 +45,12 @@ void keepFreedMemory() {
   heapKeeps = true;
 }
 
-void readyHeapMeanwhile(size_t bytes) {
-  if (!heapKeeps) return;
+void readyHeapMeanwhile(size_t bytes, void (*then)()) {
+  if (!heapKeeps && !then) return;
   // Begun here, before the thread exists, so that a job started at once already waits.
   readying = 1;
   try {
-    std::thread(readyHeap, bytes).detach();
+    std::thread(readyHeap, bytes, then).detach();
   } catch (const std::system_error &) {
     endReadying();
   }

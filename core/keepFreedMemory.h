@@ -16,7 +16,9 @@ void keepFreedMemory();
 
 // Grows the heap by BYTES of pages in memory, zeroed and writable, on a thread of its own, and
 // gives them back to it, where they wait for the first job. A job that waitForReadyHeap()
-// meanwhile waits for the end. Nothing where the heap does not keep what it is given back.
-void readyHeapMeanwhile(size_t bytes);
-// Returns once the readying begun has ended; at once when none began.
+// meanwhile waits for the end. THEN, when given, runs next on the same thread, which the wait
+// does not cover: what a job needs later gets ready behind what it waits for, not beside it.
+// Nothing where the heap does not keep what it is given back, THEN aside.
+void readyHeapMeanwhile(size_t bytes, void (*then)() = nullptr);
+// Returns once the readying of the heap begun has ended; at once when none began.
 void waitForReadyHeap();

@@ -22,10 +22,12 @@ struct TableBytes {
   size_t size;
 };
 
-// Every table the download fills; the channel table makes up nearly all of their size.
-const TableBytes DOWNLOAD_TABLES[] = {{&chDB, sizeof chDB}, {&chFavDB, sizeof chFavDB}, {&tpDB, sizeof tpDB},
-                                      {&AllTpDB, sizeof AllTpDB}, {&satDB, sizeof satDB},
-                                      {&AllSatDB, sizeof AllSatDB}, {&favDB, sizeof favDB}};
+// Every table the download fills, in the order it begins to write them; the channel table makes
+// up nearly all of their size.
+const TableBytes DOWNLOAD_TABLES[] = {{&AllSatDB, sizeof AllSatDB}, {&AllTpDB, sizeof AllTpDB},
+                                      {&satDB, sizeof satDB},       {&tpDB, sizeof tpDB},
+                                      {&chDB, sizeof chDB},         {&chFavDB, sizeof chFavDB},
+                                      {&favDB, sizeof favDB}};
 
 }  // namespace
 

@@ -189,7 +189,7 @@ extern T_Report Report;
 // Has the system give the download's tables their pages now, zeroed and writable, so that the
 // first download does not wait for tens of megabytes of them page by page; a later one finds
 // them so anyway. Nothing of the tables' bytes changes, so a download that runs meanwhile keeps
-// what it writes. Takes milliseconds: for a thread of its own at the start.
+// what it writes. Takes milliseconds: for the start's readying thread, after the heap.
 void readyListTables();
 
 // The dummy TV channel that separates bouquets; filled as the download and the tree editor make it.

@@ -10,7 +10,6 @@
 #include "core/copyText.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
-#include "core/widget.h"
 #include "download/clauses.h"
 #include "download/download.h"
 #include "download/downloadJob.h"
@@ -251,7 +250,8 @@ void readMemberships(DownloadJob &j, const std::vector<T_dbSatItem> &sats) {
 DWORD WINAPI DownloadDataCh(LPVOID param) {
   DownloadJob j(param);
   if (!startJob(j)) return dbFailExit(j.s);
-  onWindowThread(j.w(), [&j] { showCounters(j); });
+  // Handed to the window without waiting, as every later label: the job connects meanwhile.
+  showCounters(j);
   if (!connectJob(j)) return dbFailExit(j.s);
   bool cut;
   const std::vector<T_dbSatItem> sats = listSatellites(j, cut);

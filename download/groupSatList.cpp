@@ -8,7 +8,6 @@
 #include "core/formatText.h"
 #include "core/lang.h"
 #include "core/reportLabels.h"
-#include "core/widget.h"
 #include "download/clauses.h"
 
 namespace {
@@ -185,7 +184,8 @@ DWORD runGroupListJob(LPVOID param, const GroupListType &type) {
   DownloadJob j(param);
   GroupPass pass;
   if (!startJob(j) || !pass.init(j)) return dbFailExit(j.s);
-  onWindowThread(j.w(), [&j] { showStartLabels(j); });
+  // Handed to the window without waiting, as every later label: the job connects meanwhile.
+  showStartLabels(j);
   if (!connectJob(j)) return dbFailExit(j.s);
   readAllSatTp(j, false);
   readChannelPass(j, pass, type);

@@ -77,17 +77,13 @@ void fixPaths() {
 
 void failBox(const char *text) { MessageBox(nullptr, text, ERROR_CAPTION, MB_OK | MB_ICONERROR); }
 
-DWORD WINAPI readyTables(LPVOID) {
-  readyListTables();
-  return 0;
-}
-
-// The download's tables and the heap it takes its memory from get their pages while the user
-// looks at the window, off its thread, so that the first download does not wait for them. Nobody
-// waits for the tables' thread; a download waits for the heap's, which ends first.
+// The heap a download takes its memory from, then the download's tables, get their pages while
+// the user looks at the window, off its thread, so that the first download does not wait for
+// them. One thread, the heap first: a download clicked meanwhile waits for the heap alone, which
+// no readying of tables it writes only later shares the processor with, and the tables come
+// ready in the order it writes them.
 void readyTablesMeanwhile() {
-  readyHeapMeanwhile(DOWNLOAD_HEAP_BYTES);
-  if (HANDLE thread = CreateThread(nullptr, 0, readyTables, nullptr, 0, nullptr)) CloseHandle(thread);
+  readyHeapMeanwhile(DOWNLOAD_HEAP_BYTES, readyListTables);
   dbLibraryStartMeanwhile();
 }
 

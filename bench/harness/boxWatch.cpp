@@ -31,7 +31,7 @@ struct BoxWatch::State {
       XEvent e;
       XNextEvent(display, &e);
       if (e.type != MapNotify || e.xmap.override_redirect) continue;
-      Mapped m{std::chrono::steady_clock::now(), "", false, e.xmap.window};
+      Mapped m{std::chrono::steady_clock::now(), "", false, e.xmap.window, threadMinorFaults()};
       Window owner = 0;
       m.box = XGetTransientForHint(display, e.xmap.window, &owner) != 0;
       char *name = nullptr;

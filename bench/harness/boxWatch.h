@@ -4,6 +4,7 @@
 // which presses its default button.
 #pragma once
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ struct Mapped {
   std::string title;
   bool box;
   unsigned long window;  // its X window
+  // The minor page faults of each thread of this process by its id, read as the map was seen,
+  // before a box is answered: a job's thread still waits in its box.
+  std::map<long, long> threadFaults;
 };
 
 class BoxWatch {

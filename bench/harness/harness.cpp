@@ -218,22 +218,35 @@ long minorFaults() {
   return r.ru_minflt;
 }
 
+// The minor page faults of the threads that the click started, from their start to the closing
+// box's map, read as the box mapped; the threads that ran before the click (the window's, the
+// readying's) are not counted.
+long clickThreadsFaults(const std::map<long, long> &beforeClick, const Mapped &box) {
+  long faults = 0;
+  for (const auto &[thread, count] : box.threadFaults)
+    if (!beforeClick.count(thread)) faults += count;
+  return faults;
+}
+
 // In the process of one run: "Download Data" clicked as soon as the window maps, then twice more,
 // each after a glance; prints the seconds of the first and the third, click to closing box, the
-// process's minor page faults and its CPU seconds during each, and ends the process.
+// minor page faults of the job's thread, its CPU seconds and the process's minor page faults
+// during each, and ends the process.
 [[noreturn]] void printFirstAndThird(ProgramWindow &window, const BoxWatch &boxes) {
   window.untilMapped(boxes);
   Timing time[DOWNLOADS_IN_PROCESS];
-  long faults[DOWNLOADS_IN_PROCESS];
+  long jobFaults[DOWNLOADS_IN_PROCESS], processFaults[DOWNLOADS_IN_PROCESS];
   for (int i = 0; i < DOWNLOADS_IN_PROCESS; ++i) {
     if (i > 0) window.glance();
     const long before = minorFaults();
+    const std::map<long, long> threadsBefore = threadMinorFaults();
     time[i] = clickTimed(window, Widget.hDownload, boxes);
-    faults[i] = minorFaults() - before;
+    processFaults[i] = minorFaults() - before;
+    jobFaults[i] = clickThreadsFaults(threadsBefore, boxes.last());
   }
   const int last = DOWNLOADS_IN_PROCESS - 1;
-  std::printf("%.6f %.6f %ld %ld %.6f %.6f\n", time[0].seconds, time[last].seconds, faults[0], faults[last],
-              time[0].cpuSeconds, time[last].cpuSeconds);
+  std::printf("%.6f %.6f %ld %ld %.6f %.6f %ld %ld\n", time[0].seconds, time[last].seconds, jobFaults[0],
+              jobFaults[last], time[0].cpuSeconds, time[last].cpuSeconds, processFaults[0], processFaults[last]);
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -401,12 +414,13 @@ int firstDownloadBench(int argc, char **argv) {
     std::printf("%d rounds, the list types in turn: the program, a fresh process with its window on Xvfb, \"Download "
                 "Data\" clicked as soon as the window maps, then twice more, each after a look at the window; the "
                 "first and the third from the click to the closing box, in wall time and in the CPU time of the "
-                "process, with its minor page faults during each\n",
+                "process, with the minor page faults of the job's thread and of the process during each\n",
                 rounds);
     const int lists[] = {LIST_BOU_AS_CH, LIST_BOU_AS_SAT, LIST_FAV_AS_SAT};
     struct Figures {
       fs::path work;
-      std::vector<double> first, third, ratio, cpuFirst, cpuThird, cpuRatio, firstFaults, thirdFaults;
+      std::vector<double> first, third, ratio, cpuFirst, cpuThird, cpuRatio, firstFaults, thirdFaults,
+          firstProcessFaults, thirdProcessFaults;
     };
     std::vector<Figures> figures;
     for (int list : lists) {
@@ -419,9 +433,10 @@ int firstDownloadBench(int argc, char **argv) {
     for (int r = 0; r < rounds; ++r) {
       for (Figures &f : figures) {
         const Finished done = runProcess({"/proc/self/exe", PROGRAM_RUN, f.work, FIRST_AND_LATER});
-        double first = -1, third = -1, firstFaults = -1, thirdFaults = -1, cpuFirst = -1, cpuThird = -1;
+        double first = -1, third = -1, firstFaults = -1, thirdFaults = -1, cpuFirst = -1, cpuThird = -1,
+               firstProcessFaults = -1, thirdProcessFaults = -1;
         std::istringstream(done.out.substr(done.out.rfind('\n', done.out.size() - 2) + 1)) >> first >> third >>
-            firstFaults >> thirdFaults >> cpuFirst >> cpuThird;
+            firstFaults >> thirdFaults >> cpuFirst >> cpuThird >> firstProcessFaults >> thirdProcessFaults;
         if (first <= 0 || third <= 0 || cpuFirst <= 0 || cpuThird <= 0) throw Failure("the program timed no download");
         f.first.push_back(1000 * first);
         f.third.push_back(1000 * third);
@@ -431,6 +446,8 @@ int firstDownloadBench(int argc, char **argv) {
         f.cpuRatio.push_back(cpuFirst / cpuThird);
         f.firstFaults.push_back(firstFaults);
         f.thirdFaults.push_back(thirdFaults);
+        f.firstProcessFaults.push_back(firstProcessFaults);
+        f.thirdProcessFaults.push_back(thirdProcessFaults);
       }
       loads.push_back(loadAverage());
     }
@@ -441,9 +458,12 @@ int firstDownloadBench(int argc, char **argv) {
       const Figures &f = figures[l];
       const double ratio = median(f.ratio);
       std::printf("%s (%s), %s:\n", data.name, data.file, LIST_NAMES[lists[l]]);
-      std::printf("  first %.1f ms %s, third %.1f ms %s, medians of %d; minor page faults %.0f and %.0f (medians)\n",
-                  median(f.first), spread(f.first, 1).c_str(), median(f.third), spread(f.third, 1).c_str(), rounds,
-                  median(f.firstFaults), median(f.thirdFaults));
+      std::printf("  first %.1f ms %s, third %.1f ms %s, medians of %d\n", median(f.first), spread(f.first, 1).c_str(),
+                  median(f.third), spread(f.third, 1).c_str(), rounds);
+      std::printf("  minor page faults of the job's thread, to the closing box: first %.0f %s, third %.0f %s; of the "
+                  "whole process (the readying's threads too), click to the job's end: %.0f and %.0f; medians\n",
+                  median(f.firstFaults), spread(f.firstFaults, 0).c_str(), median(f.thirdFaults),
+                  spread(f.thirdFaults, 0).c_str(), median(f.firstProcessFaults), median(f.thirdProcessFaults));
       std::printf("  CPU time of the process: first %.1f ms %s, third %.1f ms %s, medians\n", median(f.cpuFirst),
                   spread(f.cpuFirst, 1).c_str(), median(f.cpuThird), spread(f.cpuThird, 1).c_str());
       std::printf("  ratio first / third: %.2f, the median of the processes %s, goal at most %.2f %s: %s; in CPU time "

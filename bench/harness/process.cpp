@@ -10,6 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 extern char **environ;
 
@@ -64,6 +67,22 @@ double processCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+std::map<long, long> threadMinorFaults() {
+  std::map<long, long> faults;
+  std::error_code ec;
+  for (const auto &task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;  // a thread that ended meanwhile
+    // The name in parentheses may hold spaces; minflt is the 8th field after it.
+    std::istringstream after(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int i = 0; i < 8; ++i) after >> field;
+    faults[std::stol(task.path().filename().string())] = std::stol(field);
+  }
+  return faults;
 }
 
 double median(std::vector<double> values) {

@@ -1,5 +1,6 @@
 // Processes of the benchmarks: every run the figures compare is a whole process of its own.
 #pragma once
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ std::string sh(const std::string &command);
 double loadAverage();
 // The CPU time of this process so far, every thread of it.
 double processCpuSeconds();
+// The minor page faults of each thread of this process so far, by its id (/proc/self/task).
+std::map<long, long> threadMinorFaults();
 
 double median(std::vector<double> values);
 // The spread of VALUES, none empty, as "(lowest to highest)" with DIGITS decimals.

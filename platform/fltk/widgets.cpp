@@ -182,9 +182,17 @@ int MainWindow::handle(int event) {
 // A window manager reads the frame's functions when it maps the window: they are on it before.
 void MainWindow::show() {
   if (shown()) return Fl_Double_Window::show();
-  WindowManagerHeld held;
-  Fl_Double_Window::show();
-  markFrame(*this, styleOf(hwnd));
+  {
+    WindowManagerHeld held;
+    Fl_Double_Window::show();
+    markFrame(*this, styleOf(hwnd));
+  }
+  // FLTK reads a cursor from the desktop's theme on disk the first time it sets it (the busy one
+  // some 100 KB, 3 to 8 ms) and keeps it for the process. Read here, with the window already on
+  // its way to the screen, the busy cursor no longer holds up the first job, whose greying is a
+  // call to this thread that the job waits for: the job's thread waited behind the reading.
+  cursor(FL_CURSOR_WAIT);
+  cursor(busyShown ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);
 }
 
 void MainWindow::update() {

@@ -1,7 +1,9 @@
 // The first download in a process takes its working memory from pages the start made ready, also
-// when it is clicked as soon as the window came up: a process of its own, started as the program
-// starts (tests/download/freshProcess), since a thread of a process that ran other tests may be
-// handed memory they left.
+// when it is clicked as soon as the window came up, without waiting for the readying of the
+// tables it writes later; and once those are ready its thread writes them without a page fault of
+// its own (the system's count of the thread's faults): a process of its own, started as the
+// program starts (tests/download/freshProcess), since a thread of a process that ran other tests
+// may be handed memory they left.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
