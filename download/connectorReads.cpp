@@ -4,6 +4,7 @@
 #include <mariadb_version.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <zlib.h>
 
 // The layout of the connector's TLS session, which takes its byte type from the connector's own
 // build, then that of its connection.
@@ -75,7 +76,23 @@ bool tlsReadReached(MYSQL *conn) {
   return library.substr(0, library.find(' ')) == TLS_LIBRARY_READ;
 }
 
+using Inflate = int (*)(Bytef *, uLongf *, const Bytef *, uLong);
+Inflate zlibUncompress() {
+  static const Inflate uncompress = reinterpret_cast<Inflate>(dlsym(RTLD_NEXT, "uncompress"));
+  return uncompress;
+}
+
 }  // namespace
+
+// zlib's inflate of a whole buffer, as the connector calls it for each compressed packet of a
+// reply that went compressed, before it takes the packets it brings: on a routed connection they
+// are followed by its bound, which refuses them as the connector's inflate failing. Any other
+// call is zlib's own.
+extern "C" int uncompress(Bytef *dest, uLongf *destLen, const Bytef *source, uLong sourceLen) {
+  const int rc = zlibUncompress()(dest, destLen, source, sourceLen);
+  if (rc != Z_OK || !route.bound) return rc;
+  return route.bound->inflated(dest, *destLen) ? Z_OK : Z_DATA_ERROR;
+}
 
 // The TLS library's read as the connector calls it: the decrypted bytes of a routed connection go
 // through its bound, any other read is the library's own.

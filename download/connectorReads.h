@@ -7,7 +7,9 @@
 // versions: with a connector of another major or minor version than the one the program was
 // built against, nothing is routed and the connector reads as its own. The same holds for an
 // encrypted connection whose connector decrypts with another TLS library than OpenSSL: its reads
-// never pass SSL_read. A plain connection is routed whatever the TLS library.
+// never pass SSL_read. A plain connection is routed whatever the TLS library. On the compressed
+// protocol the connector's inflate of each compressed packet, zlib's uncompress, is routed too:
+// what it brings is followed as it comes out, not inflated a second time.
 #pragma once
 #include <mysql.h>
 

@@ -12,8 +12,6 @@ namespace {
 // A compressed packet's head: the length of its body on the wire, its sequence number, and the
 // length of the body inflated (0 when it went as it is).
 constexpr size_t COMPRESSED_HEAD = 7;
-// What is inflated at a time of a body that is followed.
-constexpr size_t INFLATE_CHUNK = 4096;
 
 size_t length3(const unsigned char *p) { return p[0] | p[1] << 8 | p[2] << 16; }
 
@@ -23,10 +21,7 @@ ReplyBound::ReplyBound(MYSQL *conn) : conn_(conn), compressed_(conn->net.compres
   counting_ = routeReads(conn, this);
 }
 
-ReplyBound::~ReplyBound() {
-  endRoute(this);
-  endBody();
-}
+ReplyBound::~ReplyBound() { endRoute(this); }
 
 bool ReplyBound::statement(unsigned columns) {
   header_ = true;
@@ -38,13 +33,14 @@ bool ReplyBound::statement(unsigned columns) {
   // with the compressed packet that holds its end.
   const MARIADB_PVIO *pvio = conn_->net.pvio;
   const bool held = (pvio && pvio->cache && pvio->cache_pos < pvio->cache + pvio->cache_size) ||
-                    conn_->net.remain_in_buf > 0 || headHave_ > 0 || bodyLeft_ > 0;
+                    conn_->net.remain_in_buf > 0 || headHave_ > 0 || bodyLeft_ > 0 || !toFollow_.empty();
   if (held) refusal_ = STRAY;
   return !held;
 }
 
 void ReplyBound::replyComes() {
   replyAwaited_ = false;
+  toFollow_.clear();
   // The server numbers its reply on from the last packet the statement went in; on the
   // compressed protocol both the compressed packets and the packets they bring go on from the
   // statement's last compressed packet. The connector counts what it writes in the same two
@@ -89,9 +85,8 @@ bool ReplyBound::takeCompressed(const unsigned char *bytes, size_t n) {
   while (n > 0) {
     if (bodyLeft_ > 0) {
       const size_t take = std::min(n, bodyLeft_);
-      if (!followBody(bytes, take)) return false;
+      if (body_ == AS_IS && !followAsIs(bytes, take)) return false;
       bodyLeft_ -= take, bytes += take, n -= take;
-      if (bodyLeft_ == 0) endBody();
       continue;
     }
     head_[headHave_++] = *bytes++;
@@ -105,33 +100,27 @@ bool ReplyBound::takeCompressed(const unsigned char *bytes, size_t n) {
     const size_t inflated = length3(head_ + 4);
     // What a packet brings counts as soon as its head has come, before the connector inflates it.
     if (header_ && !count(inflated ? inflated : bodyLeft_)) return false;
-    if (bodyLeft_ > 0 && following)
-      body_ = !inflated ? AS_IS : inflateInit(&inflate_) == Z_OK ? INFLATED : UNFOLLOWED;
+    body_ = bodyLeft_ == 0 || !following ? UNFOLLOWED : inflated ? INFLATED : AS_IS;
+    if (body_ == INFLATED) toFollow_.push_back(Pending{true, {}});
   }
   return true;
 }
 
-bool ReplyBound::followBody(const unsigned char *bytes, size_t n) {
-  if (body_ == UNFOLLOWED || reply_.state() != ReplyPackets::COMING) return true;
-  if (body_ == AS_IS) return followed(reply_.follow(bytes, n));
-  unsigned char out[INFLATE_CHUNK];
-  inflate_.next_in = const_cast<unsigned char *>(bytes);
-  inflate_.avail_in = static_cast<uInt>(n);
-  ReplyPackets::State s = ReplyPackets::COMING;
-  int rc = Z_OK;
-  // Until the input is used up and no output waits, or the reply is decided.
-  while (s == ReplyPackets::COMING && rc == Z_OK && (inflate_.avail_in > 0 || inflate_.avail_out == 0)) {
-    inflate_.next_out = out;
-    inflate_.avail_out = sizeof out;
-    rc = inflate(&inflate_, Z_NO_FLUSH);
-    s = reply_.follow(out, sizeof out - inflate_.avail_out);
-  }
-  // A body that does not inflate the connector cannot inflate either: it fails on its own.
-  if (rc != Z_OK && rc != Z_BUF_ERROR) endBody();
-  return followed(s);
+bool ReplyBound::followAsIs(const unsigned char *bytes, size_t n) {
+  if (toFollow_.empty()) return followed(reply_.follow(bytes, n));
+  if (toFollow_.back().inflated) toFollow_.push_back(Pending{false, {}});
+  toFollow_.back().bytes.append(reinterpret_cast<const char *>(bytes), n);
+  return true;
 }
 
-void ReplyBound::endBody() {
-  if (body_ == INFLATED) inflateEnd(&inflate_);
-  body_ = UNFOLLOWED;
+bool ReplyBound::inflated(const unsigned char *bytes, size_t n) {
+  if (refusal_ != NONE) return false;
+  if (toFollow_.empty() || !toFollow_.front().inflated) return true;
+  toFollow_.pop_front();
+  bool whole = followed(reply_.follow(bytes, n));
+  for (; whole && !toFollow_.empty() && !toFollow_.front().inflated; toFollow_.pop_front()) {
+    const std::string &asIs = toFollow_.front().bytes;
+    whole = followed(reply_.follow(reinterpret_cast<const unsigned char *>(asIs.data()), asIs.size()));
+  }
+  return whole;
 }

@@ -8,16 +8,18 @@
 // reply that is not the statement's at all, or a packet of it out of its order (ReplyPackets), or
 // a header past the bound, is refused, and the connector ends the connection having kept no more
 // than that. The rows that follow are bounded as they are held (HeldRows), so that the whole
-// reply is, and followed to the reply's end as they come: on the compressed protocol each
-// compressed packet is inflated a second time for it. With a connector other than the one the
+// reply is, and followed to the reply's end as they come: on the compressed protocol as the
+// connector inflates each compressed packet, before it takes the packets it brings. With a
+// connector other than the one the
 // program was built against, whose reads it cannot reach, only the rows are bounded, a header of
 // other columns, or a reply without a result set to a statement of columns, is refused once the
 // connector has read it, and a reply's numbers, its rows' too, are not looked at.
 #pragma once
 #include <mysql.h>
-#include <zlib.h>
 
 #include <cstddef>
+#include <deque>
+#include <string>
 
 #include "download/heldRows.h"
 #include "download/replyPackets.h"
@@ -60,6 +62,9 @@ class ReplyBound {
   // The connector's read of at most LENGTH bytes into BUFFER from SOURCE, within the bound; as
   // the connector's own read: -1 (with errno) when refused.
   long read(Source source, void *from, unsigned char *buffer, size_t length);
+  // The connector inflated the next compressed packet it read into the N BYTES it brings, which
+  // it takes next: false when the reply is refused.
+  bool inflated(const unsigned char *bytes, size_t n);
 
  private:
   // The reply's first read: the statement has gone, and the numbers its reply starts with follow
@@ -67,13 +72,13 @@ class ReplyBound {
   void replyComes();
   // Follows the bytes that just came; false once the reply is refused.
   bool take(const unsigned char *bytes, size_t n);
-  // With compression: the bytes of the compressed packets, whose bodies are inflated while the
-  // reply comes, and whose size counts, while its header comes, as soon as their head has come.
+  // With compression: the bytes of the compressed packets, whose bodies are followed while the
+  // reply comes (as they are, or as the connector inflates them), and whose size counts, while
+  // its header comes, as soon as their head has come.
   bool takeCompressed(const unsigned char *bytes, size_t n);
-  // Follows a compressed packet's body while the reply comes.
-  bool followBody(const unsigned char *bytes, size_t n);
+  // Follows the body of a compressed packet that went as it is, in its turn among the packets.
+  bool followAsIs(const unsigned char *bytes, size_t n);
   bool followed(ReplyPackets::State s);
-  void endBody();
   // Counts N bytes of the header; false past the bound.
   bool count(size_t n);
   // With compression, a read while the header comes ends where the packet it reads ends: what
@@ -93,9 +98,17 @@ class ReplyBound {
   size_t headerBytes_ = 0;
   ReplyPackets reply_;
   // Where the compressed stream stands: the bytes of a packet's head read so far, those of its
-  // body still to come, and how the body is followed: not at all, as it is, or inflated.
+  // body still to come, and how the body is followed: not at all, as it is, or as the connector
+  // inflates it.
   unsigned char head_[7] = {};
   size_t headHave_ = 0, bodyLeft_ = 0;
   enum Body { UNFOLLOWED, AS_IS, INFLATED } body_ = UNFOLLOWED;
-  z_stream inflate_{};
+  // What came and is still to be followed, in its order: a compressed packet the connector has
+  // yet to inflate, and the bodies that went as they are behind it. The connector reads ahead of
+  // its inflating.
+  struct Pending {
+    bool inflated;
+    std::string bytes;
+  };
+  std::deque<Pending> toFollow_;
 };

@@ -153,11 +153,20 @@ Spoiled spoil(ReplyProxy::Fault fault, const ServerReply &reply) {
   return out;
 }
 
-// PACKETS as they go to the client: as they are, or in a compressed packet numbered NUMBER.
+// PACKETS as they go to the client: as they are, or in a compressed packet numbered NUMBER, its
+// body deflated as a server deflates all but the shortest.
 std::string framed(const std::vector<std::string> &packets, bool compressed, unsigned char number) {
+  constexpr size_t DEFLATED_MIN = 50;
   std::string bytes;
   for (const std::string &p : packets) bytes += p;
-  return compressed && !bytes.empty() ? compressedPacket(number, bytes) : bytes;
+  if (!compressed || bytes.empty()) return bytes;
+  if (bytes.size() < DEFLATED_MIN) return compressedPacket(number, bytes);
+  uLongf size = compressBound(bytes.size());
+  std::string body(size, '\0');
+  compress2(reinterpret_cast<Bytef *>(body.data()), &size, reinterpret_cast<const Bytef *>(bytes.data()), bytes.size(),
+            Z_DEFAULT_COMPRESSION);
+  body.resize(size);
+  return length3(body.size()) + char(number) + length3(bytes.size()) + body;
 }
 
 // Waits FOR, or until STOP is readable; false then.

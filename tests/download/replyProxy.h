@@ -22,7 +22,7 @@ class ReplyProxy {
     FIRST_PACKET_RENUMBERED,  // inside the compressed packet that brings it, on the compressed protocol
     FIRST_FRAME_RENUMBERED,   // the compressed protocol's: the compressed packet, not what it brings
     // The reply gathered whole, then passed on so (on the compressed protocol each part in a
-    // compressed packet of its own, numbered on from the reply's first):
+    // compressed packet of its own, deflated, numbered on from the reply's first):
     END_AFTER_HEADER,      // an end marker just after its header; its rows and end marker follow, numbered on
     COPY_BEFORE,           // before it, a copy of its header and an end marker, numbered as it is
     COPY_WITH_ROW_BEFORE,  // the same, with a row of a 9 in each column before the end marker
