@@ -235,7 +235,9 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
     const bool saved = saveDialog(main, path);
     userAtDialog.join();
     ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
-    if (c.keyboard != ON_MAIN_WINDOW) EXPECT_TRUE(leftAlone) << "the dialog took the keyboard as it came up";
+    if (c.keyboard != ON_MAIN_WINDOW) {
+      EXPECT_TRUE(leftAlone) << "the dialog took the keyboard as it came up";
+    }
     if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) {
       EXPECT_TRUE(pointerSeen.keyToOtherProgram) << "a key typed over another program's window did not reach it";
       EXPECT_TRUE(pointerSeen.backToPointer) << "the keyboard did not go back to the pointer";
