@@ -166,8 +166,9 @@ struct PointerSeen {
 // into the dialog takes it once more.
 void pointerOverOtherProgram(xsession::RemoteUser &u, unsigned long dialog, unsigned long otherProgram,
                              PointerSeen &seen) {
-  // The dialog looks for the keyboard as it maps, before it is first drawn.
-  u.steadyLook(dialog, 0, 0);
+  // The program looks for the keyboard for the dialog as GTK's loop reads that it mapped, before
+  // GTK draws it.
+  u.waitForDrawing(dialog);
   seen.leftAlone = u.focus() == xsession::POINTER_ROOT;
   u.strike(XK_Shift_L);
   seen.keyToOtherProgram = u.keysReached(otherProgram) == 1;
@@ -213,8 +214,9 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
       const unsigned long dialog = user.waitForWindow(title);
       if (!dialog) return;
       if (c.keyboard == ON_OTHER_PROGRAM) {
-        // The dialog looks for the keyboard as it maps, before it is first drawn.
-        user.steadyLook(dialog, 0, 0);
+        // The program looks for the keyboard for the dialog as GTK's loop reads that it mapped,
+        // before GTK draws it.
+        user.waitForDrawing(dialog);
         leftAlone = user.focus() == otherProgram;
         user.click(dialog, 1, 1);  // its border
       } else if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) {
