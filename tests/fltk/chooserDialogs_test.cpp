@@ -208,7 +208,7 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
     if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) user.pointInto(otherProgram);
     else user.pointAway();
     user.keysReached(otherProgram);
-    bool leftAlone = false, focused = false;
+    bool leftAlone = false, focused = false, folderKnown = false;
     PointerSeen pointerSeen;
     std::thread userAtDialog([&] {
       const unsigned long dialog = user.waitForWindow(title);
@@ -224,7 +224,9 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
         leftAlone = pointerSeen.leftAlone;
       }
       focused = user.waitForFocus(dialog);
-      if (!focused) {
+      // GTK takes the name typed only once it knows the folder the name is in.
+      folderKnown = focused && waitForChooserFolder(dialog);
+      if (!folderKnown) {
         user.pressKey(dialog, XK_Escape);
         return;
       }
@@ -247,6 +249,9 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
           << "a key typed over another program's window did not reach it after the dialog was clicked";
     }
     EXPECT_TRUE(focused) << "the dialog did not get the keyboard";
+    if (focused) {
+      EXPECT_TRUE(folderKnown) << "the dialog never knew its folder";
+    }
     EXPECT_TRUE(saved);
     EXPECT_EQ(std::string(path), (folder / c.typed).string());
     EXPECT_EQ(focusAfterProgram(user), fl_xid(window)) << "the keyboard did not come back to the main window";
