@@ -234,6 +234,8 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
       user.type(XK_a, xsession::CONTROL);
       user.type(XStringToKeysym(c.typed));
       user.type(XK_Return);
+      // A dialog deaf to Return would keep the program waiting for ever: Escape straight into it ends it.
+      if (!user.waitForNoWindow(title)) user.pressKey(dialog, XK_Escape);
     });
     char path[MAX_PATH] = "list.txt";
     const bool saved = saveDialog(main, path);

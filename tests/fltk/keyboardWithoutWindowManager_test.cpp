@@ -132,7 +132,8 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
         if (keyboardOnBox) user.type(XK_Return);
         else user.pressKey(box, XK_Escape);
       }
-      user.waitForNoWindow(title);
+      // A dialog deaf to its key would keep the program waiting for ever: Escape straight into it ends it.
+      if (!user.waitForNoWindow(title) && box) user.pressKey(box, XK_Escape);
       done = true;
     });
     // Return's answer: the box's Yes, the chooser's Save under the name it offers.
