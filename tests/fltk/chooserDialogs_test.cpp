@@ -166,8 +166,9 @@ struct PointerSeen {
 // into the dialog takes it once more.
 void pointerOverOtherProgram(xsession::RemoteUser &u, unsigned long dialog, unsigned long otherProgram,
                              PointerSeen &seen) {
-  // The dialog looks for the keyboard as it maps, before it is first drawn.
-  u.steadyLook(dialog, 0, 0);
+  // The program looks for the keyboard for the dialog as GTK's loop reads that it mapped, before
+  // GTK draws it.
+  u.waitForDrawing(dialog);
   seen.leftAlone = u.focus() == xsession::POINTER_ROOT;
   u.strike(XK_Shift_L);
   seen.keyToOtherProgram = u.keysReached(otherProgram) == 1;
@@ -207,14 +208,15 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
     if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) user.pointInto(otherProgram);
     else user.pointAway();
     user.keysReached(otherProgram);
-    bool leftAlone = false, focused = false;
+    bool leftAlone = false, focused = false, folderKnown = false;
     PointerSeen pointerSeen;
     std::thread userAtDialog([&] {
       const unsigned long dialog = user.waitForWindow(title);
       if (!dialog) return;
       if (c.keyboard == ON_OTHER_PROGRAM) {
-        // The dialog looks for the keyboard as it maps, before it is first drawn.
-        user.steadyLook(dialog, 0, 0);
+        // The program looks for the keyboard for the dialog as GTK's loop reads that it mapped,
+        // before GTK draws it.
+        user.waitForDrawing(dialog);
         leftAlone = user.focus() == otherProgram;
         user.click(dialog, 1, 1);  // its border
       } else if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) {
@@ -222,7 +224,9 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
         leftAlone = pointerSeen.leftAlone;
       }
       focused = user.waitForFocus(dialog);
-      if (!focused) {
+      // GTK takes the name typed only once it knows the folder the name is in.
+      folderKnown = focused && waitForChooserFolder(dialog);
+      if (!folderKnown) {
         user.pressKey(dialog, XK_Escape);
         return;
       }
@@ -230,12 +234,16 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
       user.type(XK_a, xsession::CONTROL);
       user.type(XStringToKeysym(c.typed));
       user.type(XK_Return);
+      // A dialog deaf to Return would keep the program waiting for ever: Escape straight into it ends it.
+      if (!user.waitForNoWindow(title)) user.pressKey(dialog, XK_Escape);
     });
     char path[MAX_PATH] = "list.txt";
     const bool saved = saveDialog(main, path);
     userAtDialog.join();
     ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
-    if (c.keyboard != ON_MAIN_WINDOW) EXPECT_TRUE(leftAlone) << "the dialog took the keyboard as it came up";
+    if (c.keyboard != ON_MAIN_WINDOW) {
+      EXPECT_TRUE(leftAlone) << "the dialog took the keyboard as it came up";
+    }
     if (c.keyboard == POINTER_OVER_OTHER_PROGRAM) {
       EXPECT_TRUE(pointerSeen.keyToOtherProgram) << "a key typed over another program's window did not reach it";
       EXPECT_TRUE(pointerSeen.backToPointer) << "the keyboard did not go back to the pointer";
@@ -243,6 +251,9 @@ TEST_F(DisplayTest, TheDesktopsSaveDialogTakesTheKeyboard) {
           << "a key typed over another program's window did not reach it after the dialog was clicked";
     }
     EXPECT_TRUE(focused) << "the dialog did not get the keyboard";
+    if (focused) {
+      EXPECT_TRUE(folderKnown) << "the dialog never knew its folder";
+    }
     EXPECT_TRUE(saved);
     EXPECT_EQ(std::string(path), (folder / c.typed).string());
     EXPECT_EQ(focusAfterProgram(user), fl_xid(window)) << "the keyboard did not come back to the main window";

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "platform/platform.h"
 #include "ui/Ostravell.h"
@@ -47,6 +48,71 @@ bool gtkLoaded() {
       return true;
     }
   return false;
+}
+
+namespace {
+
+// A question to GTK's chooser in an X window, answered on the thread that runs GTK's loop.
+struct ChooserQuestion {
+  unsigned long chooser;
+  std::promise<bool> namesAFile;
+};
+
+void *gtkCall(const char *name) {
+  for (const char *gtk : {"libgtk-3.so.0", "libgtk-x11-2.0.so.0"}) {
+    void *library = dlopen(gtk, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) continue;
+    void *call = dlsym(library, name);
+    // FLTK keeps GTK loaded for the life of the process.
+    dlclose(library);
+    return call;
+  }
+  return nullptr;
+}
+
+// Whether the chooser would answer with a file now, asked as its Save button asks: not while it
+// cannot tell the folder of the name in its field. Asked once: GLib drops the source.
+int askChooser(void *data) {
+  auto *question = (ChooserQuestion *)data;
+  auto display = (void *(*)())gtkCall("gdk_display_get_default");
+  auto gdkWindow = (void *(*)(void *, unsigned long))gtkCall("gdk_x11_window_lookup_for_display");
+  auto widgetOf = (void (*)(void *, void **))gtkCall("gdk_window_get_user_data");
+  auto fileName = (char *(*)(void *))gtkCall("gtk_file_chooser_get_filename");
+  auto release = (void (*)(void *))gtkCall("g_free");
+  bool namesAFile = false;
+  if (display && gdkWindow && widgetOf && fileName && release) {
+    void *widget = nullptr;
+    if (void *window = gdkWindow(display(), question->chooser)) widgetOf(window, &widget);
+    if (char *name = widget ? fileName(widget) : nullptr) {
+      release(name);
+      namesAFile = true;
+    }
+  }
+  question->namesAFile.set_value(namesAFile);
+  constexpr int G_SOURCE_REMOVE = 0;
+  return G_SOURCE_REMOVE;
+}
+
+void forget(void *data) { delete (ChooserQuestion *)data; }
+
+// GTK answers on its own thread only, in its loop, which runs while the chooser is up and serves
+// GLib's sources from any thread; a question it never takes up goes with the process.
+bool chooserNamesAFile(unsigned long chooser) {
+  using Source = int (*)(void *);
+  auto addIdle = (unsigned (*)(int, Source, void *, void (*)(void *)))gtkCall("g_idle_add_full");
+  if (!addIdle) return false;
+  auto *question = new ChooserQuestion{chooser, {}};
+  std::future<bool> answer = question->namesAFile.get_future();
+  constexpr int G_PRIORITY_DEFAULT_IDLE = 200;
+  addIdle(G_PRIORITY_DEFAULT_IDLE, askChooser, question, forget);
+  return answer.wait_for(std::chrono::milliseconds(xsession::WAIT_LIMIT_MS)) == std::future_status::ready &&
+         answer.get();
+}
+
+}  // namespace
+
+bool waitForChooserFolder(unsigned long chooser) {
+  return xsession::waitFor([&] { return chooserNamesAFile(chooser); });
 }
 
 // The process is started anew from the test program, not forked from one whose threads and X

@@ -17,6 +17,11 @@
 bool saveDialog(HWND owner, char (&path)[MAX_PATH]);
 // Whether FLTK has loaded GTK for its chooser, as it does where GTK is installed.
 bool gtkLoaded();
+// From the user's thread: waits until the desktop's (GTK's) chooser shown in the X window `chooser`
+// knows its folder. GTK reads the folder from the file system on a thread of its own, and the
+// chooser may be up with the keyboard, taking the keys typed into its name, before the answer
+// comes; a Return there names no file yet, and GTK drops it.
+bool waitForChooserFolder(unsigned long chooser);
 // Runs `test`, a test's body, in a process of its own started afresh as gtest starts a death test
 // (the display's fixture set up again there), and expects the process to end only with `test`'s
 // end and with every check passed: a test whose fault ends the process, or leaves in it what

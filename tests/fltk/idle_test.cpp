@@ -86,7 +86,9 @@ TEST_F(DisplayTest, ABoxLeftOpenRunsNoTimer) {
   for (const auto &display : displays) {
     SCOPED_TRACE(display.name);
     std::optional<xsession::WindowManager> openbox;
-    if (display.windowManager) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+    if (display.windowManager) {
+      ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+    }
     const long loopThread = uitest::kernelThreadId();
     std::atomic<long> jobThread{0};
     std::atomic<int> answer{0};

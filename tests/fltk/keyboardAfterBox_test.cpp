@@ -95,7 +95,9 @@ class KeyboardAfterBox : public DisplayTest {
     Fl_Window *window = nullptr;
     ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
     std::optional<xsession::WindowManager> openbox;
-    if (windowManager) ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+    if (windowManager) {
+      ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+    }
     ui.chooseTab(Widget.hTabCtrl, FTP_PAGE);
     ui.click(GetDlgItem(main, ID_DIR_PUT));
     settle();

@@ -95,7 +95,7 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
 
     const bool chooser = before.dialog == DESKTOPS_CHOOSER;
     const char *title = chooser ? CHOOSER_TITLE : BOX_TITLE;
-    bool leftAlone = false, keyboardOnBox = false, keyToOtherProgram = false;
+    bool leftAlone = false, keyboardOnBox = false, keyToOtherProgram = false, folderKnown = false;
     std::atomic<bool> done{false};
     std::thread userAtBox([&] {
       const unsigned long box = user.waitForWindow(title);
@@ -114,11 +114,11 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
         if (!chooser) {
           user.pointAt(box, TEXT_LEFT, TEXT_TOP);
           user.strike(XK_Return);
-        } else if (keyboardOnBox) {
-          // Return at the keyboard saves under the name offered.
-          user.type(XK_Return);
         } else {
-          user.pressKey(box, XK_Escape);
+          folderKnown = keyboardOnBox && waitForChooserFolder(box);
+          // Return at the keyboard saves under the name offered.
+          if (folderKnown) user.type(XK_Return);
+          else user.pressKey(box, XK_Escape);
         }
       } else if (box) {
         if (before.click != NO_CLICK) {
@@ -132,7 +132,8 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
         if (keyboardOnBox) user.type(XK_Return);
         else user.pressKey(box, XK_Escape);
       }
-      user.waitForNoWindow(title);
+      // A dialog deaf to its key would keep the program waiting for ever: Escape straight into it ends it.
+      if (!user.waitForNoWindow(title) && box) user.pressKey(box, XK_Escape);
       done = true;
     });
     // Return's answer: the box's Yes, the chooser's Save under the name it offers.
@@ -147,6 +148,9 @@ TEST_F(DisplayTest, WithoutAWindowManagerTheProgramHandsOutTheKeyboard) {
     userAtBox.join();
     if (chooser) {
       ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
+      if (keyboardOnBox) {
+        EXPECT_TRUE(folderKnown) << "GTK's chooser never knew its folder";
+      }
     }
     if (before.pointer == OVER_OTHER_PROGRAM) {
       EXPECT_TRUE(leftAlone) << "the dialog took the keyboard from the pointer over another program's window";

@@ -33,16 +33,6 @@ constexpr int POLL_MS = 50;
 // XTEST's wait before it carries out an event: none.
 constexpr unsigned long AT_ONCE = 0;
 
-// Polls `done` until it holds; false after the limit.
-bool waitFor(const std::function<bool()> &done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
-  }
-  return true;
-}
-
 XEvent buttonEvent(Fl_Window *window, int type, int x, int y) {
   XEvent e{};
   e.xbutton.type = type;
@@ -74,6 +64,15 @@ XEvent clientMessage(Display *d, unsigned long window, const char *type, long fi
 }
 
 }  // namespace
+
+bool waitFor(const std::function<bool()> &done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+  }
+  return true;
+}
 
 // Xvfb chooses a free display number itself and writes it to a pipe, so tests that start at
 // the same time never race for one; it must not reset when a client (the display probe) leaves.

@@ -4,6 +4,7 @@
 #include <FL/Fl_Window.H>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@ namespace xsession {
 // The one limit of every wait for the display, a window, a box or a process's end: a loaded
 // machine makes them slower, and only a hang takes this long.
 constexpr int WAIT_LIMIT_MS = 2 * 60 * 1000;
+
+// Looks at `done` again and again until it holds; false after the limit.
+bool waitFor(const std::function<bool()> &done);
 
 // Xvfb on a display number nobody uses, stopped with the object.
 class PrivateX {

@@ -35,5 +35,7 @@ TEST(ReceiverWaits, AWaitOutsideItsRangeLeavesTheDefault) {
 // Every fixed part the setting takes still acts: none reaches past the end every file's download has.
 TEST(ReceiverWaits, TheFileWaitEndsWhereAFilesDownloadEnds) {
   for (const TimeSetting &s : TIME_SETTINGS)
-    if (s.id == TimeKey::FTP_FILE) EXPECT_EQ(s.max * 1000LL, nsFTP::CFileLimits{}.capMs);
+    if (s.id == TimeKey::FTP_FILE) {
+      EXPECT_EQ(s.max * 1000LL, nsFTP::CFileLimits{}.capMs);
+    }
 }

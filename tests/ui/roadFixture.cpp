@@ -99,7 +99,9 @@ void RoadWindow::download(UINT icon) {
   const auto boxes = ui.messageBoxes();
   EXPECT_EQ(boxes.back().type & MB_ICONMASK, icon) << boxes.back().text;
   // A list no channel came into opens its box with that instead (a test of its own says how).
-  if (chDB.count > 0) EXPECT_EQ(boxes.back().text.rfind(MsgLang.dbReadOk, 0), 0u) << boxes.back().text;
+  if (chDB.count > 0) {
+    EXPECT_EQ(boxes.back().text.rfind(MsgLang.dbReadOk, 0), 0u) << boxes.back().text;
+  }
 }
 
 std::vector<uitest::TreeRow> RoadWindow::preview(const CppCntrl &button) {

@@ -325,7 +325,9 @@ TEST(Tooltips, AreRegisteredOnceWithThePasswordsFromTheSettings) {
       return "(none)";
     };
     for (const WriterEntry &e : registeredWriters())
-      if (e.facts.tooltip) EXPECT_EQ(tipOf(FMT_RADIO_ID0 + e.format), e.facts.tooltip) << e.format;
+      if (e.facts.tooltip) {
+        EXPECT_EQ(tipOf(FMT_RADIO_ID0 + e.format), e.facts.tooltip) << e.format;
+      }
     for (const auto &t : tips) {
       EXPECT_EQ(t.toolTipWindow, tipWindow);
       EXPECT_EQ(t.owner, w.main);

@@ -881,7 +881,9 @@ TEST_F(RunWriter, AListFileThatIsALinkIsReplacedWhereItLeads) {
     }
     for (const char *file : {"list.bin", "lists/real.bin"}) {
       const bool untouched = r.written != file && (r.links.empty() || std::string(file) != "list.bin");
-      if (untouched) EXPECT_EQ(readFile(w.tmp + "/" + file), std::string("old ") + file) << file << " as it was";
+      if (untouched) {
+        EXPECT_EQ(readFile(w.tmp + "/" + file), std::string("old ") + file) << file << " as it was";
+      }
     }
     EXPECT_EQ(namesIn(w.tmp), before) << "nothing new beside the link";
     EXPECT_EQ(namesIn(w.tmp + "/" + lists), listsBefore) << "nothing left beside the file it leads to";
