@@ -73,9 +73,10 @@ TEST_F(LongStatementTest, ALongStatementGetsItsOwnReply) {
 
 // Every excluded bouquet, category and favourite group a user's tables can hold, each with an id
 // of eleven characters: the longest statements a download sends, some 8,000 bytes, however many
-// satellites are selected (each satellite has statements of its own). They stay within the
-// client's first write buffer, so this holds the list whole with them; the reply to a statement
-// the client sends in two compressed packets is held by the test above.
+// satellites are selected (each satellite has statements of its own). The replies before them
+// have grown the client's write buffer past that, so each goes in one compressed packet, and this
+// holds the list whole with them; the reply to a statement the client sends in two compressed
+// packets is held by the test above.
 TEST_F(LongStatementTest, ADownloadWithEveryExclusionTableFullIsWhole) {
   select(SEED_SATS);
   for (const ListType &type : LIST_TYPES) {
