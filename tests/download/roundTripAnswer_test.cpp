@@ -189,7 +189,7 @@ struct Where {
   const char *name;
   Job job;
   const char *statement;   // a part of its text
-  size_t rowsBeforeStray;  // where a stray's reply is cut: none, so that an empty reply reaches the gate
+  size_t rowsBeforeStray;  // the rows the reply keeps before a stray's cut (the message row's none)
   bool concludes;          // the job ends in success all the same: the lists were found whole
 };
 const Where LAST_LIST{"the download's last list statement", DOWNLOAD, "SELECT DISTINCT cf.sat_id", 1, false},
