@@ -1,6 +1,5 @@
 #include "download/dbServer.h"
 
-#include <errmsg.h>
 #include <sys/socket.h>
 
 #include <climits>
@@ -22,6 +21,8 @@ constexpr const char *DB_CHARSET = "latin1";
 constexpr const char *SHOW_FORUM_YES = "Y";
 constexpr int SHOW_FORUM_BY_ROW = 1;
 constexpr int SHOW_FORUM_OLD_VERSION = 2;
+// The status when the system's random source gave no number for a round trip, with its reason.
+constexpr const char *NO_ROUND_TRIP = "No random number to check the server's answers with: %s";
 
 void failStatus(DbSession &s, const char *prefix, const char *error) {
   jobStatus(s.p->Widget, 0, s.p->MsgLang->errTitle);
@@ -84,14 +85,6 @@ bool send(DbSession &s, const Statement &statement) {
       s.ahead.query(s.conn, statement, [&s](unsigned columns) { return s.bound->statement(columns); }) == 0;
   s.bound->rows();
   return sent;
-}
-
-// The statement failed with the server's own error, which answers it as an OK would: the server
-// numbered it as the reply, and the bound found nothing before it.
-bool answeredByServer(DbSession &s) {
-  const unsigned e = mysql_errno(s.conn);
-  const bool client = (e >= CR_MIN_ERROR && e <= CR_MAX_ERROR) || (e >= CER_MIN_ERROR && e <= CER_MAX_ERROR);
-  return e != 0 && !client && !s.bound->stray() && !s.bound->otherColumns() && !s.bound->passed();
 }
 
 std::string quoted(MYSQL *conn, const char *text) {
@@ -182,12 +175,18 @@ bool dbMessageRow(DbSession &s) {
   return true;
 }
 
-const Statement NOTHING_MORE{0, "DO 0"};
-
-bool dbNothingMore(DbSession &s, bool tell) {
-  DbResult none;
-  Fetch end = send(s, NOTHING_MORE) ? fetchWhole(s, NOTHING_MORE.columns, none) : Fetch::FAILED;
-  if (end == Fetch::FAILED && answeredByServer(s)) end = Fetch::WHOLE;
+bool dbNothingMore(DbSession &s, const RoundTrip &trip, bool tell) {
+  if (!trip.drawn()) {
+    if (tell) failStatus(s, NO_ROUND_TRIP, std::strerror(trip.error()));
+    return false;
+  }
+  DbResult answer;
+  Fetch end = send(s, trip.statement()) ? fetchWhole(s, trip.statement().columns, answer) : Fetch::FAILED;
+  if (end == Fetch::WHOLE) {
+    // A result of the statement's one column may still be what is left of another's.
+    MYSQL_ROW row = answer.rows == 1 ? answer.next() : nullptr;
+    if (!row || !trip.answeredBy(row[0])) end = Fetch::STRAY;
+  }
   if (end != Fetch::WHOLE) {
     if (tell) failStatus(s, nullptr, queryFailure(s, end).c_str());
     return false;
@@ -198,6 +197,8 @@ bool dbNothingMore(DbSession &s, bool tell) {
   s.told = {};
   return true;
 }
+
+bool dbNothingMore(DbSession &s, bool tell) { return dbNothingMore(s, RoundTrip(), tell); }
 
 void dbUsageCounter(DbSession &s) {
   std::string key = dbQuotedAppKey(s);

@@ -13,6 +13,7 @@
 #include "download/downloadLimit.h"
 #include "download/heldRows.h"
 #include "download/replyBound.h"
+#include "download/roundTrip.h"
 #include "download/statement.h"
 #include "download/statementAhead.h"
 
@@ -65,12 +66,14 @@ bool dbMessageRow(DbSession &s);
 // error text (our own where it gives none), which names DB_READ_TIMEOUT when the server fell
 // silent for it.
 bool dbQuery(DbSession &s, const Statement &statement, const char *prefix, DbResult &out);
-// The statement of a round trip whose answer is known: an OK, or the server's error.
-extern const Statement NOTHING_MORE;
-// Sends NOTHING_MORE, unless it went ahead, and reads its answer: true when the answer came and
-// nothing before it, so that every reply before was whole and its statement's; then what the
-// message row told goes into the configuration. Else false, told as a failed query when TELL:
-// a packet left of a reply, or a reply that went to no statement, is not the statement's answer.
+// Sends the statement of TRIP, unless it went ahead, and reads its answer: true when the answer
+// came and nothing before it, so that every reply before was whole and its statement's; then what
+// the message row told goes into the configuration. Else false, told as a failed query when TELL:
+// a packet left of a reply, a reply that went to no statement, or the server's error is not the
+// round trip's answer (the error is told with its text), and without a number drawn there is no
+// round trip to make.
+bool dbNothingMore(DbSession &s, const RoundTrip &trip, bool tell);
+// The same with a round trip drawn for it.
 bool dbNothingMore(DbSession &s, bool tell);
 // Adds one to the usage counter of this application key, once the value read is known to be the
 // counter's; failures are ignored.

@@ -20,7 +20,15 @@ const StatementRun::Step *StatementRun::statementAhead(Steps::const_iterator fro
 }
 
 bool StatementRun::run(DbSession &s) {
-  steps_.push_back(Step{ROUND_TRIP, ::NOTHING_MORE, nullptr, {}, {}, {}});
+  // The round trip's statement is made for this run: the one sent ahead is the one checked.
+  const RoundTrip trip;
+  if (!trip.drawn()) {
+    // Without it nothing the run reads could be concluded from: nothing is sent.
+    steps_.clear();
+    addAt_ = steps_.end();
+    return dbNothingMore(s, trip, true);
+  }
+  steps_.push_back(Step{ROUND_TRIP, trip.statement(), nullptr, {}, {}, {}});
   bool whole = true;
   for (auto step = steps_.begin(); whole && step != steps_.end(); ++step) {
     switch (step->kind) {
@@ -41,7 +49,7 @@ bool StatementRun::run(DbSession &s) {
         break;
       }
       case ROUND_TRIP:
-        whole = dbNothingMore(s, true);
+        whole = dbNothingMore(s, trip, true);
         break;
     }
   }

@@ -5,8 +5,8 @@
 // where one waited for the other before. Nothing is sent before it is known that the job sends it:
 // not past a step that may end the job, nor past one that makes the statements after it. The last
 // statement of every run is the round trip that shows the connection held nothing more
-// (dbNothingMore): a job concludes nothing from replies that may have gone to the wrong
-// statements.
+// (dbNothingMore), drawn for the run (roundTrip.h): a job concludes nothing from replies that may
+// have gone to the wrong statements.
 #pragma once
 #include <functional>
 #include <list>

@@ -119,6 +119,12 @@ bool ProtocolPeer::Reply::flush() {
   return send(out);
 }
 
+bool ProtocolPeer::Reply::restart() {
+  if (!flush()) return false;
+  sequence_ = compressedSequence_ = 1;
+  return true;
+}
+
 ProtocolPeer::ProtocolPeer(bool compressed, Script script, std::chrono::seconds lifetime)
     : compressed_(compressed), script_(std::move(script)), end_(std::chrono::steady_clock::now() + lifetime) {
   listener_ = listenOnLoopback(port_);

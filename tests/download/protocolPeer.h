@@ -25,6 +25,9 @@ class ProtocolPeer {
     // BYTES on the wire as they are, after what was gathered.
     bool raw(const std::string &bytes);
     bool flush();
+    // What follows is numbered as a reply's first packets are, as a server numbers its reply to
+    // the statement behind what went before it; what was gathered goes first.
+    bool restart();
 
    private:
     friend class ProtocolPeer;

@@ -147,6 +147,15 @@ Spoiled spoil(ReplyProxy::Fault fault, const ServerReply &reply) {
       out.now = p;
       if (p.size() > header + 1) out.now.insert(out.now.begin() + static_cast<long>(header) + 1, p[header]);
       break;
+    case ReplyProxy::BLOCK_REPEATED:
+    case ReplyProxy::BLOCK_LEFT_OUT: {
+      out.now = p;
+      if (p.size() <= header + ReplyProxy::BLOCK) break;
+      const long block = static_cast<long>(header), blockEnd = static_cast<long>(header + ReplyProxy::BLOCK);
+      if (fault == ReplyProxy::BLOCK_LEFT_OUT) out.now.erase(out.now.begin() + block, out.now.begin() + blockEnd);
+      else out.now.insert(out.now.begin() + blockEnd, p.begin() + block, p.begin() + blockEnd);
+      break;
+    }
     default:
       out.now = p;
   }

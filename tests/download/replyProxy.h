@@ -4,8 +4,9 @@
 // before the statement's reply (it goes once the client has read that reply whole and sent the
 // statement); a packet that carries the number the statement's reply starts with, sent just
 // before that reply; the reply's first packet, or its first compressed packet, numbered
-// otherwise; or packets put into the reply or before it, each numbered as the reply's own would
-// be. Nothing else of the exchange changes, so the client's every other reply is the server's.
+// otherwise; or packets put into the reply or before it, or left out of it, each numbered as the
+// reply's own would be. Nothing else of the exchange changes, so the client's every other reply
+// is the server's.
 #pragma once
 #include <chrono>
 #include <cstddef>
@@ -27,7 +28,12 @@ class ReplyProxy {
     COPY_BEFORE,           // before it, a copy of its header and an end marker, numbered as it is
     COPY_WITH_ROW_BEFORE,  // the same, with a row of a 9 in each column before the end marker
     REPEATED_ROW,          // its first row once more just after it, carrying the number of the one before
+    // Its first BLOCK rows once more just after them, or left out, each packet with its own number:
+    // as many as the numbers go round, so that each comes in turn.
+    BLOCK_REPEATED,
+    BLOCK_LEFT_OUT,
   };
+  static constexpr size_t BLOCK = 256;
   // A stray packet is numbered on from the last the server sent before it, as a server that sent
   // it late would number it; on the compressed protocol that is the compressed packet's number,
   // and the packet it brings is numbered as a reply's first, so that only the compressed packet

@@ -3,9 +3,10 @@
 // list type's steps, as tests/download/data/statements-*.sql hold them (written by the job that
 // sent each statement only once it had handled the rows before). A failure at any statement ends
 // the job as its step's failure does, and nothing is sent after it; the version gate lets nothing
-// past it but the round trip that shows the connection held nothing more; the usage counter's
-// UPDATE carries the value that its SELECT read. A reply that is not its statement's is refused
-// before it is read, so no later reply is taken for the wrong statement.
+// past it but the round trip that shows the connection held nothing more, each round trip with a
+// number of its own; the usage counter's UPDATE carries the value that its SELECT read. A reply
+// that is not its statement's is refused before it is read, so no later reply is taken for the
+// wrong statement.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,6 +21,7 @@
 #include "download/DownloadDataBSat.h"
 #include "download/DownloadDataFSat.h"
 #include "download/download.h"
+#include "download/roundTrip.h"
 #include "download/statementAhead.h"
 #include "groupListFixture.h"
 #include "replyProxy.h"
@@ -44,13 +46,12 @@ const ListType LIST_TYPES[] = {
 // How the failure of each statement shows in status-bar part 1, by the start of its text and, where
 // it is given, of the statement before it: the client's text behind the step's prefix (the first
 // for "bouquets as channels", the second for the other two; null for none). The usage counter's
-// statements fail without a word. The round trips after the lists and after the counter's SELECT
-// take the server's error as their answer, as they take an OK.
+// statements, and the round trip between them, fail without a word. The server's error answers
+// no round trip: only the number it asks for does.
 struct StepFailure {
   const char *start;
   const char *channelsPrefix, *groupsPrefix;
   bool ignored;
-  bool errorAnswers = false;
   const char *after = nullptr;
 };
 const StepFailure STEP_FAILURES[] = {
@@ -64,8 +65,8 @@ const StepFailure STEP_FAILURES[] = {
     {"SELECT stp_id, sid, cas_id", nullptr, nullptr, false},
     {"SELECT fav_id", "selectFav: ", nullptr, false},
     {"SELECT DISTINCT cf.sat_id", "selectChFav: ", nullptr, false},
-    {"DO 0", nullptr, nullptr, true, true, "SELECT max(counter)"},
-    {"DO 0", nullptr, nullptr, false, true},
+    {ROUND_TRIP_PREFIX, nullptr, nullptr, true, "SELECT max(counter)"},
+    {ROUND_TRIP_PREFIX, nullptr, nullptr, false},
     {"SELECT max(counter)", nullptr, nullptr, true},
     {"UPDATE DravikToolsCounter", nullptr, nullptr, true},
 };
@@ -81,10 +82,21 @@ const StepFailure &stepOf(const std::vector<std::string> &all, size_t at) {
 
 const std::regex COUNTER_VALUE("SET counter = [0-9]+ ");
 
-// The statements with the counter's value, which grows with every download, as N.
+// Whether S is a round trip: its prefix and a number.
+bool isRoundTrip(const std::string &s) {
+  const size_t prefix = std::strlen(ROUND_TRIP_PREFIX);
+  return s.rfind(ROUND_TRIP_PREFIX, 0) == 0 && s.size() > prefix &&
+         s.find_first_not_of("0123456789", prefix) == std::string::npos;
+}
+
+// The statements with the counter's value, which grows with every download, and the round trips'
+// numbers, drawn for each, as N.
 std::string withoutCounterValue(const std::vector<std::string> &statements) {
   std::string text;
-  for (const std::string &s : statements) text += std::regex_replace(s, COUNTER_VALUE, "SET counter = N ") + "\n";
+  for (const std::string &s : statements) {
+    if (isRoundTrip(s)) text += std::string(ROUND_TRIP_PREFIX) + "N\n";
+    else text += std::regex_replace(s, COUNTER_VALUE, "SET counter = N ") + "\n";
+  }
   return text;
 }
 
@@ -162,12 +174,6 @@ TEST_F(StatementOrderTest, AFailureAtAnyStatementEndsTheJobAsItsStepDoesAndNothi
         const StepFailure &step = stepOf(all, at);
         StatementProxy proxy(serverPort, fault, at);
         const int result = runThrough(type, proxy);
-        if (step.errorAnswers && fault == StatementProxy::ERROR_REPLY) {
-          EXPECT_EQ(withoutCounterValue(proxy.statements()), withoutCounterValue(all));
-          EXPECT_EQ(result, 0) << status(1);
-          EXPECT_TRUE(listReady());
-          continue;
-        }
         EXPECT_EQ(withoutCounterValue(proxy.statements()), withoutCounterValue(firstOf(all, at)));
         if (step.ignored) {
           EXPECT_EQ(result, 0);
@@ -197,7 +203,7 @@ TEST_F(StatementOrderTest, NothingPassesTheVersionGate) {
     const std::vector<std::string> sent = proxy.statements();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].rfind("SELECT msg, show_forum", 0), 0u) << sent[0];
-    EXPECT_EQ(sent[1], "DO 0");
+    EXPECT_TRUE(isRoundTrip(sent[1])) << sent[1];
   }
 }
 
@@ -211,8 +217,8 @@ TEST_F(StatementOrderTest, NothingPassesTheVersionGate) {
 // packet would shift every later reply onto the statement after its own, and the job could end in
 // success with rows missing. It is refused before the client takes the reply, and told as the
 // step's failure with our text, never as an old version; at the counter's statements, whose
-// failures end nothing, the list is whole. An OK numbered as the reply to a round trip, which an
-// OK answers, is taken as its answer: the lists before it were whole.
+// failures end nothing, the list is whole. An OK numbered as the reply to a round trip is no
+// answer to it either.
 TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
   const struct {
     const char *name;
@@ -257,7 +263,7 @@ TEST_F(StrayReplyTest, AReplyThatIsNotItsStatementsIsRefusedBeforeItIsRead) {
           if (result == 0) {
             EXPECT_EQ(held(), server) << "success with rows the server holds missing";
           }
-          if (step.ignored || (step.errorAnswers && f.fault == ReplyProxy::OK_AS_REPLY)) {
+          if (step.ignored) {
             EXPECT_EQ(result, 0) << status(1);
             EXPECT_TRUE(listReady());
             continue;

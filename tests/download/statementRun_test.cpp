@@ -1,6 +1,6 @@
 // The run of a job's statements on one connection: a statement goes ahead while the job still
 // works on the rows before it, past work that cannot end the job but never past a barrier, and
-// every statement's rows are its own reply.
+// every statement's rows are its own reply, the round trip's too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "dbFixture.h"
+#include "download/roundTrip.h"
+#include "download/statementAhead.h"
 #include "download/statementRun.h"
 #include "statementProxy.h"
 #include "tests/scopedEnv.h"
@@ -93,9 +95,27 @@ TEST_F(StatementRunTest, StepsABarrierAddsComeNextEachWithItsOwnReply) {
   query("b");
   run.then([&] { roundTripAhead = received(*proxy, 5); });
   EXPECT_TRUE(run.run(s));
-  std::vector<std::string> sent = namedAll({"a", "c", "d", "b"});
-  sent.push_back("DO 0");
-  EXPECT_EQ(proxy->statements(), sent);
+  std::vector<std::string> sent = proxy->statements();
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(sent[4].rfind(ROUND_TRIP_PREFIX, 0), 0u) << sent[4];
+  sent.pop_back();
+  EXPECT_EQ(sent, namedAll({"a", "c", "d", "b"}));
   EXPECT_EQ(got, (std::vector<std::string>{"a", "c", "work after c", "d", "b"}));
   EXPECT_TRUE(roundTripAhead) << "the round trip was not sent while the job worked on b's rows";
+}
+
+// Each run's round trip asks for a number of its own, so that no answer to an earlier one, nor
+// anything else that came before, can stand for its answer; the one sent ahead is the one whose
+// answer is checked.
+TEST_F(StatementRunTest, EachRunsRoundTripAsksForANumberOfItsOwn) {
+  const unsigned droppedBefore = StatementAhead::dropped();
+  for (int i = 0; i < 2; ++i) {
+    query("a");
+    EXPECT_TRUE(run.run(s)) << status(1);
+  }
+  const std::vector<std::string> sent = proxy->statements();
+  ASSERT_EQ(sent.size(), 4u);
+  for (size_t trip : {1u, 3u}) EXPECT_EQ(sent[trip].rfind(ROUND_TRIP_PREFIX, 0), 0u) << sent[trip];
+  EXPECT_NE(sent[1], sent[3]);
+  EXPECT_EQ(StatementAhead::dropped(), droppedBefore) << "a round trip sent ahead was not the one answered";
 }

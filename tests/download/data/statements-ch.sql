@@ -44,7 +44,7 @@ SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type FR
 SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type FROM ChannelFavorite cf, Favorites f, Channels c, ChannelBouquet cb WHERE cf.sat_id = c.sat_id AND cf.sat_id = cb.sat_id AND cf.sat_id=70 AND cf.stp_id = c.stp_id AND cf.stp_id = cb.stp_id AND cf.sid    = c.sid AND cf.sid    = cb.sid AND cf.bou_id = cb.bou_id AND cf.fav_id = f.fav_id AND f.enable  = '1'  ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id
 SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type FROM ChannelFavorite cf, Favorites f, Channels c, ChannelBouquet cb WHERE cf.sat_id = c.sat_id AND cf.sat_id = cb.sat_id AND cf.sat_id=30 AND cf.stp_id = c.stp_id AND cf.stp_id = cb.stp_id AND cf.sid    = c.sid AND cf.sid    = cb.sid AND cf.bou_id = cb.bou_id AND cf.fav_id = f.fav_id AND f.enable  = '1'  ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id
 SELECT DISTINCT cf.sat_id, cf.stp_id, cf.sid, cf.bou_id, cf.fav_id, c.ch_type FROM ChannelFavorite cf, Favorites f, Channels c, ChannelBouquet cb WHERE cf.sat_id = c.sat_id AND cf.sat_id = cb.sat_id AND cf.sat_id=200 AND cf.stp_id = c.stp_id AND cf.stp_id = cb.stp_id AND cf.sid    = c.sid AND cf.sid    = cb.sid AND cf.bou_id = cb.bou_id AND cf.fav_id = f.fav_id AND f.enable  = '1'  ORDER BY f.sort_id, cf.fav_id, c.ch_type, cf.sort_id
-DO 0
+SELECT /* nothing more */ N
 SELECT max(counter) + 1 FROM DravikToolsCounter WHERE application = 'Ostravell2.5'
-DO 0
+SELECT /* nothing more */ N
 UPDATE DravikToolsCounter SET counter = N WHERE application = 'Ostravell2.5'
