@@ -32,8 +32,9 @@ nice scripts/packages.sh
 # changes when the build or a run makes an entry that is no source, such as run/ in the top folder.
 # A link is itself, and what it leads to outside the tree (a source kept elsewhere and linked back,
 # or a folder of them) is taken as if it stood where the link is, so that a change there builds
-# too. A link into the tree or into a folder taken already, one that leads nowhere and one in a
-# loop of links are the link alone: no link makes the walk go round or fail.
+# too. A link into the tree or into a folder taken already, one to a folder that holds the tree
+# (the checkout's parent, the home folder), one that leads nowhere and one in a loop of links are
+# the link alone: no link makes the walk go round, fail, or come back into what the runs change.
 # What git keeps out of the sources (.gitignore: a name anywhere, or a path from the top) is what
 # the build and the runs make, and is left out, as are git's folder and the file the settings'
 # merge writes where run/Settings.ini links into the tree.
@@ -77,6 +78,7 @@ tree_state() {
     mapfile -d '' places < "$links"
     starts=()
     for i in "${!leading[@]}"; do
+      [[ "${taken[0]}/" == "${places[i]%/}"/* ]] && continue
       for place in "${taken[@]}"; do
         [[ "${places[i]}/" == "${place%/}"/* ]] && continue 2
       done

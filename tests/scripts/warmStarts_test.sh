@@ -10,7 +10,8 @@
 # file) and a link that points nowhere are no sources: the start builds and reaches the program.
 # A source, or a folder of them, kept outside the tree and linked back is a source where the link
 # is: its change there builds, and the library built holds the change; links in a loop, or to a
-# folder that holds them or back into the tree, are warm at the next start like any other file.
+# folder that holds them or back into the tree, and a link to a folder that holds the tree are warm
+# at the next start like any other file.
 #
 # The clone is a copy beside the built program whose build is a stand-in that notes each build and
 # builds a few source files, which stand for the sources, through the project's cmake/ov.cmake.
@@ -114,6 +115,7 @@ cases=(
   'a link to the folder that holds it|ln -s .. core/up|builds'
   'a link in the linked folder to that folder|ln -s . ui/again|builds'
   'a link in the linked folder back into the tree|ln -s "$copy/core" ui/core|builds'
+  'a link to the folder that holds the checkout|mkdir docs && ln -s "$work" docs/parent|builds'
   'a folder added|mkdir extra|builds'
   'a file of the top folder removed|rm README.md|builds'
   'the program gone|rm build/ui/ostravell|builds'
