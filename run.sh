@@ -32,8 +32,9 @@ nice scripts/packages.sh
 # changes when the build or a run makes an entry that is no source, such as run/ in the top folder.
 # A link is itself, and what it leads to outside the tree (a source kept elsewhere and linked back,
 # or a folder of them) is taken as if it stood where the link is, so that a change there builds
-# too. A link into the tree or into a folder taken already, one that leads nowhere and one in a
-# loop of links are the link alone: no link makes the walk go round or fail.
+# too. A link into the tree or into a folder taken already, one to a folder that holds the tree
+# (the checkout's parent, the home folder), one that leads nowhere and one in a loop of links are
+# the link alone: no link makes the walk go round, fail, or come back into what the runs change.
 # What git keeps out of the sources (.gitignore: a name anywhere, or a path from the top) is what
 # the build and the runs make, and is left out, as are git's folder and the file the settings'
 # merge writes where run/Settings.ini links into the tree.
@@ -77,6 +78,7 @@ tree_state() {
     mapfile -d '' places < "$links"
     starts=()
     for i in "${!leading[@]}"; do
+      [[ "${taken[0]}/" == "${places[i]%/}"/* ]] && continue
       for place in "${taken[@]}"; do
         [[ "${places[i]}/" == "${place%/}"/* ]] && continue 2
       done
@@ -85,11 +87,33 @@ tree_state() {
     done
   done
 }
+# Ninja goes by times alone: a source older than what was built from it counts as built, whatever
+# it holds. So when a file (or what a link leads to) is not as it was at the start of the last build
+# that knew the tree and its time is not after that build's end (an older copy put back, a link
+# pointed at an older file, a file renamed onto another's name), what the program is built from is
+# built again from the tree as it is: the CMake files read anew and ninja's outputs for the program
+# removed; the sources' times stay as they are (a link's file may lie outside the tree). That
+# build's record is kept whether it ended well or not (one that failed built part of its outputs
+# from the tree it saw), with the build's end as its time.
+tried=build/.run-tried
+given_back_older() {
+  awk -v end="$(stat -c %.9Y "$tried")" '
+    NR == FNR { before[$0]; next }
+    !($0 in before) && !/\/$/ && $3 + 0 <= end + 0 { older = 1; exit }
+    END { exit !older }' "$tried" - <<< "$state"
+}
 if state="$(tree_state)"; then known=1; else known=0; fi
 if ((!known)) || [[ ! -e "$built" || ! -x build/ui/ostravell || "$state" != "$(< "$built")" ]]; then
   rm -f "$built"
-  scripts/build.sh ostravell
-  if ((known)); then printf '%s\n' "$state" > "$built.$$" && mv "$built.$$" "$built"; fi
+  if ((known)); then
+    if [[ -e "$tried" && -f build/build.ninja ]] && given_back_older; then
+      cmake -S . -B build > /dev/null
+      ninja -C build -t clean ostravell > /dev/null
+    fi
+    printf '%s\n' "$state" > "$tried"
+  fi
+  (trap '((!known)) || touch "$tried"' EXIT; scripts/build.sh ostravell)
+  if ((known)); then cp "$tried" "$built.$$" && mv "$built.$$" "$built"; fi
 fi
 
 # Default.cfg holds the receiver's login and Settings.ini the database password: every file this

@@ -3,17 +3,20 @@
 # start builds, and every start after one that built is warm (no build, not even the build's own
 # check), whatever the runs and the build made in the tree: the working folder, the icon library,
 # the settings' merge, a build folder beside the first. A real change of a source file or folder
-# builds again, even one that leaves every time in the tree older than the last build. A walk of
-# the tree that fails, as find's does when a file goes while it looks, still starts the program,
-# with a build, and the next start looks again; find's complaint does not reach the terminal. An
-# editor's files beside a source (Emacs' lock, a link that points nowhere or a file, and vim's swap
-# file) and a link that points nowhere are no sources: the start builds and reaches the program.
-# A source, or a folder of them, kept outside the tree and linked back is a source where the link
-# is: its change there builds, and the library built holds the change; links in a loop, or to a
-# folder that holds them or back into the tree, are warm at the next start like any other file.
+# builds again, even one that leaves every time in the tree older than the last build: the program
+# built then holds the source's own text, also when a link of a chain is pointed at an older file.
+# A walk of the tree that fails, as find's does when a file goes while it looks, still starts the
+# program, with a build, and the next start looks again; find's complaint does not reach the
+# terminal. An editor's files beside a source (Emacs' lock, a link that points nowhere or a file,
+# and vim's swap file) and a link that points nowhere are no sources: the start builds and reaches
+# the program. A source, or a folder of them, kept outside the tree and linked back is a source
+# where the link is: its change there builds, and the library built holds the change; links in a
+# loop, or to a folder that holds them or back into the tree, and a link to a folder that holds the
+# tree are warm at the next start like any other file.
 #
-# The clone is a copy beside the built program whose build is a stand-in that notes each build and
-# builds a few source files, which stand for the sources, through the project's cmake/ov.cmake.
+# The clone is a copy of the checkout's scripts whose build is the project's own scripts/build.sh
+# on a few source files, which stand for the sources, through the project's cmake/ov.cmake, into
+# the program build/ui/ostravell; a stand-in before it notes each build and draws the icon library.
 # Each start runs headless to its end.
 #   tests/scripts/warmStarts_test.sh PROGRAM
 set -euo pipefail
@@ -30,9 +33,11 @@ copy_checkout "$repo" "$program" "$copy"
 rm -r "$copy/run"
 mkdir "$copy/core"
 printf 'int list();\n' > "$copy/core/list.h"
-printf '#include "core/list.h"\nint list() { return 1; }\n' > "$copy/core/list.cpp"
+printf '#include "core/list.h"\nint list() { return 1; }\nextern const char listText[] = "the list as edited";\n' \
+  > "$copy/core/list.cpp"
 mkdir "$copy/ui"
-printf '#include "core/list.h"\nint run() { return list(); }\n' > "$copy/ui/main.cpp"
+printf '#include "core/list.h"\nint run() { return list(); }\n' > "$copy/ui/window.cpp"
+printf 'int run();\nint main() { run(); }\n' > "$copy/ui/main.cpp"
 printf '# Ostravell\n' > "$copy/README.md"
 mkdir "$copy/cmake"
 cp "$repo/cmake/ov.cmake" "$copy/cmake/"
@@ -42,15 +47,27 @@ project(sources C CXX)
 include(cmake/ov.cmake)
 include_directories(${CMAKE_SOURCE_DIR})
 ov_library(core core)
-ov_library(ui ui DEPS core)
+ov_library(ui ui EXCLUDE main.cpp DEPS core)
+add_executable(ostravell ui/main.cpp)
+target_link_libraries(ostravell PRIVATE ui)
+set_target_properties(ostravell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/ui)
 SOURCES
-cat >> "$copy/scripts/build.sh" <<'SOURCES'
-[[ -f build/sources/CMakeCache.txt ]] || cmake -S . -B build/sources -G Ninja
-cmake --build build/sources
-SOURCES
-# An older copy of a source, as a restore from a backup gives it back.
-printf '#include "core/list.h"\nint list() { return 0; }\n' > "$work/list.cpp"
-touch -d '2001-02-03 04:05:06 UTC' "$work/list.cpp"
+cp "$repo/scripts/build.sh" "$copy/scripts/projectBuild.sh"
+cat > "$copy/scripts/build.sh" <<'BUILD'
+#!/usr/bin/env bash
+set -euo pipefail
+cd "$(dirname "$0")/.."
+echo "$*" >> build/builds
+[[ -e scripts/run-defaults/Ostravell.icl ]] || cp build/icon-library scripts/run-defaults/Ostravell.icl
+exec scripts/projectBuild.sh "$@"
+BUILD
+# Older copies of a source, as a restore from a backup gives them back, and as a link of a chain
+# may lead to.
+printf '#include "core/list.h"\nint list() { return 0; }\nextern const char listText[] = "the list given back";\n' \
+  > "$work/list.cpp"
+printf '#include "core/list.h"\nint list() { return 2; }\nextern const char listText[] = "the list a chain leads to";\n' \
+  > "$work/chained.cpp"
+touch -d '2001-02-03 04:05:06 UTC' "$work/list.cpp" "$work/chained.cpp"
 # Where sources kept out of the tree are.
 mkdir "$work/outside"
 
@@ -80,7 +97,9 @@ start() {
 
 # Whether the library $1 of the sources' build defines the function $2; nm's listing is read whole
 # before the match.
-defines() { [[ "$(nm --defined-only -C "build/sources/$1")" == *" T $2()"* ]]; }
+defines() { [[ "$(nm --defined-only -C "build/$1")" == *" T $2()"* ]]; }
+# Whether the program built holds the text $1.
+holds() { grep -aq "$1" build/ui/ostravell; }
 
 # A settings file kept in the tree, beside run.sh, which the working folder's Settings.ini links to.
 linked_settings() {
@@ -101,19 +120,22 @@ cases=(
   'a link that points nowhere, named as a source|ln -s gone.cpp core/old.cpp|builds'
   'a Settings.ini in the tree that the working folder links to|linked_settings|warm'
   'a source file changed|echo "int other();" >> core/list.h|builds'
-  'a source file given back as an older copy|cp -p "$work/list.cpp" core/list.cpp|builds'
+  'a source file given back as an older copy|cp -p "$work/list.cpp" core/list.cpp|builds||holds "the list given back"'
   'a source file added to a folder|: > core/new.cpp|builds'
   'a source file removed|rm core/new.cpp|builds'
   'a source file renamed|mv core/list.cpp core/lists.cpp|builds'
   'a source file moved out of the tree and linked back|mv core/lists.cpp "$work/outside/" && ln -s "$work/outside/lists.cpp" core/lists.cpp|builds'
   'the linked source changed where it is|echo "int outside() { return 2; }" >> "$work/outside/lists.cpp"|builds||defines libcore.a outside'
+  'the linked file put behind a second link, a chain to the same file|mv "$work/outside/lists.cpp" "$work/outside/lists-1.cpp" && ln -s lists-1.cpp "$work/outside/lists.cpp"|warm'
+  'a link of the chain pointed at an older file|ln -sfn "$work/chained.cpp" "$work/outside/lists.cpp"|builds||holds "the list a chain leads to"'
   'a source folder moved out of the tree and linked back|mv ui "$work/outside/" && ln -s "$work/outside/ui" ui|builds'
-  'a source changed through the linked folder|echo "int outsideUi() { return 3; }" >> ui/main.cpp|builds||defines libui.a outsideUi'
+  'a source changed through the linked folder|echo "int outsideUi() { return 3; }" >> ui/window.cpp|builds||defines libui.a outsideUi'
   'a source added to the linked folder where it is|echo "int added() { return 4; }" > "$work/outside/ui/added.cpp"|builds||defines libui.a added'
   'links in a loop, named as sources|ln -s loop2.cpp core/loop1.cpp && ln -s loop1.cpp core/loop2.cpp|builds'
   'a link to the folder that holds it|ln -s .. core/up|builds'
   'a link in the linked folder to that folder|ln -s . ui/again|builds'
   'a link in the linked folder back into the tree|ln -s "$copy/core" ui/core|builds'
+  'a link to the folder that holds the checkout|mkdir docs && ln -s "$work" docs/parent|builds'
   'a folder added|mkdir extra|builds'
   'a file of the top folder removed|rm README.md|builds'
   'the program gone|rm build/ui/ostravell|builds'
