@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/fltk/dialogWindow.h"
+#include "platform/fltk/gtkLoopTurn.h"
 #include "platform/fltk/text.h"
 #include "platform/fltk/widgets.h"
 
@@ -214,7 +215,7 @@ int showMessageBox(const MessageBoxRequest &request, Fl_Window *owner, const std
   return answer;
 }
 
-PathAnswer showFileDialog(const FileDialogRequest &request, Fl_Window *owner) {
+PathAnswer showFileDialog(const FileDialogRequest &request, Fl_Window *owner, const std::function<void()> &woken) {
   Fl_Native_File_Chooser chooser;
   chooser.type(request.save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
   std::string title = toUtf8(request.title), filter = fileFilter(request.filter);
@@ -228,11 +229,13 @@ PathAnswer showFileDialog(const FileDialogRequest &request, Fl_Window *owner) {
   if (!name.empty()) chooser.preset_file(name.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
   ChooserWatch watch(owner);
+  GtkLoopTurn turn(woken);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
   return PathAnswer{true, chooser.filename()};
 }
 
-PathAnswer showFolderDialog(const FolderDialogRequest &request, Fl_Window *owner) {
+PathAnswer showFolderDialog(const FolderDialogRequest &request, Fl_Window *owner,
+                            const std::function<void()> &woken) {
   Fl_Native_File_Chooser chooser;
   chooser.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
   // Windows shows this text inside the dialog; here it is the title, on one line.
@@ -242,6 +245,7 @@ PathAnswer showFolderDialog(const FolderDialogRequest &request, Fl_Window *owner
   chooser.directory(directory.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
   ChooserWatch watch(owner);
+  GtkLoopTurn turn(woken);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
   // FLTK's chooser ends a folder with '/'; a folder dialog on Windows names it without.
   std::string folder = chooser.filename();

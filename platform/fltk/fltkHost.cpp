@@ -3,18 +3,17 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/x.H>
-#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "platform/fltk/dialogs.h"
+#include "platform/fltk/gtkLoopTurn.h"
 #include "platform/fltk/keyboardRule.h"
 #include "platform/fltk/mirror.h"
 #include "platform/fltk/xErrors.h"
@@ -32,8 +31,6 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 const Fl_Color TOOLTIP_COLOUR = fl_rgb_color(255, 255, 225);
 // The desktop's opener of web addresses; the language table names it where it is missing.
 constexpr const char *WEB_OPENER = "xdg-open";
-// GLib, which GTK runs on; the program links neither, FLTK loads GTK for its first chooser.
-constexpr const char *GLIB_LIBRARY = "libglib-2.0.so.0";
 
 bool isWebAddress(const std::string &file) {
   return file.rfind("http://", 0) == 0 || file.rfind("https://", 0) == 0;
@@ -54,22 +51,6 @@ bool onPath(const char *program) {
     start = end + 1;
   }
   return false;
-}
-
-// Ends the wait of GTK's loop, where the desktop's chooser runs, once FLTK has loaded GTK.
-void wakeGtk() {
-  using Wakeup = void (*)(void *);
-  static std::atomic<Wakeup> wakeup{nullptr};
-  Wakeup call = wakeup.load();
-  if (!call) {
-    void *glib = dlopen(GLIB_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
-    if (!glib) return;
-    call = (Wakeup)dlsym(glib, "g_main_context_wakeup");
-    dlclose(glib);
-    if (!call) return;
-    wakeup = call;
-  }
-  call(nullptr);  // the default context, GTK's loop
 }
 
 }  // namespace
@@ -130,15 +111,18 @@ auto FltkHost::onUiThread(F call) -> decltype(call()) {
   return result;
 }
 
-// Runs in whichever loop waits: the program's, a chooser's, a pop-up's. A pop-up keeps the calls
-// waiting until it closes, as a box they may ask for cannot come up over an open menu; the
-// program's loop serves them then.
 void FltkHost::awoken(void *self) {
   auto *host = (FltkHost *)self;
   host->awakePending = false;
+  host->serveWake();
+}
+
+// A pop-up keeps the calls waiting until it closes, as a box they may ask for cannot come up over an
+// open menu; the program's loop serves them then.
+void FltkHost::serveWake() {
   if (popupDepth > 0) return;
   serveSentCalls();
-  host->syncDue();
+  syncDue();
 }
 
 void FltkHost::sync() {
@@ -153,8 +137,10 @@ void FltkHost::syncDue() {
   if (since >= FRAME_SECONDS) {
     Fl::remove_timeout(frameDue, this);
     sync();
-  } else if (!Fl::has_timeout(frameDue, this)) {
-    Fl::add_timeout(FRAME_SECONDS - since, frameDue, this);
+  } else {
+    if (!Fl::has_timeout(frameDue, this)) Fl::add_timeout(FRAME_SECONDS - since, frameDue, this);
+    // FLTK's timeouts wait while GTK's chooser runs its loop; the frame comes there too.
+    wakeGtkLoopAfter(FRAME_SECONDS - since);
   }
 }
 
@@ -204,11 +190,11 @@ int FltkHost::messageBox(const MessageBoxRequest &request) {
 }
 
 PathAnswer FltkHost::fileDialog(const FileDialogRequest &request) {
-  return inDialog([&] { return showFileDialog(request, dialogOwner(request.owner)); });
+  return inDialog([&] { return showFileDialog(request, dialogOwner(request.owner), [this] { serveWake(); }); });
 }
 
 PathAnswer FltkHost::folderDialog(const FolderDialogRequest &request) {
-  return inDialog([&] { return showFolderDialog(request, dialogOwner(request.owner)); });
+  return inDialog([&] { return showFolderDialog(request, dialogOwner(request.owner), [this] { serveWake(); }); });
 }
 
 // Only web addresses are opened, by the desktop's own opener, without a shell between.
@@ -236,13 +222,13 @@ bool FltkHost::waitEvents(int ms) {
   return true;
 }
 
-// One wake at a time: the loop serves all that came meanwhile at once. The desktop's chooser
-// waits in GTK's loop, which FLTK's wake does not reach; it looks at FLTK's after each turn.
+// One wake of FLTK's loop at a time: it serves all that came meanwhile at once. The desktop's
+// chooser runs GTK's loop instead, around which FLTK's loop only draws: FLTK's wake is served once
+// the chooser has closed, and GTK's loop is woken to serve the calls meanwhile.
 void FltkHost::wake() {
   if (!opened) return;
-  if (awakePending.exchange(true)) return;
-  Fl::awake(awoken, this);
-  wakeGtk();
+  if (!awakePending.exchange(true)) Fl::awake(awoken, this);
+  wakeGtkLoop();
 }
 
 void FltkHost::modelChanged(HWND hwnd) {

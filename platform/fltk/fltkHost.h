@@ -39,8 +39,12 @@ class FltkHost : public Host {
   Fl_Widget *widgetOf(HWND hwnd) const;
 
  private:
-  // Serves what other threads queued, in whichever FLTK loop runs when they wake it.
+  // Serves what other threads queued, in whichever FLTK loop runs when they wake it: the program's,
+  // a box's, FLTK's chooser's, a pop-up's.
   static void awoken(void *self);
+  // What a wake does there, and in GTK's loop while the desktop's chooser runs it: the calls other
+  // threads queued, and the widgets' pass when a frame has passed.
+  void serveWake();
   static void frameDue(void *self);
   // Runs `call` on the user-interface thread.
   template <class F>

@@ -15,7 +15,7 @@ const Gtk GTKS[] = {{"libgtk-3.so.0", false}, {"libgtk-x11-2.0.so.0", true}};
 
 GtkCalls found;
 
-// Each call where the library looks for it: in GTK and in what GTK links, GDK and GObject.
+// Each call where the library looks for it: in GTK and in what GTK links, GDK, GObject and GLib.
 struct Call {
   const char *name;
   void **slot;
@@ -35,6 +35,8 @@ const Call CALLS[] = {
     {"g_type_check_instance_is_a", (void **)&found.isA},
     {"gtk_dialog_response", (void **)&found.respond},
     {"g_signal_connect_data", (void **)&found.connect},
+    {"g_idle_add_full", (void **)&found.idleAdd},
+    {"g_timeout_add_full", (void **)&found.timeoutAdd},
 };
 
 bool lookUp(void *library) {

@@ -1,5 +1,5 @@
 // The calls the program makes into the GTK that FLTK loaded for its chooser (GTK 3's or GTK 2's),
-// into its GDK and into GObject beneath them; the program links none of them.
+// into its GDK and into GObject and GLib beneath them; the program links none of them.
 #pragma once
 #include <X11/Xlib.h>
 
@@ -31,6 +31,11 @@ struct GtkCalls {
   void (*respond)(void *dialog, int response);
   unsigned long (*connect)(void *instance, const char *signal, void (*handler)(), void *data, void *destroyData,
                            int flags);
+  // GLib's loop, which GTK's runs on: a call run in it soon, added from any thread, and one after a
+  // wait; the call's answer 0 removes it.
+  using Source = int (*)(void *data);
+  unsigned (*idleAdd)(int priority, Source call, void *data, void (*notify)(void *));
+  unsigned (*timeoutAdd)(int priority, unsigned ms, Source call, void *data, void (*notify)(void *));
   // GDK 2's traps put back, as they end, the process's handler of X errors they found; GDK 3's
   // keep GDK's own in place for good.
   bool trapsPutHandlerBack;

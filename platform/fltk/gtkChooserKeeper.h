@@ -1,6 +1,7 @@
 // What the desktop's chooser (GTK's, where FLTK takes it) needs of the program beyond the keyboard
 // (gtkKeyboard.h). GTK shows it on a connection of its own and runs it in a loop of its own, which
-// calls nothing of ours but GTK's filter of X events: this hears them there.
+// calls nothing of ours but GTK's filter of X events and the program's turn (gtkLoopTurn.h): this
+// hears the events there.
 #pragma once
 
 namespace platform::fltk {

@@ -45,7 +45,12 @@ Hearing hearing;
 // gives it to a box of FLTK's.
 std::vector<::Window> dialogs;
 
-void dialogGone(::Window window) { dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), window), dialogs.end()); }
+void dialogsChanged() { foreignDialogUp(dialogs.empty() ? None : dialogs.back()); }
+
+void dialogGone(::Window window) {
+  dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), window), dialogs.end());
+  dialogsChanged();
+}
 
 bool fltks(::Window window) {
   return std::find(hearing.fltkWindows.begin(), hearing.fltkWindows.end(), window) != hearing.fltkWindows.end();
@@ -72,6 +77,7 @@ void stopHearing() {
   XFlush(hearing.d);
   hearing = Hearing{};
   dialogs.clear();
+  dialogsChanged();
 }
 
 void heard(Display *d, const XEvent &e) {
@@ -84,6 +90,7 @@ void heard(Display *d, const XEvent &e) {
       hearPointer(d);
       dialogGone(e.xmap.window);
       dialogs.push_back(e.xmap.window);
+      dialogsChanged();
       keyboardToShown(d, e.xmap.window);
       return;
     case UnmapNotify:

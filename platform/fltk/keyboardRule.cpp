@@ -36,6 +36,8 @@ const ManagerAtoms &atomsOf(Display *d) {
 
 // GTK's windows on the screen; only the user-interface thread shows and hides them.
 std::set<::Window> foreignWindows;
+// The one of them that takes the keyboard, shown last.
+::Window foreignDialog = None;
 
 ::Window focusOf(Display *d) {
   ::Window focus = None;
@@ -195,12 +197,14 @@ void keyboardToShown(Display *d, ::Window shown) {
 }
 
 // X's focus on the pointer may be where the dialog's fell back to as it went: the mode the program
-// took the keyboard from stands.
+// took the keyboard from stands. GTK's dialog may have gone meanwhile without GTK's loop, which hears
+// it go, having run: it is looked at first.
 void keyboardBackTo(Display *d, ::Window owner) {
   const ::Window focus = focusOf(d);
   if (windowManagerRuns(d)) return;
+  const ::Window back = foreignDialog != None && viewable(d, foreignDialog) ? foreignDialog : owner;
   const ::Window mode = followsPointer(d, focus) ? takenFrom.value_or(focus) : modeOf(d, focus);
-  if (freeFor(d, focus, mode)) giveKeyboard(d, owner, CurrentTime, mode);
+  if (freeFor(d, focus, mode)) giveKeyboard(d, back, CurrentTime, mode);
   else if (followsPointer(d, mode) && focus != mode) keyboardToPointer(d, mode);
   else takenFrom.reset();
 }
@@ -232,6 +236,8 @@ void pointerLeft(Display *d, const XCrossingEvent &crossing) {
 void foreignWindowShown(::Window window) { foreignWindows.insert(window); }
 
 void foreignWindowGone(::Window window) { foreignWindows.erase(window); }
+
+void foreignDialogUp(::Window dialog) { foreignDialog = dialog; }
 
 // The root tells when the pointer leaves it for one of its children; our windows, FLTK's, tell FLTK
 // when the pointer enters and leaves them. Once a connection, however often a host opens on it.

@@ -25,8 +25,9 @@ bool windowManagerRuns(Display *d);
 void keyboardToShown(Display *d, ::Window shown);
 
 // After a dialog of the program went: `owner`, shown, has the keyboard back where it is free for
-// it; where X's focus fell back to the pointer as the dialog went, the rule is the one that held
-// before the program first took the keyboard.
+// it, or GTK's dialog over it while one is up (foreignDialogUp); where X's focus fell back to the
+// pointer as the dialog went, the rule is the one that held before the program first took the
+// keyboard.
 void keyboardBackTo(Display *d, ::Window owner);
 
 // A click into the program's top-level `clicked`, shown, gives it the keyboard from wherever it is;
@@ -47,6 +48,10 @@ void pointerLeft(Display *d, const XCrossingEvent &crossing);
 // and its pop-ups), counted among its own while it is on the screen.
 void foreignWindowShown(::Window window);
 void foreignWindowGone(::Window window);
+// The one of those that takes the keyboard (GTK's chooser, not its pop-ups) and was shown last, None
+// when none is up: a box of the program over it, which a job shows while the chooser runs,
+// gives the keyboard back to it, as the chooser is modal over the box's owner.
+void foreignDialogUp(::Window dialog);
 
 // From now on the program hands out the keyboard to its FLTK windows where no window manager does:
 // a click into one gives it the keyboard (while a modal dialog is up the dialog gets it, as Windows

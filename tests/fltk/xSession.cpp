@@ -497,6 +497,38 @@ unsigned long RemoteUser::showOwnWindow() {
   return window;
 }
 
+namespace {
+
+// The child of the root that holds `window`: the window itself, or its frame under a window manager.
+Window rootChildOf(Display *d, Window window) {
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, window, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
+}  // namespace
+
+// The root lists its children from the bottom of the stack to its top.
+bool RemoteUser::stackedAbove(unsigned long upper, unsigned long lower) {
+  GoneWindowsIgnored ignored;
+  const Window up = rootChildOf(d, upper), down = rootChildOf(d, lower);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!up || !down || !XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
+  int upAt = -1, downAt = -1;
+  for (unsigned i = 0; i < count; i++) {
+    if (children[i] == up) upAt = (int)i;
+    if (children[i] == down) downAt = (int)i;
+  }
+  if (children) XFree(children);
+  return upAt > downAt && downAt >= 0;
+}
+
 std::vector<unsigned long> RemoteUser::property(unsigned long window, const std::string &name) {
   GoneWindowsIgnored ignored;
   Atom type = 0;

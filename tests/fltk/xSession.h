@@ -139,6 +139,9 @@ class RemoteUser {
   // windows, which come up at the left or in the middle: another program's window to the program's,
   // which hears the keys that reach it.
   unsigned long showOwnWindow();
+  // Whether the top-level window `upper` is stacked above `lower` (their frames', under a window
+  // manager).
+  bool stackedAbove(unsigned long upper, unsigned long lower);
   // A property of the window made of 32-bit items (atoms, windows, numbers); empty without it.
   std::vector<unsigned long> property(unsigned long window, const std::string &name);
   std::string atomName(unsigned long atom);
