@@ -35,20 +35,29 @@ void mark(Fl_Window &dialog, Fl_Window *owner, bool unmapped) {
   markFrame(dialog, DIALOG_STYLE);
 }
 
-// The state a window manager keeps of a top-level window in its WM_STATE; WithdrawnState without it.
-long wmState(::Window xid) {
+// The first 32-bit item of a window's property (a state, a desktop's number); `otherwise` without it.
+long firstItem(::Window xid, const char *name, long otherwise) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char *data = nullptr;
-  long state = WithdrawnState;
-  const Atom property = atom("WM_STATE");
-  if (XGetWindowProperty(fl_display, xid, property, 0, 1, False, property, &type, &format, &count, &after, &data) ==
-          Success &&
+  long item = otherwise;
+  if (XGetWindowProperty(fl_display, xid, atom(name), 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                         &data) == Success &&
       data && format == 32 && count == 1)
-    state = *(long *)data;
+    item = *(long *)data;
   if (data) XFree(data);
-  return state;
+  return item;
+}
+
+// Whether a window manager keeps the top-level window on a desktop that is not shown (EWMH's
+// numbers; all bits set, or none given, for every desktop). Some, openbox among them, keep it there
+// in IconicState, as they keep a minimised one.
+bool onAnotherDesktop(::Window xid) {
+  constexpr long EVERY_DESKTOP = 0xFFFFFFFF;
+  const long desktop = firstItem(xid, "_NET_WM_DESKTOP", EVERY_DESKTOP) & EVERY_DESKTOP;
+  const long shown = firstItem(DefaultRootWindow(fl_display), "_NET_CURRENT_DESKTOP", EVERY_DESKTOP) & EVERY_DESKTOP;
+  return desktop != EVERY_DESKTOP && shown != EVERY_DESKTOP && desktop != shown;
 }
 
 // Whether a window manager holds the top-level window in a frame of its own: it puts it there as it
@@ -66,14 +75,15 @@ bool framed(::Window xid) {
 // the program, and shows it again only when the program maps it again. As it withdraws it, it takes
 // it out of its frame back to the root and clears what it kept on it, the dialog's modality among
 // it, WM_STATE last: a map that it carries out after that takes the dialog afresh, its marks read
-// anew. One that it keeps off the screen in NormalState is on another desktop, or has yet to be
-// withdrawn, as one still in its frame has; either is left alone. Without a window manager nothing
-// but the program maps the dialog, and an unmapped one is withdrawn.
+// anew. One that it keeps on another desktop, or off the screen in NormalState, or still in its
+// frame, has yet to be withdrawn or is where the user put it; it is left alone. Without a window
+// manager nothing but the program maps the dialog, and an unmapped one is withdrawn.
 enum Hidden { ON_SCREEN, MINIMISED, WITHDRAWN, ELSEWHERE };
 Hidden howHidden(::Window xid) {
   XWindowAttributes a{};
   if (!XGetWindowAttributes(fl_display, xid, &a) || a.map_state == IsViewable) return ON_SCREEN;
-  const long state = wmState(xid);
+  const long state = firstItem(xid, "WM_STATE", WithdrawnState);
+  if (state != WithdrawnState && onAnotherDesktop(xid)) return ELSEWHERE;
   if (state == IconicState) return MINIMISED;
   const bool withdrawn = a.map_state == IsUnmapped && state == WithdrawnState && !framed(xid);
   return withdrawn ? WITHDRAWN : ELSEWHERE;
