@@ -3,6 +3,9 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
 
 #include "platform/fltk/frameHints.h"
 #include "platform/fltk/keyboardRule.h"
@@ -32,6 +35,60 @@ void mark(Fl_Window &dialog, Fl_Window *owner, bool unmapped) {
   markFrame(dialog, DIALOG_STYLE);
 }
 
+// The first 32-bit item of a window's property (a state, a desktop's number); `otherwise` without it.
+long firstItem(::Window xid, const char *name, long otherwise) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  long item = otherwise;
+  if (XGetWindowProperty(fl_display, xid, atom(name), 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 32 && count == 1)
+    item = *(long *)data;
+  if (data) XFree(data);
+  return item;
+}
+
+// Whether a window manager keeps the top-level window on a desktop that is not shown (EWMH's
+// numbers; all bits set, or none given, for every desktop). Some, openbox among them, keep it there
+// in IconicState, as they keep a minimised one.
+bool onAnotherDesktop(::Window xid) {
+  constexpr long EVERY_DESKTOP = 0xFFFFFFFF;
+  const long desktop = firstItem(xid, "_NET_WM_DESKTOP", EVERY_DESKTOP) & EVERY_DESKTOP;
+  const long shown = firstItem(DefaultRootWindow(fl_display), "_NET_CURRENT_DESKTOP", EVERY_DESKTOP) & EVERY_DESKTOP;
+  return desktop != EVERY_DESKTOP && shown != EVERY_DESKTOP && desktop != shown;
+}
+
+// Whether a window manager holds the top-level window in a frame of its own: it puts it there as it
+// takes it, before it maps it, and takes it back to the root as it withdraws it.
+bool framed(::Window xid) {
+  ::Window root = None, parent = None, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(fl_display, xid, &root, &parent, &children, &count)) return false;
+  if (children) XFree(children);
+  return parent != root;
+}
+
+// A window manager unmaps a window it minimises (ICCCM's IconicState), and a map asks for it back.
+// It withdraws one that another program unmapped (WithdrawnState, or no WM_STATE), without asking
+// the program, and shows it again only when the program maps it again. As it withdraws it, it takes
+// it out of its frame back to the root and clears what it kept on it, the dialog's modality among
+// it, WM_STATE last: a map that it carries out after that takes the dialog afresh, its marks read
+// anew. One that it keeps on another desktop, or off the screen in NormalState, or still in its
+// frame, has yet to be withdrawn or is where the user put it; it is left alone. Without a window
+// manager nothing but the program maps the dialog, and an unmapped one is withdrawn.
+enum Hidden { ON_SCREEN, MINIMISED, WITHDRAWN, ELSEWHERE };
+Hidden howHidden(::Window xid) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(fl_display, xid, &a) || a.map_state == IsViewable) return ON_SCREEN;
+  const long state = firstItem(xid, "WM_STATE", WithdrawnState);
+  if (state != WithdrawnState && onAnotherDesktop(xid)) return ELSEWHERE;
+  if (state == IconicState) return MINIMISED;
+  const bool withdrawn = a.map_state == IsUnmapped && state == WithdrawnState && !framed(xid);
+  return withdrawn ? WITHDRAWN : ELSEWHERE;
+}
+
 }  // namespace
 
 void showDialog(Fl_Window &dialog, Fl_Window *owner) {
@@ -40,34 +97,65 @@ void showDialog(Fl_Window &dialog, Fl_Window *owner) {
   mark(dialog, owner, true);
 }
 
-DialogKeeper::DialogKeeper(Fl_Window *owner) : owner(owner) {}
+// The keepers alive, a box's over a chooser's: FLTK takes a handler of its events back by the
+// function alone.
+std::vector<DialogKeeper *> DialogKeeper::keepers;
+
+DialogKeeper::DialogKeeper(Fl_Window *owner) : owner(owner) {
+  if (keepers.empty()) Fl::add_system_handler(heard, nullptr);
+  keepers.push_back(this);
+}
 
 // The keyboard of a gone dialog fell back to the pointer, where keys typed over the owner land
 // wherever the toolkit puts them: the owner has it back, unless the pointer left it for another
 // program's window. The dialog leaves the screen now, not when the caller, done with its answer,
 // next waits for events.
 DialogKeeper::~DialogKeeper() {
+  keepers.erase(std::find(keepers.begin(), keepers.end(), this));
+  if (keepers.empty()) Fl::remove_system_handler(heard);
   auto *window = (Fl_Window *)owner.widget();
   if (window && window->shown() && viewable(fl_display, fl_xid(window))) keyboardBackTo(fl_display, fl_xid(window));
   XFlush(fl_display);
 }
 
+// The dialog's own maps and unmaps, as the server tells them, before FLTK handles them: the program
+// unmaps a dialog only as it hides it for good, so every unmap heard is another's (a window manager's
+// too) and waits for an answer until the dialog maps again.
+int DialogKeeper::heard(void *event, void *) {
+  const XEvent &e = *(const XEvent *)event;
+  const bool unmap = e.type == UnmapNotify && e.xunmap.event == e.xunmap.window;
+  const bool map = e.type == MapNotify && e.xmap.event == e.xmap.window;
+  if (unmap || map)
+    for (DialogKeeper *keeper : keepers)
+      if (keeper->watched == e.xany.window) keeper->unanswered = unmap;
+  return 0;
+}
+
+// The dialog was mapped as it was shown, and FLTK hands on the events of its window only after the
+// first turn, however soon another program undoes that map. Each unmap heard is answered by one map,
+// however often another program undoes the maps, and no other map is asked while the one asked is
+// still to be carried out: a window manager that withdrew the dialog meanwhile would take it
+// afresh with its marks cleared. The loop sleeps until the server tells something (the unmap, the
+// window manager's withdrawal or its map).
 void DialogKeeper::turn(Fl_Window &dialog) {
   const ::Window xid = fl_xid(&dialog);
-  const bool first = xid != watched;
-  if (first) mapped = false;
+  if (xid != watched) {
+    mapped = false;
+    unanswered = false;
+  }
   watched = xid;
   const bool now = viewable(fl_display, xid);
   // A window manager gives the keyboard to the windows it maps; without one the program does.
   if (now && !mapped) keyboardToShown(fl_display, xid);
-  // A window manager unmaps a window it minimises, and mapping it again asks for it back; one left
-  // mapped in a hidden frame (on another desktop) is left as it is by the map. The dialog was
-  // mapped as it was shown, and may be hidden before its first turn: a window manager that has yet
-  // to map it takes the map as asked already. Without one, nothing but the program maps it, and
-  // another program may undo each map before the next turn: it is mapped again whenever it is
-  // found unmapped, as each unmap wakes the loop.
-  if (!now && (mapped || first || !windowManagerRuns(fl_display))) XMapWindow(fl_display, xid);
   mapped = now;
+  if (now) unanswered = false;
+  if (!unanswered) return;
+  const Hidden how = howHidden(xid);
+  if (how == WITHDRAWN) mark(dialog, (Fl_Window *)owner.widget(), true);
+  if (how == WITHDRAWN || how == MINIMISED) {
+    XMapWindow(fl_display, xid);
+    unanswered = false;
+  }
 }
 
 ChooserWatch::ChooserWatch(Fl_Window *owner) : owner(owner), keeper(owner) { Fl::add_check(check, this); }

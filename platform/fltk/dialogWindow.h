@@ -7,6 +7,8 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include <vector>
+
 #include "platform/fltk/gtkChooserKeeper.h"
 #include "platform/fltk/gtkKeyboard.h"
 
@@ -16,10 +18,11 @@ namespace platform::fltk {
 void showDialog(Fl_Window &dialog, Fl_Window *owner);
 
 // Keeps a shown dialog of `owner` in reach, at every turn of its loop: once it is on the screen it
-// takes the keyboard where no window manager gives it out (keyboardRule.h); minimised or unmapped
-// by another program, from its first turn on, it is mapped again (where no window manager runs,
-// however often another program unmaps it). When the keeper goes, after the dialog, the owner gets
-// the keyboard back under the same rule.
+// takes the keyboard where no window manager gives it out (keyboardRule.h); minimised, or unmapped
+// by another program (which has a window manager withdraw it), even before it was ever on the
+// screen, it is mapped again, once for each unmap, however often another program unmaps it; one
+// that a window manager keeps on another desktop is left there. When the keeper goes, after the
+// dialog, the owner gets the keyboard back under the same rule.
 class DialogKeeper {
  public:
   explicit DialogKeeper(Fl_Window *owner);
@@ -29,9 +32,12 @@ class DialogKeeper {
   void turn(Fl_Window &dialog);
 
  private:
+  static int heard(void *event, void *);
+  static std::vector<DialogKeeper *> keepers;
   Fl_Widget_Tracker owner;  // null once the owner is gone while the dialog was up
   unsigned long watched = 0;  // the X window of the dialog turned last
-  bool mapped = false;
+  bool mapped = false;  // on the screen at the last turn
+  bool unanswered = false;  // unmapped since its last map, and not mapped again by the keeper
 };
 
 // While FLTK's own file or folder chooser runs: marks its window once FLTK has shown it, as far

@@ -1,7 +1,14 @@
-// Where no window manager runs nothing but the program maps its windows: a dialog that another
-// program unmaps each time it maps, however often, is mapped again each time, and once left alone
-// it is on the screen and answers, a box, FLTK's own chooser and the desktop's (GTK's) alike. Were
-// it left hidden, the main window behind it would take nothing from the user.
+// A dialog that another program unmaps each time it maps, however often, is mapped again each time,
+// and once left alone it is on the screen and answers: were it left hidden, the main window behind
+// it would take nothing from the user. Where no window manager runs nothing but the program maps its
+// windows. Under a window manager (openbox) each unmap withdraws the dialog, before the manager ever
+// showed it too, and clears the marks the manager read of it; the manager shows it again only when
+// the program maps it again, and the program's own dialogs, a box and FLTK's own chooser, come back
+// marked again, modal.
+// The desktop's (GTK's) chooser came back before the program's own dialogs did, with or without a
+// window manager: GTK's keeper of its chooser maps it again at each unmap (gtkChooserKeeper.h). Its
+// rows hold that keeper, and pass on a keeper of the program's own dialogs that leaves them hidden.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -21,11 +28,16 @@ struct Dialog {
   Kind kind;
   const char *title;
   unsigned long key;  // the key that answers it
+  bool underOpenbox;
+  bool modal;  // marked as a modal dialog (GTK marks its chooser as none)
 };
 const Dialog dialogs[] = {
-    {"AMessageBox", BOX, "Question", XK_Return},
-    {"FltksOwnChooser", FLTKS_CHOOSER, "Save As", XK_Escape},
-    {"TheDesktopsChooser", DESKTOPS_CHOOSER, "Save As", XK_Escape},
+    {"AMessageBox", BOX, "Question", XK_Return, false, true},
+    {"FltksOwnChooser", FLTKS_CHOOSER, "Save As", XK_Escape, false, true},
+    {"TheDesktopsChooser", DESKTOPS_CHOOSER, "Save As", XK_Escape, false, false},
+    {"AMessageBoxUnderOpenbox", BOX, "Question", XK_Return, true, true},
+    {"FltksOwnChooserUnderOpenbox", FLTKS_CHOOSER, "Save As", XK_Escape, true, true},
+    {"TheDesktopsChooserUnderOpenbox", DESKTOPS_CHOOSER, "Save As", XK_Escape, true, false},
 };
 // How often the other program unmaps the dialog before it leaves it alone, and how often each is
 // tried: the program's map and the other's unmap race.
@@ -33,6 +45,12 @@ const int unmapsInARow[] = {1, 5, 30};
 constexpr int TRIES = 5;
 
 void PrintTo(const Dialog &dialog, std::ostream *os) { *os << dialog.name; }
+
+bool markedModal(xsession::RemoteUser &user, unsigned long window) {
+  for (unsigned long state : user.property(window, "_NET_WM_STATE"))
+    if (user.atomName(state) == "_NET_WM_STATE_MODAL") return true;
+  return false;
+}
 
 class UnmappedAgainAndAgain : public DisplayTest, public ::testing::WithParamInterface<Dialog> {
  protected:
@@ -51,6 +69,10 @@ TEST_P(UnmappedAgainAndAgain, ComesBackAndAnswers) {
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  std::optional<xsession::WindowManager> openbox;
+  if (dialog.underOpenbox) {
+    ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  }
   for (const int unmaps : unmapsInARow) {
     for (int tried = 0; tried < TRIES; tried++) {
       SCOPED_TRACE(std::to_string(unmaps) + " unmaps in a row, try " + std::to_string(tried + 1));
@@ -58,11 +80,12 @@ TEST_P(UnmappedAgainAndAgain, ComesBackAndAnswers) {
       ASSERT_TRUE(other.connected());
       other.hearMaps();
       xsession::RemoteUser::Unmapped unmapped;
-      bool back = false;
+      bool back = false, modal = false;
       std::thread otherProgram([&] {
         unmapped = other.unmapAsItMaps(dialog.title, unmaps);
         if (!unmapped.window) return;
         back = unmapped.times == unmaps && other.waitForWindow(dialog.title) == unmapped.window;
+        modal = markedModal(other, unmapped.window);
         other.pressKey(unmapped.window, dialog.key);
       });
       const bool answered = showAndAnswer(main, dialog);
@@ -70,6 +93,7 @@ TEST_P(UnmappedAgainAndAgain, ComesBackAndAnswers) {
       ASSERT_NE(unmapped.window, 0u) << "no dialog came up";
       ASSERT_EQ(unmapped.times, unmaps) << "the dialog stayed hidden while the other program waited for it";
       EXPECT_TRUE(back) << "the dialog stayed hidden once left alone";
+      EXPECT_TRUE(modal || !dialog.modal) << "the dialog came back as no modal dialog";
       EXPECT_TRUE(answered) << "the dialog did not answer its key";
       // A dialog left hidden leaves the program deaf: the rows after it would find it so.
       ASSERT_FALSE(HasFailure());

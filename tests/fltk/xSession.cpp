@@ -576,23 +576,52 @@ void RemoteUser::hearMaps() {
   XSync(d, False);
 }
 
+namespace {
+
+// The first top-level window titled `title` that the root tells of: mapped as its child, or, where a
+// window manager runs, put into the manager's frame (it maps the window there, out of the root's
+// sight).
+Window titledTopLevel(Display *d, const XEvent &e, const std::string &title) {
+  const Window window = e.type == MapNotify ? e.xmap.window : e.type == ReparentNotify ? e.xreparent.window : 0;
+  char *name = nullptr;
+  const bool titled = window && XFetchName(d, window, &name) && name && title == name;
+  if (name) XFree(name);
+  return titled ? window : 0;
+}
+
+// From now on the window's own maps are heard wherever its parent; true when it is mapped already.
+// The server is held meanwhile, so that a map falls either before the look or among the maps heard.
+bool hearOwnMaps(Display *d, Window window) {
+  XGrabServer(d);
+  XSelectInput(d, window, StructureNotifyMask);
+  XWindowAttributes a{};
+  const bool mapped = XGetWindowAttributes(d, window, &a) && a.map_state != IsUnmapped;
+  XUngrabServer(d);
+  XSync(d, False);
+  return mapped;
+}
+
+}  // namespace
+
 RemoteUser::Unmapped RemoteUser::unmapAsItMaps(const std::string &title, int times) {
   GoneWindowsIgnored ignored;
   const Window root = DefaultRootWindow(d);
   Unmapped unmapped;
+  auto unmap = [&] {
+    XUnmapWindow(d, unmapped.window);
+    XFlush(d);
+    unmapped.times++;
+  };
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
   while (unmapped.times < times) {
     XEvent e;
-    if (XCheckTypedWindowEvent(d, root, MapNotify, &e)) {
-      if (!unmapped.window) {
-        char *name = nullptr;
-        if (XFetchName(d, e.xmap.window, &name) && name && title == name) unmapped.window = e.xmap.window;
-        if (name) XFree(name);
-      }
-      if (!unmapped.window || e.xmap.window != unmapped.window) continue;
-      XUnmapWindow(d, unmapped.window);
-      XFlush(d);
-      unmapped.times++;
+    if (!unmapped.window && XCheckWindowEvent(d, root, SubstructureNotifyMask, &e)) {
+      unmapped.window = titledTopLevel(d, e, title);
+      if (unmapped.window && hearOwnMaps(d, unmapped.window)) unmap();
+      continue;
+    }
+    if (unmapped.window && XCheckTypedWindowEvent(d, unmapped.window, MapNotify, &e)) {
+      unmap();
       continue;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
@@ -601,6 +630,7 @@ RemoteUser::Unmapped RemoteUser::unmapAsItMaps(const std::string &title, int tim
     XEventsQueued(d, QueuedAfterReading);
   }
   XSelectInput(d, root, NoEventMask);
+  if (unmapped.window) XSelectInput(d, unmapped.window, NoEventMask);
   XSync(d, False);
   return unmapped;
 }

@@ -154,7 +154,8 @@ class RemoteUser {
   // Another program that unmaps a top-level window titled `title` as soon as the server tells it the
   // window mapped, before its own program may have looked at it, and again at each of its maps, until
   // it has unmapped it `times` times, and then leaves it alone: hears the maps from hearMaps on, and
-  // unmapAsItMaps waits for the window and its maps. It tells the window (0 when none came) and how
+  // unmapAsItMaps waits for the window and its maps. Where a window manager runs, each map is the
+  // manager's, into its frame, which the manager takes back as the window unmaps (it withdraws it). It tells the window (0 when none came) and how
   // often it unmapped it: fewer times than asked where the window did not map again.
   struct Unmapped {
     unsigned long window = 0;
