@@ -8,6 +8,8 @@
 #include "core/fnParam.h"
 #include "core/tables.h"
 
+class StagedFile;
+
 constexpr const char *DEFAULT_CFG_NAME = "Default.cfg";
 // Holds the text of full tables.
 constexpr size_t CFG_TEXT_SIZE = 200000;
@@ -37,3 +39,6 @@ void satRecordDefaults(T_satItem &s);
 // The text saveCfg writes, into BUF of CFG_TEXT_SIZE bytes; returns its length.
 size_t buildCfgText(char *buf, const T_cfgStruct *cfg, const T_idxSat *sat, const T_idxDTT *dtt,
                     const T_idxFav *favExcl, const T_idxBou *bouExcl);
+// LEN bytes of TEXT, as buildCfgText gives them for CFG, staged beside CFGFILE with the
+// permissions saveCfg gives the file. False with errno.
+bool stageCfgText(StagedFile &staged, const char *cfgFile, const T_cfgStruct &cfg, const char *text, size_t len);

@@ -63,14 +63,18 @@ bool saveCfg(T_FnPARAM *p) {
   }
   size_t len = buildCfgText(buf.get(), p->cfgParam, p->satParam, p->dttParam, p->favEParam,
                             p->bouEParam);
-  // A new file is the user's alone: it holds the receiver's login. A file that holds the
-  // receiver's password is made the user's alone whatever it was before.
-  bool holdsPassword = p->cfgParam->pwd[0] != '\0';
-  bool written = holdsPassword ? replaceFileWithMode(p->cfgFile, buf.get(), len, OWNER_ONLY_MODE)
-                               : replaceFile(p->cfgFile, buf.get(), len, OWNER_ONLY_MODE);
-  if (!written) {
+  StagedFile staged;
+  if (!stageCfgText(staged, p->cfgFile, *p->cfgParam, buf.get(), len) || !staged.place()) {
     MessageBox(nullptr, p->MsgLang->cfgOpenErr, p->MsgLang->appError, MB_OK | MB_ICONERROR);
     return false;
   }
   return true;
+}
+
+bool stageCfgText(StagedFile &staged, const char *cfgFile, const T_cfgStruct &cfg, const char *text, size_t len) {
+  // A new file is the user's alone: it holds the receiver's login. A file that holds the
+  // receiver's password is made the user's alone whatever it was before.
+  const bool holdsPassword = cfg.pwd[0] != '\0';
+  return holdsPassword ? staged.writeWithMode(cfgFile, text, len, OWNER_ONLY_MODE)
+                       : staged.write(cfgFile, text, len, OWNER_ONLY_MODE);
 }

@@ -34,24 +34,20 @@ bool writePieces(int fd, const char *data, size_t len, size_t piece, const std::
 // Random names tried beside a file before giving up: one taken is a rare leftover.
 constexpr int NAME_TRIES = 100;
 
-// MODE null: the file keeps the permissions it had, a new one gets NEWFILEMODE as open() gives
-// it, the user's umask applied.
-bool replace(const char *path, mode_t newFileMode, const mode_t *mode, bool sync,
-             const std::function<bool(int fd)> &fill) {
+// Fills a new file beside PATH, named TMP, through FILL. MODE null: the file gets the
+// permissions PATH has, or NEWFILEMODE as open() gives it when PATH names nothing, the user's
+// umask applied. On failure nothing stays beside PATH and errno tells why.
+bool stageBeside(const std::string &path, mode_t newFileMode, const mode_t *mode, bool sync,
+                 const std::function<bool(int fd)> &fill, std::string &tmp) {
   struct stat old;
-  const bool keep = mode == nullptr && stat(path, &old) == 0;
+  const bool keep = mode == nullptr && stat(path.c_str(), &old) == 0;
   const bool given = mode != nullptr || keep;
-  std::string tmp;
   // A mode to keep or force is given once the file is ours alone.
-  int fd = createBeside(std::string(path) + ".", given ? OWNER_ONLY_MODE : newFileMode, tmp);
+  int fd = createBeside(path + ".", given ? OWNER_ONLY_MODE : newFileMode, tmp);
   if (fd < 0) return false;
   bool ok = (!given || fchmod(fd, mode ? *mode : old.st_mode & 07777) == 0) && fill(fd) && (!sync || fsync(fd) == 0);
   int why = errno;
   if (close(fd) != 0 && ok) {
-    ok = false;
-    why = errno;
-  }
-  if (ok && std::rename(tmp.c_str(), path) != 0) {
     ok = false;
     why = errno;
   }
@@ -60,6 +56,17 @@ bool replace(const char *path, mode_t newFileMode, const mode_t *mode, bool sync
     errno = why;
   }
   return ok;
+}
+
+bool readWhole(int fd, std::string &out) {
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(buf, static_cast<size_t>(n));
+  }
 }
 
 }  // namespace
@@ -76,18 +83,17 @@ int createBeside(const std::string &prefix, mode_t mode, std::string &name) {
   return -1;
 }
 
-bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode) {
-  return replace(path, newFileMode, nullptr, true, [&](int fd) { return writeAll(fd, data, len); });
-}
-
-bool replaceFileWithMode(const char *path, const char *data, size_t len, mode_t mode) {
-  return replace(path, mode, &mode, true, [&](int fd) { return writeAll(fd, data, len); });
-}
-
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode, size_t piece,
                  const std::function<void(size_t written)> &written) {
-  return replace(path, newFileMode, nullptr, false,
-                 [&](int fd) { return writePieces(fd, data, len, piece ? piece : len + 1, written); });
+  std::string tmp;
+  if (!stageBeside(path, newFileMode, nullptr, false,
+                   [&](int fd) { return writePieces(fd, data, len, piece ? piece : len + 1, written); }, tmp))
+    return false;
+  if (std::rename(tmp.c_str(), path) == 0) return true;
+  const int why = errno;
+  unlink(tmp.c_str());
+  errno = why;
+  return false;
 }
 
 bool writeNewFile(const char *path, const char *data, size_t len, mode_t mode, size_t piece,
@@ -105,4 +111,62 @@ bool writeNewFile(const char *path, const char *data, size_t len, mode_t mode, s
     errno = why;
   }
   return ok;
+}
+
+bool StagedFile::write(const std::string &path, const char *data, size_t len, mode_t newFileMode) {
+  return stage(path, newFileMode, nullptr, data, len);
+}
+
+bool StagedFile::writeWithMode(const std::string &path, const char *data, size_t len, mode_t mode) {
+  return stage(path, mode, &mode, data, len);
+}
+
+bool StagedFile::stage(const std::string &path, mode_t newFileMode, const mode_t *mode, const char *data,
+                       size_t len) {
+  drop();
+  path_ = path;
+  std::string tmp;
+  if (!stageBeside(path, newFileMode, mode, true, [&](int fd) { return writeAll(fd, data, len); }, tmp))
+    return false;
+  temp_ = tmp;
+  return true;
+}
+
+bool StagedFile::place() {
+  if (std::rename(temp_.c_str(), path_.c_str()) != 0) return false;
+  temp_.clear();
+  return true;
+}
+
+void StagedFile::drop() {
+  if (temp_.empty()) return;
+  const int why = errno;
+  unlink(temp_.c_str());
+  temp_.clear();
+  errno = why;
+}
+
+bool KeptFile::keep(const std::string &path) {
+  path_ = path;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  existed_ = fd >= 0 || errno != ENOENT;
+  if (!existed_) return true;
+  if (fd < 0) return false;
+  struct stat st;
+  std::string bytes;
+  bool ok = fstat(fd, &st) == 0;
+  if (ok && !S_ISREG(st.st_mode)) {
+    ok = false;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  }
+  ok = ok && readWhole(fd, bytes);
+  const int why = errno;
+  close(fd);
+  errno = why;
+  return ok && copy_.writeWithMode(path, bytes.data(), bytes.size(), st.st_mode & 07777);
+}
+
+bool KeptFile::putBack() {
+  if (existed_) return copy_.place();
+  return unlink(path_.c_str()) == 0 || errno == ENOENT;
 }

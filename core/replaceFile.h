@@ -19,19 +19,60 @@ constexpr mode_t OWNER_ONLY_MODE = 0600;
 // MODE, so that the user's umask applies; its descriptor and NAME, or -1 with errno.
 int createBeside(const std::string &prefix, mode_t mode, std::string &name);
 
-// Writes LEN bytes of DATA over PATH. The file keeps the permissions it had; a new one gets
-// NEWFILEMODE as open() gives it. On failure PATH stays as it was, the temporary file is removed, the result is
-// false and errno tells why. The data reach the disk before the rename.
-bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode);
-
-// The same for files that a user can write again at any time (the written lists): no wait for
-// the disk, and the data written in pieces of PIECE bytes, WRITTEN told the total after each.
+// Writes LEN bytes of DATA over PATH, for files that a user can write again at any time (the
+// written lists): the data written in pieces of PIECE bytes, WRITTEN told the total after each,
+// and no wait for the disk. The file keeps the permissions it had; a new one gets NEWFILEMODE as
+// open() gives it. On failure PATH stays as it was, the temporary file is removed, the result is
+// false and errno tells why.
 bool replaceFile(const char *path, const char *data, size_t len, mode_t newFileMode, size_t piece,
                  const std::function<void(size_t written)> &written);
-// The same, but the file gets MODE whatever permissions it had.
-bool replaceFileWithMode(const char *path, const char *data, size_t len, mode_t mode);
 // Writes LEN bytes of DATA as the new file PATH, which must not exist yet (a folder that is
 // itself being filled under a temporary name), in pieces as above; MODE as open() takes it. On
 // failure the file is removed and errno tells why.
 bool writeNewFile(const char *path, const char *data, size_t len, mode_t mode, size_t piece,
                   const std::function<void(size_t written)> &written);
+
+// A new text for a file that the program alone keeps (the configuration files), on the disk
+// beside it under a temporary name but not yet in its place: a set of files can all be made ready
+// before any of them is replaced, and all dropped when one cannot be. The temporary file goes
+// with the object unless it was put in place.
+class StagedFile {
+ public:
+  StagedFile() = default;
+  StagedFile(const StagedFile &) = delete;
+  StagedFile &operator=(const StagedFile &) = delete;
+  ~StagedFile() { drop(); }
+
+  // Writes LEN bytes of DATA beside PATH and waits for the disk. The file gets the permissions
+  // PATH has; NEWFILEMODE, as open() gives it, when PATH names nothing. False with errno, nothing
+  // left beside PATH.
+  bool write(const std::string &path, const char *data, size_t len, mode_t newFileMode);
+  // The same, the file getting MODE whatever permissions PATH has.
+  bool writeWithMode(const std::string &path, const char *data, size_t len, mode_t mode);
+  // Renames the new file over its path. False with errno; it then stays staged.
+  bool place();
+
+ private:
+  // Removes the temporary file, if one is staged; errno as it was.
+  void drop();
+  bool stage(const std::string &path, mode_t newFileMode, const mode_t *mode, const char *data, size_t len);
+
+  std::string path_, temp_;
+};
+
+// A file as it is before it is replaced, copied beside it, so that it can be put back whole
+// should a later file of the same set fail; a copy, as not every file system takes a second link.
+// A name that holds nothing is kept as nothing: putting it back removes what took the name.
+class KeptFile {
+ public:
+  // False with errno; EISDIR for a folder and EINVAL for any other file that is not a regular
+  // one, which no copy can stand for.
+  bool keep(const std::string &path);
+  // False with errno, the file then left as the set made it.
+  bool putBack();
+
+ private:
+  std::string path_;
+  bool existed_ = false;
+  StagedFile copy_;
+};

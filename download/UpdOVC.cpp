@@ -1,15 +1,19 @@
 #include "download/UpdOVC.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "core/cfgFile.h"
 #include "core/formatText.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "core/replaceFile.h"
+#include "core/shownPath.h"
 #include "core/widget.h"
 #include "download/dbServer.h"
 #include "download/jobUi.h"
@@ -40,7 +44,7 @@ constexpr CutName LEFT_OUT[] = {
 };
 
 // The tables the update changes, as the run makes them; the job's own until every reply is known
-// to be its statement's, and then the program's, all at once.
+// to be its statement's and both files are written from them, and then the program's, all at once.
 struct Tables {
   explicit Tables(const T_FnPARAM &p)
       : cat(*p.catParam), fav(*p.favParam), favE(*p.favEParam), bou(*p.bouIParam), nat(*p.natParam),
@@ -58,8 +62,23 @@ struct Tables {
   T_idxDTT dtt;
 };
 
+// The settings the message row gives, which the round trip after the lists puts in the
+// configuration: a run whose files are not written gives them back, as it takes none of its tables.
+struct RowSettings {
+  explicit RowSettings(const T_cfgStruct &cfg) : showForum(cfg.showForum) {
+    std::memcpy(pVer, cfg.pVer, sizeof pVer);
+  }
+  void giveBack(T_cfgStruct &cfg) const {
+    cfg.showForum = showForum;
+    std::memcpy(cfg.pVer, pVer, sizeof pVer);
+  }
+
+  int showForum;
+  char pVer[sizeof(T_cfgStruct::pVer)];
+};
+
 struct Update {
-  explicit Update(T_FnPARAM *p) : p(p), s(p) {}
+  explicit Update(T_FnPARAM *p) : p(p), s(p), rowBefore(*p->cfgParam) {}
   T_Widget *w() const { return p->Widget; }
   LangStruct *lang() const { return p->MsgLang; }
 
@@ -69,6 +88,7 @@ struct Update {
   unsigned cut = 0;
   std::string satLine, zoneLine;
   bool changed = false;
+  RowSettings rowBefore;
 };
 
 std::string cutNotice(unsigned cut, const LangStruct &lang) {
@@ -217,22 +237,55 @@ bool readZones(Update &u) {
   return true;
 }
 
-// The file is replaced whole; a failure leaves the old file and is the run's failure.
-bool writeOvc(Update &u, const char *folder) {
-  std::string path = folder && *folder ? std::string(folder) + "/" + OVC_FILE_NAME : OVC_FILE_NAME;
-  std::string text;
-  try {
-    text = ovcText(*u.p->catParam, *u.p->favParam, *u.p->bouIParam, *u.p->natParam);
-  } catch (const std::bad_alloc &) {
-    jobStatus(u.w(), 0, u.lang()->errTitle);
-    jobStatus(u.w(), 1, u.lang()->memAllocErr);
-    return false;
-  }
-  if (replaceFile(path.c_str(), text.data(), text.size(), OVC_NEW_FILE_MODE)) return true;
+bool failMemory(Update &u) {
+  jobStatus(u.w(), 0, u.lang()->errTitle);
+  jobStatus(u.w(), 1, u.lang()->memAllocErr);
+  return false;
+}
+
+std::string fileFailure(const std::string &path, int error) {
+  return shownPath(path) + "\r\n" + std::generic_category().message(error) + ".";
+}
+
+// The run's failure, naming the file that could not be written and why; AFTER adds what the
+// failure left.
+bool failFile(Update &u, const std::string &path, int error, const std::string &after = "") {
   jobStatus(u.w(), 0, u.lang()->errTitle);
   jobStatus(u.w(), 1, u.lang()->cfgOpenErr);
-  MessageBox(nullptr, u.lang()->cfgOpenErr, u.lang()->appError, MB_OK | MB_ICONERROR);
+  const std::string text = std::string(u.lang()->cfgOpenErr) + "\r\n" + fileFailure(path, error) + after;
+  MessageBox(nullptr, text.c_str(), u.lang()->appError, MB_OK | MB_ICONERROR);
   return false;
+}
+
+// The update's files from its own tables, before they are the program's: "OVconfig.ovc", and the
+// user configuration as saveCfg would write it when the run added satellites or zones. Each is
+// made whole beside its own first; then "OVconfig.ovc" takes its place and the user
+// configuration last, the old "OVconfig.ovc" put back should that fail: both files new, or both
+// as they were.
+bool writeFiles(Update &u, const char *folder) {
+  const Tables &t = *u.t;
+  const std::string ovcPath = folder && *folder ? std::string(folder) + "/" + OVC_FILE_NAME : OVC_FILE_NAME;
+  std::string ovc;
+  try {
+    ovc = ovcText(t.cat, t.fav, t.bou, t.nat);
+  } catch (const std::bad_alloc &) {
+    return failMemory(u);
+  }
+  StagedFile newOvc, newCfg;
+  if (!newOvc.write(ovcPath, ovc.data(), ovc.size(), OVC_NEW_FILE_MODE)) return failFile(u, ovcPath, errno);
+  if (!u.changed) return newOvc.place() || failFile(u, ovcPath, errno);
+  std::unique_ptr<char[]> cfg(new (std::nothrow) char[CFG_TEXT_SIZE]);
+  if (!cfg) return failMemory(u);
+  const size_t len = buildCfgText(cfg.get(), u.p->cfgParam, &t.sat, &t.dtt, &t.favE, u.p->bouEParam);
+  if (!stageCfgText(newCfg, u.p->cfgFile, *u.p->cfgParam, cfg.get(), len)) return failFile(u, u.p->cfgFile, errno);
+  KeptFile oldOvc;
+  if (!oldOvc.keep(ovcPath) || !newOvc.place()) return failFile(u, ovcPath, errno);
+  if (newCfg.place()) return true;
+  const int why = errno;
+  if (oldOvc.putBack()) return failFile(u, u.p->cfgFile, why);
+  return failFile(u, u.p->cfgFile, why,
+                  "\r\n\r\nThe new " + std::string(OVC_FILE_NAME) + " stays; the old one could not be put back:\r\n" +
+                      fileFailure(ovcPath, errno));
 }
 
 void announce(Update &u) {
@@ -252,8 +305,7 @@ int updOVC(T_FnPARAM *p, const char *folder) {
   Update u(p);
   u.t.reset(new (std::nothrow) Tables(*p));
   if (!u.t) {
-    jobStatus(u.w(), 0, u.lang()->errTitle);
-    jobStatus(u.w(), 1, u.lang()->memAllocErr);
+    failMemory(u);
     return dbFailExit(u.s);
   }
   if (!dbConnect(u.s) || !dbMessageRow(u.s)) return dbFailExit(u.s);
@@ -263,10 +315,12 @@ int updOVC(T_FnPARAM *p, const char *folder) {
       !readSatellites(u) || !readZones(u) || !dbNothingMore(u.s, true))
     return dbFailExit(u.s);
   if (u.changed) orderZones(u.t->dtt);
-  u.t->commit(*p);
-  if (u.changed) saveCfg(p);
   u.s.close();
-  if (!writeOvc(u, folder)) return dbFailExit(u.s);
+  if (!writeFiles(u, folder)) {
+    u.rowBefore.giveBack(*p->cfgParam);
+    return dbFailExit(u.s);
+  }
+  u.t->commit(*p);
   announce(u);
   showWidget4Job(p->Widget, p->catParam->count, p->favParam->count, true, p->cfgParam->exportTXT);
   return 0;

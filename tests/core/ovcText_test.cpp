@@ -36,7 +36,8 @@ Tables readBack(const std::string &text) {
 
 // As the application configuration update writes the file.
 bool replaceOvcFile(const std::string &path, const std::string &text) {
-  return replaceFile(path.c_str(), text.data(), text.size(), OVC_NEW_FILE_MODE);
+  StagedFile staged;
+  return staged.write(path, text.data(), text.size(), OVC_NEW_FILE_MODE) && staged.place();
 }
 
 std::string tempDir() {

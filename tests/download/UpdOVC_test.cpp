@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,13 @@
 #include "core/codes.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
+#include "core/shownPath.h"
 #include "download/UpdOVC.h"
 #include "download/dbServer.h"
 #include "groupListFixture.h"
 #include "platform/headlessHost.h"
 #include "replyProxy.h"
+#include "tests/readFile.h"
 #include "tests/scopedEnv.h"
 
 namespace {
@@ -84,6 +89,9 @@ class UpdOVCTest : public GroupListTest {
     return out;
   }
   bool exists(const std::string &path) const { return access(path.c_str(), F_OK) == 0; }
+  static void writeBytes(const std::string &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
   // The application configuration file as the configuration reader takes it back.
   void readFile(T_idxCat &cat, T_idxFav &fav, T_idxBou &bou, T_idxNat &nat) const {
     FILE *f = std::fopen((dir + "/OVconfig.ovc").c_str(), "rb");
@@ -184,6 +192,28 @@ TEST_F(UpdOVCTest, AddsWhatTheServerOffersAndWritesTheFile) {
 
 // Satellite and zone names with line ends, block tags and separators: the saved configuration
 // reads back with the same records as the tables hold.
+// The files the update replaces keep their permissions, and the user configuration holds what
+// saveCfg writes for the new tables.
+TEST_F(UpdOVCTest, ReplacedFilesKeepTheirModesAndTheUserConfigurationIsAsSaved) {
+  const std::string ovc = dir + "/OVconfig.ovc";
+  writeBytes(cfgPath, "old\r\n");
+  writeBytes(ovc, "old\r\n");
+  ASSERT_EQ(chmod(cfgPath, 0640), 0);
+  ASSERT_EQ(chmod(ovc.c_str(), 0604), 0);
+  addSat(200, SATTYPE_DTT);
+  ASSERT_EQ(update(), 0) << status(1);
+  ASSERT_GT(satParam.count, 1);
+  struct stat st;
+  ASSERT_EQ(stat(cfgPath, &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ASSERT_EQ(stat(ovc.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  const std::string updated = ::readFile(cfgPath);
+  ASSERT_TRUE(saveCfg(&p));
+  EXPECT_EQ(::readFile(cfgPath), updated);
+  EXPECT_EQ(namesIn(dir), (std::set<std::string>{"Default.cfg", "OVconfig.ovc"}));
+}
+
 TEST_F(UpdOVCTest, HostileNamesOnTheServerKeepTheSavedConfigurationWhole) {
   useOwnDatabase("tests/download/data/hostileNames.sql");
   addSat(130);
@@ -282,7 +312,8 @@ TEST_F(UpdOVCTest, FileThatCannotBeWrittenIsAFailureAndNoSuccessIsShown) {
   ASSERT_EQ(update(missing.c_str()), 1);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].owner, nullptr);
-  EXPECT_EQ(boxes()[0].text, MsgLang.cfgOpenErr);
+  EXPECT_EQ(boxes()[0].text, std::string(MsgLang.cfgOpenErr) + "\r\n" + shownPath(missing + "/OVconfig.ovc") +
+                                 "\r\n" + std::strerror(ENOENT) + ".");
   EXPECT_EQ(boxes()[0].caption, MsgLang.appError);
   EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
   EXPECT_FALSE(listReady());
@@ -295,7 +326,83 @@ TEST_F(UpdOVCTest, FileThatCannotBeWrittenIsAFailureAndNoSuccessIsShown) {
   EXPECT_TRUE(exists(target + "/kept"));
   EXPECT_NE(std::system(("ls " + dir + " | grep -q 'OVconfig.ovc.'").c_str()), 0);
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].text, MsgLang.cfgOpenErr);
+  EXPECT_EQ(boxes()[0].text,
+            std::string(MsgLang.cfgOpenErr) + "\r\n" + shownPath(target) + "\r\n" + std::strerror(EISDIR) + ".");
+}
+
+// Files that cannot be written, each in a way that stops root as it stops a user: the user
+// configuration's name leaves no room for a temporary file beside it; its name is taken by a
+// folder, which shows only when OVconfig.ovc is already in place, with an old OVconfig.ovc and with
+// none; OVconfig.ovc's name is taken by a folder. Each run adds satellites, so both files are to
+// be written; each ends with the failure told with the file's path and the system's reason, no
+// closing box, both files as they were, nothing left beside them, and no table taken.
+TEST_F(UpdOVCTest, AFileThatCannotBeWrittenLeavesBothFilesAndTheTablesAsTheyWere) {
+  const std::string ovc = dir + "/OVconfig.ovc", longCfg = dir + "/" + std::string(250, 'a') + ".cfg";
+  const std::string oldCfg = "the user configuration as it was\r\n", oldOvc = "the lists as they were\r\n";
+  enum Blocked { CFG, OVC };
+  const struct {
+    const char *name;
+    std::string cfg;
+    bool cfgFolder, ovcFolder, ovcBefore;
+    Blocked failing;
+    int error;
+  } cases[] = {
+      {"no room beside the user configuration", longCfg, false, false, true, CFG, ENAMETOOLONG},
+      {"a folder named as the user configuration", cfgPath, true, false, true, CFG, EISDIR},
+      {"a folder named as the user configuration, no OVconfig.ovc before", cfgPath, true, false, false, CFG, EISDIR},
+      {"a folder named OVconfig.ovc", cfgPath, false, true, true, OVC, EISDIR},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::system(("rm -rf " + dir + "/*").c_str());
+    std::snprintf(cfgPath, sizeof cfgPath, "%s", c.cfg.c_str());
+    // A folder in a file's place holds a file of the bytes.
+    const auto lay = [](const std::string &path, bool folder, const std::string &bytes) {
+      if (folder) mkdir(path.c_str(), 0755);
+      writeBytes(folder ? path + "/kept" : path, bytes);
+    };
+    lay(c.cfg, c.cfgFolder, oldCfg);
+    if (c.ovcBefore) lay(ovc, c.ovcFolder, oldOvc);
+    const std::set<std::string> namesBefore = namesIn(dir);
+    satParam = T_idxSat{};
+    addSat(200, SATTYPE_DTT);
+    cfgParam.showForum = 0;
+    std::strcpy(cfgParam.pVer, "");
+    const T_idxSat sat = satParam;
+    const T_idxDTT dtt = dttParam;
+    const T_idxCat cat = catParam;
+    const T_idxFav fav = favParam, favE = favEParam;
+    const T_idxBou bou = bouIParam;
+    const T_idxNat nat = natParam;
+
+    EXPECT_EQ(update(), 1);
+    const std::string failing = c.failing == CFG ? c.cfg : ovc;
+    EXPECT_EQ(boxes().size(), 1u) << "no box of success";
+    if (!boxes().empty()) {
+      EXPECT_EQ(boxes()[0].text, std::string(MsgLang.cfgOpenErr) + "\r\n" + shownPath(failing) + "\r\n" +
+                                     std::strerror(c.error) + ".");
+      EXPECT_EQ(boxes()[0].caption, MsgLang.appError);
+      EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    }
+    EXPECT_EQ(status(0), MsgLang.errTitle);
+    EXPECT_EQ(status(1), MsgLang.cfgOpenErr);
+    EXPECT_FALSE(listReady());
+
+    EXPECT_EQ(namesIn(dir), namesBefore) << "nothing left beside the files";
+    EXPECT_EQ(::readFile(c.cfgFolder ? c.cfg + "/kept" : c.cfg), oldCfg);
+    if (c.ovcBefore) {
+      EXPECT_EQ(::readFile(c.ovcFolder ? ovc + "/kept" : ovc), oldOvc);
+    }
+    EXPECT_EQ(std::memcmp(&sat, &satParam, sizeof sat), 0) << "satellites";
+    EXPECT_EQ(std::memcmp(&dtt, &dttParam, sizeof dtt), 0) << "zones";
+    EXPECT_EQ(std::memcmp(&cat, &catParam, sizeof cat), 0) << "categories";
+    EXPECT_EQ(std::memcmp(&fav, &favParam, sizeof fav), 0) << "favourite groups";
+    EXPECT_EQ(std::memcmp(&favE, &favEParam, sizeof favE), 0) << "excluded favourite groups";
+    EXPECT_EQ(std::memcmp(&bou, &bouIParam, sizeof bou), 0) << "bouquets";
+    EXPECT_EQ(std::memcmp(&nat, &natParam, sizeof nat), 0) << "nations";
+    EXPECT_EQ(cfgParam.showForum, 0);
+    EXPECT_STREQ(cfgParam.pVer, "");
+  }
 }
 
 TEST_F(UpdOVCTest, ServerFailuresLeaveTablesAndFileAlone) {

@@ -712,12 +712,13 @@ TEST(Commands, UpdateApplicationCfgSavesReloadsAndForgetsTheCurrentSatellite) {
   });
 }
 
-// An update that a reply not its statement's refuses changes no table, so the menu command's save
-// and reload that follow leave the user configuration and the application configuration as they
-// were: through a link that puts a copy of the nations' header before their reply, which shifts
-// every later reply onto the statement after its own. The reload shows the page again, and the
-// status bar still tells why the update failed.
-TEST(Commands, ARefusedUpdateLeavesBothConfigurationFilesAsTheyWere) {
+// An update that a reply not its statement's refuses changes no table, and the menu command saves
+// the configuration whatever the update returned: the user configuration then holds the setting
+// changed in the window and not saved, with the tables as they were, and the application
+// configuration is as it was. Through a link that puts a copy of the nations' header before
+// their reply, which shifts every later reply onto the statement after its own. The reload shows
+// the page again, and the status bar still tells why the update failed.
+TEST(Commands, ARefusedUpdateSavesTheUnsavedSettingsWithTheTablesAsTheyWere) {
   if (!std::getenv("OV_DB_HOST") || !*std::getenv("OV_DB_HOST"))
     GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
   // The message row, the categories, the favourite groups, the bouquets, the nations.
@@ -730,6 +731,16 @@ TEST(Commands, ARefusedUpdateLeavesBothConfigurationFilesAsTheyWere) {
     ASSERT_TRUE(w.ui.chooseMenu(w.main, ID_SAVE_CFG));
     const std::string cfgBefore = readFile(cfg), ovcBefore = readFile(ovc);
     ASSERT_FALSE(ovcBefore.empty());
+    // The receiver's address typed on the FTP page and not saved.
+    const size_t ipLine = cfgBefore.find("\r\nIP=");
+    ASSERT_NE(ipLine, std::string::npos);
+    const size_t ipEnd = cfgBefore.find("\r\n", ipLine + 2);
+    const std::string typedIp = "10.20.30.40";
+    ASSERT_NE(cfgBefore.substr(ipLine, ipEnd - ipLine), "\r\nIP=" + typedIp);
+    w.page(PAGE_FTP);
+    w.typeInto(w.app.ip, typedIp);
+    ASSERT_TRUE(Widget.cfgModified);
+    const std::string cfgExpected = cfgBefore.substr(0, ipLine) + "\r\nIP=" + typedIp + cfgBefore.substr(ipEnd);
     const int satsBefore = satParam.count;
     const size_t boxes = w.ui.messageBoxes().size();
     ReplyProxy proxy(std::atoi(std::getenv("OV_DB_PORT")), true, ReplyProxy::COPY_BEFORE, NATIONS);
@@ -739,7 +750,8 @@ TEST(Commands, ARefusedUpdateLeavesBothConfigurationFilesAsTheyWere) {
     EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 0), MsgLang.errTitle);
     EXPECT_EQ(w.ui.statusText(Widget.hStatusBar, 1), MsgLang.dbStrayAnswer);
     EXPECT_EQ(satParam.count, satsBefore);
-    EXPECT_EQ(readFile(cfg), cfgBefore);
+    EXPECT_EQ(readFile(cfg), cfgExpected) << "the typed address saved, the tables as they were";
     EXPECT_EQ(readFile(ovc), ovcBefore);
+    EXPECT_TRUE(Widget.cfgModified) << "the update leaves the flag as it was";
   });
 }
