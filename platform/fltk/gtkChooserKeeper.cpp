@@ -61,12 +61,15 @@ void answerWhenDestroyed(Display *d, ::Window window) {
 
 // A window manager reads the owner at once, and takes the state of a mapped window as EWMH's
 // request; where none runs nobody hears it. The window manager has both before the server carries
-// out a map of a box that the program's calls, served after this, ask for. Another program may
+// out a map of a box that the program's calls, served after this, ask for. A dialog that names its
+// owner already (GTK's question over the chooser, of the chooser) keeps it. Another program may
 // have destroyed the window by now: under GDK's trap.
 void markModalDialog(Display *d, ::Window window) {
   constexpr long NET_WM_STATE_ADD = 1, SOURCE_APPLICATION = 1;
   gtk->trapPush();
-  if (chooserOwner != None) XSetTransientForHint(d, window, chooserOwner);
+  ::Window named = None;
+  if ((!XGetTransientForHint(d, window, &named) || named == None) && chooserOwner != None)
+    XSetTransientForHint(d, window, chooserOwner);
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = window;
