@@ -158,7 +158,10 @@ void DialogKeeper::turn(Fl_Window &dialog) {
   }
 }
 
-ChooserWatch::ChooserWatch(Fl_Window *owner) : owner(owner), keeper(owner) { Fl::add_check(check, this); }
+ChooserWatch::ChooserWatch(Fl_Window *owner)
+    : owner(owner), keeper(owner), gtkKeeper(owner && owner->shown() ? fl_xid(owner) : None) {
+  Fl::add_check(check, this);
+}
 
 ChooserWatch::~ChooserWatch() { Fl::remove_check(check, this); }
 

@@ -44,8 +44,9 @@ class DialogKeeper {
 // as a window manager still reads the marks of a mapped window, and keeps it in reach as above.
 // The desktop's chooser (GTK), where FLTK uses it, runs a loop of its own that calls nothing of
 // ours but GTK's filter of X events and the program's turn (gtkLoopTurn.h); its window keeps GTK's
-// marks, a dialog transient for the main window, and takes the keyboard under the same rule
-// (gtkKeyboard.h); what else it needs of the program is in gtkChooserKeeper.h.
+// marks, a dialog, is marked a modal dialog of the owner as it maps (gtkChooserKeeper.h), and
+// takes the keyboard under the same rule (gtkKeyboard.h); what else it needs of the program is in
+// gtkChooserKeeper.h.
 class ChooserWatch {
  public:
   explicit ChooserWatch(Fl_Window *owner);

@@ -3,6 +3,7 @@
 // calls nothing of ours but GTK's filter of X events and the program's turn (gtkLoopTurn.h): this
 // hears the events there.
 #pragma once
+#include <X11/Xlib.h>
 
 namespace platform::fltk {
 
@@ -15,17 +16,26 @@ namespace platform::fltk {
 //   program), it is mapped again at once, as the program's own dialogs are (dialogWindow.h); a
 //   window manager brings back what it hid with it. GTK's own hiding, at the chooser's end, is
 //   left alone.
+// - Each time it maps it is marked a modal dialog of `owner` (transient for it), as the program's
+//   own dialogs are, and only then are the program's calls served in GTK's loop (gtkLoopTurn.h):
+//   GTK marks it a dialog, modal for no window, and FLTK makes it transient for its window only
+//   once GTK has shown it. A window manager gives no keyboard to a box (a job's) that comes up
+//   beside a window it knows no relation of, and, as the box closes, gives the keyboard to the
+//   main window, which takes nothing while the chooser is up, where it knows no modal dialog of
+//   it. Where no window manager runs nobody reads the modal state.
 // - Destroyed by another program, it ends as if closed, so that the main window is the user's again,
 //   and GTK's dialog goes with it.
 class GtkChooserKeeper {
  public:
-  GtkChooserKeeper();
+  // `owner`: None for a chooser of no window.
+  explicit GtkChooserKeeper(::Window owner);
   ~GtkChooserKeeper();
   GtkChooserKeeper(const GtkChooserKeeper &) = delete;
   GtkChooserKeeper &operator=(const GtkChooserKeeper &) = delete;
 
  private:
   bool listening = false;
+  ::Window outerOwner = None;  // that of a chooser this one came up over
 };
 
 }  // namespace platform::fltk

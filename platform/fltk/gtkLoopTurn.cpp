@@ -17,15 +17,16 @@ constexpr int G_SOURCE_REMOVE = 0;
 std::atomic<const GtkCalls *> glib{nullptr};
 std::atomic<bool> serving{false};
 // A wake added to GLib's loop that has not run yet. One left there as the chooser ended runs as the
-// next one starts, and serves it.
+// next one starts, and serves nothing before that one is shown, which wakes the loop again.
 std::atomic<bool> wakeAdded{false};
 
 // The user-interface thread's alone, as GTK's loop runs on it.
 const std::function<void()> *living = nullptr;
+bool livingShown = false;  // the living turn's chooser is on the screen
 bool frameAdded = false;
 
 int turn() {
-  if (living) (*living)();
+  if (living && livingShown) (*living)();
   return G_SOURCE_REMOVE;
 }
 
@@ -47,16 +48,24 @@ GtkLoopTurn::GtkLoopTurn(std::function<void()> serve) : serve(std::move(serve)) 
   if (!gtk) return;
   taken = true;
   outer = living;
+  outerShown = livingShown;
   living = &this->serve;
+  livingShown = false;
   glib = gtk;
   serving = true;
-  wakeGtkLoop();
 }
 
 GtkLoopTurn::~GtkLoopTurn() {
   if (!taken) return;
   living = outer;
+  livingShown = outerShown;
   serving = outer != nullptr;
+}
+
+void gtkChooserShown() {
+  if (!living || livingShown) return;
+  livingShown = true;
+  wakeGtkLoop();
 }
 
 void wakeGtkLoop() {

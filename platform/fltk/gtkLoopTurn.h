@@ -10,11 +10,13 @@
 namespace platform::fltk {
 
 // While it lives, on the user-interface thread around a chooser of GTK's (nothing where FLTK has not
-// loaded GTK): `serve` runs in GTK's loop at each wake below, and once as the chooser starts, for
-// what was queued before. It runs there as FLTK's wake runs in FLTK's loop, with FLTK's lock held,
-// and may run a loop of its own, a box's, in which FLTK's wake is served as anywhere; GTK's loop, and
-// the chooser with it, go on once the box has closed. A chooser asked for meanwhile has a turn of
-// its own, and this one is back after it.
+// loaded GTK): `serve` runs in GTK's loop at each wake below once the chooser is on the screen, and
+// once then, for what was queued before. A box shown earlier would come up beside a chooser not yet
+// marked as a dialog of the main window, which a window manager gives the keyboard to and takes it
+// from as another program's window. It runs there as FLTK's wake runs in FLTK's loop, with FLTK's
+// lock held, and may run a loop of its own, a box's, in which FLTK's wake is served as anywhere;
+// GTK's loop, and the chooser with it, go on once the box has closed. A chooser asked for meanwhile
+// has a turn of its own, and this one is back after it.
 class GtkLoopTurn {
  public:
   explicit GtkLoopTurn(std::function<void()> serve);
@@ -25,8 +27,13 @@ class GtkLoopTurn {
  private:
   const std::function<void()> serve;
   const std::function<void()> *outer = nullptr;
+  bool outerShown = false;
   bool taken = false;
 };
+
+// From GTK's loop: the living turn's chooser is on the screen, marked as a dialog of the main window
+// (gtkChooserKeeper.h); its serving starts.
+void gtkChooserShown();
 
 // From any thread: the living turn's `serve` runs soon in GTK's loop, where one lives; wakes that
 // come before it runs make one run.

@@ -1,7 +1,8 @@
 // FLTK's own open, save and folder dialogs (the desktop's, GTK's, where FLTK finds it, runs a loop
-// of its own and keeps the marks GTK gives it). To a window manager they are dialogs of the main
-// window with no minimise or maximise, and without one they take the keyboard as a message box
-// does, and give it back to the main window when they close; GTK's do so too.
+// of its own and keeps the marks GTK gives it, marked modal and transient for the main window too
+// as it maps). To a window manager they are dialogs of the main window with no minimise or
+// maximise, and without one they take the keyboard as a message box does, and give it back to the
+// main window when they close; GTK's do so too.
 #include <atomic>
 #include <chrono>
 #include <cstdlib>

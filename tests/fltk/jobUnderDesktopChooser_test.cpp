@@ -2,11 +2,16 @@
 // chooser in a loop of its own, and what the job hands to the window, and the box it shows, are
 // served there. The menus are never greyed, so File -> Save Cfg opens during a download. The box is
 // a dialog of the main window over the chooser and has the keyboard, and the chooser has it back
-// after the box, where no window manager hands it out.
+// after the box: from the program where no window manager hands it out, and from the window
+// manager (openbox), which gives it to the main window's modal dialog as the box goes. GTK marks its
+// chooser as no modal dialog, and openbox gave the keyboard to the main window then, which takes
+// no key while the chooser is up. FLTK's own chooser, marked modal, has it back there too.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,12 +93,30 @@ struct Seen {
   bool chooserKeyboardAfter = false, folderKnown = false;
 };
 
-TEST_F(DisplayTest, AJobGoesOnWhileTheDesktopsChooserIsUp) {
+// The chooser, and the display it is on.
+struct Case {
+  const char *name;
+  bool desktops;  // GTK's chooser, or FLTK's own
+  bool underOpenbox;
+};
+const Case cases[] = {
+    {"TheDesktopsWithoutAWindowManager", true, false},
+    {"TheDesktopsUnderOpenbox", true, true},
+    {"FltksOwnUnderOpenbox", false, true},
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+class AJobGoesOn : public DisplayTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(AJobGoesOn, WhileAChooserIsUp) {
+  const Case &c = GetParam();
   if (!*env("OV_DB_HOST")) GTEST_SKIP() << "no test database (scripts/services/db.sh start)";
   // GTK notes each file saved among the user's recent ones: the test's go to its working folder.
   const fs::path folder = fs::current_path();
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
-  Fl::option(Fl::OPTION_FNFC_USES_GTK, true);
+  // FLTK decides at its first chooser which it uses for good.
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, c.desktops);
   // The replies held until the chooser is up, which may take long on a busy machine: the job waits
   // for its first one meanwhile.
   ScopedEnv readTimeout("OV_DB_READ_TIMEOUT", "600");
@@ -101,6 +124,10 @@ TEST_F(DisplayTest, AJobGoesOnWhileTheDesktopsChooserIsUp) {
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
+  std::optional<xsession::WindowManager> openbox;
+  if (c.underOpenbox) {
+    ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  }
   const std::vector<std::string> boxTitles = {MsgLang.msgTitle, MsgLang.errTitle};
   const int serverPort = std::atoi(env("OV_DB_PORT"));
   ASSERT_TRUE(ui.chooseTab(Widget.hTabCtrl, DOWNLOAD_PAGE));
@@ -137,7 +164,7 @@ TEST_F(DisplayTest, AJobGoesOnWhileTheDesktopsChooserIsUp) {
     xsession::RemoteUser u(x.name());
     const unsigned long chooser = u.waitForWindow(CHOOSER_TITLE);
     seen.chooser = chooser != 0;
-    seen.chooserKeyboard = seen.chooser && u.waitForFocus(chooser);
+    seen.chooserKeyboard = seen.chooser && u.waitForFocusIn(chooser);
     proxy.open();
     JobBox box = seen.chooserKeyboard ? waitForJobBox(u, boxTitles) : JobBox{};
     seen.boxWhileChooserUp = box.window && u.shows(CHOOSER_TITLE);
@@ -148,8 +175,8 @@ TEST_F(DisplayTest, AJobGoesOnWhileTheDesktopsChooserIsUp) {
       if (seen.boxKeyboard) u.type(XK_Return);
       else u.pressKey(box.window, XK_Return);
       seen.boxAnswered = u.waitForNoWindow(box.title);
-      seen.chooserKeyboardAfter = seen.boxAnswered && u.waitForFocus(chooser);
-      seen.folderKnown = seen.chooserKeyboardAfter && waitForChooserFolder(chooser);
+      seen.chooserKeyboardAfter = seen.boxAnswered && u.waitForFocusIn(chooser);
+      seen.folderKnown = seen.chooserKeyboardAfter && (!c.desktops || waitForChooserFolder(chooser));
       if (seen.folderKnown) {
         // The name field has the keyboard: all its text selected, then replaced.
         u.type(XK_a, xsession::CONTROL);
@@ -166,7 +193,7 @@ TEST_F(DisplayTest, AJobGoesOnWhileTheDesktopsChooserIsUp) {
   ui.chooseMenu(main, ID_SAVE_CFG);
   EXPECT_TRUE(loopUntil([&] { return userDone && !listJobRunning(); }));
   user.join();
-  ASSERT_TRUE(gtkLoaded()) << "FLTK took its own chooser: GTK is not installed";
+  ASSERT_EQ(gtkLoaded(), c.desktops) << "FLTK took another chooser than asked for";
   ASSERT_TRUE(seen.chooser) << "no chooser came up";
   ASSERT_TRUE(seen.chooserKeyboard) << "the chooser did not get the keyboard";
   EXPECT_TRUE(seen.boxWhileChooserUp) << "the job's box waited for the chooser's end";
@@ -184,5 +211,8 @@ TEST_F(DisplayTest, AJobGoesOnWhileTheDesktopsChooserIsUp) {
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Choosers, AJobGoesOn, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return info.param.name; });
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Dialog {
   const char *title;
   unsigned long key;  // the key that answers it
   bool underOpenbox;
-  bool modal;  // marked as a modal dialog (GTK marks its chooser as none)
+  bool modal;  // marked as a modal dialog as it maps (GTK's chooser only once GTK's loop hears the map)
 };
 const Dialog dialogs[] = {
     {"AMessageBox", BOX, "Question", XK_Return, false, true},

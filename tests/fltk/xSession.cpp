@@ -477,6 +477,22 @@ bool RemoteUser::waitForFocus(unsigned long window) {
   return d && waitFor([&] { return focus() == window; });
 }
 
+bool RemoteUser::waitForFocusIn(unsigned long window) {
+  auto inside = [&] {
+    GoneWindowsIgnored ignored;
+    for (Window w = focus(); w != 0 && w != POINTER_ROOT;) {
+      if (w == window) return true;
+      Window root = 0, parent = 0, *children = nullptr;
+      unsigned count = 0;
+      if (!XQueryTree(d, w, &root, &parent, &children, &count)) return false;
+      if (children) XFree(children);
+      w = parent == root ? 0 : parent;
+    }
+    return false;
+  };
+  return d && waitFor(inside);
+}
+
 void RemoteUser::focusOn(unsigned long window) {
   XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
   XSync(d, False);

@@ -131,6 +131,10 @@ class RemoteUser {
   unsigned long focus();
   // Waits until `window` has the keyboard; false when it did not get it.
   bool waitForFocus(unsigned long window);
+  // Waits until `window` or a window inside it has the keyboard: a toolkit may hand it on to a
+  // window of its own there (GDK 2 to a top-level's focus window, as a window manager gives it the
+  // top-level).
+  bool waitForFocusIn(unsigned long window);
   // Puts the keyboard on `window`: a window, 0 for none, POINTER_ROOT, or root(), where it falls
   // when the window that had it closes.
   void focusOn(unsigned long window);
