@@ -70,24 +70,41 @@ std::string mainTitle() {
   return "Ostravell2.5 - Kelvaro TEAM - " + (std::filesystem::current_path() / "Default.cfg").string();
 }
 
-void chooseMenuItem(xsession::RemoteUser &user, unsigned long window, int menuX, int item) {
-  user.click(window, menuX, MENU_Y);
+// The user's click on a title of the menu bar: the pointer on it, the button pressed and let go
+// there. A press and a release sent to the window with the pointer elsewhere reach the program
+// apart when the server serves another client between the two, as it does on a busy machine: the
+// menu takes the pointer at the press, the program hears where the pointer is and the server's
+// time before the release, and FLTK takes that release for the end of a drag, which closes the
+// menu as it opens.
+void openMenu(xsession::RemoteUser &user, unsigned long window, int menuX) {
+  user.pointAt(window, menuX, MENU_Y);
+  user.clickHere();
   ASSERT_TRUE(user.waitForPopup(true)) << "the menu did not open";
+}
+
+// The pointer back in its corner once the menu has closed; moved while the menu is open, it would
+// move the menu's choice.
+void closeMenu(xsession::RemoteUser &user) {
+  ASSERT_TRUE(user.waitForPopup(false)) << "the menu did not close";
+  user.pointAway();
+}
+
+void chooseMenuItem(xsession::RemoteUser &user, unsigned long window, int menuX, int item) {
+  ASSERT_NO_FATAL_FAILURE(openMenu(user, window, menuX));
   for (int i = 0; i < item; i++) user.pressKey(window, XK_Down);
   user.pressKey(window, XK_Return);
-  ASSERT_TRUE(user.waitForPopup(false)) << "the menu did not close";
+  ASSERT_NO_FATAL_FAILURE(closeMenu(user));
 }
 
 // Another language: the page shows other texts, and the program asks before it ends.
 void chooseGerman(xsession::RemoteUser &user, unsigned long window) {
-  user.click(window, LANGUAGE_MENU_X, MENU_Y);
-  ASSERT_TRUE(user.waitForPopup(true)) << "the menu did not open";
+  ASSERT_NO_FATAL_FAILURE(openMenu(user, window, LANGUAGE_MENU_X));
   // The page as drawn while the menu waits for its keys.
   const std::string before = user.steadyLook(window, PAGE_PART_X, PAGE_PART_Y);
   ASSERT_FALSE(before.empty());
   for (int i = 0; i < GERMAN_ITEM; i++) user.pressKey(window, XK_Down);
   user.pressKey(window, XK_Return);
-  ASSERT_TRUE(user.waitForPopup(false)) << "the menu did not close";
+  ASSERT_NO_FATAL_FAILURE(closeMenu(user));
   ASSERT_TRUE(user.waitForLookOtherThan(window, PAGE_PART_X, PAGE_PART_Y, before)) << "the page kept its language";
 }
 

@@ -107,7 +107,9 @@ class RemoteUser {
   bool waitForDrawing(unsigned long window);
   // Waits until the window right of `left` and below `top` looks other than `before`.
   bool waitForLookOtherThan(unsigned long window, int left, int top, const std::string &before);
-  // A press and release of the left button at a point of the window.
+  // A press and release of the left button sent to a point of the window, the pointer left where it
+  // is. On a busy machine the two may reach the program apart, and a menu the press opens hears the
+  // pointer between them and closes at the release: a menu is opened with pointAt and clickHere.
   void click(unsigned long window, int x, int y);
   // The pointer moved to a point of the window, to its middle, or to the screen's corner away from
   // the windows, as the user moves it: X tells the windows it leaves and enters.
