@@ -26,6 +26,7 @@
 #include "replyProxy.h"
 #include "tests/readFile.h"
 #include "tests/scopedEnv.h"
+#include "updateTables.h"
 
 namespace {
 
@@ -368,12 +369,7 @@ TEST_F(UpdOVCTest, AFileThatCannotBeWrittenLeavesBothFilesAndTheTablesAsTheyWere
     addSat(200, SATTYPE_DTT);
     cfgParam.showForum = 0;
     std::strcpy(cfgParam.pVer, "");
-    const T_idxSat sat = satParam;
-    const T_idxDTT dtt = dttParam;
-    const T_idxCat cat = catParam;
-    const T_idxFav fav = favParam, favE = favEParam;
-    const T_idxBou bou = bouIParam;
-    const T_idxNat nat = natParam;
+    const UpdateTables tables = UpdateTables::now();
 
     EXPECT_EQ(update(), 1);
     const std::string failing = c.failing == CFG ? c.cfg : ovc;
@@ -393,13 +389,7 @@ TEST_F(UpdOVCTest, AFileThatCannotBeWrittenLeavesBothFilesAndTheTablesAsTheyWere
     if (c.ovcBefore) {
       EXPECT_EQ(::readFile(c.ovcFolder ? ovc + "/kept" : ovc), oldOvc);
     }
-    EXPECT_EQ(std::memcmp(&sat, &satParam, sizeof sat), 0) << "satellites";
-    EXPECT_EQ(std::memcmp(&dtt, &dttParam, sizeof dtt), 0) << "zones";
-    EXPECT_EQ(std::memcmp(&cat, &catParam, sizeof cat), 0) << "categories";
-    EXPECT_EQ(std::memcmp(&fav, &favParam, sizeof fav), 0) << "favourite groups";
-    EXPECT_EQ(std::memcmp(&favE, &favEParam, sizeof favE), 0) << "excluded favourite groups";
-    EXPECT_EQ(std::memcmp(&bou, &bouIParam, sizeof bou), 0) << "bouquets";
-    EXPECT_EQ(std::memcmp(&nat, &natParam, sizeof nat), 0) << "nations";
+    tables.expectUnchanged();
     EXPECT_EQ(cfgParam.showForum, 0);
     EXPECT_STREQ(cfgParam.pVer, "");
   }
@@ -465,12 +455,7 @@ TEST_F(UpdOVCTest, RepliesThatAreNotTheirStatementsEndTheUpdateBeforeAnythingIsT
   addSat(130);
   setFavourites(favParam, 0, {1, 2, 4});
   setFavourites(favEParam, 1, {4});
-  const T_idxSat sat = satParam;
-  const T_idxDTT dtt = dttParam;
-  const T_idxCat cat = catParam;
-  const T_idxFav fav = favParam, favE = favEParam;
-  const T_idxBou bou = bouIParam;
-  const T_idxNat nat = natParam;
+  const UpdateTables tables = UpdateTables::now();
   for (bool compressed : {false, true})
     for (const auto &c : cases) {
       SCOPED_TRACE(std::string(compressed ? "compressed, " : "plain, ") + c.name);
@@ -481,13 +466,7 @@ TEST_F(UpdOVCTest, RepliesThatAreNotTheirStatementsEndTheUpdateBeforeAnythingIsT
       EXPECT_EQ(update(), 1);
       EXPECT_EQ(status(0), MsgLang.errTitle);
       EXPECT_TRUE(status(1) == MsgLang.dbStrayAnswer || status(1) == MsgLang.dbOtherColumns) << status(1);
-      EXPECT_EQ(std::memcmp(&sat, &satParam, sizeof sat), 0) << "satellites";
-      EXPECT_EQ(std::memcmp(&dtt, &dttParam, sizeof dtt), 0) << "zones";
-      EXPECT_EQ(std::memcmp(&cat, &catParam, sizeof cat), 0) << "categories";
-      EXPECT_EQ(std::memcmp(&fav, &favParam, sizeof fav), 0) << "favourite groups";
-      EXPECT_EQ(std::memcmp(&favE, &favEParam, sizeof favE), 0) << "excluded favourite groups";
-      EXPECT_EQ(std::memcmp(&bou, &bouIParam, sizeof bou), 0) << "bouquets";
-      EXPECT_EQ(std::memcmp(&nat, &natParam, sizeof nat), 0) << "nations";
+      tables.expectUnchanged();
       EXPECT_EQ(cfgParam.showForum, 0);
       EXPECT_STREQ(cfgParam.pVer, "");
       EXPECT_TRUE(boxes().empty());

@@ -34,6 +34,7 @@
 #include "protocolPeer.h"
 #include "replyProxy.h"
 #include "tests/scopedEnv.h"
+#include "updateTables.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ class RoundTripAnswerTest : public DbTest {
     if (IsSkipped()) return;
     std::strcpy(cfgParam.mySqlIP, "127.0.0.1");
     select({{130}});
-    tables = {satParam, dttParam, catParam, favParam, favEParam, bouIParam, natParam};
+    tables = UpdateTables::now();
     char d[] = "/tmp/roundTripXXXXXX";
     ASSERT_NE(mkdtemp(d), nullptr);
     dir = d;
@@ -251,32 +252,15 @@ class RoundTripAnswerTest : public DbTest {
   bool exists(const std::string &path) const { return access(path.c_str(), F_OK) == 0; }
   // Each case starts from the same tables, without the update's files.
   void startCase() {
-    satParam = tables.sat, dttParam = tables.dtt, catParam = tables.cat, favParam = tables.fav;
-    favEParam = tables.favE, bouIParam = tables.bou, natParam = tables.nat;
+    tables.restore();
     for (const char *name : {"/Default.cfg", "/OVconfig.ovc"}) unlink((dir + name).c_str());
     cfgParam.showForum = 0;
     std::strcpy(cfgParam.pVer, "");
   }
-  void expectTablesAsTheyWere() const {
-    EXPECT_EQ(std::memcmp(&tables.sat, &satParam, sizeof satParam), 0) << "satellites";
-    EXPECT_EQ(std::memcmp(&tables.dtt, &dttParam, sizeof dttParam), 0) << "zones";
-    EXPECT_EQ(std::memcmp(&tables.cat, &catParam, sizeof catParam), 0) << "categories";
-    EXPECT_EQ(std::memcmp(&tables.fav, &favParam, sizeof favParam), 0) << "favourite groups";
-    EXPECT_EQ(std::memcmp(&tables.favE, &favEParam, sizeof favEParam), 0) << "excluded favourite groups";
-    EXPECT_EQ(std::memcmp(&tables.bou, &bouIParam, sizeof bouIParam), 0) << "bouquets";
-    EXPECT_EQ(std::memcmp(&tables.nat, &natParam, sizeof natParam), 0) << "nations";
-  }
 
   std::string dir, cfgPath;
   // The tables the update replaces or adds to, as SetUp made them.
-  struct Tables {
-    T_idxSat sat;
-    T_idxDTT dtt;
-    T_idxCat cat;
-    T_idxFav fav, favE;
-    T_idxBou bou;
-    T_idxNat nat;
-  } tables{};
+  UpdateTables tables{};
 };
 
 // The peer as a server: every job concludes, the counter is written and the update's files too.
@@ -319,7 +303,7 @@ TEST_F(RoundTripAnswerTest, NothingButTheServersReplyToTheRoundTripAnswersIt) {
       EXPECT_STREQ(cfgParam.pVer, "") << "the version text taken from a reply not known whole";
       EXPECT_FALSE(exists(cfgPath)) << "Default.cfg written";
       EXPECT_FALSE(exists(dir + "/OVconfig.ovc")) << "OVconfig.ovc written";
-      expectTablesAsTheyWere();
+      tables.expectUnchanged();
     }
 }
 
