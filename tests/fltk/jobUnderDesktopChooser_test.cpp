@@ -25,6 +25,7 @@
 #include "tests/scopedEnv.h"
 #include "ui/commandIds.h"
 #include "ui/jobStart.h"
+#include "ui/treeGlobals.h"
 #include "ui/uiGlobals.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
 #include <FL/Fl.H>
@@ -152,6 +153,10 @@ TEST_P(AJobGoesOn, WhileAChooserIsUp) {
     alone = listHeld();
     ASSERT_GT(alone.channels.size(), 0u);
   }
+  // A job's block lives as long as the process, and the program points at the latest one only:
+  // the first download's is held here, so that the leak check at the end sees it as the process's.
+  static const T_FnPARAM *volatile aloneBlock = nullptr;
+  aloneBlock = pFnData;
 
   // The same download, its first reply held until GTK's chooser is up.
   HeldRepliesProxy proxy(serverPort);
