@@ -3,8 +3,8 @@
 // with other columns than its statement's is told as such, before the client reads its header,
 // and one sent before its statement as not the statement's; only a reply past the bound is told as
 // more than a list can hold; a broken one gets the client's text, the server's error in the header
-// the server's, and one that falls silent names the wait that ended it. The bounds are those the
-// README states, to the byte.
+// the server's, and one that falls silent names the wait that ended it. The bounds are those
+// docs/download.md states ("How much one statement may bring"), to the byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -339,9 +339,9 @@ TEST_F(HostileReplyTest, AServerFallenSilentIsToldWithTheReadTimeOut) {
       }
 }
 
-// The README's bounds at their edges: a row of ROW_BYTES_MAX bytes in its values is held and one
-// byte more is not; rows that hold HELD_BYTES_MAX (their values and 5 bytes each) are held and
-// one byte more are not. Alike over both protocols.
+// The bounds of docs/download.md at their edges: a row of ROW_BYTES_MAX bytes in its values is
+// held and one byte more is not; rows that hold HELD_BYTES_MAX (their values and 5 bytes each) are
+// held and one byte more are not. Alike over both protocols.
 TEST_F(HostileReplyTest, TheBoundsHoldToTheByteOverBothProtocols) {
   constexpr size_t HELD_ROW = size_t(64) << 10;  // one value of HELD_ROW - 5 bytes
   constexpr size_t ROWS = HELD_BYTES_MAX / HELD_ROW;
@@ -389,11 +389,11 @@ TEST_F(HostileReplyTest, TheBoundsHoldToTheByteOverBothProtocols) {
     }
 }
 
-// What one statement may bring at each bound, plain and compressed, as the README gives it: a
+// What one statement may bring at each bound, plain and compressed, as docs/download.md gives it: a
 // header whose definitions fill the bound of its bytes, rows at the bound of their number, of
 // their bytes and of one row's, and the header at its bound with rows at theirs. Each is held
-// whole, and the process's peak memory grows by less than the README's figure.
-TEST_F(HostileReplyTest, WhatOneStatementBringsStaysWithinTheReadmesFigure) {
+// whole, and the process's peak memory grows by less than that document's figure.
+TEST_F(HostileReplyTest, WhatOneStatementBringsStaysWithinTheDocumentedFigure) {
   constexpr long long STATEMENT_PEAK_MAX = 48ll << 20;
   // Three definitions, each its name twice, that fill the header's bound but for what the reads
   // that end it take along: the compressed packet that holds its end, with a row of 64 KiB, or a

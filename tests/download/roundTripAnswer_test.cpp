@@ -307,7 +307,7 @@ TEST_F(RoundTripAnswerTest, NothingButTheServersReplyToTheRoundTripAnswersIt) {
     }
 }
 
-// A limit, which the README names, not a fault mended: a block of 256 rows repeated, or left out,
+// A limit, which docs/download.md names ("What the checks do not hold"), not a fault mended: a block of 256 rows repeated, or left out,
 // within a reply through a link before the test server, plain and compressed, keeps every packet's
 // number in turn and leaves nothing over, so the reply passes as whole and the round trip after it
 // is answered. Only an encrypted connection to a verified server keeps a link from doing so.
