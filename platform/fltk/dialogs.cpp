@@ -4,10 +4,12 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_File_Input.H>
 #include <FL/Fl_Native_File_Chooser.H>
 #include <FL/fl_draw.H>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -131,6 +133,32 @@ std::string withoutPatterns(std::string name) {
   return name;
 }
 
+// FLTK's own chooser offers the whole path in its name field, all of it selected: a name typed
+// there stands alone, which FLTK takes for one in the working folder and expands to its path with
+// the cursor put in front, where the next letter lands. As in any Save dialog, only the name is
+// selected at the start, so that what is typed replaces it in the folder shown. GTK's chooser
+// shows the name alone and has no such field.
+class NameSelected {
+ public:
+  NameSelected() { Fl::add_check(select, this); }
+  ~NameSelected() { Fl::remove_check(select, this); }
+  NameSelected(const NameSelected &) = delete;
+  NameSelected &operator=(const NameSelected &) = delete;
+
+ private:
+  // FLTK runs the checks before it reads the events of its next turn: the chooser, once shown with
+  // the keyboard in its name field, is selected before the user's first key.
+  static void select(void *self) {
+    auto *selection = (NameSelected *)self;
+    auto *field = dynamic_cast<Fl_File_Input *>(Fl::focus());
+    if (selection->done || !field || !Fl::modal() || field->top_window() != Fl::modal()) return;
+    selection->done = true;
+    const char *path = field->value();
+    if (const char *slash = strrchr(path, '/')) field->position(field->size(), (int)(slash + 1 - path));
+  }
+  bool done = false;
+};
+
 }  // namespace
 
 std::string fileFilter(const std::string &windowsFilter) {
@@ -226,9 +254,13 @@ PathAnswer showFileDialog(const FileDialogRequest &request, Fl_Window *owner, co
   // Paths go to the chooser and come back as the file system's bytes, which FLTK takes as UTF-8.
   std::string directory = folder.empty() ? currentFolder() : folder;
   chooser.directory(directory.c_str());
-  if (!name.empty()) chooser.preset_file(name.c_str());
+  // With its folder: FLTK's own chooser takes a bare name for one in the working folder and shows
+  // that folder instead; GTK's shows the name alone in the folder of the path.
+  std::string preset = directory + (directory == "/" ? "" : "/") + name;
+  if (!name.empty()) chooser.preset_file(preset.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
   ChooserWatch watch(owner);
+  NameSelected nameSelected;
   GtkLoopTurn turn(woken);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
   return PathAnswer{true, chooser.filename()};
