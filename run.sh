@@ -32,9 +32,11 @@ nice scripts/packages.sh
 # changes when the build or a run makes an entry that is no source, such as run/ in the top folder.
 # A link is itself, and what it leads to outside the tree (a source kept elsewhere and linked back,
 # or a folder of them) is taken as if it stood where the link is, so that a change there builds
-# too. A link into the tree or into a folder taken already, one to a folder that holds the tree
-# (the checkout's parent, the home folder), one that leads nowhere and one in a loop of links are
-# the link alone: no link makes the walk go round, fail, or come back into what the runs change.
+# too; so is the file a link leads to wherever that file is, in the tree too (versions of a source
+# kept side by side, the source a link to one of them), as the build reads that file where the link
+# is. A link to a folder in the tree or in a folder taken already, one to a folder that holds the
+# tree (the checkout's parent, the home folder), one that leads nowhere and one in a loop of links
+# are the link alone: no link makes the walk go round, fail, or come back into what the runs change.
 # What git keeps out of the sources (.gitignore: a name anywhere, or a path from the top) is what
 # the build and the runs make, and is left out, as are git's folder and the file the settings'
 # merge writes where run/Settings.ini links into the tree.
@@ -52,10 +54,11 @@ if [[ -L run/Settings.ini ]]; then
   [[ "$settings" == ../* ]] || skip+=(-o -path "./$settings")
 fi
 links=build/.run-links
-# The places given, walked, and the links found, each with the type of what it leads to (N nowhere,
-# L a loop, ? what cannot be looked at), into $links.
+# The places given, walked, and the links found, each with the type of what it leads to (f a file,
+# N nowhere, L a loop, ? what cannot be looked at), into $links. A link's own line is marked, as
+# the line of the file it leads to comes under the same name.
 walk() {
-  find -H "$@" \( "${skip[@]}" \) -prune -o -type l -printf '%i %s %T@ %p\n' -fprintf "$links" '%Y%p\0' \
+  find -H "$@" \( "${skip[@]}" \) -prune -o -type l -printf '%i %s %T@ -> %p\n' -fprintf "$links" '%Y%p\0' \
     -o -type d -printf '%i %p/\n' -o -printf '%i %s %T@ %p\n' 2> /dev/null
 }
 # A walk that fails (a file gone between its listing and its look, such as an editor's temporary
@@ -68,15 +71,19 @@ tree_state() {
     walk "${starts[@]}" || return
     mapfile -d '' found < "$links"
     leading=()
+    starts=()
     for link in "${found[@]}"; do
-      [[ "$link" == [NL?]* ]] || leading+=("${link:1}")
+      case "$link" in
+        f*) starts+=("${link:1}") ;;
+        [NL?]*) ;;
+        *) leading+=("${link:1}") ;;
+      esac
     done
-    ((${#leading[@]})) || return 0
+    ((${#leading[@]})) || continue
     ((${#taken[@]})) || taken=("$(pwd -P)")
     # Where each leads, in full, in place of the links.
     realpath -ze -- "${leading[@]}" > "$links" 2> /dev/null || return
     mapfile -d '' places < "$links"
-    starts=()
     for i in "${!leading[@]}"; do
       [[ "${taken[0]}/" == "${places[i]%/}"/* ]] && continue
       for place in "${taken[@]}"; do
@@ -88,27 +95,28 @@ tree_state() {
   done
 }
 # Ninja goes by times alone: a source older than what was built from it counts as built, whatever
-# it holds. So when a file (or what a link leads to) is not as it was at the start of the last build
-# that knew the tree and its time is not after that build's end (an older copy put back, a link
-# pointed at an older file, a file renamed onto another's name), what the program is built from is
-# built again from the tree as it is: the CMake files read anew and ninja's outputs for the program
-# removed; the sources' times stay as they are (a link's file may lie outside the tree). That
-# build's record is kept whether it ended well or not (one that failed built part of its outputs
-# from the tree it saw), with the build's end as its time.
+# it holds. So a file (or what a link leads to) that is not as it was at the start of the last build
+# that knew the tree and whose time is not after that build's end (an older copy put back, a link
+# pointed at an older file, a file renamed onto another's name; one saved while the build compiled
+# it, whose object, written after it, counts as newer) makes out of date what it feeds
+# (scripts/outOfDate.sh); the sources' times stay as they are (a link's file may lie outside the
+# tree). A link's own line and a folder's feed nothing: what a link leads to has lines of its own.
+# That build's record is kept whether it ended well or not (one that failed built part of its
+# outputs from the tree it saw), with the build's end as its time.
 tried=build/.run-tried
 given_back_older() {
   awk -v end="$(stat -c %.9Y "$tried")" '
     NR == FNR { before[$0]; next }
-    !($0 in before) && !/\/$/ && $3 + 0 <= end + 0 { older = 1; exit }
-    END { exit !older }' "$tried" - <<< "$state"
+    !($0 in before) && !/\/$/ && $4 != "->" && $3 + 0 <= end + 0 { sub(/^[^ ]* [^ ]* [^ ]* \.\//, ""); print }
+  ' "$tried" - <<< "$state"
 }
 if state="$(tree_state)"; then known=1; else known=0; fi
 if ((!known)) || [[ ! -e "$built" || ! -x build/ui/ostravell || "$state" != "$(< "$built")" ]]; then
   rm -f "$built"
   if ((known)); then
-    if [[ -e "$tried" && -f build/build.ninja ]] && given_back_older; then
-      cmake -S . -B build > /dev/null
-      ninja -C build -t clean ostravell > /dev/null
+    if [[ -e "$tried" && -f build/build.ninja ]]; then
+      mapfile -t older < <(given_back_older)
+      ((!${#older[@]})) || scripts/outOfDate.sh "${older[@]}"
     fi
     printf '%s\n' "$state" > "$tried"
   fi

@@ -1,6 +1,8 @@
 // The program: hands its command line to the entry point, as Windows would, and returns its
 // exit code. With a display the window is shown on it; without one (or with the switch
-// "-headless" or OV_HEADLESS=1) the window runs headless until standard input ends.
+// "-headless" or OV_HEADLESS=1) the window runs headless until standard input ends. A display
+// named that cannot be opened ends the start: the user asked for a window, and a program waiting
+// on its input instead would look like one that hangs.
 #include <cstdio>
 #include <string>
 
@@ -26,14 +28,17 @@ int main(int argc, char **argv) {
   platform::setCommandLine(argc, argv);
   if (platform::fltk::displayWanted(argc, argv)) {
     platform::fltk::FltkHost display;
-    if (display.open()) {
-      platform::setHost(&display);
-      int code = runWindow(argc, argv);
-      // The display goes with main; what the process still destroys must not reach it.
-      platform::setHost(nullptr);
-      dbLibraryStartOver();
-      return code;
+    if (!display.open()) {
+      std::fprintf(stderr, "Ostravell cannot open %s; -headless or OV_HEADLESS=1 runs it without a window.\n",
+                   display.openFailure().c_str());
+      return 1;
     }
+    platform::setHost(&display);
+    int code = runWindow(argc, argv);
+    // The display goes with main; what the process still destroys must not reach it.
+    platform::setHost(nullptr);
+    dbLibraryStartOver();
+    return code;
   }
   ConsoleHost console;
   platform::setHost(&console);

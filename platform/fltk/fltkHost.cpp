@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/fltk/dialogs.h"
+#include "platform/fltk/displayOpen.h"
 #include "platform/fltk/gtkLoopTurn.h"
 #include "platform/fltk/keyboardRule.h"
 #include "platform/fltk/mirror.h"
@@ -76,7 +77,7 @@ FltkHost::~FltkHost() {
 bool FltkHost::open() {
   if (opened) return true;
   // FLTK ends the process when it cannot open the display: open it here and hand it over.
-  Display *display = XOpenDisplay(nullptr);
+  Display *display = openNamedDisplay(failure);
   if (!display) return false;
   tellXErrors();
   fl_open_display(display);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
@@ -20,8 +21,9 @@ class FltkHost : public Host {
   FltkHost();
   ~FltkHost() override;
   // Opens the display on the calling thread, which becomes the user-interface thread; false
-  // when no display can be opened.
+  // when no display can be opened, which `openFailure` then names.
   bool open();
+  const std::string &openFailure() const { return failure; }
 
   int messageBox(const MessageBoxRequest &request) override;
   PathAnswer fileDialog(const FileDialogRequest &request) override;
@@ -60,6 +62,7 @@ class FltkHost : public Host {
 
   DWORD uiThread = 0;
   bool opened = false;
+  std::string failure;
   std::atomic<bool> awakePending{false};
   std::chrono::steady_clock::time_point lastSync;
   std::unique_ptr<Mirror> mirror;
