@@ -3,12 +3,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "core/cfgNotices.h"
 #include "core/fnParam.h"
 #include "core/tables.h"
 
 class StagedFile;
+struct LangStruct;
 
 constexpr const char *DEFAULT_CFG_NAME = "Default.cfg";
 // Holds the text of full tables.
@@ -22,9 +24,14 @@ bool loadCfg(char *cfgFile, char *appDir, T_cfgStruct *cfg, T_idxSat *sat, T_idx
              T_idxBou *bouIncl, T_idxBou *bouExcl, T_idxCat *cat, T_idxFav *fav,
              T_idxFav *favExcl, T_idxNat *nat);
 
-// Writes the user configuration file p->cfgFile from the tables of P. On any failure the file
-// that was there stays as it was, and the result is false.
+// Writes the user configuration file p->cfgFile from the tables of P; a link is kept, and the file
+// it leads to replaced. On any failure the file that was there stays as it was, the result is
+// false, and a box tells it with the text cfgOpenErr and cfgFileFailure.
 bool saveCfg(T_FnPARAM *p);
+// A configuration file PATH not written for ERROR, as a box tells it: the path, and on the next
+// line why; for a link, the file it leads to and that file's folder, where the new file was to be
+// made, or that it leads to nothing.
+std::string cfgFileFailure(const LangStruct &lang, const std::string &path, int error);
 
 // The user configuration file alone, from an open file: the tables SAT, DTT, FAVEXCL and BOUEXCL
 // from count 0, and the keys the file holds into CFG. Refused values and blocks cut at their

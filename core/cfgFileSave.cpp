@@ -1,11 +1,17 @@
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <system_error>
 
 #include "core/cfgFile.h"
 #include "core/cfgFileKeys.h"
+#include "core/fileAndFolder.h"
+#include "core/formatText.h"
 #include "core/lang.h"
+#include "core/linkTarget.h"
 #include "core/replaceFile.h"
+#include "core/shownPath.h"
 #include "platform/win.h"
 
 namespace {
@@ -24,6 +30,15 @@ void writeRecordBlock(CfgText &out, const char *tag, const char *endTag, const T
   out.line("%s", tag);
   eachRecord(t, capacity, [&](const auto &rec) { writeRecordLine(out, layout, &rec); });
   out.line("%s", endTag);
+}
+
+// The file written and put in place; false with ERROR. Its temporary file is gone on return,
+// before a box tells the failure.
+bool writeCfgFile(const T_FnPARAM &p, const char *text, size_t len, int &error) {
+  StagedFile staged;
+  if (stageCfgText(staged, p.cfgFile, *p.cfgParam, text, len) && staged.place()) return true;
+  error = errno;
+  return false;
 }
 
 }  // namespace
@@ -63,12 +78,25 @@ bool saveCfg(T_FnPARAM *p) {
   }
   size_t len = buildCfgText(buf.get(), p->cfgParam, p->satParam, p->dttParam, p->favEParam,
                             p->bouEParam);
-  StagedFile staged;
-  if (!stageCfgText(staged, p->cfgFile, *p->cfgParam, buf.get(), len) || !staged.place()) {
-    MessageBox(nullptr, p->MsgLang->cfgOpenErr, p->MsgLang->appError, MB_OK | MB_ICONERROR);
-    return false;
+  int error = 0;
+  if (writeCfgFile(*p, buf.get(), len, error)) return true;
+  const std::string text = std::string(p->MsgLang->cfgOpenErr) + "\r\n" + cfgFileFailure(*p->MsgLang, p->cfgFile, error);
+  MessageBox(nullptr, text.c_str(), p->MsgLang->appError, MB_OK | MB_ICONERROR);
+  return false;
+}
+
+std::string cfgFileFailure(const LangStruct &lang, const std::string &path, int error) {
+  std::string target, why;
+  const bool followed = linkTarget(path, target);
+  if (!followed && errno == ENOENT && error == ENOENT) {
+    why = formatText(lang.linkToNothing, shownPath(target).c_str());
+  } else if (followed && target != path) {
+    why = formatText(lang.linkNotReplaced, shownPath(target).c_str(), shownPath(splitFolder(target).folder).c_str(),
+                     std::generic_category().message(error).c_str());
+  } else {
+    why = std::generic_category().message(error) + ".";
   }
-  return true;
+  return shownPath(path) + "\r\n" + why;
 }
 
 bool stageCfgText(StagedFile &staged, const char *cfgFile, const T_cfgStruct &cfg, const char *text, size_t len) {

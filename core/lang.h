@@ -216,6 +216,9 @@ constexpr int LANG_MENU_FIRST = 200;
   SLOT(dbNoReason, 200) \
   SLOT(dbOtherColumns, 200) \
   SLOT(dbStrayAnswer, 200) \
+  SLOT(noRoundTrip, 200) \
+  SLOT(cfgNotPutBack, 200) \
+  SLOT(cfgTakenMeanwhile, 200) \
   SLOT(forumUnset, 200) \
   SLOT(forumNotWeb, 200) \
   SLOT(noWebOpener, 200)

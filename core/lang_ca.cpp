@@ -274,6 +274,10 @@ const LangStruct langCatalan = {
     .dbNoReason = "No s'ha pogut llegir la resposta del servidor, i el client de la base de dades no n'ha donat el motiu.",
     .dbOtherColumns = "La resposta del servidor no t\xE9 les columnes que demana la consulta.",
     .dbStrayAnswer = "La resposta del servidor no correspon a la consulta.",
+    .noRoundTrip = "Cap nombre aleatori amb qu\xE8 comprovar les respostes del servidor: %s",
+    .cfgNotPutBack = "La nova configuraci\xF3 d'usuari es queda; no s'ha pogut restaurar l'anterior:",
+    .cfgTakenMeanwhile = "Un altre fitxer ha ocupat mentrestant el lloc de la configuraci\xF3 d'usuari; l'anterior "
+                         "no s'ha restaurat al damunt:",
     .forumUnset = "L'adre\xE7" "a web del f\xF2rum no est\xE0 definida (%s a Settings.ini).",
     .forumNotWeb = "L'adre\xE7" "a del f\xF2rum %s no \xE9s una adre\xE7" "a web: %s a Settings.ini n'admet una que "
                    "comenci per http:// o https://.",

@@ -281,6 +281,10 @@ const LangStruct langGerman = {
     .dbNoReason = "Die Antwort des Servers lie\xDF sich nicht lesen, und der Datenbank-Client nannte keinen Grund.",
     .dbOtherColumns = "Die Antwort des Servers hat nicht die Spalten, die die Abfrage verlangt.",
     .dbStrayAnswer = "Die Antwort des Servers geh\xF6rt nicht zur Abfrage.",
+    .noRoundTrip = "Keine Zufallszahl, mit der sich die Antworten des Servers pr\xFC" "fen lassen: %s",
+    .cfgNotPutBack = "Die neue Benutzerkonfiguration bleibt; die alte konnte nicht zur\xFC" "ckgelegt werden:",
+    .cfgTakenMeanwhile = "Eine andere Datei hat inzwischen den Platz der Benutzerkonfiguration eingenommen; die alte "
+                         "wurde nicht dar\xFC" "ber zur\xFC" "ckgelegt:",
     .forumUnset = "Die Webadresse des Forums ist nicht gesetzt (%s in Settings.ini).",
     .forumNotWeb = "Die Adresse des Forums %s ist keine Webadresse: %s in Settings.ini nimmt eine, die mit "
                    "http:// oder https:// beginnt.",

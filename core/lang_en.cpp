@@ -257,6 +257,9 @@ const LangStruct langEnglish = {
     .dbNoReason = "The server's reply could not be read, and the database client gave no reason.",
     .dbOtherColumns = "The server's answer does not have the columns the query asks for.",
     .dbStrayAnswer = "The server's answer does not belong to the query.",
+    .noRoundTrip = "No random number to check the server's answers with: %s",
+    .cfgNotPutBack = "The new user configuration stays; the old one could not be put back:",
+    .cfgTakenMeanwhile = "Another file took the user configuration's place meanwhile; the old one was not put back over it:",
     .forumUnset = "The forum's web address is not set (%s in Settings.ini).",
     .forumNotWeb = "The forum's address %s is not a web address: %s in Settings.ini takes one that begins "
                    "with http:// or https://.",

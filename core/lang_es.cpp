@@ -272,6 +272,10 @@ const LangStruct langSpanish = {
     .dbNoReason = "No se pudo leer la respuesta del servidor, y el cliente de la base de datos no dio el motivo.",
     .dbOtherColumns = "La respuesta del servidor no tiene las columnas que pide la consulta.",
     .dbStrayAnswer = "La respuesta del servidor no corresponde a la consulta.",
+    .noRoundTrip = "Ning\xFAn n\xFAmero aleatorio con el que comprobar las respuestas del servidor: %s",
+    .cfgNotPutBack = "La nueva configuraci\xF3n de usuario se queda; no se pudo restaurar la anterior:",
+    .cfgTakenMeanwhile = "Otro archivo ocup\xF3 mientras tanto el lugar de la configuraci\xF3n de usuario; la anterior "
+                         "no se restaur\xF3 encima:",
     .forumUnset = "La direcci\xF3n web del foro no est\xE1 definida (%s en Settings.ini).",
     .forumNotWeb = "La direcci\xF3n del foro %s no es una direcci\xF3n web: %s en Settings.ini admite una que "
                    "empiece por http:// o https://.",

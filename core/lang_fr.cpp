@@ -285,6 +285,10 @@ const LangStruct langFrench = {
     .dbNoReason = "Impossible de lire la r\xE9ponse du serveur, et le client de la base de donn\xE9" "es n'en a pas donn\xE9 la raison.",
     .dbOtherColumns = "La r\xE9ponse du serveur n'a pas les colonnes demand\xE9" "es par la requ\xEAte.",
     .dbStrayAnswer = "La r\xE9ponse du serveur n'appartient pas \xE0 la requ\xEAte.",
+    .noRoundTrip = "Aucun nombre al\xE9" "atoire pour v\xE9rifier les r\xE9ponses du serveur : %s",
+    .cfgNotPutBack = "La nouvelle configuration utilisateur reste ; l'ancienne n'a pas pu \xEAtre remise en place :",
+    .cfgTakenMeanwhile = "Un autre fichier a pris entre-temps la place de la configuration utilisateur ; l'ancienne "
+                         "n'a pas \xE9t\xE9 remise par-dessus :",
     .forumUnset = "L'adresse web du forum n'est pas d\xE9" "finie (%s dans Settings.ini).",
     .forumNotWeb = "L'adresse du forum %s n'est pas une adresse web : %s dans Settings.ini en attend une qui "
                    "commence par http:// ou https://.",

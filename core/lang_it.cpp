@@ -271,6 +271,10 @@ const LangStruct langItalian = {
     .dbNoReason = "Impossibile leggere la risposta del server, e il client del database non ha indicato il motivo.",
     .dbOtherColumns = "La risposta del server non ha le colonne richieste dalla query.",
     .dbStrayAnswer = "La risposta del server non appartiene alla query.",
+    .noRoundTrip = "Nessun numero casuale con cui verificare le risposte del server: %s",
+    .cfgNotPutBack = "Resta la nuova configurazione utente; non \xE8 stato possibile ripristinare quella vecchia:",
+    .cfgTakenMeanwhile = "Un altro file ha preso nel frattempo il posto della configurazione utente; quella vecchia non "
+                         "\xE8 stata ripristinata sopra di esso:",
     .forumUnset = "L'indirizzo web del forum non \xE8 impostato (%s in Settings.ini).",
     .forumNotWeb = "L'indirizzo del forum %s non \xE8 un indirizzo web: %s in Settings.ini ne richiede uno "
                    "che inizi con http:// o https://.",

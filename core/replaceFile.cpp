@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/fileAndFolder.h"
+#include "core/linkTarget.h"
+
 namespace {
 
 bool writeAll(int fd, const char *data, size_t len) {
@@ -58,14 +61,17 @@ bool stageBeside(const std::string &path, mode_t newFileMode, const mode_t *mode
   return ok;
 }
 
-bool readWhole(int fd, std::string &out) {
-  char buf[65536];
+// Bytes copied in one read and one write: a file of any size is copied in the same memory.
+constexpr size_t COPY_PIECE = 64 * 1024;
+
+bool copyPieces(int from, int to) {
+  char piece[COPY_PIECE];
   for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
+    const ssize_t n = read(from, piece, sizeof piece);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    out.append(buf, static_cast<size_t>(n));
+    if (!writeAll(to, piece, static_cast<size_t>(n))) return false;
   }
 }
 
@@ -114,21 +120,28 @@ bool writeNewFile(const char *path, const char *data, size_t len, mode_t mode, s
 }
 
 bool StagedFile::write(const std::string &path, const char *data, size_t len, mode_t newFileMode) {
-  return stage(path, newFileMode, nullptr, data, len);
+  return stage(path, newFileMode, nullptr, [&](int fd) { return writeAll(fd, data, len); });
 }
 
 bool StagedFile::writeWithMode(const std::string &path, const char *data, size_t len, mode_t mode) {
-  return stage(path, mode, &mode, data, len);
+  return stage(path, mode, &mode, [&](int fd) { return writeAll(fd, data, len); });
 }
 
-bool StagedFile::stage(const std::string &path, mode_t newFileMode, const mode_t *mode, const char *data,
-                       size_t len) {
+bool StagedFile::copy(const std::string &path, int from, mode_t mode) {
+  return stage(path, mode, &mode, [from](int fd) { return copyPieces(from, fd); });
+}
+
+bool StagedFile::stage(const std::string &path, mode_t newFileMode, const mode_t *mode,
+                       const std::function<bool(int fd)> &fill) {
   drop();
-  path_ = path;
+  if (!linkTarget(path, path_)) return false;
   std::string tmp;
-  if (!stageBeside(path, newFileMode, mode, true, [&](int fd) { return writeAll(fd, data, len); }, tmp))
+  struct stat made;
+  if (!stageBeside(path_, newFileMode, mode, true, [&](int fd) { return fstat(fd, &made) == 0 && fill(fd); }, tmp))
     return false;
   temp_ = tmp;
+  device_ = made.st_dev;
+  inode_ = made.st_ino;
   return true;
 }
 
@@ -136,6 +149,12 @@ bool StagedFile::place() {
   if (std::rename(temp_.c_str(), path_.c_str()) != 0) return false;
   temp_.clear();
   return true;
+}
+
+StagedFile::Standing StagedFile::standing() const {
+  struct stat now;
+  if (lstat(path_.c_str(), &now) != 0) return errno == ENOENT ? OTHERS : UNKNOWN;
+  return now.st_dev == device_ && now.st_ino == inode_ ? OURS : OTHERS;
 }
 
 void StagedFile::drop() {
@@ -146,27 +165,38 @@ void StagedFile::drop() {
   errno = why;
 }
 
+bool syncFolderOf(const std::string &path) {
+  const int fd = open(splitFolder(path).folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = fsync(fd) == 0 || errno == EINVAL;
+  const int why = errno;
+  close(fd);
+  errno = why;
+  return ok;
+}
+
 bool KeptFile::keep(const std::string &path) {
-  path_ = path;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (!linkTarget(path, path_)) return false;
+  const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   existed_ = fd >= 0 || errno != ENOENT;
   if (!existed_) return true;
   if (fd < 0) return false;
   struct stat st;
-  std::string bytes;
   bool ok = fstat(fd, &st) == 0;
   if (ok && !S_ISREG(st.st_mode)) {
     ok = false;
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
   }
-  ok = ok && readWhole(fd, bytes);
+  ok = ok && copy_.copy(path_, fd, st.st_mode & 07777);
   const int why = errno;
   close(fd);
   errno = why;
-  return ok && copy_.writeWithMode(path, bytes.data(), bytes.size(), st.st_mode & 07777);
+  return ok;
 }
 
-bool KeptFile::putBack() {
-  if (existed_) return copy_.place();
-  return unlink(path_.c_str()) == 0 || errno == ENOENT;
+KeptFile::PutBack KeptFile::putBack(const StagedFile &placed) {
+  const StagedFile::Standing there = placed.standing();
+  if (there != StagedFile::OURS) return there == StagedFile::OTHERS ? TAKEN_MEANWHILE : NOT_PUT_BACK;
+  if (existed_) return copy_.place() ? PUT_BACK : NOT_PUT_BACK;
+  return unlink(path_.c_str()) == 0 || errno == ENOENT ? PUT_BACK : NOT_PUT_BACK;
 }

@@ -34,7 +34,8 @@ bool writeNewFile(const char *path, const char *data, size_t len, mode_t mode, s
 
 // A new text for a file that the program alone keeps (the configuration files), on the disk
 // beside it under a temporary name but not yet in its place: a set of files can all be made ready
-// before any of them is replaced, and all dropped when one cannot be. The temporary file goes
+// before any of them is replaced, and all dropped when one cannot be. A file that is a link is
+// replaced where the link leads, beside that file, and the link stays. The temporary file goes
 // with the object unless it was put in place.
 class StagedFile {
  public:
@@ -43,33 +44,52 @@ class StagedFile {
   StagedFile &operator=(const StagedFile &) = delete;
   ~StagedFile() { drop(); }
 
-  // Writes LEN bytes of DATA beside PATH and waits for the disk. The file gets the permissions
-  // PATH has; NEWFILEMODE, as open() gives it, when PATH names nothing. False with errno, nothing
-  // left beside PATH.
+  // Writes LEN bytes of DATA beside the file PATH leads to and waits for the disk. The file gets
+  // the permissions that file has; NEWFILEMODE, as open() gives it, when PATH names nothing.
+  // False with errno, nothing left beside it; ENOENT for a link that leads to nothing.
   bool write(const std::string &path, const char *data, size_t len, mode_t newFileMode);
-  // The same, the file getting MODE whatever permissions PATH has.
+  // The same, the file getting MODE whatever permissions the old one has.
   bool writeWithMode(const std::string &path, const char *data, size_t len, mode_t mode);
-  // Renames the new file over its path. False with errno; it then stays staged.
+  // The bytes of FROM, read to its end a piece at a time, as above with MODE.
+  bool copy(const std::string &path, int from, mode_t mode);
+  // Renames the new file over the file its path leads to. False with errno; it then stays staged.
   bool place();
+  // The file it replaces: its path, through the links.
+  const std::string &path() const { return path_; }
+  // What stands at path() after place(): the file it put there, another or none (another program
+  // has taken the name since), or, with errno, what cannot be looked at.
+  enum Standing { OURS, OTHERS, UNKNOWN };
+  Standing standing() const;
 
  private:
   // Removes the temporary file, if one is staged; errno as it was.
   void drop();
-  bool stage(const std::string &path, mode_t newFileMode, const mode_t *mode, const char *data, size_t len);
+  bool stage(const std::string &path, mode_t newFileMode, const mode_t *mode, const std::function<bool(int fd)> &fill);
 
   std::string path_, temp_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
 };
 
-// A file as it is before it is replaced, copied beside it, so that it can be put back whole
-// should a later file of the same set fail; a copy, as not every file system takes a second link.
-// A name that holds nothing is kept as nothing: putting it back removes what took the name.
+// Syncs the folder that holds PATH, so that a rename made in it outlasts a crash as the bytes of
+// the file it placed do. False with errno; a file system that syncs no folder counts as synced.
+bool syncFolderOf(const std::string &path);
+
+// A file as it is before it is replaced, copied beside it a piece at a time, so that it can be
+// put back whole should a later file of the same set fail; a copy, as not every file system takes
+// a second link. A link is followed to the file it leads to. A name that holds nothing is kept as
+// nothing: putting it back removes what took the name.
 class KeptFile {
  public:
   // False with errno; EISDIR for a folder and EINVAL for any other file that is not a regular
-  // one, which no copy can stand for.
+  // one, which no copy can stand for; ENOENT for a link that leads to nothing.
   bool keep(const std::string &path);
-  // False with errno, the file then left as the set made it.
-  bool putBack();
+
+  enum PutBack { PUT_BACK, NOT_PUT_BACK, TAKEN_MEANWHILE };
+  // Puts the kept file back over PLACED, the new file of the set that took its name: only while
+  // that file is still there, else the file there now is another program's, which is left as it
+  // is (TAKEN_MEANWHILE). NOT_PUT_BACK with errno, the file then left as the set made it.
+  PutBack putBack(const StagedFile &placed);
 
  private:
   std::string path_;

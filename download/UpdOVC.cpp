@@ -2,11 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
-#include <system_error>
 
 #include "core/cfgFile.h"
 #include "core/formatText.h"
@@ -62,23 +60,8 @@ struct Tables {
   T_idxDTT dtt;
 };
 
-// The settings the message row gives, which the round trip after the lists puts in the
-// configuration: a run whose files are not written gives them back, as it takes none of its tables.
-struct RowSettings {
-  explicit RowSettings(const T_cfgStruct &cfg) : showForum(cfg.showForum) {
-    std::memcpy(pVer, cfg.pVer, sizeof pVer);
-  }
-  void giveBack(T_cfgStruct &cfg) const {
-    cfg.showForum = showForum;
-    std::memcpy(cfg.pVer, pVer, sizeof pVer);
-  }
-
-  int showForum;
-  char pVer[sizeof(T_cfgStruct::pVer)];
-};
-
 struct Update {
-  explicit Update(T_FnPARAM *p) : p(p), s(p), rowBefore(*p->cfgParam) {}
+  explicit Update(T_FnPARAM *p) : p(p), s(p) {}
   T_Widget *w() const { return p->Widget; }
   LangStruct *lang() const { return p->MsgLang; }
 
@@ -87,8 +70,11 @@ struct Update {
   std::unique_ptr<Tables> t;
   unsigned cut = 0;
   std::string satLine, zoneLine;
-  bool changed = false;
-  RowSettings rowBefore;
+  bool satsOrZonesAdded = false;  // the zones are ordered again
+  // A table that the user configuration holds changed (satellites, zones, excluded groups): the
+  // run writes that file too.
+  bool userCfgChanged = false;
+  bool placed = false;  // both files are new on the disk
 };
 
 std::string cutNotice(unsigned cut, const LangStruct &lang) {
@@ -161,6 +147,7 @@ void excludeNewGroups(Update &u) {
     T_favItem &e = excl.item[++excl.count];
     e.favId = fav.item[i].favId;
     std::snprintf(e.favName, sizeof e.favName, "%s", fav.item[i].favName);
+    u.userCfgChanged = true;
   }
 }
 
@@ -213,7 +200,7 @@ bool readSatellites(Update &u) {
     if (added == AddResult::FULL) u.cut |= CUT_SATS;
     if (added != AddResult::ADDED) continue;
     u.satLine = SATS_ADDED;
-    u.changed = true;
+    u.satsOrZonesAdded = u.userCfgChanged = true;
   }
   return true;
 }
@@ -232,7 +219,7 @@ bool readZones(Update &u) {
     if (added == AddResult::FULL) u.cut |= CUT_ZONES;
     if (added != AddResult::ADDED) continue;
     u.zoneLine = ZONES_ADDED;
-    u.changed = true;
+    u.satsOrZonesAdded = u.userCfgChanged = true;
   }
   return true;
 }
@@ -243,49 +230,95 @@ bool failMemory(Update &u) {
   return false;
 }
 
-std::string fileFailure(const std::string &path, int error) {
-  return shownPath(path) + "\r\n" + std::generic_category().message(error) + ".";
+// A file of the update not written: the path the user knows it by, why, and what the failure left.
+struct FileFailure {
+  std::string path;
+  int error = 0;
+  std::string after;
+};
+
+bool fail(FileFailure &failed, const std::string &path, int error) {
+  failed = {path, error, ""};
+  return false;
 }
 
-// The run's failure, naming the file that could not be written and why; AFTER adds what the
-// failure left.
-bool failFile(Update &u, const std::string &path, int error, const std::string &after = "") {
-  jobStatus(u.w(), 0, u.lang()->errTitle);
-  jobStatus(u.w(), 1, u.lang()->cfgOpenErr);
-  const std::string text = std::string(u.lang()->cfgOpenErr) + "\r\n" + fileFailure(path, error) + after;
-  MessageBox(nullptr, text.c_str(), u.lang()->appError, MB_OK | MB_ICONERROR);
+// The run's failure, naming the file that could not be written and why.
+void failFile(Update &u, const FileFailure &failed) {
+  const LangStruct &lang = *u.lang();
+  jobStatus(u.w(), 0, lang.errTitle);
+  jobStatus(u.w(), 1, lang.cfgOpenErr);
+  const std::string text =
+      std::string(lang.cfgOpenErr) + "\r\n" + cfgFileFailure(lang, failed.path, failed.error) + failed.after;
+  MessageBox(nullptr, text.c_str(), lang.appError, MB_OK | MB_ICONERROR);
+}
+
+// The run failed as FAILED tells once the new user configuration was in place: the old one goes
+// back, over the new one only; a file another program has put there since is left as it is.
+bool putBackCfg(Update &u, KeptFile &oldCfg, const StagedFile &newCfg, FileFailure &failed) {
+  const LangStruct &lang = *u.lang();
+  const KeptFile::PutBack putBack = oldCfg.putBack(newCfg);
+  const int why = errno;
+  switch (putBack) {
+    case KeptFile::PUT_BACK:
+      break;
+    case KeptFile::NOT_PUT_BACK:
+      failed.after = std::string("\r\n\r\n") + lang.cfgNotPutBack + "\r\n" + cfgFileFailure(lang, u.p->cfgFile, why);
+      break;
+    case KeptFile::TAKEN_MEANWHILE:
+      failed.after = std::string("\r\n\r\n") + lang.cfgTakenMeanwhile + "\r\n" + shownPath(u.p->cfgFile);
+      break;
+  }
   return false;
 }
 
 // The update's files from its own tables, before they are the program's: "OVconfig.ovc", and the
-// user configuration as saveCfg would write it when the run added satellites or zones. Each is
-// made whole beside its own first; then "OVconfig.ovc" takes its place and the user
-// configuration last, the old "OVconfig.ovc" put back should that fail: both files new, or both
-// as they were.
-bool writeFiles(Update &u, const char *folder) {
+// user configuration as saveCfg would write it when the run changed a table that file holds. Each
+// is made whole beside the file it replaces (where a link leads) first; then the user
+// configuration takes its place, the old one kept, and "OVconfig.ovc" last, the old user
+// configuration put back should that fail: both files new, or both as they were. A crash between
+// the two leaves the new user configuration beside the old "OVconfig.ovc", which the next update
+// completes: the groups it finds new again are excluded already, its satellites and zones known.
+// Each rename is synced in its folder before the next step, so that the disk keeps their order. On
+// failure FAILED tells it, the temporary files and the copy gone by the return, before any box;
+// a failure told in the status bar alone leaves it empty.
+bool writeFiles(Update &u, const char *folder, FileFailure &failed) {
   const Tables &t = *u.t;
   const std::string ovcPath = folder && *folder ? std::string(folder) + "/" + OVC_FILE_NAME : OVC_FILE_NAME;
+  const std::string cfgPath = u.p->cfgFile;
   std::string ovc;
   try {
     ovc = ovcText(t.cat, t.fav, t.bou, t.nat);
   } catch (const std::bad_alloc &) {
     return failMemory(u);
   }
+  // The configuration as the run leaves it, with what the message row told.
+  T_cfgStruct settings = *u.p->cfgParam;
+  dbApplyMessageRow(u.s, settings);
+  std::unique_ptr<char[]> cfg;
+  size_t cfgLen = 0;
+  if (u.userCfgChanged) {
+    cfg.reset(new (std::nothrow) char[CFG_TEXT_SIZE]);
+    if (!cfg) return failMemory(u);
+    cfgLen = buildCfgText(cfg.get(), &settings, &t.sat, &t.dtt, &t.favE, u.p->bouEParam);
+  }
   StagedFile newOvc, newCfg;
-  if (!newOvc.write(ovcPath, ovc.data(), ovc.size(), OVC_NEW_FILE_MODE)) return failFile(u, ovcPath, errno);
-  if (!u.changed) return newOvc.place() || failFile(u, ovcPath, errno);
-  std::unique_ptr<char[]> cfg(new (std::nothrow) char[CFG_TEXT_SIZE]);
-  if (!cfg) return failMemory(u);
-  const size_t len = buildCfgText(cfg.get(), u.p->cfgParam, &t.sat, &t.dtt, &t.favE, u.p->bouEParam);
-  if (!stageCfgText(newCfg, u.p->cfgFile, *u.p->cfgParam, cfg.get(), len)) return failFile(u, u.p->cfgFile, errno);
-  KeptFile oldOvc;
-  if (!oldOvc.keep(ovcPath) || !newOvc.place()) return failFile(u, ovcPath, errno);
-  if (newCfg.place()) return true;
-  const int why = errno;
-  if (oldOvc.putBack()) return failFile(u, u.p->cfgFile, why);
-  return failFile(u, u.p->cfgFile, why,
-                  "\r\n\r\nThe new " + std::string(OVC_FILE_NAME) + " stays; the old one could not be put back:\r\n" +
-                      fileFailure(ovcPath, errno));
+  KeptFile oldCfg;
+  if (!newOvc.write(ovcPath, ovc.data(), ovc.size(), OVC_NEW_FILE_MODE)) return fail(failed, ovcPath, errno);
+  if (cfg) {
+    if (!stageCfgText(newCfg, cfgPath.c_str(), settings, cfg.get(), cfgLen) || !oldCfg.keep(cfgPath) ||
+        !newCfg.place())
+      return fail(failed, cfgPath, errno);
+    if (!syncFolderOf(newCfg.path())) {
+      fail(failed, cfgPath, errno);
+      return putBackCfg(u, oldCfg, newCfg, failed);
+    }
+  }
+  if (!newOvc.place()) {
+    fail(failed, ovcPath, errno);
+    return cfg ? putBackCfg(u, oldCfg, newCfg, failed) : false;
+  }
+  u.placed = true;
+  return syncFolderOf(newOvc.path()) || fail(failed, ovcPath, errno);
 }
 
 void announce(Update &u) {
@@ -314,13 +347,19 @@ int updOVC(T_FnPARAM *p, const char *folder) {
   if (!readCategories(u) || !readFavourites(u) || !readBouquets(u) || !readNations(u) ||
       !readSatellites(u) || !readZones(u) || !dbNothingMore(u.s, true))
     return dbFailExit(u.s);
-  if (u.changed) orderZones(u.t->dtt);
+  if (u.satsOrZonesAdded) orderZones(u.t->dtt);
   u.s.close();
-  if (!writeFiles(u, folder)) {
-    u.rowBefore.giveBack(*p->cfgParam);
+  FileFailure failed;
+  const bool written = writeFiles(u, folder, failed);
+  // Files in place hold these tables, whether or not the disk took the last rename for good.
+  if (u.placed) {
+    u.t->commit(*p);
+    dbApplyMessageRow(u.s, *p->cfgParam);
+  }
+  if (!written) {
+    if (!failed.path.empty()) failFile(u, failed);
     return dbFailExit(u.s);
   }
-  u.t->commit(*p);
   announce(u);
   showWidget4Job(p->Widget, p->catParam->count, p->favParam->count, true, p->cfgParam->exportTXT);
   return 0;

@@ -21,8 +21,6 @@ constexpr const char *DB_CHARSET = "latin1";
 constexpr const char *SHOW_FORUM_YES = "Y";
 constexpr int SHOW_FORUM_BY_ROW = 1;
 constexpr int SHOW_FORUM_OLD_VERSION = 2;
-// The status when the system's random source gave no number for a round trip, with its reason.
-constexpr const char *NO_ROUND_TRIP = "No random number to check the server's answers with: %s";
 
 void failStatus(DbSession &s, const char *prefix, const char *error) {
   jobStatus(s.p->Widget, 0, s.p->MsgLang->errTitle);
@@ -177,7 +175,7 @@ bool dbMessageRow(DbSession &s) {
 
 bool dbNothingMore(DbSession &s, const RoundTrip &trip, bool tell) {
   if (!trip.drawn()) {
-    if (tell) failStatus(s, NO_ROUND_TRIP, std::strerror(trip.error()));
+    if (tell) failStatus(s, s.p->MsgLang->noRoundTrip, std::strerror(trip.error()));
     return false;
   }
   DbResult answer;
@@ -191,14 +189,15 @@ bool dbNothingMore(DbSession &s, const RoundTrip &trip, bool tell) {
     if (tell) failStatus(s, nullptr, queryFailure(s, end).c_str());
     return false;
   }
-  T_cfgStruct *cfg = s.p->cfgParam;
-  if (s.told.forum) cfg->showForum = SHOW_FORUM_BY_ROW;
-  if (s.told.version) std::memcpy(cfg->pVer, s.told.pVer, sizeof cfg->pVer);
-  s.told = {};
   return true;
 }
 
 bool dbNothingMore(DbSession &s, bool tell) { return dbNothingMore(s, RoundTrip(), tell); }
+
+void dbApplyMessageRow(const DbSession &s, T_cfgStruct &cfg) {
+  if (s.told.forum) cfg.showForum = SHOW_FORUM_BY_ROW;
+  if (s.told.version) std::memcpy(cfg.pVer, s.told.pVer, sizeof cfg.pVer);
+}
 
 void dbUsageCounter(DbSession &s) {
   std::string key = dbQuotedAppKey(s);

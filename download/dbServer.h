@@ -33,8 +33,9 @@ struct DbSession {
   std::optional<DownloadLimit> limit;  // from the start of the connection on
   std::optional<ReplyBound> bound;     // once connected
   char serverMsg[SERVER_MSG_SIZE] = "";
-  // What the message row tells of the configuration, set there once the connection is known to
-  // have held nothing more (dbNothingMore): a reply taken for the message row's may be another's.
+  // What the message row tells of the configuration, put there once the job has succeeded
+  // (dbApplyMessageRow): a reply taken for the message row's may be another's, which only the
+  // round trip at the end of the job's statements rules out.
   struct MessageRow {
     bool forum = false;  // a row asked for the web page at exit
     bool version = false;
@@ -67,14 +68,16 @@ bool dbMessageRow(DbSession &s);
 // silent for it.
 bool dbQuery(DbSession &s, const Statement &statement, const char *prefix, DbResult &out);
 // Sends the statement of TRIP, unless it went ahead, and reads its answer: true when the answer
-// came and nothing before it, so that every reply before was whole and its statement's; then what
-// the message row told goes into the configuration. Else false, told as a failed query when TELL:
-// a packet left of a reply, a reply that went to no statement, or the server's error is not the
-// round trip's answer (the error is told with its text), and without a number drawn there is no
-// round trip to make.
+// came and nothing before it, so that every reply before was whole and its statement's. Else
+// false, told as a failed query when TELL: a packet left of a reply, a reply that went to no
+// statement, or the server's error is not the round trip's answer (the error is told with its
+// text), and without a number drawn there is no round trip to make.
 bool dbNothingMore(DbSession &s, const RoundTrip &trip, bool tell);
 // The same with a round trip drawn for it.
 bool dbNothingMore(DbSession &s, bool tell);
+// What the message row told, into CFG: the program's configuration once the job has succeeded,
+// or the copy of it a job writes to a file then. The one place that puts it there.
+void dbApplyMessageRow(const DbSession &s, T_cfgStruct &cfg);
 // Adds one to the usage counter of this application key, once the value read is known to be the
 // counter's; failures are ignored.
 void dbUsageCounter(DbSession &s);

@@ -347,6 +347,7 @@ void listFavGroups(DownloadJob &j) {
 
 int finishJob(DownloadJob &j, const std::string &extra) {
   T_FnPARAM *p = j.p;
+  dbApplyMessageRow(j.s, *p->cfgParam);
   dbUsageCounter(j.s);
   j.s.close();
   j.work.reset();

@@ -119,9 +119,9 @@ void gatherCas(DownloadJob &j, int satKey, float share);
 void readFavGroups(DownloadJob &j, const char *prefix);
 // The groups that have members and are selected (or all in test mode) into favDB; labels.
 void listFavGroups(DownloadJob &j);
-// Usage counter, close, the closing status and box, inputs restored with the list ready. EXTRA,
-// when not empty, follows what was cut and what was left out in the closing status and box; a
-// list without any channel says so last.
+// What the message row told into the configuration, usage counter, close, the closing status and
+// box, inputs restored with the list ready. EXTRA, when not empty, follows what was cut and what
+// was left out in the closing status and box; a list without any channel says so last.
 int finishJob(DownloadJob &j, const std::string &extra = "");
 
 // The memberships' status.

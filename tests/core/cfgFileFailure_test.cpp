@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
+#include <set>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,7 +62,14 @@ class CfgFileFailure : public ::testing::Test {
     return loadCfg(cfgPath.data(), const_cast<char *>(dir.path().c_str()), &t->cfg, &t->sat,
                    &t->dtt, &t->bouI, &t->bouE, &t->cat, &t->fav, &t->favE, &t->nat);
   }
-  void expectOneBox(const char *text, const char *caption) {
+  // The box of a save that failed: the fixed first line, the file, why.
+  static std::string saveFailure(const std::string &path, const std::string &why) {
+    return "Unable to open config file.\r\n" + shownPath(path) + "\r\n" + why;
+  }
+  static std::string saveFailure(const std::string &path, int error) {
+    return saveFailure(path, std::string(std::strerror(error)) + ".");
+  }
+  void expectOneBox(const std::string &text, const char *caption) {
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_EQ(recorder.boxes[0].text, text);
     EXPECT_EQ(recorder.boxes[0].caption, caption);
@@ -83,7 +92,7 @@ TEST_F(CfgFileFailure, AFailedWriteKeepsTheOldFileAndLeavesNoScratch) {
   EXPECT_FALSE(save(path));
   EXPECT_EQ(readFile(path), "old content");
   EXPECT_EQ(filesInDir(), 1u);
-  expectOneBox("Unable to open config file.", "Application Error!");
+  expectOneBox(saveFailure(path, ENAMETOOLONG), "Application Error!");
 }
 
 TEST_F(CfgFileFailure, AWriteCutShortKeepsTheOldFileWhole) {
@@ -96,7 +105,7 @@ TEST_F(CfgFileFailure, AWriteCutShortKeepsTheOldFileWhole) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(readFile(cfgPath), "old content");
   EXPECT_EQ(filesInDir(), 1u);
-  expectOneBox("Unable to open config file.", "Application Error!");
+  expectOneBox(saveFailure(cfgPath, EFBIG), "Application Error!");
 }
 
 TEST_F(CfgFileFailure, SavingOverAFolderOrIntoAMissingFolderFails) {
@@ -106,7 +115,37 @@ TEST_F(CfgFileFailure, SavingOverAFolderOrIntoAMissingFolderFails) {
   EXPECT_EQ(readFile(cfgPath + "/inside"), "x");
   EXPECT_EQ(filesInDir(), 1u);
   EXPECT_FALSE(save(dir.file("missing/Default.cfg")));
-  EXPECT_EQ(recorder.boxes.size(), 2u);
+  ASSERT_EQ(recorder.boxes.size(), 2u);
+  EXPECT_EQ(recorder.boxes[0].text, saveFailure(cfgPath, EISDIR));
+  EXPECT_EQ(recorder.boxes[1].text, saveFailure(dir.file("missing/Default.cfg"), ENOENT));
+}
+
+// A configuration kept elsewhere and linked in stays a link: the file it leads to is replaced, in
+// its own folder. A link that leads to nothing is refused, named, and left as it is.
+TEST_F(CfgFileFailure, ASaveThroughALinkReplacesTheFileItLeadsTo) {
+  std::strcpy(lang.linkToNothing, "It is a link to %s, which does not exist.");
+  TempDir elsewhere;
+  const std::string target = elsewhere.file("kept.cfg");
+  writeAll(target, "old content");
+  chmod(target.c_str(), 0640);
+  ASSERT_EQ(symlink(target.c_str(), cfgPath.c_str()), 0);
+  ASSERT_TRUE(save(cfgPath));
+  EXPECT_TRUE(std::filesystem::is_symlink(cfgPath));
+  EXPECT_EQ(std::filesystem::read_symlink(cfgPath), target);
+  EXPECT_NE(readFile(target).find("SATID=130\r\n"), std::string::npos);
+  struct stat st;
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{DEFAULT_CFG_NAME});
+  EXPECT_EQ(namesIn(elsewhere.path()), std::set<std::string>{"kept.cfg"});
+  EXPECT_TRUE(recorder.boxes.empty());
+
+  ASSERT_EQ(unlink(target.c_str()), 0);
+  EXPECT_FALSE(save(cfgPath));
+  EXPECT_EQ(std::filesystem::read_symlink(cfgPath), target);
+  EXPECT_TRUE(namesIn(elsewhere.path()).empty());
+  expectOneBox(saveFailure(cfgPath, "It is a link to " + shownPath(target) + ", which does not exist."),
+               "Application Error!");
 }
 
 TEST_F(CfgFileFailure, ASaveReplacesTheFileAndKeepsItsPermissions) {

@@ -45,7 +45,7 @@ LangStruct loaded(int langId) {
 }
 
 TEST(LangTable, HoldsEverySlot) {
-  EXPECT_EQ(slots().size(), 208u);
+  EXPECT_EQ(slots().size(), 211u);
   size_t total = 0;
   for (const Slot &s : slots()) total += s.width;
   EXPECT_EQ(sizeof(LangStruct), total);

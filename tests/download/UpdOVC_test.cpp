@@ -4,18 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/cfgFile.h"
 #include "core/codes.h"
+#include "core/formatText.h"
 #include "core/lang.h"
 #include "core/ovcFile.h"
 #include "core/shownPath.h"
@@ -23,7 +29,9 @@
 #include "download/dbServer.h"
 #include "groupListFixture.h"
 #include "platform/headlessHost.h"
+#include "renameHook.h"
 #include "replyProxy.h"
+#include "tests/fileSizeLimit.h"
 #include "tests/readFile.h"
 #include "tests/scopedEnv.h"
 #include "updateTables.h"
@@ -52,8 +60,12 @@ class UpdOVCTest : public GroupListTest {
   }
 
   int update(const char *folder = nullptr) {
+    return update([](const platform::MessageBoxRequest &) { return IDOK; }, folder);
+  }
+  // The same, the box answered by ANSWER while it is up.
+  int update(const std::function<int(const platform::MessageBoxRequest &)> &answer, const char *folder = nullptr) {
     platform::headless().clear();
-    platform::headless().answerMessageBox("", IDOK);
+    platform::headless().answerMessageBox("", answer);
     return updOVC(&p, folder ? folder : dir.c_str());
   }
   void addSat(int id, int type = SATTYPE_SAT) {
@@ -70,6 +82,35 @@ class UpdOVCTest : public GroupListTest {
   void setFavourites(T_idxFav &t, int base, const std::vector<int> &favIds) {
     t = T_idxFav{};
     for (int id : favIds) t.item[base + t.count++].favId = id;
+  }
+  // Every satellite and zone the test server offers, the zones not in the order the update gives
+  // them: a run adds none.
+  void knowEverySatelliteAndZone() {
+    satParam = T_idxSat{};
+    dttParam = T_idxDTT{};
+    for (int id : {28, 30, 70, 130, 160, 192}) addSat(id);
+    addSat(201, SATTYPE_DTT);
+    addZone(300, "TNT France");
+    addZone(301, "Paris");
+    addZone(200, "DVB-T Italia");
+    addZone(202, "Bari");
+    addZone(201, "Torino");
+  }
+  // The groups 3 and 5 of the server are new to the user's tables.
+  void knowTwoGroupsOfFour() {
+    setFavourites(favParam, 0, {1, 2});
+    favEParam = T_idxFav{};
+  }
+  static std::vector<int> groupIds(const T_idxFav &t, int base) {
+    std::vector<int> out;
+    for (int i = base; i < base + t.count; ++i) out.push_back(t.item[i].favId);
+    return out;
+  }
+  // A folder of its own under the test's, for the user configuration.
+  std::string ownFolder() const {
+    const std::string own = dir + "/own";
+    mkdir(own.c_str(), 0755);
+    return own;
   }
   std::vector<int> satIds() const {
     std::vector<int> out;
@@ -102,7 +143,6 @@ class UpdOVCTest : public GroupListTest {
   }
 
   // The user configuration file as the configuration reader takes it back.
-  // The user configuration as the update saved it.
   struct SavedCfg {
     T_cfgStruct cfg{};
     T_idxSat sat{};
@@ -115,6 +155,20 @@ class UpdOVCTest : public GroupListTest {
     ASSERT_NE(f, nullptr);
     readUserCfg(f, &saved.cfg, &saved.sat, &saved.dtt, &saved.favE, &saved.bouE);
     std::fclose(f);
+  }
+  // The groups "OVconfig.ovc" lists and those the user configuration excludes, as the files are.
+  std::vector<int> listedGroups() const {
+    T_idxCat cat{};
+    T_idxFav fav{};
+    T_idxBou bou{};
+    T_idxNat nat{};
+    readFile(cat, fav, bou, nat);
+    return groupIds(fav, 0);
+  }
+  std::vector<int> excludedGroups() const {
+    SavedCfg saved;
+    readSavedCfg(saved);
+    return groupIds(saved.favE, 1);
   }
 
   std::string dir;
@@ -189,10 +243,38 @@ TEST_F(UpdOVCTest, AddsWhatTheServerOffersAndWritesTheFile) {
   EXPECT_EQ(boxes()[0].owner, Widget.hMainWnd);
   EXPECT_EQ(status(1), MsgLang.appCfgUpdated);
   EXPECT_TRUE(listReady());
+  // What the message row tells, the run's once it has succeeded.
+  EXPECT_STREQ(cfgParam.pVer, "1.4.2");
+  EXPECT_EQ(cfgParam.showForum, 0);
 }
 
-// Satellite and zone names with line ends, block tags and separators: the saved configuration
-// reads back with the same records as the tables hold.
+// Groups new on the server start excluded, and the exclusions live in the user configuration: a
+// run that finds nothing else new writes it too, in a folder of its own as a configuration opened
+// from elsewhere is, before the menu command saves it again. The satellites and zones stay as they
+// were, the zones in their order.
+TEST_F(UpdOVCTest, NewGroupsAloneAreExcludedInTheUserConfigurationTheUpdateWrites) {
+  std::snprintf(cfgPath, sizeof cfgPath, "%s/Default.cfg", ownFolder().c_str());
+  knowEverySatelliteAndZone();
+  knowTwoGroupsOfFour();
+  ASSERT_TRUE(saveCfg(&p));
+  const T_idxSat satBefore = satParam;
+  const T_idxDTT dttBefore = dttParam;
+
+  ASSERT_EQ(update(), 0) << status(1);
+  EXPECT_EQ(excludedGroups(), (std::vector<int>{3, 5}));
+  EXPECT_EQ(listedGroups(), (std::vector<int>{2, 1, 3, 5}));
+  SavedCfg saved;
+  readSavedCfg(saved);
+  ASSERT_EQ(saved.sat.count, satBefore.count);
+  for (int i = 1; i <= satBefore.count; ++i) EXPECT_EQ(saved.sat.item[i].satId, satBefore.item[i].satId) << i;
+  EXPECT_EQ(std::memcmp(&satParam, &satBefore, sizeof satBefore), 0);
+  ASSERT_EQ(saved.dtt.count, dttBefore.count);
+  for (int i = 1; i <= dttBefore.count; ++i) EXPECT_EQ(saved.dtt.item[i].satId, dttBefore.item[i].satId) << i;
+  EXPECT_EQ(std::memcmp(&dttParam, &dttBefore, sizeof dttBefore), 0);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, std::string(MsgLang.appCfgUpdated) + "\r\n\r\n\r\n" + SERVER_MSG);
+}
+
 // The files the update replaces keep their permissions, and the user configuration holds what
 // saveCfg writes for the new tables.
 TEST_F(UpdOVCTest, ReplacedFilesKeepTheirModesAndTheUserConfigurationIsAsSaved) {
@@ -215,6 +297,8 @@ TEST_F(UpdOVCTest, ReplacedFilesKeepTheirModesAndTheUserConfigurationIsAsSaved) 
   EXPECT_EQ(namesIn(dir), (std::set<std::string>{"Default.cfg", "OVconfig.ovc"}));
 }
 
+// Satellite and zone names with line ends, block tags and separators: the saved configuration
+// reads back with the same records as the tables hold.
 TEST_F(UpdOVCTest, HostileNamesOnTheServerKeepTheSavedConfigurationWhole) {
   useOwnDatabase("tests/download/data/hostileNames.sql");
   addSat(130);
@@ -247,13 +331,7 @@ TEST_F(UpdOVCTest, HostileNamesOnTheServerKeepTheSavedConfigurationWhole) {
 }
 
 TEST_F(UpdOVCTest, RunThatAddsNothingKeepsTheUserTablesAndStillWritesTheFile) {
-  for (int id : {28, 30, 70, 130, 160, 192}) addSat(id);
-  addSat(201, SATTYPE_DTT);
-  addZone(300, "TNT France");
-  addZone(301, "Paris");
-  addZone(200, "DVB-T Italia");
-  addZone(202, "Bari");
-  addZone(201, "Torino");
+  knowEverySatelliteAndZone();
   T_idxSat satBefore = satParam;
   std::vector<int> zonesBefore = zoneIds();
 
@@ -334,64 +412,268 @@ TEST_F(UpdOVCTest, FileThatCannotBeWrittenIsAFailureAndNoSuccessIsShown) {
 // Files that cannot be written, each in a way that stops root as it stops a user: the user
 // configuration's name leaves no room for a temporary file beside it; its name is taken by a
 // folder, which shows only when OVconfig.ovc is already in place, with an old OVconfig.ovc and with
-// none; OVconfig.ovc's name is taken by a folder. Each run adds satellites, so both files are to
-// be written; each ends with the failure told with the file's path and the system's reason, no
-// closing box, both files as they were, nothing left beside them, and no table taken.
+// none; OVconfig.ovc's name is taken by a folder; the user configuration is larger than the disk
+// takes, so that no copy of it can be kept. Each run adds satellites, or, in a folder of the user
+// configuration's own, only finds new groups, which start excluded: both files are to be written.
+// Each ends with the failure told with the file's path and the system's reason, no closing box,
+// both files as they were, nothing left beside them, while the box is up too, and no table taken.
 TEST_F(UpdOVCTest, AFileThatCannotBeWrittenLeavesBothFilesAndTheTablesAsTheyWere) {
-  const std::string ovc = dir + "/OVconfig.ovc", longCfg = dir + "/" + std::string(250, 'a') + ".cfg";
+  const std::string ovc = dir + "/OVconfig.ovc", longName = "/" + std::string(250, 'a') + ".cfg";
   const std::string oldCfg = "the user configuration as it was\r\n", oldOvc = "the lists as they were\r\n";
+  // Larger than the disk takes, and than memory would hold in one piece.
+  constexpr off_t LARGE = 8 << 20;
+  constexpr rlim_t DISK = 1 << 20;
   enum Blocked { CFG, OVC };
   const struct {
     const char *name;
-    std::string cfg;
+    bool ownFolder, groupsOnly;
+    std::string cfgName;
     bool cfgFolder, ovcFolder, ovcBefore;
+    off_t cfgSize;
     Blocked failing;
     int error;
   } cases[] = {
-      {"no room beside the user configuration", longCfg, false, false, true, CFG, ENAMETOOLONG},
-      {"a folder named as the user configuration", cfgPath, true, false, true, CFG, EISDIR},
-      {"a folder named as the user configuration, no OVconfig.ovc before", cfgPath, true, false, false, CFG, EISDIR},
-      {"a folder named OVconfig.ovc", cfgPath, false, true, true, OVC, EISDIR},
+      {"no room beside the user configuration", false, false, longName, false, false, true, 0, CFG, ENAMETOOLONG},
+      {"a folder named as the user configuration", false, false, "/Default.cfg", true, false, true, 0, CFG, EISDIR},
+      {"a folder named as the user configuration, no OVconfig.ovc before", false, false, "/Default.cfg", true, false,
+       false, 0, CFG, EISDIR},
+      {"a folder named OVconfig.ovc", false, false, "/Default.cfg", false, true, true, 0, OVC, EISDIR},
+      {"new groups alone, no room beside the user configuration in a folder of its own", true, true, longName, false,
+       false, true, 0, CFG, ENAMETOOLONG},
+      {"new groups alone, a folder named as the user configuration in a folder of its own", true, true,
+       "/Default.cfg", true, false, true, 0, CFG, EISDIR},
+      {"a user configuration larger than the disk takes", false, false, "/Default.cfg", false, false, true, LARGE, CFG,
+       EFBIG},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     std::system(("rm -rf " + dir + "/*").c_str());
-    std::snprintf(cfgPath, sizeof cfgPath, "%s", c.cfg.c_str());
+    const std::string cfgDir = c.ownFolder ? ownFolder() : dir, cfg = cfgDir + c.cfgName;
+    std::snprintf(cfgPath, sizeof cfgPath, "%s", cfg.c_str());
     // A folder in a file's place holds a file of the bytes.
     const auto lay = [](const std::string &path, bool folder, const std::string &bytes) {
       if (folder) mkdir(path.c_str(), 0755);
       writeBytes(folder ? path + "/kept" : path, bytes);
     };
-    lay(c.cfg, c.cfgFolder, oldCfg);
+    lay(cfg, c.cfgFolder, oldCfg);
+    if (c.cfgSize) {
+      ASSERT_EQ(truncate(cfg.c_str(), c.cfgSize), 0);
+    }
+    const std::string cfgBytes = ::readFile(c.cfgFolder ? cfg + "/kept" : cfg);
     if (c.ovcBefore) lay(ovc, c.ovcFolder, oldOvc);
-    const std::set<std::string> namesBefore = namesIn(dir);
-    satParam = T_idxSat{};
-    addSat(200, SATTYPE_DTT);
+    const std::set<std::string> namesBefore = namesIn(dir), cfgNamesBefore = namesIn(cfgDir);
+    if (c.groupsOnly) {
+      knowEverySatelliteAndZone();
+      knowTwoGroupsOfFour();
+    } else {
+      satParam = T_idxSat{};
+      addSat(200, SATTYPE_DTT);
+      setFavourites(favParam, 0, {1, 2, 3, 5});
+    }
     cfgParam.showForum = 0;
     std::strcpy(cfgParam.pVer, "");
     const UpdateTables tables = UpdateTables::now();
 
-    EXPECT_EQ(update(), 1);
-    const std::string failing = c.failing == CFG ? c.cfg : ovc;
+    std::set<std::string> namesWhileUp, cfgNamesWhileUp;
+    int result;
+    {
+      std::optional<FileSizeLimit> disk;
+      if (c.cfgSize) disk.emplace(DISK);
+      result = update([&](const platform::MessageBoxRequest &) {
+        namesWhileUp = namesIn(dir);
+        cfgNamesWhileUp = namesIn(cfgDir);
+        return IDOK;
+      });
+    }
+    EXPECT_EQ(result, 1);
+    const std::string failing = c.failing == CFG ? cfg : ovc;
     EXPECT_EQ(boxes().size(), 1u) << "no box of success";
     if (!boxes().empty()) {
       EXPECT_EQ(boxes()[0].text, std::string(MsgLang.cfgOpenErr) + "\r\n" + shownPath(failing) + "\r\n" +
                                      std::strerror(c.error) + ".");
       EXPECT_EQ(boxes()[0].caption, MsgLang.appError);
       EXPECT_EQ(boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+      EXPECT_EQ(namesWhileUp, namesBefore) << "nothing beside the files while the box is up";
+      EXPECT_EQ(cfgNamesWhileUp, cfgNamesBefore) << "nothing beside the user configuration while the box is up";
     }
     EXPECT_EQ(status(0), MsgLang.errTitle);
     EXPECT_EQ(status(1), MsgLang.cfgOpenErr);
     EXPECT_FALSE(listReady());
 
     EXPECT_EQ(namesIn(dir), namesBefore) << "nothing left beside the files";
-    EXPECT_EQ(::readFile(c.cfgFolder ? c.cfg + "/kept" : c.cfg), oldCfg);
+    EXPECT_EQ(namesIn(cfgDir), cfgNamesBefore) << "nothing left beside the user configuration";
+    EXPECT_TRUE(::readFile(c.cfgFolder ? cfg + "/kept" : cfg) == cfgBytes) << "the user configuration as it was";
     if (c.ovcBefore) {
       EXPECT_EQ(::readFile(c.ovcFolder ? ovc + "/kept" : ovc), oldOvc);
     }
     tables.expectUnchanged();
     EXPECT_EQ(cfgParam.showForum, 0);
     EXPECT_STREQ(cfgParam.pVer, "");
+  }
+}
+
+// A crash between the two renames, as a hook of the test's own sees the files at that moment: the
+// new user configuration, with its new satellite and the new groups excluded, beside the old
+// OVconfig.ovc, which lists the groups as they were. The next update, from the files as the crash
+// left them, finds the same groups new again, excluded already, and the satellite known: both
+// files agree, each group listed and excluded once.
+TEST_F(UpdOVCTest, ACrashBetweenTheRenamesLeavesWhatTheNextUpdateCompletes) {
+  const std::string ovc = dir + "/OVconfig.ovc";
+  knowEverySatelliteAndZone();
+  satParam.item[5] = satParam.item[6];
+  satParam.item[6] = satParam.item[7];
+  satParam.count--;  // 160 is new
+  knowTwoGroupsOfFour();
+  ASSERT_TRUE(saveCfg(&p));
+  const std::string oldOvc = ovcText(catParam, favParam, bouIParam, natParam);
+  writeBytes(ovc, oldOvc);
+
+  std::string cfgAtCrash, ovcAtCrash;
+  {
+    const RenameHook crash({cfgPath, ovc}, [&](int renames, const std::string &) {
+      if (renames == 2) cfgAtCrash = ::readFile(cfgPath), ovcAtCrash = ::readFile(ovc);
+      return 0;
+    });
+    ASSERT_EQ(update(), 0) << status(1);
+  }
+  EXPECT_EQ(cfgAtCrash, ::readFile(cfgPath)) << "the user configuration new";
+  EXPECT_TRUE(ovcAtCrash == oldOvc) << "OVconfig.ovc old";
+
+  // The program started again on the files the crash left.
+  writeBytes(cfgPath, cfgAtCrash);
+  writeBytes(ovc, ovcAtCrash);
+  SavedCfg saved;
+  readSavedCfg(saved);
+  satParam = saved.sat, dttParam = saved.dtt, favEParam = saved.favE, bouEParam = saved.bouE;
+  FILE *f = std::fopen(ovc.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  readOvc(f, &catParam, &favParam, &bouIParam, &natParam);
+  std::fclose(f);
+  ASSERT_EQ(groupIds(favParam, 0), (std::vector<int>{1, 2}));
+  ASSERT_EQ(groupIds(favEParam, 1), (std::vector<int>{3, 5}));
+
+  ASSERT_EQ(update(), 0) << status(1);
+  EXPECT_EQ(listedGroups(), (std::vector<int>{2, 1, 3, 5}));
+  EXPECT_EQ(excludedGroups(), (std::vector<int>{3, 5}));
+  readSavedCfg(saved);
+  EXPECT_EQ(std::count_if(&saved.sat.item[1], &saved.sat.item[saved.sat.count + 1],
+                          [](const T_satItem &sat) { return sat.satId == 160; }),
+            1);
+  EXPECT_EQ(saved.sat.count, 7);
+}
+
+// OVconfig.ovc and the user configuration kept elsewhere and linked in, one link relative and one
+// absolute: a run refused at its last rename, after one of the two files was replaced, and a run
+// that succeeds leave both links standing, leading to the old text and then to the new; a link that
+// leads to nothing is refused, named, and left as it was.
+TEST_F(UpdOVCTest, LinkedFilesStayLinksToTheOldOrTheNewText) {
+  const std::string elsewhere = dir + "/elsewhere", ovc = dir + "/OVconfig.ovc";
+  const std::string cfgTarget = elsewhere + "/Default.cfg", ovcTarget = elsewhere + "/OVconfig.ovc";
+  ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+  const std::string oldCfg = "the user configuration as it was\r\n", oldOvc = "the lists as they were\r\n";
+  writeBytes(cfgTarget, oldCfg);
+  writeBytes(ovcTarget, oldOvc);
+  ASSERT_EQ(symlink("elsewhere/Default.cfg", cfgPath), 0);
+  ASSERT_EQ(symlink(ovcTarget.c_str(), ovc.c_str()), 0);
+  const auto linkText = [](const std::string &path) {
+    char text[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), text, sizeof text);
+    return n < 0 ? std::string() : std::string(text, static_cast<size_t>(n));
+  };
+  const auto expectLinks = [&] {
+    EXPECT_EQ(linkText(cfgPath), "elsewhere/Default.cfg");
+    EXPECT_EQ(linkText(ovc), ovcTarget);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"Default.cfg", "OVconfig.ovc", "elsewhere"}));
+    EXPECT_EQ(namesIn(elsewhere), (std::set<std::string>{"Default.cfg", "OVconfig.ovc"}));
+  };
+  addSat(200, SATTYPE_DTT);
+  const UpdateTables tables = UpdateTables::now();
+
+  {
+    SCOPED_TRACE("refused at the last rename");
+    const RenameHook lastFails({cfgPath, ovc, cfgTarget, ovcTarget},
+                               [](int renames, const std::string &) { return renames == 2 ? EIO : 0; });
+    EXPECT_EQ(update(), 1);
+    expectLinks();
+    EXPECT_EQ(::readFile(cfgPath), oldCfg);
+    EXPECT_EQ(::readFile(ovc), oldOvc);
+    tables.expectUnchanged();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, std::string(MsgLang.cfgOpenErr) + "\r\n" + shownPath(ovc) + "\r\n" +
+                                   formatText(MsgLang.linkNotReplaced, shownPath(ovcTarget).c_str(),
+                                              shownPath(elsewhere).c_str(), std::strerror(EIO)));
+  }
+  {
+    SCOPED_TRACE("written");
+    ASSERT_EQ(update(), 0) << status(1);
+    expectLinks();
+    SavedCfg saved;
+    readSavedCfg(saved);
+    EXPECT_EQ(saved.sat.count, satParam.count);
+    EXPECT_GT(saved.sat.count, 1);
+    EXPECT_EQ(listedGroups(), (std::vector<int>{2, 1, 3, 5}));
+  }
+  {
+    SCOPED_TRACE("a link that leads to nothing");
+    const std::string newCfg = ::readFile(cfgTarget);
+    ASSERT_EQ(unlink(ovcTarget.c_str()), 0);
+    satParam = T_idxSat{};
+    addSat(200, SATTYPE_DTT);
+    EXPECT_EQ(update(), 1);
+    EXPECT_EQ(linkText(ovc), ovcTarget);
+    EXPECT_EQ(linkText(cfgPath), "elsewhere/Default.cfg");
+    EXPECT_EQ(namesIn(elsewhere), (std::set<std::string>{"Default.cfg"}));
+    EXPECT_EQ(::readFile(cfgTarget), newCfg);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, std::string(MsgLang.cfgOpenErr) + "\r\n" + shownPath(ovc) + "\r\n" +
+                                   formatText(MsgLang.linkToNothing, shownPath(ovcTarget).c_str()));
+  }
+}
+
+// The last rename fails after the first file of the two was replaced. Another program puts a file
+// of its own in that first file's place just before: the run leaves it there and says so. Or the
+// old file cannot be put back: the run names the user configuration, which it leaves new, and why.
+TEST_F(UpdOVCTest, TheOldUserConfigurationGoesBackOverTheRunsOwnFileOnly) {
+  const std::string ovc = dir + "/OVconfig.ovc";
+  const std::string oldCfg = "the user configuration as it was\r\n", oldOvc = "the lists as they were\r\n";
+  const std::string others = "another program's user configuration\r\n";
+  const struct {
+    const char *name;
+    bool anotherFile;
+  } cases[] = {{"another file put in its place", true}, {"the old one cannot be put back", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(cfgPath, oldCfg);
+    writeBytes(ovc, oldOvc);
+    satParam = T_idxSat{};
+    addSat(200, SATTYPE_DTT);
+    const UpdateTables tables = UpdateTables::now();
+    const std::set<std::string> namesBefore = namesIn(dir);
+    std::string first, firstNew;
+    {
+      const RenameHook hook({cfgPath, ovc}, [&](int renames, const std::string &target) {
+        if (renames == 1) first = target;
+        if (renames != 2) return renames == 3 && !c.anotherFile ? EIO : 0;
+        firstNew = ::readFile(first);
+        if (c.anotherFile) {
+          writeBytes(first + ".other", others);
+          EXPECT_EQ(RenameHook::renameAround(first + ".other", first), 0);
+        }
+        return EIO;
+      });
+      EXPECT_EQ(update(), 1);
+    }
+    EXPECT_EQ(first, cfgPath) << "the user configuration first";
+    EXPECT_EQ(::readFile(first), c.anotherFile ? others : firstNew);
+    EXPECT_EQ(::readFile(ovc), oldOvc);
+    EXPECT_EQ(namesIn(dir), namesBefore);
+    tables.expectUnchanged();
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string after =
+        c.anotherFile ? std::string(MsgLang.cfgTakenMeanwhile) + "\r\n" + shownPath(cfgPath)
+                      : std::string(MsgLang.cfgNotPutBack) + "\r\n" + shownPath(cfgPath) + "\r\n" + std::strerror(EIO) + ".";
+    EXPECT_EQ(boxes()[0].text, std::string(MsgLang.cfgOpenErr) + "\r\n" + shownPath(ovc) + "\r\n" +
+                                   std::strerror(EIO) + ".\r\n\r\n" + after);
   }
 }
 
