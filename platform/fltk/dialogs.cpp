@@ -4,6 +4,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Native_File_Chooser.H>
 #include <FL/fl_draw.H>
@@ -133,30 +134,55 @@ std::string withoutPatterns(std::string name) {
   return name;
 }
 
-// FLTK's own chooser offers the whole path in its name field, all of it selected: a name typed
-// there stands alone, which FLTK takes for one in the working folder and expands to its path with
-// the cursor put in front, where the next letter lands. As in any Save dialog, only the name is
-// selected at the start, so that what is typed replaces it in the folder shown. GTK's chooser
-// shows the name alone and has no such field.
-class NameSelected {
+// FLTK's own chooser offers the whole path in its name field, all of it selected, and takes a name
+// without a folder there for one in the working folder: at each letter it expands it to that path,
+// with the cursor put in front, where the next letter lands. As in any Save dialog, only the name is
+// selected at the start, and a name typed without a folder, over the whole field or into it emptied,
+// is one in the folder shown, its letters where they were typed. GTK's chooser shows the name alone
+// and has no such field.
+class NameField {
  public:
-  NameSelected() { Fl::add_check(select, this); }
-  ~NameSelected() { Fl::remove_check(select, this); }
-  NameSelected(const NameSelected &) = delete;
-  NameSelected &operator=(const NameSelected &) = delete;
+  NameField() { Fl::add_check(take, this); }
+  ~NameField() {
+    Fl::remove_check(take, this);
+    if (field) field->callback(fltkCallback, fltkData);
+  }
+  NameField(const NameField &) = delete;
+  NameField &operator=(const NameField &) = delete;
 
  private:
   // FLTK runs the checks before it reads the events of its next turn: the chooser, once shown with
-  // the keyboard in its name field, is selected before the user's first key.
-  static void select(void *self) {
-    auto *selection = (NameSelected *)self;
+  // the keyboard in its name field, is taken before the user's first key.
+  static void take(void *self) {
+    auto *name = (NameField *)self;
     auto *field = dynamic_cast<Fl_File_Input *>(Fl::focus());
-    if (selection->done || !field || !Fl::modal() || field->top_window() != Fl::modal()) return;
-    selection->done = true;
+    if (name->field || !field || !Fl::modal() || field->top_window() != Fl::modal()) return;
+    name->field = field;
     const char *path = field->value();
     if (const char *slash = strrchr(path, '/')) field->position(field->size(), (int)(slash + 1 - path));
+    name->fltkCallback = field->callback();
+    name->fltkData = field->user_data();
+    field->callback(typed, name);
   }
-  bool done = false;
+  // FLTK's own callback then finds a path, which it leaves where it is, and completes as before.
+  static void typed(Fl_Widget *widget, void *self) {
+    auto *name = (NameField *)self;
+    Fl_File_Input *field = name->field;
+    // FLTK's chooser is its window's user data; it shows no folder over the list of file systems.
+    const char *folder = ((Fl_File_Chooser *)field->top_window()->user_data())->directory();
+    const char *value = field->value();
+    if (*value && *value != '/' && *folder) {
+      std::string path = folder;
+      if (path.back() != '/') path += '/';
+      const int shift = (int)path.size(), position = field->position() + shift, mark = field->mark() + shift;
+      field->value((path + value).c_str());
+      field->position(position, mark);
+    }
+    name->fltkCallback(widget, name->fltkData);
+  }
+  Fl_File_Input *field = nullptr;
+  Fl_Callback *fltkCallback = nullptr;
+  void *fltkData = nullptr;
 };
 
 }  // namespace
@@ -260,7 +286,7 @@ PathAnswer showFileDialog(const FileDialogRequest &request, Fl_Window *owner, co
   if (!name.empty()) chooser.preset_file(preset.c_str());
   chooser.options(Fl_Native_File_Chooser::NEW_FOLDER);
   ChooserWatch watch(owner);
-  NameSelected nameSelected;
+  NameField nameField;
   GtkLoopTurn turn(woken);
   if (chooser.show() != 0 || !chooser.filename()) return PathAnswer{};
   return PathAnswer{true, chooser.filename()};

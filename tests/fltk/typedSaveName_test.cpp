@@ -1,9 +1,11 @@
 // FLTK's own Save chooser, which the program takes where GTK is not installed or where the user's
 // FLTK preferences say so, opens on the configuration's path, in its folder, which need not be the
 // working folder (a configuration opened from elsewhere). A user types a new name over the one
-// offered, as in any Save dialog, and presses Return: the configuration is saved under that name,
-// in that folder, with or without a window manager.
+// offered, as in any Save dialog, or over the whole field selected, or into the field emptied, and
+// presses Return: the configuration is saved under that name, in that folder, with or without a
+// window manager.
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +24,7 @@
 #include "ui/uiGlobals.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
 #include <FL/Fl.H>
+#include <X11/X.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -36,15 +39,29 @@ std::string contentOf(const fs::path &file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What the user does to the field before typing the name.
+enum class Before {
+  NOTHING,       // the name offered is selected
+  SELECT_ALL,    // Ctrl+A
+  EMPTY_FIELD,   // BackSpace until nothing is left
+};
+
 struct Case {
   const char *name;
   bool underOpenbox;
   const char *cfgFolder;  // the configuration's, in the working folder ("": the working folder)
+  Before before;
 };
 const Case cases[] = {
-    {"WithoutAWindowManager", false, ""},
-    {"UnderOpenbox", true, ""},
-    {"OpenedFromAnotherFolder", false, "lists"},
+    {"WithoutAWindowManager", false, "", Before::NOTHING},
+    {"UnderOpenbox", true, "", Before::NOTHING},
+    {"OpenedFromAnotherFolder", false, "lists", Before::NOTHING},
+    {"AllSelectedWithoutAWindowManager", false, "", Before::SELECT_ALL},
+    {"AllSelectedUnderOpenboxFromAnotherFolder", true, "lists", Before::SELECT_ALL},
+    {"AllSelectedFromAnotherFolder", false, "lists", Before::SELECT_ALL},
+    {"EmptiedWithoutAWindowManager", false, "", Before::EMPTY_FIELD},
+    {"EmptiedUnderOpenboxFromAnotherFolder", true, "lists", Before::EMPTY_FIELD},
+    {"EmptiedFromAnotherFolder", false, "lists", Before::EMPTY_FIELD},
 };
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
@@ -72,6 +89,10 @@ TEST_P(TypedSaveName, IsTheNameSaved) {
     const unsigned long chooser = u.waitForWindow(CHOOSER_TITLE);
     chooserKeyboard = chooser && u.waitForFocusIn(chooser);
     if (chooserKeyboard) {
+      if (GetParam().before == Before::SELECT_ALL) u.type(XK_a, ControlMask);
+      // As many as the whole path offered has letters: a BackSpace in the empty field does nothing.
+      if (GetParam().before == Before::EMPTY_FIELD)
+        for (size_t i = strlen(cfgFile); i > 0; i--) u.type(XK_BackSpace);
       // A Latin-1 letter's keysym is its code.
       for (const char *letter = TYPED_NAME; *letter; letter++) u.type((unsigned char)*letter);
       u.type(XK_Return);
