@@ -94,19 +94,23 @@ struct Seen {
   bool chooserKeyboardAfter = false, folderKnown = false;
 };
 
-// The chooser, and the display it is on.
+// The chooser, and the window manager the display runs, if any.
 struct Case {
-  const char *name;
   bool desktops;  // GTK's chooser, or FLTK's own
-  bool underOpenbox;
+  xsession::WindowManagerKind windowManager;
 };
-const Case cases[] = {
-    {"TheDesktopsWithoutAWindowManager", true, false},
-    {"TheDesktopsUnderOpenbox", true, true},
-    {"FltksOwnUnderOpenbox", false, true},
-};
+std::vector<Case> cases() {
+  std::vector<Case> all;
+  for (bool desktops : {true, false})
+    for (xsession::WindowManagerKind manager : xsession::EVERY_WINDOW_MANAGER) all.push_back({desktops, manager});
+  return all;
+}
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+std::string nameOf(const Case &c) {
+  return std::string(c.desktops ? "TheDesktops" : "FltksOwn") + xsession::nameOf(c.windowManager);
+}
+
+void PrintTo(const Case &c, std::ostream *os) { *os << nameOf(c); }
 
 class AJobGoesOn : public DisplayTest, public ::testing::WithParamInterface<Case> {};
 
@@ -125,10 +129,8 @@ TEST_P(AJobGoesOn, WhileAChooserIsUp) {
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
-  std::optional<xsession::WindowManager> openbox;
-  if (c.underOpenbox) {
-    ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
-  }
+  std::optional<xsession::WindowManager> manager;
+  ASSERT_NO_FATAL_FAILURE(startWindowManager(manager, c.windowManager, window));
   const std::vector<std::string> boxTitles = {MsgLang.msgTitle, MsgLang.errTitle};
   const int serverPort = std::atoi(env("OV_DB_PORT"));
   ASSERT_TRUE(ui.chooseTab(Widget.hTabCtrl, DOWNLOAD_PAGE));
@@ -217,7 +219,7 @@ TEST_P(AJobGoesOn, WhileAChooserIsUp) {
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choosers, AJobGoesOn, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Choosers, AJobGoesOn, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case> &info) { return nameOf(info.param); });
 
 }  // namespace
