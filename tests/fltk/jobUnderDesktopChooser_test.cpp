@@ -2,10 +2,11 @@
 // chooser in a loop of its own, and what the job hands to the window, and the box it shows, are
 // served there. The menus are never greyed, so File -> Save Cfg opens during a download. The box is
 // a dialog of the main window over the chooser and has the keyboard, and the chooser has it back
-// after the box: from the program where no window manager hands it out, and from the window
-// manager (openbox), which gives it to the main window's modal dialog as the box goes. GTK marks its
-// chooser as no modal dialog, and openbox gave the keyboard to the main window then, which takes
-// no key while the chooser is up. FLTK's own chooser, marked modal, has it back there too.
+// after the box, so that the name typed then is the one saved: from the program where no window
+// manager hands it out, and under every window manager tried, whatever it does with the keyboard.
+// GTK marks its chooser modal only once it is up; xfwm4 gave the keyboard to the main window as the
+// box went, which takes no key while the chooser is up, icewm left it with the chooser as the box
+// came, which took the keys meant for the box.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>

@@ -1,13 +1,11 @@
 // A dialog that another program unmaps each time it maps, however often, is mapped again each time,
 // and once left alone it is on the screen and answers: were it left hidden, the main window behind
 // it would take nothing from the user. Where no window manager runs nothing but the program maps its
-// windows. Under a window manager (openbox) each unmap withdraws the dialog, before the manager ever
-// showed it too, and clears the marks the manager read of it; the manager shows it again only when
-// the program maps it again, and the program's own dialogs, a box and FLTK's own chooser, come back
-// marked again, modal.
-// The desktop's (GTK's) chooser came back before the program's own dialogs did, with or without a
-// window manager: GTK's keeper of its chooser maps it again at each unmap (gtkChooserKeeper.h). Its
-// rows hold that keeper, and pass on a keeper of the program's own dialogs that leaves them hidden.
+// windows. Under a window manager each unmap withdraws the dialog, before the manager ever showed it
+// too, and clears the marks the manager read of it; the manager shows it again only when the program
+// maps it again, and every dialog, a box, FLTK's own chooser and the desktop's (GTK's), comes back
+// marked again, modal. icewm drops a map that comes in the middle of its withdrawal: GTK's chooser,
+// mapped again at once at each unmap, stayed hidden there for good.
 #include <optional>
 #include <ostream>
 #include <string>
