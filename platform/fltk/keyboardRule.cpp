@@ -127,6 +127,16 @@ void keyboardToPointer(Display *d, ::Window mode) {
   return None;
 }
 
+// Whether `window` is in a window that a window manager manages for a program (it names its state
+// on it, WM_STATE): not the root, nor a window of the window manager's own, where one leaves the
+// keyboard when it gives it to no program (openbox, on its check window).
+bool programsWindow(Display *d, ::Window window) {
+  const Atom state = XInternAtom(d, "WM_STATE", False);
+  for (; window != None && window != PointerRoot && !isRoot(d, window); window = parentOf(d, window))
+    if (firstItem(d, window, state, WithdrawnState) != WithdrawnState) return true;
+  return false;
+}
+
 // EWMH's request of an application to its window manager: the window activated, and the keyboard
 // with it, as far as the window manager lets an application have it.
 void askToActivate(Display *d, ::Window window) {
@@ -148,19 +158,19 @@ void askToActivate(Display *d, ::Window window) {
 // activates it) or to a dialog under the topmost, or that leaves it with no window, has not read the
 // program's dialogs as the program shows them (GTK's chooser, in GTK's group and made modal only
 // once GTK has shown it, is no dialog of the main window for some). Taken from the program's own
-// window, as ICCCM lets a program that has the keyboard move it among its windows; from no window,
-// asked of the window manager as EWMH lets an application ask. Another program's window keeps it.
+// window, as ICCCM lets a program that has the keyboard move it among its windows, and the dialog
+// raised; from no program's window, asked of the window manager as EWMH lets an application ask.
+// Another program's window keeps it.
 void keyboardOnToTopDialog(Display *d) {
   const ::Window top = topDialog(d);
   if (top == None) return;
-  const ::Window focus = focusOf(d);
-  if (focus == None || focus == PointerRoot || isRoot(d, focus)) {
-    askToActivate(d, top);
+  const ::Window holder = oursHolding(d, focusOf(d));
+  if (holder == top) return;
+  if (holder != None) {
+    XSetInputFocus(d, top, RevertToPointerRoot, CurrentTime);
+  } else if (programsWindow(d, focusOf(d))) {
     return;
   }
-  const ::Window holder = oursHolding(d, focus);
-  if (holder == None || holder == top) return;
-  XSetInputFocus(d, top, RevertToPointerRoot, CurrentTime);
   // A window manager that did not give the dialog the keyboard may have put it under the one that
   // had it (metacity does): it raises it as it activates it.
   askToActivate(d, top);

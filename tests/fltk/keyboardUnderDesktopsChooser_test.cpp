@@ -63,6 +63,8 @@ TEST_P(KeyboardUnderTheDesktopsChooser, StaysWithTheChooser) {
   const std::string mainTitle = window->label();
   struct Seen {
     bool done = false, keyboard = false;
+    bool chooserShown = false, mainShown = false;
+    unsigned long focus = 0;
   };
   Seen seenAfter[std::size(actions)];
   std::atomic<bool> chooserUp{false}, keyboardAtFirst{false}, keptThroughout{false}, closedByEscape{false};
@@ -87,6 +89,9 @@ TEST_P(KeyboardUnderTheDesktopsChooser, StaysWithTheChooser) {
         }
         case MAIN_WINDOW_MINIMISED_AND_ACTIVATED:
           if (!u.askToMinimise(mainWindow)) continue;
+          // The user clicks the taskbar once the minimise is over: the chooser, minimised with the
+          // main window by some, is back by then.
+          u.waitForWindow(CHOOSER_TITLE);
           u.askToActivate(mainWindow);
           break;
         case CHOOSER_MINIMISED:
@@ -94,9 +99,12 @@ TEST_P(KeyboardUnderTheDesktopsChooser, StaysWithTheChooser) {
           break;
       }
       seenAfter[i].done = true;
-      seenAfter[i].keyboard = u.waitForWindow(CHOOSER_TITLE) == chooser && u.waitForWindow(mainTitle) == mainWindow &&
-                              u.waitForFocusIn(chooser);
-      keptThroughout = seenAfter[i].keyboard;
+      Seen &seen = seenAfter[i];
+      seen.chooserShown = u.waitForWindow(CHOOSER_TITLE) == chooser;
+      seen.mainShown = seen.chooserShown && u.waitForWindow(mainTitle) == mainWindow;
+      seen.keyboard = seen.mainShown && u.waitForFocusIn(chooser);
+      seen.focus = u.focus();
+      keptThroughout = seen.keyboard;
     }
     if (keptThroughout) {
       u.type(XK_Escape);
@@ -114,7 +122,11 @@ TEST_P(KeyboardUnderTheDesktopsChooser, StaysWithTheChooser) {
   for (size_t i = 0; i < std::size(actions); i++) {
     if (actions[i].needsWindowManager && kind == xsession::NO_WINDOW_MANAGER) continue;
     EXPECT_TRUE(seenAfter[i].done) << "the user could not do this: " << actions[i].name;
-    EXPECT_TRUE(seenAfter[i].keyboard) << "the chooser did not have the keyboard after " << actions[i].name;
+    const Seen &seen = seenAfter[i];
+    EXPECT_TRUE(seen.keyboard) << "the chooser did not have the keyboard after " << actions[i].name << " (chooser "
+                               << (seen.chooserShown ? "shown" : "hidden") << ", main window "
+                               << (seen.mainShown ? "shown" : "hidden") << ", keyboard at " << std::hex << seen.focus
+                               << ")";
   }
   EXPECT_TRUE(closedByEscape) << "Escape at the keyboard did not close the chooser";
   DestroyWindow(main);
