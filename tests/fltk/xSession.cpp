@@ -118,7 +118,8 @@ PrivateX::~PrivateX() {
 namespace {
 
 // How each window manager is started, by kind; none for NO_WINDOW_MANAGER. The accessibility bus
-// that GTK's window managers would start for themselves is left out: nothing here reads it.
+// that GTK's window managers would start for themselves is left out: nothing here reads it. xfwm4's
+// compositor, on where XFCE runs, draws nothing the tests look at, and costs a busy machine much.
 struct Start {
   const char *name;
   std::vector<const char *> command;

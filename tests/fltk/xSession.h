@@ -36,7 +36,7 @@ class PrivateX {
 
 // The window managers the display tests run the window under: none, and those of the desktops users
 // run, each as its package installs it (xfwm4, XFCE's, and metacity, of GNOME's lineage, on a
-// session bus of their own, as a desktop session gives them one).
+// session bus of their own, as a desktop session gives them one; xfwm4 without its compositor).
 enum WindowManagerKind { NO_WINDOW_MANAGER, OPENBOX, XFWM4, ICEWM, METACITY };
 // Every kind, for a table of rows, and each one's name in a row's name.
 extern const WindowManagerKind EVERY_WINDOW_MANAGER[5];
