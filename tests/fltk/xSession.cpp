@@ -147,8 +147,14 @@ bool managed(Display *d) {
   return count == 1;
 }
 
+// The manager has its say as it ends, and whatever of the group outlives the first (a manager that
+// blocks the signal and ends later, xfwm4 does, or the session bus) ends with it: the first is
+// reaped last, so that the group's number names no other's meanwhile.
 void stop(int group) {
   kill(-group, SIGTERM);
+  siginfo_t ended{};
+  waitid(P_PID, group, &ended, WEXITED | WNOWAIT);
+  kill(-group, SIGKILL);
   waitpid(group, nullptr, 0);
 }
 
