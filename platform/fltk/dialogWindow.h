@@ -11,18 +11,18 @@
 
 #include "platform/fltk/gtkChooserKeeper.h"
 #include "platform/fltk/gtkKeyboard.h"
+#include "platform/fltk/mapAgain.h"
 
 namespace platform::fltk {
 
 // Shows our own `dialog` as a dialog of `owner` (null: of none), marked before it is mapped.
 void showDialog(Fl_Window &dialog, Fl_Window *owner);
 
-// Keeps a shown dialog of `owner` in reach, at every turn of its loop: once it is on the screen it
-// takes the keyboard where no window manager gives it out (keyboardRule.h); minimised, or unmapped
-// by another program (which has a window manager withdraw it), even before it was ever on the
-// screen, it is mapped again, once for each unmap, however often another program unmaps it; one
-// that a window manager keeps on another desktop is left there. When the keeper goes, after the
-// dialog, the owner gets the keyboard back under the same rule.
+// Keeps a shown dialog of `owner` in reach, at every turn of its loop: it is the program's topmost
+// dialog, which has the keyboard once it is on the screen (keyboardRule.h); minimised, or unmapped
+// by another program, even before it was ever on the screen, it is mapped again under the rule of
+// every dialog (mapAgain.h). When the keeper goes, after the dialog, the owner, or the dialog still up
+// over it, gets the keyboard back under the same rule.
 class DialogKeeper {
  public:
   explicit DialogKeeper(Fl_Window *owner);
@@ -37,16 +37,16 @@ class DialogKeeper {
   Fl_Widget_Tracker owner;  // null once the owner is gone while the dialog was up
   unsigned long watched = 0;  // the X window of the dialog turned last
   bool mapped = false;  // on the screen at the last turn
-  bool unanswered = false;  // unmapped since its last map, and not mapped again by the keeper
+  MapAgain reach;
 };
 
 // While FLTK's own file or folder chooser runs: marks its window once FLTK has shown it, as far
 // as a window manager still reads the marks of a mapped window, and keeps it in reach as above.
 // The desktop's chooser (GTK), where FLTK uses it, runs a loop of its own that calls nothing of
 // ours but GTK's filter of X events and the program's turn (gtkLoopTurn.h); its window keeps GTK's
-// marks, a dialog, is marked a modal dialog of the owner as it maps (gtkChooserKeeper.h), and
-// takes the keyboard under the same rule (gtkKeyboard.h); what else it needs of the program is in
-// gtkChooserKeeper.h.
+// marks, a dialog, is marked a modal dialog of the owner as it maps (gtkChooserKeeper.h), is kept
+// in reach under the same rule (mapAgain.h), and takes the keyboard under the same rule
+// (gtkKeyboard.h); what else it needs of the program is in gtkChooserKeeper.h.
 class ChooserWatch {
  public:
   explicit ChooserWatch(Fl_Window *owner);

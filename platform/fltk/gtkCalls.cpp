@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <map>
 
 namespace platform::fltk {
 
@@ -14,6 +15,9 @@ struct Gtk {
 const Gtk GTKS[] = {{"libgtk-3.so.0", false}, {"libgtk-x11-2.0.so.0", true}};
 
 GtkCalls found;
+
+// The holders of each filter, on the user-interface thread, which runs every chooser.
+std::map<GtkCalls::Filter, int> holders;
 
 // Each call where the library looks for it: in GTK and in what GTK links, GDK, GObject and GLib.
 struct Call {
@@ -62,5 +66,18 @@ const GtkCalls *gtkCalls() {
   }
   return nullptr;
 }
+
+HeldFilter::HeldFilter(GtkCalls::Filter filter) {
+  const GtkCalls *gtk = gtkCalls();
+  if (!gtk) return;
+  this->filter = filter;
+  if (holders[filter]++ == 0) gtk->addFilter(nullptr, filter, nullptr);
+}
+
+HeldFilter::~HeldFilter() {
+  if (filter && --holders[filter] == 0) found.removeFilter(nullptr, filter, nullptr);
+}
+
+bool HeldFilter::last() const { return filter && holders[filter] == 1; }
 
 }  // namespace platform::fltk

@@ -45,4 +45,21 @@ struct GtkCalls {
 // looked for again until then.
 const GtkCalls *gtkCalls();
 
+// GDK's `filter` on all its windows while any holder of it lives, for choosers nested in each other:
+// GDK counts a filter added twice, but its removal marks the one entry removed, and the outer
+// chooser's filter would be skipped after the inner's end. Nothing where FLTK has not loaded GTK.
+class HeldFilter {
+ public:
+  explicit HeldFilter(GtkCalls::Filter filter);
+  ~HeldFilter();
+  HeldFilter(const HeldFilter &) = delete;
+  HeldFilter &operator=(const HeldFilter &) = delete;
+  bool held() const { return filter != nullptr; }
+  // Whether this is the last holder, which removes the filter as it goes.
+  bool last() const;
+
+ private:
+  GtkCalls::Filter filter = nullptr;
+};
+
 }  // namespace platform::fltk

@@ -3,9 +3,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <map>
+
 #include "platform/fltk/gtkCalls.h"
 #include "platform/fltk/gtkLoopTurn.h"
+#include "platform/fltk/mapAgain.h"
 #include "platform/fltk/xErrors.h"
+#include "platform/fltk/xWindows.h"
 
 namespace platform::fltk {
 
@@ -22,13 +26,42 @@ bool handlerBack = false;
 // The window the living chooser belongs to.
 ::Window chooserOwner = None;
 
+// A dialog that names its owner already (GTK's question over the chooser, of the chooser) keeps it.
+void nameOwner(Display *d, ::Window window) {
+  ::Window named = None;
+  if ((!XGetTransientForHint(d, window, &named) || named == None) && chooserOwner != None)
+    XSetTransientForHint(d, window, chooserOwner);
+}
+
+// GDK's dialogs on the screen, or hidden by another program (a window manager too) and to be mapped
+// again, each under the rule of every dialog of the program.
+std::map<::Window, MapAgain> kept;
+
+// Marks of a dialog that a window manager has withdrawn, for the one that maps it next: a modal
+// dialog of the chooser's owner, as the program's own dialogs are marked.
+void markWithdrawn(Display *d, ::Window window) {
+  nameOwner(d, window);
+  setAtom(d, window, "_NET_WM_STATE", "_NET_WM_STATE_MODAL");
+}
+
 // GDK still counts its window shown as another program hides it; GTK's own hiding withdraws it in
-// GDK first. A window being destroyed is unmapped first, and then fails to map, under GDK's trap.
-void mapAgain(Display *d, ::Window window) {
+// GDK first, and the program leaves it alone. Another program may destroy the window at any time:
+// under GDK's trap.
+void keepInReach(Display *d, const XEvent &e) {
+  const ::Window window = e.xany.window;
+  const auto dialog = kept.find(window);
+  if (dialog == kept.end()) return;
   void *shown = gtk->windowOf(gtk->displayOf(d), window);
-  if (!shown || !gtk->shown(shown)) return;
+  if (e.type == DestroyNotify || !shown || !gtk->shown(shown)) {
+    kept.erase(dialog);
+    return;
+  }
+  if (e.type == UnmapNotify || e.type == MapNotify) dialog->second.heard(e.type == UnmapNotify);
+  if (!dialog->second.waiting()) return;
   gtk->trapPush();
-  XMapWindow(d, window);
+  const MapAgain::Answer answer = dialog->second.due(d, window);
+  if (answer == MapAgain::MARK_AND_MAP) markWithdrawn(d, window);
+  if (answer != MapAgain::NOTHING) XMapWindow(d, window);
   XSync(d, False);
   gtk->trapPop();
 }
@@ -61,15 +94,12 @@ void answerWhenDestroyed(Display *d, ::Window window) {
 
 // A window manager reads the owner at once, and takes the state of a mapped window as EWMH's
 // request; where none runs nobody hears it. The window manager has both before the server carries
-// out a map of a box that the program's calls, served after this, ask for. A dialog that names its
-// owner already (GTK's question over the chooser, of the chooser) keeps it. Another program may
+// out a map of a box that the program's calls, served after this, ask for. Another program may
 // have destroyed the window by now: under GDK's trap.
 void markModalDialog(Display *d, ::Window window) {
   constexpr long NET_WM_STATE_ADD = 1, SOURCE_APPLICATION = 1;
   gtk->trapPush();
-  ::Window named = None;
-  if ((!XGetTransientForHint(d, window, &named) || named == None) && chooserOwner != None)
-    XSetTransientForHint(d, window, chooserOwner);
+  nameOwner(d, window);
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = window;
@@ -88,32 +118,37 @@ int filter(void *xevent, void *, void *) {
   if (!handlerBack && gtk->trapsPutHandlerBack) tellXErrors();
   handlerBack = true;
   const XEvent &e = *(const XEvent *)xevent;
-  if (e.type == MapNotify && e.xmap.event == e.xmap.window && dialogOf(e.xany.display, e.xmap.window)) {
+  // The window's own events, not those its parent hears of its children.
+  const bool own = e.type == MapNotify     ? e.xmap.event == e.xmap.window
+                   : e.type == UnmapNotify ? e.xunmap.event == e.xunmap.window
+                   : e.type == DestroyNotify ? e.xdestroywindow.event == e.xdestroywindow.window
+                   : e.type == ReparentNotify ? e.xreparent.event == e.xreparent.window
+                                              : e.type == PropertyNotify;
+  if (!own) return GDK_FILTER_CONTINUE;
+  if (e.type == MapNotify && dialogOf(e.xany.display, e.xmap.window)) {
+    kept.emplace(e.xmap.window, MapAgain{});
     markModalDialog(e.xany.display, e.xmap.window);
     gtkChooserShown();
   }
-  if (e.type == UnmapNotify && e.xunmap.event == e.xunmap.window) mapAgain(e.xany.display, e.xunmap.window);
-  if (e.type == DestroyNotify && e.xdestroywindow.event == e.xdestroywindow.window)
-    answerWhenDestroyed(e.xany.display, e.xdestroywindow.window);
+  if (e.type == DestroyNotify) answerWhenDestroyed(e.xany.display, e.xdestroywindow.window);
+  keepInReach(e.xany.display, e);
   return GDK_FILTER_CONTINUE;
 }
 
 }  // namespace
 
-GtkChooserKeeper::GtkChooserKeeper(::Window owner) {
+GtkChooserKeeper::GtkChooserKeeper(::Window owner) : held(filter) {
   gtk = gtkCalls();
-  if (!gtk) return;
+  if (!held.held()) return;
   outerOwner = chooserOwner;
   chooserOwner = owner;
   handlerBack = false;
-  gtk->addFilter(nullptr, filter, nullptr);
-  listening = true;
 }
 
 GtkChooserKeeper::~GtkChooserKeeper() {
-  if (!listening) return;
-  gtk->removeFilter(nullptr, filter, nullptr);
+  if (!held.held()) return;
   chooserOwner = outerOwner;
+  if (held.last()) kept.clear();
 }
 
 }  // namespace platform::fltk

@@ -10,6 +10,7 @@
 
 #include "platform/fltk/gtkCalls.h"
 #include "platform/fltk/keyboardRule.h"
+#include "platform/fltk/xWindows.h"
 
 namespace platform::fltk {
 
@@ -18,18 +19,6 @@ namespace {
 // Found with the first chooser that FLTK takes from GTK; a window may go between an event and our
 // look at it, under GDK's trap.
 const GtkCalls *gtk = nullptr;
-
-// The child of the root that holds `window`: its top-level window where no window manager frames it.
-::Window topLevelOf(Display *d, ::Window window) {
-  for (;;) {
-    ::Window root = None, parent = None, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, window, &root, &parent, &children, &count)) return None;
-    if (children) XFree(children);
-    if (parent == root || parent == None) return window;
-    window = parent;
-  }
-}
 
 // While GTK's loop runs FLTK reads nothing of its own connection: the pointer's entering and
 // leaving FLTK's windows, and its leaving the bare root, is heard on GTK's, until the chooser's end.
@@ -42,14 +31,29 @@ Hearing hearing;
 
 // GTK's windows that take the keyboard (its dialogs, not its pop-ups) while they are on the screen,
 // the last shown last: the one the pointer's entering FLTK's windows gives the keyboard to, as it
-// gives it to a box of FLTK's.
+// gives it to a box of FLTK's. They are among the program's dialogs (keyboardRule.h).
 std::vector<::Window> dialogs;
-
-void dialogsChanged() { foreignDialogUp(dialogs.empty() ? None : dialogs.back()); }
 
 void dialogGone(::Window window) {
   dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), window), dialogs.end());
-  dialogsChanged();
+  dialogDown(window);
+}
+
+// FLTK's connection hears the keyboard come to GTK's dialog too, while a box of FLTK's runs its loop
+// over it. The window may be gone by now: the error comes back under GDK's trap.
+void dialogShown(::Window window) {
+  dialogGone(window);
+  dialogs.push_back(window);
+  dialogUp(window);
+  XSelectInput(fl_display, window, FocusChangeMask);
+  XSync(fl_display, False);
+}
+
+// GTK's top-level windows: the root's children, or where a window manager frames them, the children of
+// a window that is none of GTK's (the frame); GTK's other windows are inside its own.
+bool topLevel(Display *d, ::Window window) {
+  const ::Window parent = parentOf(d, window);
+  return parent != None && (parent == DefaultRootWindow(d) || !gtk->windowOf(gtk->displayOf(d), parent));
 }
 
 bool fltks(::Window window) {
@@ -64,7 +68,7 @@ void hearPointer(Display *d) {
   if (XGetWindowAttributes(d, root, &a)) hearing.rootMask = a.your_event_mask;
   XSelectInput(d, root, hearing.rootMask | LeaveWindowMask);
   for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) {
-    XSelectInput(d, fl_xid(w), EnterWindowMask | LeaveWindowMask);
+    XSelectInput(d, fl_xid(w), EnterWindowMask | LeaveWindowMask | FocusChangeMask);
     hearing.fltkWindows.push_back(fl_xid(w));
   }
 }
@@ -76,21 +80,19 @@ void stopHearing() {
   for (::Window window : hearing.fltkWindows) XSelectInput(hearing.d, window, NoEventMask);
   XFlush(hearing.d);
   hearing = Hearing{};
+  for (::Window window : dialogs) dialogDown(window);
   dialogs.clear();
-  dialogsChanged();
 }
 
 void heard(Display *d, const XEvent &e) {
   switch (e.type) {
     case MapNotify:
-      if (e.xmap.event != e.xmap.window || topLevelOf(d, e.xmap.window) != e.xmap.window) return;
+      if (e.xmap.event != e.xmap.window || !topLevel(d, e.xmap.window)) return;
       foreignWindowShown(e.xmap.window);
       // GTK's own pop-ups (a list, a menu) take no keyboard from its dialog.
       if (e.xmap.override_redirect) return;
       hearPointer(d);
-      dialogGone(e.xmap.window);
-      dialogs.push_back(e.xmap.window);
-      dialogsChanged();
+      dialogShown(e.xmap.window);
       keyboardToShown(d, e.xmap.window);
       return;
     case UnmapNotify:
@@ -114,6 +116,9 @@ void heard(Display *d, const XEvent &e) {
     case LeaveNotify:
       pointerLeft(d, e.xcrossing);
       return;
+    case FocusIn:
+      focusCame(d, e.xfocus);
+      return;
     default:
       return;
   }
@@ -122,7 +127,7 @@ void heard(Display *d, const XEvent &e) {
 int filter(void *xevent, void *, void *) {
   const XEvent &e = *(const XEvent *)xevent;
   if (e.type == MapNotify || e.type == UnmapNotify || e.type == DestroyNotify || e.type == ButtonPress ||
-      e.type == EnterNotify || e.type == LeaveNotify) {
+      e.type == EnterNotify || e.type == LeaveNotify || e.type == FocusIn) {
     gtk->trapPush();
     heard(e.xany.display, e);
     gtk->trapPop();
@@ -132,16 +137,11 @@ int filter(void *xevent, void *, void *) {
 
 }  // namespace
 
-GtkKeyboard::GtkKeyboard() {
-  gtk = gtkCalls();
-  if (!gtk) return;
-  gtk->addFilter(nullptr, filter, nullptr);
-  listening = true;
-}
+GtkKeyboard::GtkKeyboard() : held(filter) { gtk = gtkCalls(); }
 
+// What the program hears on GTK's connection is heard until the last chooser's end.
 GtkKeyboard::~GtkKeyboard() {
-  if (!listening) return;
-  gtk->removeFilter(nullptr, filter, nullptr);
+  if (!held.last()) return;
   gtk->trapPush();
   stopHearing();
   gtk->trapPop();

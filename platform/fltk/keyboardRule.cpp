@@ -5,10 +5,14 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "platform/fltk/xWindows.h"
 
 namespace platform::fltk {
 
@@ -36,8 +40,8 @@ const ManagerAtoms &atomsOf(Display *d) {
 
 // GTK's windows on the screen; only the user-interface thread shows and hides them.
 std::set<::Window> foreignWindows;
-// The one of them that takes the keyboard, shown last.
-::Window foreignDialog = None;
+// The program's dialogs up, FLTK's and GTK's, the last shown last: each comes up over those before.
+std::vector<::Window> dialogsUp;
 
 ::Window focusOf(Display *d) {
   ::Window focus = None;
@@ -59,30 +63,6 @@ bool ours(::Window window) {
   for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w))
     if (fl_xid(w) == window) return true;
   return foreignWindows.count(window) != 0;
-}
-
-::Window windowProperty(Display *d, ::Window window, Atom property) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char *data = nullptr;
-  ::Window value = None;
-  if (XGetWindowProperty(d, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
-          Success &&
-      data && format == 32 && count == 1)
-    value = *(::Window *)data;
-  if (data) XFree(data);
-  return value;
-}
-
-bool childOf(Display *d, ::Window window, ::Window parent) {
-  ::Window root = None, itsParent = None, *children = nullptr;
-  unsigned count = 0;
-  bool found = false;
-  if (XQueryTree(d, parent, &root, &itsParent, &children, &count))
-    for (unsigned i = 0; i < count && !found; i++) found = children[i] == window;
-  if (children) XFree(children);
-  return found;
 }
 
 // Whether keys that follow the pointer are the program's or no one's: the pointer is over one of the
@@ -132,6 +112,70 @@ void keyboardToPointer(Display *d, ::Window mode) {
   takenFrom.reset();
 }
 
+// The topmost of the program's dialogs on the screen; None while none is.
+::Window topDialog(Display *d) {
+  for (auto up = dialogsUp.rbegin(); up != dialogsUp.rend(); ++up)
+    if (viewable(d, *up)) return *up;
+  return None;
+}
+
+// The program's top-level window that holds `window` (X's focus may be in a window inside it, as GDK
+// 2 puts it); None for another program's window, a window manager's, or none.
+::Window oursHolding(Display *d, ::Window window) {
+  for (; window != None && window != PointerRoot && !isRoot(d, window); window = parentOf(d, window))
+    if (ours(window)) return window;
+  return None;
+}
+
+// Whether `window` is in a window that a window manager manages for a program (it names its state
+// on it, WM_STATE): not the root, nor a window of the window manager's own, where one leaves the
+// keyboard when it gives it to no program (openbox, on its check window).
+bool programsWindow(Display *d, ::Window window) {
+  const Atom state = XInternAtom(d, "WM_STATE", False);
+  for (; window != None && window != PointerRoot && !isRoot(d, window); window = parentOf(d, window))
+    if (firstItem(d, window, state, WithdrawnState) != WithdrawnState) return true;
+  return false;
+}
+
+// EWMH's request of an application to its window manager: the window activated, and the keyboard
+// with it, as far as the window manager lets an application have it.
+void askToActivate(Display *d, ::Window window) {
+  constexpr long FROM_AN_APPLICATION = 1;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = FROM_AN_APPLICATION;
+  request.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XFlush(d);
+}
+
+// Under a window manager, while a dialog of the program is up, the keyboard belongs to the topmost
+// one, as FLTK keeps it with its own modal window and Windows with the active dialog: a window
+// manager that gives it to the main window (as a dialog over it closes, or as the user clicks or
+// activates it) or to a dialog under the topmost, or that leaves it with no window, has not read the
+// program's dialogs as the program shows them (GTK's chooser, in GTK's group and made modal only
+// once GTK has shown it, is no dialog of the main window for some). Taken from the program's own
+// window, as ICCCM lets a program that has the keyboard move it among its windows, and the dialog
+// raised; from no program's window, asked of the window manager as EWMH lets an application ask.
+// Another program's window keeps it.
+void keyboardOnToTopDialog(Display *d) {
+  const ::Window top = topDialog(d);
+  if (top == None) return;
+  const ::Window holder = oursHolding(d, focusOf(d));
+  if (holder == top) return;
+  if (holder != None) {
+    XSetInputFocus(d, top, RevertToPointerRoot, CurrentTime);
+  } else if (programsWindow(d, focusOf(d))) {
+    return;
+  }
+  // A window manager that did not give the dialog the keyboard may have put it under the one that
+  // had it (metacity does): it raises it as it activates it.
+  askToActivate(d, top);
+}
+
 // A click into one of our windows, before FLTK hands it to its widget. The server sends a click
 // only into a window on the screen; one sent by another program, or a box's, is looked at first.
 int dispatch(int event, Fl_Window *window) {
@@ -166,6 +210,7 @@ int heard(void *event, void *) {
   const XEvent &e = *(const XEvent *)event;
   if (e.type == LeaveNotify) pointerLeft(fl_display, e.xcrossing);
   else if (e.type == EnterNotify) pointerEntered(e.xcrossing);
+  else if (e.type == FocusIn) focusCame(fl_display, e.xfocus);
   return 0;
 }
 
@@ -184,13 +229,14 @@ bool windowManagerRuns(Display *d) {
   const ManagerAtoms &atoms = atomsOf(d);
   if (XGetSelectionOwner(d, atoms.selection) != None) return true;
   const ::Window root = DefaultRootWindow(d);
-  const ::Window named = windowProperty(d, root, atoms.check);
-  return named != None && childOf(d, named, root) && windowProperty(d, named, atoms.check) == named;
+  const auto checkOf = [&](::Window window) { return (::Window)firstItem(d, window, atoms.check, None, XA_WINDOW); };
+  const ::Window named = checkOf(root);
+  return named != None && childOf(d, named, root) && checkOf(named) == named;
 }
 
 void keyboardToShown(Display *d, ::Window shown) {
   const ::Window focus = focusOf(d);
-  if (windowManagerRuns(d)) return;
+  if (windowManagerRuns(d)) return keyboardOnToTopDialog(d);
   const ::Window mode = modeOf(d, focus);
   if (freeFor(d, focus, mode)) giveKeyboard(d, shown, CurrentTime, mode);
   else takenFrom.reset();
@@ -201,8 +247,9 @@ void keyboardToShown(Display *d, ::Window shown) {
 // it go, having run: it is looked at first.
 void keyboardBackTo(Display *d, ::Window owner) {
   const ::Window focus = focusOf(d);
-  if (windowManagerRuns(d)) return;
-  const ::Window back = foreignDialog != None && viewable(d, foreignDialog) ? foreignDialog : owner;
+  if (windowManagerRuns(d)) return keyboardOnToTopDialog(d);
+  const ::Window top = topDialog(d);
+  const ::Window back = top != None ? top : owner;
   const ::Window mode = followsPointer(d, focus) ? takenFrom.value_or(focus) : modeOf(d, focus);
   if (freeFor(d, focus, mode)) giveKeyboard(d, back, CurrentTime, mode);
   else if (followsPointer(d, mode) && focus != mode) keyboardToPointer(d, mode);
@@ -237,7 +284,21 @@ void foreignWindowShown(::Window window) { foreignWindows.insert(window); }
 
 void foreignWindowGone(::Window window) { foreignWindows.erase(window); }
 
-void foreignDialogUp(::Window dialog) { foreignDialog = dialog; }
+void dialogUp(::Window dialog) { dialogsUp.push_back(dialog); }
+
+void dialogDown(::Window dialog) {
+  dialogsUp.erase(std::remove(dialogsUp.begin(), dialogsUp.end(), dialog), dialogsUp.end());
+}
+
+// X tells where the keyboard came from in the details: from a window inside, or to the pointer, is
+// no news, nor is a grab's taking it for a moment (a menu's).
+void focusCame(Display *d, const XFocusChangeEvent &e) {
+  if (e.type != FocusIn || e.mode == NotifyGrab || e.mode == NotifyUngrab) return;
+  if (e.detail == NotifyInferior || e.detail == NotifyPointer || e.detail == NotifyPointerRoot ||
+      e.detail == NotifyDetailNone)
+    return;
+  if (ours(e.window) && windowManagerRuns(d)) keyboardOnToTopDialog(d);
+}
 
 // The root tells when the pointer leaves it for one of its children; our windows, FLTK's, tell FLTK
 // when the pointer enters and leaves them. Once a connection, however often a host opens on it.

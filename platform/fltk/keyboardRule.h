@@ -21,13 +21,14 @@ bool viewable(Display *d, ::Window window);
 bool windowManagerRuns(Display *d);
 
 // A window of the program that has just come up (a box, a chooser) takes the keyboard where it is
-// free for it.
+// free for it; under a window manager, the topmost dialog takes it where the window manager left it
+// with the program or with no window.
 void keyboardToShown(Display *d, ::Window shown);
 
 // After a dialog of the program went: `owner`, shown, has the keyboard back where it is free for
-// it, or GTK's dialog over it while one is up (foreignDialogUp); where X's focus fell back to the
-// pointer as the dialog went, the rule is the one that held before the program first took the
-// keyboard.
+// it, or the program's topmost dialog over it while one is up (dialogUp); where X's focus fell back
+// to the pointer as the dialog went, the rule is the one that held before the program first took
+// the keyboard. Under a window manager only the topmost dialog has it back, as above.
 void keyboardBackTo(Display *d, ::Window owner);
 
 // A click into the program's top-level `clicked`, shown, gives it the keyboard from wherever it is;
@@ -48,10 +49,17 @@ void pointerLeft(Display *d, const XCrossingEvent &crossing);
 // and its pop-ups), counted among its own while it is on the screen.
 void foreignWindowShown(::Window window);
 void foreignWindowGone(::Window window);
-// The one of those that takes the keyboard (GTK's chooser, not its pop-ups) and was shown last, None
-// when none is up: a box of the program over it, which a job shows while the chooser runs,
-// gives the keyboard back to it, as the chooser is modal over the box's owner.
-void foreignDialogUp(::Window dialog);
+// A dialog of the program (a box, FLTK's chooser, GTK's chooser or its question) came up, over
+// those before it, or went: while one is on the screen the topmost one has the keyboard where the
+// program has it, a box of the program over GTK's chooser, which a job shows while the chooser runs,
+// included. Under a window manager the program keeps it there as the window manager hands it on:
+// where it gives the keyboard to one of the program's other windows, or leaves it with none, as a
+// dialog comes up or goes or at any time, it goes on to the topmost dialog.
+void dialogUp(::Window dialog);
+void dialogDown(::Window dialog);
+
+// X's focus came to one of the program's windows, as `focus`, heard on connection `d`, tells.
+void focusCame(Display *d, const XFocusChangeEvent &focus);
 
 // From now on the program hands out the keyboard to its FLTK windows where no window manager does:
 // a click into one gives it the keyboard (while a modal dialog is up the dialog gets it, as Windows

@@ -200,10 +200,12 @@ void DisplayTest::showMainWindow(HWND &main, Fl_Window *&window) {
   ASSERT_TRUE(loopUntil([&] { return window->shown() && window->visible(); }));
 }
 
-void DisplayTest::startOpenbox(std::optional<xsession::WindowManager> &openbox, Fl_Window *window) {
-  openbox.emplace(x);
-  ASSERT_TRUE(openbox->running()) << "openbox could not manage the display";
+void DisplayTest::startWindowManager(std::optional<xsession::WindowManager> &manager,
+                                     xsession::WindowManagerKind kind, Fl_Window *window) {
+  if (kind == xsession::NO_WINDOW_MANAGER) return;
+  manager.emplace(x, kind);
+  ASSERT_TRUE(manager->running()) << "no window manager could manage the display " << xsession::nameOf(kind);
   xsession::RemoteUser observer(x.name());
   ASSERT_TRUE(loopUntil([&] { return !observer.property(fl_xid(window), "WM_STATE").empty(); }))
-      << "openbox did not take the window";
+      << "the window manager did not take the window " << xsession::nameOf(kind);
 }

@@ -59,10 +59,11 @@ class DisplayTest : public ::testing::Test {
   // Creates the program's main window as the entry point does and waits until it is shown; use
   // under ASSERT_NO_FATAL_FAILURE. Once a process: a second call fails at once.
   void showMainWindow(HWND &main, Fl_Window *&window);
-  // Starts openbox on the display and waits until it has taken the shown `window`: taking the
-  // windows it finds ends its start, and a window mapped earlier in it may stay unmapped. Use
-  // under ASSERT_NO_FATAL_FAILURE.
-  void startOpenbox(std::optional<xsession::WindowManager> &openbox, Fl_Window *window);
+  // Starts a window manager of `kind` on the display (none for NO_WINDOW_MANAGER) and waits until it
+  // has taken the shown `window`: taking the windows it finds ends its start, and a window mapped
+  // earlier in it may stay unmapped. Use under ASSERT_NO_FATAL_FAILURE.
+  void startWindowManager(std::optional<xsession::WindowManager> &manager, xsession::WindowManagerKind kind,
+                          Fl_Window *window);
 
   static xsession::PrivateX *server;
   xsession::PrivateX &x = *server;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "displayTest.h"
 #include "platform/platform.h"
@@ -19,22 +20,29 @@ namespace {
 
 constexpr const char *CHOOSER_TITLE = "Save As";
 
-// Minimised by openbox, or unmapped by another program without a window manager, once drawn or as
-// soon as it maps.
-enum How { MINIMISED_UNDER_OPENBOX, UNMAPPED, UNMAPPED_AS_IT_MAPS };
+// Minimised by a window manager, or unmapped by another program without one, once drawn or as soon
+// as it maps.
+enum How { MINIMISED, UNMAPPED, UNMAPPED_AS_IT_MAPS };
 struct Hiding {
-  const char *name;
+  std::string name;
   bool desktops;  // GTK's chooser, or FLTK's own
   How how;
+  xsession::WindowManagerKind windowManager;
 };
-const Hiding hidings[] = {
-    {"TheDesktopsMinimisedUnderOpenbox", true, MINIMISED_UNDER_OPENBOX},
-    {"FltksOwnMinimisedUnderOpenbox", false, MINIMISED_UNDER_OPENBOX},
-    {"TheDesktopsUnmappedByAnotherProgram", true, UNMAPPED},
-    {"FltksOwnUnmappedByAnotherProgram", false, UNMAPPED},
-    {"TheDesktopsUnmappedAsItMaps", true, UNMAPPED_AS_IT_MAPS},
-    {"FltksOwnUnmappedAsItMaps", false, UNMAPPED_AS_IT_MAPS},
-};
+std::vector<Hiding> hidings() {
+  std::vector<Hiding> all;
+  for (bool desktops : {true, false}) {
+    const std::string chooser = desktops ? "TheDesktops" : "FltksOwn";
+    // icewm offers no minimise for a window whose frame has no minimise box, as FLTK's chooser's has
+    // none (a Windows dialog's), and does not minimise it when asked.
+    for (xsession::WindowManagerKind manager : xsession::EVERY_WINDOW_MANAGER)
+      if (manager != xsession::NO_WINDOW_MANAGER && (desktops || manager != xsession::ICEWM))
+        all.push_back({chooser + "Minimised" + xsession::nameOf(manager), desktops, MINIMISED, manager});
+    all.push_back({chooser + "UnmappedByAnotherProgram", desktops, UNMAPPED, xsession::NO_WINDOW_MANAGER});
+    all.push_back({chooser + "UnmappedAsItMaps", desktops, UNMAPPED_AS_IT_MAPS, xsession::NO_WINDOW_MANAGER});
+  }
+  return all;
+}
 
 void PrintTo(const Hiding &hiding, std::ostream *os) { *os << hiding.name; }
 
@@ -47,10 +55,8 @@ TEST_P(HiddenChooser, ComesBackWithTheMainWindow) {
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
-  std::optional<xsession::WindowManager> openbox;
-  if (hiding.how == MINIMISED_UNDER_OPENBOX) {
-    ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
-  }
+  std::optional<xsession::WindowManager> manager;
+  ASSERT_NO_FATAL_FAILURE(startWindowManager(manager, hiding.windowManager, window));
   const std::string mainTitle = window->label();
   const unsigned long mainWindow = fl_xid(window);
   xsession::RemoteUser u(x.name());
@@ -64,10 +70,10 @@ TEST_P(HiddenChooser, ComesBackWithTheMainWindow) {
     if (hiding.how != UNMAPPED_AS_IT_MAPS) {
       // Drawn: the chooser is all there before it goes.
       u.steadyLook(chooser, 0, 0);
-      if (hiding.how == MINIMISED_UNDER_OPENBOX) hidden = u.askToMinimise(chooser);
+      if (hiding.how == MINIMISED) hidden = u.askToMinimise(chooser);
       else u.minimise(chooser);
     }
-    // Openbox hides the main window before the chooser, its dialog.
+    // A window manager may hide the main window with the chooser, its dialog (openbox does).
     back = u.waitForWindow(CHOOSER_TITLE) == chooser;
     mainBack = back && u.waitForWindow(mainTitle) == mainWindow;
     u.pressKey(chooser, XK_Escape);
@@ -84,7 +90,7 @@ TEST_P(HiddenChooser, ComesBackWithTheMainWindow) {
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choosers, HiddenChooser, ::testing::ValuesIn(hidings),
+INSTANTIATE_TEST_SUITE_P(Choosers, HiddenChooser, ::testing::ValuesIn(hidings()),
                          [](const ::testing::TestParamInfo<Hiding> &info) { return info.param.name; });
 
 }  // namespace

@@ -81,14 +81,12 @@ TEST_F(DisplayTest, ABoxLeftOpenRunsNoTimer) {
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
   const struct {
     const char *name;
-    bool windowManager;
-  } displays[] = {{"without a window manager", false}, {"under openbox", true}};
+    xsession::WindowManagerKind windowManager;
+  } displays[] = {{"without a window manager", xsession::NO_WINDOW_MANAGER}, {"under openbox", xsession::OPENBOX}};
   for (const auto &display : displays) {
     SCOPED_TRACE(display.name);
-    std::optional<xsession::WindowManager> openbox;
-    if (display.windowManager) {
-      ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
-    }
+    std::optional<xsession::WindowManager> manager;
+    ASSERT_NO_FATAL_FAILURE(startWindowManager(manager, display.windowManager, window));
     const long loopThread = uitest::kernelThreadId();
     std::atomic<long> jobThread{0};
     std::atomic<int> answer{0};

@@ -2,10 +2,11 @@
 // chooser in a loop of its own, and what the job hands to the window, and the box it shows, are
 // served there. The menus are never greyed, so File -> Save Cfg opens during a download. The box is
 // a dialog of the main window over the chooser and has the keyboard, and the chooser has it back
-// after the box: from the program where no window manager hands it out, and from the window
-// manager (openbox), which gives it to the main window's modal dialog as the box goes. GTK marks its
-// chooser as no modal dialog, and openbox gave the keyboard to the main window then, which takes
-// no key while the chooser is up. FLTK's own chooser, marked modal, has it back there too.
+// after the box, so that the name typed then is the one saved: from the program where no window
+// manager hands it out, and under every window manager tried, whatever it does with the keyboard.
+// GTK marks its chooser modal only once it is up; xfwm4 gave the keyboard to the main window as the
+// box went, which takes no key while the chooser is up, icewm left it with the chooser as the box
+// came, which took the keys meant for the box.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -94,19 +95,23 @@ struct Seen {
   bool chooserKeyboardAfter = false, folderKnown = false;
 };
 
-// The chooser, and the display it is on.
+// The chooser, and the window manager the display runs, if any.
 struct Case {
-  const char *name;
   bool desktops;  // GTK's chooser, or FLTK's own
-  bool underOpenbox;
+  xsession::WindowManagerKind windowManager;
 };
-const Case cases[] = {
-    {"TheDesktopsWithoutAWindowManager", true, false},
-    {"TheDesktopsUnderOpenbox", true, true},
-    {"FltksOwnUnderOpenbox", false, true},
-};
+std::vector<Case> cases() {
+  std::vector<Case> all;
+  for (bool desktops : {true, false})
+    for (xsession::WindowManagerKind manager : xsession::EVERY_WINDOW_MANAGER) all.push_back({desktops, manager});
+  return all;
+}
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+std::string nameOf(const Case &c) {
+  return std::string(c.desktops ? "TheDesktops" : "FltksOwn") + xsession::nameOf(c.windowManager);
+}
+
+void PrintTo(const Case &c, std::ostream *os) { *os << nameOf(c); }
 
 class AJobGoesOn : public DisplayTest, public ::testing::WithParamInterface<Case> {};
 
@@ -125,10 +130,8 @@ TEST_P(AJobGoesOn, WhileAChooserIsUp) {
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
-  std::optional<xsession::WindowManager> openbox;
-  if (c.underOpenbox) {
-    ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
-  }
+  std::optional<xsession::WindowManager> manager;
+  ASSERT_NO_FATAL_FAILURE(startWindowManager(manager, c.windowManager, window));
   const std::vector<std::string> boxTitles = {MsgLang.msgTitle, MsgLang.errTitle};
   const int serverPort = std::atoi(env("OV_DB_PORT"));
   ASSERT_TRUE(ui.chooseTab(Widget.hTabCtrl, DOWNLOAD_PAGE));
@@ -217,7 +220,7 @@ TEST_P(AJobGoesOn, WhileAChooserIsUp) {
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choosers, AJobGoesOn, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Choosers, AJobGoesOn, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case> &info) { return nameOf(info.param); });
 
 }  // namespace

@@ -64,7 +64,7 @@ struct Owner {
 };
 const Owner owners[] = {{"of the main window", true}, {"of no owner", false}};
 
-class KeyboardAfterBox : public DisplayTest {
+class KeyboardAfterBox : public DisplayTest, public ::testing::WithParamInterface<xsession::WindowManagerKind> {
  protected:
   // Every edit's text, as the program holds it.
   std::map<HWND, std::string> editTexts(Fl_Window *window) {
@@ -90,14 +90,12 @@ class KeyboardAfterBox : public DisplayTest {
     settle();
   }
 
-  void closeBoxesAndType(bool windowManager) {
+  void closeBoxesAndType(xsession::WindowManagerKind windowManager) {
     HWND main = nullptr;
     Fl_Window *window = nullptr;
     ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
-    std::optional<xsession::WindowManager> openbox;
-    if (windowManager) {
-      ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
-    }
+    std::optional<xsession::WindowManager> manager;
+    ASSERT_NO_FATAL_FAILURE(startWindowManager(manager, windowManager, window));
     ui.chooseTab(Widget.hTabCtrl, FTP_PAGE);
     ui.click(GetDlgItem(main, ID_DIR_PUT));
     settle();
@@ -139,7 +137,8 @@ class KeyboardAfterBox : public DisplayTest {
           // A window manager hands the keyboard back when it sees the box go; without one nobody but
           // the program does, before the box's call returns.
           XSync(fl_display, False);
-          const bool keyboardBack = windowManager ? observer.waitForFocus(mainWindow) : observer.focus() == mainWindow;
+          const bool keyboardBack = windowManager != xsession::NO_WINDOW_MANAGER ? observer.waitForFocus(mainWindow)
+                                                                                : observer.focus() == mainWindow;
           EXPECT_TRUE(keyboardBack) << "the keyboard is at " << observer.focus() << ", not at the main window";
           observer.type(XK_x);
           XSync(fl_display, False);
@@ -155,8 +154,11 @@ class KeyboardAfterBox : public DisplayTest {
   }
 };
 
-TEST_F(KeyboardAfterBox, WithoutAWindowManager) { closeBoxesAndType(false); }
+TEST_P(KeyboardAfterBox, LandsWhereItWas) { closeBoxesAndType(GetParam()); }
 
-TEST_F(KeyboardAfterBox, UnderOpenbox) { closeBoxesAndType(true); }
+INSTANTIATE_TEST_SUITE_P(Displays, KeyboardAfterBox, ::testing::ValuesIn(xsession::EVERY_WINDOW_MANAGER),
+                         [](const ::testing::TestParamInfo<xsession::WindowManagerKind> &info) {
+                           return xsession::nameOf(info.param);
+                         });
 
 }  // namespace

@@ -149,14 +149,17 @@ TEST_F(DisplayTest, MessageBoxMinimisedComesBack) {
   EXPECT_TRUE(back) << "the box stayed minimised";
 }
 
-// The same under openbox, asked as its frame's button asks: the box sees itself unmapped and is
-// back at once, however long it has been up.
-TEST_F(DisplayTest, MessageBoxMinimisedUnderOpenboxComesBack) {
+// The same under a window manager, asked as its frame's button asks: the box sees itself unmapped
+// and is back at once, however long it has been up. icewm offers no minimise for a window whose
+// frame has no minimise box, as a box's has none, and does not minimise it when asked.
+class MessageBoxMinimised : public DisplayTest, public ::testing::WithParamInterface<xsession::WindowManagerKind> {};
+
+TEST_P(MessageBoxMinimised, ComesBack) {
   HWND main = nullptr;
   Fl_Window *window = nullptr;
   ASSERT_NO_FATAL_FAILURE(showMainWindow(main, window));
-  std::optional<xsession::WindowManager> openbox;
-  ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
+  std::optional<xsession::WindowManager> manager;
+  ASSERT_NO_FATAL_FAILURE(startWindowManager(manager, GetParam(), window));
   std::atomic<bool> minimised{false}, back{false};
   std::thread user([&] {
     xsession::RemoteUser u(x.name());
@@ -168,11 +171,17 @@ TEST_F(DisplayTest, MessageBoxMinimisedUnderOpenboxComesBack) {
   });
   EXPECT_EQ(MessageBoxA(main, "Saved.", "Question", MB_OK | MB_ICONINFORMATION), IDOK);
   user.join();
-  EXPECT_TRUE(minimised) << "openbox did not minimise the box";
+  EXPECT_TRUE(minimised) << "the window manager did not minimise the box";
   EXPECT_TRUE(back) << "the box stayed minimised";
   DestroyWindow(main);
   EXPECT_TRUE(loopUntil([&] { return ui.quitPosted(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MessageBoxMinimised,
+                         ::testing::Values(xsession::OPENBOX, xsession::XFWM4, xsession::METACITY),
+                         [](const ::testing::TestParamInfo<xsession::WindowManagerKind> &info) {
+                           return xsession::nameOf(info.param);
+                         });
 
 TEST_F(DisplayTest, MessageBoxAskedOnAJobThreadIsShownByTheLoop) {
   std::atomic<int> answer{0};

@@ -48,20 +48,23 @@ enum class Before {
 
 struct Case {
   const char *name;
-  bool underOpenbox;
+  xsession::WindowManagerKind windowManager;
   const char *cfgFolder;  // the configuration's, in the working folder ("": the working folder)
   Before before;
 };
 const Case cases[] = {
-    {"WithoutAWindowManager", false, "", Before::NOTHING},
-    {"UnderOpenbox", true, "", Before::NOTHING},
-    {"OpenedFromAnotherFolder", false, "lists", Before::NOTHING},
-    {"AllSelectedWithoutAWindowManager", false, "", Before::SELECT_ALL},
-    {"AllSelectedUnderOpenboxFromAnotherFolder", true, "lists", Before::SELECT_ALL},
-    {"AllSelectedFromAnotherFolder", false, "lists", Before::SELECT_ALL},
-    {"EmptiedWithoutAWindowManager", false, "", Before::EMPTY_FIELD},
-    {"EmptiedUnderOpenboxFromAnotherFolder", true, "lists", Before::EMPTY_FIELD},
-    {"EmptiedFromAnotherFolder", false, "lists", Before::EMPTY_FIELD},
+    {"WithoutAWindowManager", xsession::NO_WINDOW_MANAGER, "", Before::NOTHING},
+    {"UnderOpenbox", xsession::OPENBOX, "", Before::NOTHING},
+    {"UnderXfwm4", xsession::XFWM4, "", Before::NOTHING},
+    {"UnderIcewm", xsession::ICEWM, "", Before::NOTHING},
+    {"UnderMetacity", xsession::METACITY, "", Before::NOTHING},
+    {"OpenedFromAnotherFolder", xsession::NO_WINDOW_MANAGER, "lists", Before::NOTHING},
+    {"AllSelectedWithoutAWindowManager", xsession::NO_WINDOW_MANAGER, "", Before::SELECT_ALL},
+    {"AllSelectedUnderOpenboxFromAnotherFolder", xsession::OPENBOX, "lists", Before::SELECT_ALL},
+    {"AllSelectedFromAnotherFolder", xsession::NO_WINDOW_MANAGER, "lists", Before::SELECT_ALL},
+    {"EmptiedWithoutAWindowManager", xsession::NO_WINDOW_MANAGER, "", Before::EMPTY_FIELD},
+    {"EmptiedUnderOpenboxFromAnotherFolder", xsession::OPENBOX, "lists", Before::EMPTY_FIELD},
+    {"EmptiedFromAnotherFolder", xsession::NO_WINDOW_MANAGER, "lists", Before::EMPTY_FIELD},
 };
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
@@ -78,10 +81,8 @@ TEST_P(TypedSaveName, IsTheNameSaved) {
   fs::create_directories(folder);
   // Where Open Cfg leaves the path of a configuration it read.
   snprintf(cfgFile, sizeof cfgFile, "%s", (folder / "Default.cfg").c_str());
-  std::optional<xsession::WindowManager> openbox;
-  if (GetParam().underOpenbox) {
-    ASSERT_NO_FATAL_FAILURE(startOpenbox(openbox, window));
-  }
+  std::optional<xsession::WindowManager> manager;
+  ASSERT_NO_FATAL_FAILURE(startWindowManager(manager, GetParam().windowManager, window));
   bool chooserKeyboard = false, closed = false, shownAgain = false;
   std::atomic<bool> menuDone{false};
   std::thread user([&] {

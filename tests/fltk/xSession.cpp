@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <vector>
 
 // Xlib's own header for the hooks of a connection, after every header its min and max would break.
 #include <X11/Xlibint.h>
@@ -114,49 +115,90 @@ PrivateX::~PrivateX() {
   waitpid(pid, nullptr, 0);
 }
 
-// openbox tells that it manages the screen with a window named on the root, which it sets once
-// it has taken the display.
-WindowManager::WindowManager(const PrivateX &x) {
+namespace {
+
+// How each window manager is started, by kind; none for NO_WINDOW_MANAGER. The accessibility bus
+// that GTK's window managers would start for themselves is left out: nothing here reads it. xfwm4's
+// compositor, on where XFCE runs, draws nothing the tests look at, and costs a busy machine much.
+struct Start {
+  const char *name;
+  std::vector<const char *> command;
+};
+const Start STARTS[] = {
+    {"WithoutAWindowManager", {}},
+    {"UnderOpenbox", {"openbox", "--sm-disable"}},
+    {"UnderXfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=off"}},
+    {"UnderIcewm", {"icewm"}},
+    {"UnderMetacity", {"dbus-run-session", "--", "metacity", "--sm-disable"}},
+};
+
+// A window manager owns the selection WM_S<screen> once it manages the screen, and the root names a
+// check window of it; the selection goes with its connection, where the root's name may stay.
+bool managed(Display *d) {
+  const std::string selection = "WM_S" + std::to_string(DefaultScreen(d));
+  if (XGetSelectionOwner(d, XInternAtom(d, selection.c_str(), False)) == None) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                     XA_WINDOW, &type, &format, &count, &after, &data);
+  if (data) XFree(data);
+  return count == 1;
+}
+
+// The manager has its say as it ends, and whatever of the group outlives the first (a manager that
+// blocks the signal and ends later, xfwm4 does, or the session bus) ends with it: the first is
+// reaped last, so that the group's number names no other's meanwhile.
+void stop(int group) {
+  kill(-group, SIGTERM);
+  siginfo_t ended{};
+  waitid(P_PID, group, &ended, WEXITED | WNOWAIT);
+  kill(-group, SIGKILL);
+  waitpid(group, nullptr, 0);
+}
+
+}  // namespace
+
+const WindowManagerKind EVERY_WINDOW_MANAGER[] = {NO_WINDOW_MANAGER, OPENBOX, XFWM4, ICEWM, METACITY};
+
+const char *nameOf(WindowManagerKind kind) { return STARTS[kind].name; }
+
+void PrintTo(WindowManagerKind kind, std::ostream *os) { *os << nameOf(kind); }
+
+// The manager and the session bus it may have run in a process group of their own, which ends whole
+// with the object. Should the test process end first, they end with the X server.
+WindowManager::WindowManager(const PrivateX &x, WindowManagerKind kind) {
+  std::vector<const char *> command = STARTS[kind].command;
+  if (command.empty()) return;
+  command.push_back(nullptr);
   Display *d = XOpenDisplay(x.name().c_str());
   if (!d) return;
   std::string display = "DISPLAY=" + x.name();
   pid_t child = fork();
   if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    setpgid(0, 0);
     int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, 1);
     dup2(devNull, 2);
     putenv(display.data());
-    execlp("openbox", "openbox", "--sm-disable", (char *)nullptr);
+    putenv((char *)"NO_AT_BRIDGE=1");
+    execvp(command[0], (char **)command.data());
     _exit(127);
   }
-  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  if (child > 0) setpgid(child, child);
   bool ended = child <= 0;
-  auto managed = [&] {
+  const bool taken = waitFor([&] {
     ended = ended || waitpid(child, nullptr, WNOHANG) != 0;
-    if (ended) return true;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
-                       &data);
-    if (data) XFree(data);
-    return count == 1;
-  };
-  if (waitFor(managed) && !ended) {
-    pid = child;
-  } else if (!ended) {
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
-  }
+    return ended || managed(d);
+  });
+  if (taken && !ended) pid = child;
+  else if (!ended) stop(child);
   XCloseDisplay(d);
 }
 
 WindowManager::~WindowManager() {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  if (pid > 0) stop(pid);
 }
 
 WorkFolder::WorkFolder() {
@@ -241,7 +283,7 @@ class GoneWindowsIgnored {
 };
 
 // A window manager puts each top-level window into a frame of its own: the window is a child of
-// the frame, one level below the root's children.
+// the frame, one level below the root's children, or of a container in the frame (icewm's), two.
 Window shownWindowTitled(Display *d, Window parentWindow, const std::string &title, int depth) {
   GoneWindowsIgnored ignored;
   Window root = 0, parent = 0, *children = nullptr, found = 0;
@@ -260,7 +302,8 @@ Window shownWindowTitled(Display *d, Window parentWindow, const std::string &tit
 }
 
 Window shownWindowTitled(Display *d, const std::string &title) {
-  return shownWindowTitled(d, DefaultRootWindow(d), title, 1);
+  constexpr int FRAME_DEPTH = 2;
+  return shownWindowTitled(d, DefaultRootWindow(d), title, FRAME_DEPTH);
 }
 
 }  // namespace
@@ -427,6 +470,14 @@ std::pair<int, int> RemoteUser::size(unsigned long window) {
   XWindowAttributes a{};
   if (!d || !XGetWindowAttributes(d, window, &a)) return {0, 0};
   return {a.width, a.height};
+}
+
+std::pair<int, int> RemoteUser::origin(unsigned long window) {
+  GoneWindowsIgnored ignored;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (d) XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+  return {x, y};
 }
 
 namespace {
@@ -667,6 +718,15 @@ bool RemoteUser::askToMinimise(unsigned long window) {
     if (left.count() <= 0 || poll(&fd, 1, (int)left.count()) <= 0) return false;
     XEventsQueued(d, QueuedAfterReading);
   }
+}
+
+void RemoteUser::askToActivate(unsigned long window) {
+  constexpr long FROM_A_PAGER = 2;
+  GoneWindowsIgnored ignored;
+  XEvent e = clientMessage(d, window, "_NET_ACTIVE_WINDOW", FROM_A_PAGER);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(d, False);
 }
 
 fs::path screenshot(const PrivateX &x, Fl_Window *window, const std::string &name) {

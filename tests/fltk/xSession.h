@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,18 +34,28 @@ class PrivateX {
   std::string display;
 };
 
-// openbox managing the windows of the display `x` until the object goes; running() is false
-// when it could not be started or did not take the display.
+// The window managers the display tests run the window under: none, and those of the desktops users
+// run, each as its package installs it (xfwm4, XFCE's, and metacity, of GNOME's lineage, on a
+// session bus of their own, as a desktop session gives them one; xfwm4 without its compositor).
+enum WindowManagerKind { NO_WINDOW_MANAGER, OPENBOX, XFWM4, ICEWM, METACITY };
+// Every kind, for a table of rows, and each one's name in a row's name.
+extern const WindowManagerKind EVERY_WINDOW_MANAGER[5];
+const char *nameOf(WindowManagerKind kind);
+void PrintTo(WindowManagerKind kind, std::ostream *os);
+
+// A window manager of `kind` managing the windows of the display `x` until the object goes;
+// running() is false when it could not be started or did not take the display, and for
+// NO_WINDOW_MANAGER.
 class WindowManager {
  public:
-  explicit WindowManager(const PrivateX &x);
+  WindowManager(const PrivateX &x, WindowManagerKind kind);
   ~WindowManager();
   WindowManager(const WindowManager &) = delete;
   WindowManager &operator=(const WindowManager &) = delete;
   bool running() const { return pid > 0; }
 
  private:
-  int pid = 0;
+  int pid = 0;  // also the number of its process group: a session bus and what it starts go with it
 };
 
 // A working folder with the fixture configuration and the icon library, made current.
@@ -125,6 +136,8 @@ class RemoteUser {
   int keysReached(unsigned long window);
   // The window's width and height; zero when it is gone.
   std::pair<int, int> size(unsigned long window);
+  // Where the window's top left corner is on the screen.
+  std::pair<int, int> origin(unsigned long window);
   void pressKey(unsigned long window, unsigned long keysym, unsigned modifiers = 0);
   // A key typed at the keyboard: it reaches the window that has the keyboard (the X input focus),
   // or, while none has it, the window under the pointer.
@@ -172,6 +185,9 @@ class RemoteUser {
   // Asks the window manager to minimise the window, as its frame's button does; true once the
   // window manager has unmapped it.
   bool askToMinimise(unsigned long window);
+  // Asks the window manager to activate the window, as a click on its taskbar button does (EWMH's
+  // request from a pager).
+  void askToActivate(unsigned long window);
 
  private:
   std::string look(unsigned long window, int left, int top);
