@@ -100,15 +100,8 @@ void markModalDialog(Display *d, ::Window window) {
   constexpr long NET_WM_STATE_ADD = 1, SOURCE_APPLICATION = 1;
   gtk->trapPush();
   nameOwner(d, window);
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = NET_WM_STATE_ADD;
-  request.xclient.data.l[1] = (long)XInternAtom(d, "_NET_WM_STATE_MODAL", False);
-  request.xclient.data.l[3] = SOURCE_APPLICATION;
-  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  askWindowManager(d, window, "_NET_WM_STATE", NET_WM_STATE_ADD, (long)XInternAtom(d, "_NET_WM_STATE_MODAL", False),
+                   0, SOURCE_APPLICATION);
   XSync(d, False);
   gtk->trapPop();
 }

@@ -141,14 +141,7 @@ bool programsWindow(Display *d, ::Window window) {
 // with it, as far as the window manager lets an application have it.
 void askToActivate(Display *d, ::Window window) {
   constexpr long FROM_AN_APPLICATION = 1;
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = FROM_AN_APPLICATION;
-  request.xclient.data.l[1] = CurrentTime;
-  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  askWindowManager(d, window, "_NET_ACTIVE_WINDOW", FROM_AN_APPLICATION, CurrentTime);
   XFlush(d);
 }
 

@@ -40,6 +40,18 @@ void setAtom(Display *d, ::Window window, const char *property, const char *valu
   XChangeProperty(d, window, XInternAtom(d, property, False), XA_ATOM, 32, PropModeReplace, (unsigned char *)&a, 1);
 }
 
+void askWindowManager(Display *d, ::Window window, const char *message, long item0, long item1, long item2,
+                      long item3, long item4) {
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(d, message, False);
+  request.xclient.format = 32;
+  const long items[] = {item0, item1, item2, item3, item4};
+  for (int i = 0; i < 5; i++) request.xclient.data.l[i] = items[i];
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
 ::Window parentOf(Display *d, ::Window window) { return placeOf(d, window).parent; }
 
 bool childOf(Display *d, ::Window window, ::Window parent) {

@@ -12,6 +12,11 @@ long firstItem(Display *d, ::Window window, Atom property, long otherwise, Atom 
 // Sets the window's property to the one atom named `value` (a type, a state).
 void setAtom(Display *d, ::Window window, const char *property, const char *value);
 
+// A request about the window to the window manager, as EWMH has an application send it: a client
+// message of type `message` to the root with up to five items. Not flushed.
+void askWindowManager(Display *d, ::Window window, const char *message, long item0, long item1 = 0, long item2 = 0,
+                      long item3 = 0, long item4 = 0);
+
 // The window's parent; None when the window is gone.
 ::Window parentOf(Display *d, ::Window window);
 
