@@ -8,12 +8,14 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "displayTest.h"
 #include "platform/platform.h"
 // Xlib's macros (None, Status, ...) after every header that could use the names.
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -89,9 +91,16 @@ TEST_P(KeyboardUnderTheDesktopsChooser, StaysWithTheChooser) {
         }
         case MAIN_WINDOW_MINIMISED_AND_ACTIVATED:
           if (!u.askToMinimise(mainWindow)) continue;
-          // The user clicks the taskbar once the minimise is over: the chooser, minimised with the
-          // main window by some, is back by then.
-          u.waitForWindow(CHOOSER_TITLE);
+          // The user clicks the taskbar once the minimise is over. Most window managers minimise the
+          // chooser with the main window and let the program bring it back at once; metacity keeps
+          // it minimised until the main window is activated.
+          if (kind == xsession::METACITY)
+            xsession::waitFor([&] {
+              const std::vector<unsigned long> state = u.property(chooser, "WM_STATE");
+              return !state.empty() && state[0] == IconicState;
+            });
+          else
+            u.waitForWindow(CHOOSER_TITLE);
           u.askToActivate(mainWindow);
           break;
         case CHOOSER_MINIMISED:
