@@ -545,10 +545,7 @@ TEST_F(UpdOVCTest, ACrashBetweenTheRenamesLeavesWhatTheNextUpdateCompletes) {
   SavedCfg saved;
   readSavedCfg(saved);
   satParam = saved.sat, dttParam = saved.dtt, favEParam = saved.favE, bouEParam = saved.bouE;
-  FILE *f = std::fopen(ovc.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  readOvc(f, &catParam, &favParam, &bouIParam, &natParam);
-  std::fclose(f);
+  ASSERT_NO_FATAL_FAILURE(readFile(catParam, favParam, bouIParam, natParam));
   ASSERT_EQ(groupIds(favParam, 0), (std::vector<int>{1, 2}));
   ASSERT_EQ(groupIds(favEParam, 1), (std::vector<int>{3, 5}));
 

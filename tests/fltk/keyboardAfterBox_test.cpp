@@ -157,8 +157,6 @@ class KeyboardAfterBox : public DisplayTest, public ::testing::WithParamInterfac
 TEST_P(KeyboardAfterBox, LandsWhereItWas) { closeBoxesAndType(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Displays, KeyboardAfterBox, ::testing::ValuesIn(xsession::EVERY_WINDOW_MANAGER),
-                         [](const ::testing::TestParamInfo<xsession::WindowManagerKind> &info) {
-                           return xsession::nameOf(info.param);
-                         });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -144,8 +144,6 @@ TEST_P(KeyboardUnderTheDesktopsChooser, StaysWithTheChooser) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, KeyboardUnderTheDesktopsChooser,
                          ::testing::ValuesIn(xsession::EVERY_WINDOW_MANAGER),
-                         [](const ::testing::TestParamInfo<xsession::WindowManagerKind> &info) {
-                           return xsession::nameOf(info.param);
-                         });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

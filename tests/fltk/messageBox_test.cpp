@@ -179,9 +179,7 @@ TEST_P(MessageBoxMinimised, ComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MessageBoxMinimised,
                          ::testing::Values(xsession::OPENBOX, xsession::XFWM4, xsession::METACITY),
-                         [](const ::testing::TestParamInfo<xsession::WindowManagerKind> &info) {
-                           return xsession::nameOf(info.param);
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(DisplayTest, MessageBoxAskedOnAJobThreadIsShownByTheLoop) {
   std::atomic<int> answer{0};

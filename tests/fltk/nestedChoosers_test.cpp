@@ -98,8 +98,6 @@ TEST_P(NestedChoosers, TheOuterIsKeptAfterTheInnerCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, NestedChoosers, ::testing::ValuesIn(xsession::EVERY_WINDOW_MANAGER),
-                         [](const ::testing::TestParamInfo<xsession::WindowManagerKind> &info) {
-                           return xsession::nameOf(info.param);
-                         });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

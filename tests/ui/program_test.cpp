@@ -121,8 +121,9 @@ TEST(Program, FifosInPlaceOfItsFilesDoNotHoldTheStart) {
 }
 
 // DISPLAY names a display that cannot be opened: the start ends with status 1 and says which
-// display, with the system's reason (a socket that is not there), touching none of its input, where a run without a window would wait on it. Asked for no
-// window, the program runs without one as ever, whatever DISPLAY names, and ends with its input.
+// display, with the system's reason (a socket that is not there), touching none of its input,
+// where a run without a window would wait on it. Asked for no window, the program runs without one
+// as ever, whatever DISPLAY names, and ends with its input.
 TEST(Program, ADisplayThatCannotBeOpenedEndsTheStart) {
   const std::string display = absentDisplay();
   const std::string input = "typed before the start\n";
